@@ -1,0 +1,128 @@
+#include "common/Numeros.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace Numeros {
+
+QChar SignoDecimal() {
+    const QString d = QLocale().decimalPoint();
+    return d.isEmpty() ? QLatin1Char('.') : d.at(0);
+}
+
+static QString ConSigno(QString s) {
+    // Texts are built with '.' and take the locale's sign at the end.
+    const QChar signo = SignoDecimal();
+    if (signo != QLatin1Char('.'))
+        s.replace(QLatin1Char('.'), signo);
+    return s;
+}
+
+static QString SinCerosFinales(QString s) {
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+double Redondear4(double v) {
+    if (!std::isfinite(v))
+        return v;
+    const double escalado = v * 10000.0;
+    const double base = std::floor(escalado);
+    const double resto = escalado - base;
+    double r;
+    // An exact half (within the noise of the scaling) goes to the even neighbour.
+    if (std::fabs(resto - 0.5) < 1e-7 * std::max(1.0, std::fabs(escalado) * 1e-9))
+        r = (std::fmod(base, 2.0) == 0.0) ? base : base + 1.0;
+    else
+        r = std::round(escalado);
+    const double res = r / 10000.0;
+    return res == 0.0 ? 0.0 : res;
+}
+
+QString General(double v) {
+    if (!std::isfinite(v))
+        return ConSigno(QString::number(v));
+    return ConSigno(SinCerosFinales(QString::number(Redondear4(v), 'f', 4)));
+}
+
+QString Edicion(double v) {
+    if (!std::isfinite(v))
+        return ConSigno(QString::number(v));
+    QString s = QString::number(v, 'g', 15);
+    if (s.contains(QLatin1Char('e')))
+        return ConSigno(s);
+    return ConSigno(SinCerosFinales(s));
+}
+
+QString Fijo4(double v) {
+    QString s = QString::number(v, 'f', 4);
+    if (s == QLatin1String("-0.0000"))
+        s = QStringLiteral("0.0000");
+    return ConSigno(s);
+}
+
+QString SinRedondeo(double v) {
+    QString s = QString::number(v, 'g', 17);
+    // Prefer the shortest text that gives back the same double.
+    for (int p = 1; p <= 17; ++p) {
+        const QString t = QString::number(v, 'g', p);
+        if (t.toDouble() == v) {
+            s = t;
+            break;
+        }
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return ConSigno(s);
+}
+
+bool Leer(const QString& texto, double& valor) {
+    QString s = texto.trimmed();
+    if (s.isEmpty())
+        return false;
+    int signos = 0;
+    for (QChar& c : s) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
+            c = QLatin1Char('.');
+            ++signos;
+        } else if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char('-') &&
+                   c != QLatin1Char('+') && c != QLatin1Char('e') && c != QLatin1Char('E')) {
+            return false;
+        }
+    }
+    if (signos > 1)
+        return false;
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    valor = v;
+    return true;
+}
+
+bool LeerEntero(const QString& texto, int& valor) {
+    const QString s = texto.trimmed();
+    if (s.isEmpty())
+        return false;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        const bool signo = i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'));
+        if (!signo && !(c.isDigit() && c.unicode() < 128))
+            return false;
+    }
+    bool ok = false;
+    const int v = s.toInt(&ok);
+    if (!ok)
+        return false;
+    valor = v;
+    return true;
+}
+
+} // namespace Numeros

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The one place where numbers become texts and texts become numbers.
+namespace Numeros {
+
+// General form of texts, lists and files: rounded to 4 decimals (an exact half to the even
+// digit), no trailing zeros, no grouping, the locale's decimal sign; "-0" prints as "0".
+QString General(double v);
+// Edit boxes: up to 15 significant digits, general form, the locale's decimal sign.
+QString Edicion(double v);
+// Value labels of the drawings: always exactly 4 decimals, the locale's decimal sign.
+QString Fijo4(double v);
+// Unrounded form (the operators' parameter p): shortest text that reads back the same value.
+QString SinRedondeo(double v);
+// Rounds to 4 decimals with halves to even.
+double Redondear4(double v);
+
+// Reads a number written with "," or "." as decimal sign and no grouping, blanks around it
+// allowed. Returns false for anything else (empty, letters, two signs, grouping).
+bool Leer(const QString& texto, double& valor);
+// Reads a whole number: digits with an optional sign; "2.5", "2,5" and "2.0" are refused.
+bool LeerEntero(const QString& texto, int& valor);
+// The locale's decimal sign.
+QChar SignoDecimal();
+
+} // namespace Numeros

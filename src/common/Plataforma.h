@@ -1,0 +1,74 @@
+#pragma once
+
+// The seams between the program and what it shows or asks outside itself. The core calls
+// these functions; the user interface installs the Qt implementations at start-up and the
+// tests install scripted doubles (tests/support).
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Plataforma {
+
+// Message box styles: buttons + icon, as the windows pass them.
+enum EstiloMensaje : int {
+    MB_OK = 0,
+    MB_OK_CANCELAR = 1,
+    MB_SI_NO_CANCELAR = 3,
+    MB_SI_NO = 4,
+    MB_REINTENTAR_CANCELAR = 5,
+    MB_CRITICO = 16,
+    MB_PREGUNTA = 32,
+    MB_EXCLAMACION = 48,
+    MB_INFORMACION = 64
+};
+// Answers.
+enum RespuestaMensaje : int {
+    RES_ACEPTAR = 1,
+    RES_CANCELAR = 2,
+    RES_REINTENTAR = 4,
+    RES_SI = 6,
+    RES_NO = 7
+};
+
+using ManejadorMensaje =
+    std::function<int(const QString& texto, int estilo, const QString& titulo)>;
+// Shows a message box and returns the answer. Without an installed handler the first
+// button's answer is returned and nothing is shown (benchmarks, tools).
+int MsgBox(const QString& texto, int estilo, const QString& titulo);
+void InstalarMensajes(ManejadorMensaje manejador);
+
+// File dialogs: return the chosen path, or an empty text when the user cancelled.
+struct PeticionArchivo {
+    QString Titulo;
+    QString Filtro;   // Qt filter text, e.g. "Sistemas (*.QOR *.qor)"
+    QString Carpeta;  // initial folder
+    QString Nombre;   // initial file name
+};
+using ManejadorArchivo = std::function<QString(const PeticionArchivo&)>;
+QString DialogoAbrir(const PeticionArchivo& peticion);
+QString DialogoGuardar(const PeticionArchivo& peticion);
+void InstalarDialogosArchivo(ManejadorArchivo abrir, ManejadorArchivo guardar);
+
+// Opens a file with the desktop's program for it (never through a shell command line).
+using ManejadorAbrirArchivo = std::function<bool(const QString& ruta)>;
+bool AbrirConEscritorio(const QString& ruta);
+void InstalarAbrirConEscritorio(ManejadorAbrirArchivo manejador);
+
+// The program's own folder for the settings file, the log, the template and the backups:
+// the per-user data folder, created when missing. Tests redirect it to a temporary folder.
+QString CarpetaPrograma();
+void FijarCarpetaPrograma(const QString& carpeta); // empty: back to the per-user folder
+
+// Lets pending user-interface events run (installed by the user interface).
+void ProcesarEventos();
+void InstalarProcesarEventos(std::function<void()> manejador);
+// Waits the given number of seconds while events keep running; tests make it instant.
+void EsperarSegundos(int segundos);
+void InstalarEspera(std::function<void(int)> manejador);
+
+// One random generator for the whole run, seeded once; tests seed it.
+double Aleatorio(); // uniform in [0, 1)
+void SembrarAleatorio(quint32 semilla);
+
+} // namespace Plataforma

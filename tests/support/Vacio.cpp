@@ -1,0 +1,2 @@
+// Keeps the support library non-empty until its doubles arrive.
+namespace {}
