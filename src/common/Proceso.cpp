@@ -1,0 +1,33 @@
+#include "common/Proceso.h"
+
+#include <algorithm>
+
+namespace Proceso {
+
+namespace {
+Vista* gVista = nullptr;
+}
+
+void Mostrar() {
+    if (gVista)
+        gVista->Mostrar();
+}
+
+void FijarTexto(const QString& texto) {
+    if (gVista)
+        gVista->FijarTexto(texto);
+}
+
+void FijarAncho(int twips) {
+    if (gVista)
+        gVista->FijarAncho(std::clamp(twips, AnchoMinimo, AnchoCompleto));
+}
+
+void Cerrar() {
+    if (gVista)
+        gVista->Cerrar();
+}
+
+void Instalar(Vista* vista) { gVista = vista; }
+
+} // namespace Proceso
