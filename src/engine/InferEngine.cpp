@@ -1,0 +1,203 @@
+#include "engine/InferEngine.h"
+
+#include <cmath>
+
+namespace InferEngine {
+
+namespace {
+
+// Names are written without accents: the system files of every version store them so.
+const QList<FilaOperador> kOperadoresTS = {
+    {0, u"Minimo", "TN_MINIMO", false},
+    {1, u"Producto Algebraico", "TN_PRODUCTO", false},
+    {2, u"Producto Drastico", "TN_PRODUCTO_DRASTICO", false},
+    {3, u"Producto Acotado", "TN_PRODUCTO_ACOTADO", true},
+    {4, u"Producto Hamacher", "TN_PRODUCTO_HAMACHER", true},
+    {5, u"T-Familia Yager", "TN_FAMILIA_YAGER", true},
+    {6, u"T-Familia Dubois Prade", "TN_FAMILIA_DUBOIS_PRADE", true},
+    {7, u"T-Familia Frank", "TN_FAMILIA_FRANK", true},
+    {8, u"Producto Einstein", "TN_PRODUCTO_EINSTEIN", false},
+    {10, u"Maximo", "SN_MAXIMO", false},
+    {11, u"Suma Producto", "SN_SUMA_PRODUCTO", false},
+    {12, u"Suma Drastica", "SN_SUMA_DRASTICA", false},
+    {13, u"Suma Acotada", "SN_SUMA_ACOTADA", true},
+    {14, u"S-Familia Sugeno", "SN_FAMILIA_SUGENO", true},
+    {15, u"S-Familia Yager", "SN_FAMILIA_YAGER", true},
+    {16, u"S-Familia Dubois Prade", "SN_FAMILIA_DUBOIS_PRADE", true},
+    {17, u"S-Familia Frank", "SN_FAMILIA_FRANK", true},
+};
+
+// Only 40 computes; the rest are names a system file may carry.
+const QList<FilaOperador> kImplicaciones = {
+    {0, u"S-Diene", "", false},
+    {1, u"S-DuboisPrade", "", false},
+    {2, u"S-Mizumoto", "", false},
+    {10, u"R-Goguen", "", false},
+    {11, u"R-Godel", "", false},
+    {12, u"R-Gaines", "", false},
+    {20, u"RS-Lukasiewicz", "", false},
+    {30, u"QM-EarlyZadeh", "", false},
+    {40, u"T-Minimo", "", false},
+    {41, u"T-Producto Algebraico", "", false},
+    {42, u"T-Producto Acotado", "", false},
+};
+
+const FilaOperador* Buscar(const QList<FilaOperador>& tabla, int codigo) {
+    for (const FilaOperador& f : tabla)
+        if (f.Codigo == codigo)
+            return &f;
+    return nullptr;
+}
+
+int BuscarNombre(const QList<FilaOperador>& tabla, const QString& nombre) {
+    for (const FilaOperador& f : tabla)
+        if (nombre == QStringView(f.Nombre))
+            return f.Codigo;
+    return -1;
+}
+
+QList<int> Codigos(const QList<FilaOperador>& tabla) {
+    QList<int> r;
+    r.reserve(tabla.size());
+    for (const FilaOperador& f : tabla)
+        r.append(f.Codigo);
+    return r;
+}
+
+// The drastic forms are the limits of the Yager families as p falls to 0; a file may carry
+// p <= 0, where the printed formula divides by zero or raises 0 to a negative power.
+double ProductoDrastico(double a, double b) {
+    if (b == 1)
+        return a;
+    if (a == 1)
+        return b;
+    return 0;
+}
+
+double SumaDrastica(double a, double b) {
+    if (b == 0)
+        return a;
+    if (a == 0)
+        return b;
+    return 1;
+}
+
+// ln(1 + (p^x - 1)(p^y - 1) / (p - 1)) / ln p, with the limits at p = 1 and p <= 0 (where
+// the logarithm base is not defined) taken from the family itself.
+double Frank(double x, double y, double p) {
+    if (p <= 0)
+        return Menor(x, y);
+    if (p == 1)
+        return x * y;
+    return std::log(1 + (std::pow(p, x) - 1) * (std::pow(p, y) - 1) / (p - 1)) / std::log(p);
+}
+
+double Calcular(double a, double b, int codigo, double p) {
+    switch (codigo) {
+    case 0:
+        return Menor(a, b);
+    case 1:
+        return a * b;
+    case 2:
+        return ProductoDrastico(a, b);
+    case 3:
+        return Mayor(0, (a + b - 1) * (1 + p) - p * a * b);
+    case 4: {
+        if (a * b == 0)
+            return 0;
+        const double divisor = p + (1 - p) * (a + b - a * b);
+        return divisor == 0 ? 0 : a * b / divisor;
+    }
+    case 5:
+        if (p <= 0)
+            return ProductoDrastico(a, b);
+        return 1 - Menor(1, std::pow(std::pow(1 - a, p) + std::pow(1 - b, p), 1 / p));
+    case 6:
+        if (a * b == 0)
+            return 0;
+        return a * b / Mayor(Mayor(a, b), p);
+    case 7:
+        return Frank(a, b, p);
+    case 8:
+        // Divided by (1 - a) + 1 + (1 - b) as the formula picture shows, not the textbook
+        // 1 + (1 - a)(1 - b).
+        if (a * b == 0)
+            return 0;
+        return a * b / ((1 - a) + 1 + (1 - b));
+    case 10:
+        return Mayor(a, b);
+    case 11:
+        return (a + b) - a * b;
+    case 12:
+        return SumaDrastica(a, b);
+    case 13:
+        return Menor(1, a + b + p * a * b);
+    case 14:
+        // p itself is added, as the formula picture shows.
+        return Menor(1, a + b + p - a * b);
+    case 15:
+        if (p <= 0)
+            return SumaDrastica(a, b);
+        return Menor(1, std::pow(std::pow(a, p) + std::pow(b, p), 1 / p));
+    case 16: {
+        // The quotient itself, not its complement, as the formula picture shows.
+        const double q = (1 - a) * (1 - b);
+        if (q == 0)
+            return 0;
+        return q / Mayor(Mayor(1 - a, 1 - b), p);
+    }
+    case 17:
+        // The logarithm itself, not its complement, as the formula picture shows; at p = 1
+        // the family's limit is (1 - a)(1 - b).
+        return Frank(1 - a, 1 - b, p);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+const QList<FilaOperador>& TablaOperadoresTS() { return kOperadoresTS; }
+const QList<FilaOperador>& TablaImplicaciones() { return kImplicaciones; }
+QList<int> CodigosOperadorTS() { return Codigos(kOperadoresTS); }
+QList<int> CodigosImplicacion() { return Codigos(kImplicaciones); }
+
+QString NombreOperadorTS(int Codigo) {
+    const FilaOperador* f = Buscar(kOperadoresTS, Codigo);
+    return f ? QString::fromUtf16(f->Nombre) : QString();
+}
+
+QString NombreImplicacion(int Codigo) {
+    const FilaOperador* f = Buscar(kImplicaciones, Codigo);
+    return f ? QString::fromUtf16(f->Nombre) : QString();
+}
+
+int CodigoOperadorTS(const QString& Nombre) { return BuscarNombre(kOperadoresTS, Nombre); }
+int CodigoImplicacion(const QString& Nombre) { return BuscarNombre(kImplicaciones, Nombre); }
+
+QString FormulaOperadorTS(int Codigo) {
+    const FilaOperador* f = Buscar(kOperadoresTS, Codigo);
+    return f ? QString::fromLatin1(f->Formula) : QString();
+}
+
+bool UsaParametroP(int Codigo) {
+    const FilaOperador* f = Buscar(kOperadoresTS, Codigo);
+    return f && f->UsaP;
+}
+
+bool EsTNorma(int Codigo) { return Codigo >= 0 && Codigo <= 8; }
+bool EsSNorma(int Codigo) { return Codigo >= 10 && Codigo <= 17; }
+
+double Menor(double a, double b) { return a <= b ? a : b; }
+double Mayor(double a, double b) { return b <= a ? a : b; }
+
+double OperadorTS(double a, double b, const Operador& Op) {
+    const double r = Calcular(a, b, Op.Codigo, Op.P);
+    // A parameter outside its printed range may still give an overflow or a value off the
+    // unit interval; the inference goes on with a degree.
+    if (!std::isfinite(r))
+        return 0;
+    return r < 0 ? 0 : (r > 1 ? 1 : r);
+}
+
+} // namespace InferEngine
