@@ -1,5 +1,7 @@
 #include "common/Messages.h"
 
+#include <utility>
+
 namespace Messages {
 
 bool AceptarTodasEliminacion = false;
@@ -36,8 +38,8 @@ void AceptarTodas(bool Valor) {
     }
 }
 
-void InstalarPresentador(std::function<void()> presentador) {
-    gPresentador = std::move(presentador);
+std::function<void()> InstalarPresentador(std::function<void()> presentador) {
+    return std::exchange(gPresentador, std::move(presentador));
 }
 
 } // namespace Messages

@@ -22,6 +22,7 @@ void MostrarAdvertencia(const QString& Mensaje, const QString& Titulo);
 void AceptarTodas(bool Valor);
 // The user interface installs the dialog; tests install a script. The presenter shows the
 // dialog, which calls AceptarTodas from its buttons. Without a presenter nothing is shown.
-void InstalarPresentador(std::function<void()> presentador);
+// Returns the presenter it replaces.
+std::function<void()> InstalarPresentador(std::function<void()> presentador);
 
 } // namespace Messages

@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace Plataforma {
 
 namespace {
@@ -17,6 +19,7 @@ ManejadorAbrirArchivo gEscritorio;
 QString gCarpeta;
 std::function<void()> gEventos;
 std::function<void(int)> gEspera;
+std::function<double()> gAleatorio;
 QRandomGenerator& Generador() {
     static QRandomGenerator g(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     return g;
@@ -37,7 +40,9 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo) {
     }
 }
 
-void InstalarMensajes(ManejadorMensaje manejador) { gMensajes = std::move(manejador); }
+ManejadorMensaje InstalarMensajes(ManejadorMensaje manejador) {
+    return std::exchange(gMensajes, std::move(manejador));
+}
 
 QString DialogoAbrir(const PeticionArchivo& peticion) {
     return gAbrir ? gAbrir(peticion) : QString();
@@ -47,15 +52,15 @@ QString DialogoGuardar(const PeticionArchivo& peticion) {
     return gGuardar ? gGuardar(peticion) : QString();
 }
 
-void InstalarDialogosArchivo(ManejadorArchivo abrir, ManejadorArchivo guardar) {
-    gAbrir = std::move(abrir);
-    gGuardar = std::move(guardar);
+std::pair<ManejadorArchivo, ManejadorArchivo> InstalarDialogosArchivo(ManejadorArchivo abrir,
+                                                              ManejadorArchivo guardar) {
+    return {std::exchange(gAbrir, std::move(abrir)), std::exchange(gGuardar, std::move(guardar))};
 }
 
 bool AbrirConEscritorio(const QString& ruta) { return gEscritorio ? gEscritorio(ruta) : false; }
 
-void InstalarAbrirConEscritorio(ManejadorAbrirArchivo manejador) {
-    gEscritorio = std::move(manejador);
+ManejadorAbrirArchivo InstalarAbrirConEscritorio(ManejadorAbrirArchivo manejador) {
+    return std::exchange(gEscritorio, std::move(manejador));
 }
 
 QString CarpetaPrograma() {
@@ -66,7 +71,7 @@ QString CarpetaPrograma() {
     return QDir(carpeta).absolutePath();
 }
 
-void FijarCarpetaPrograma(const QString& carpeta) { gCarpeta = carpeta; }
+QString FijarCarpetaPrograma(const QString& carpeta) { return std::exchange(gCarpeta, carpeta); }
 
 void ProcesarEventos() {
     if (gEventos)
@@ -75,7 +80,9 @@ void ProcesarEventos() {
         QCoreApplication::processEvents();
 }
 
-void InstalarProcesarEventos(std::function<void()> manejador) { gEventos = std::move(manejador); }
+std::function<void()> InstalarProcesarEventos(std::function<void()> manejador) {
+    return std::exchange(gEventos, std::move(manejador));
+}
 
 void EsperarSegundos(int segundos) {
     if (gEspera) {
@@ -88,9 +95,15 @@ void EsperarSegundos(int segundos) {
         ProcesarEventos();
 }
 
-void InstalarEspera(std::function<void(int)> manejador) { gEspera = std::move(manejador); }
+std::function<void(int)> InstalarEspera(std::function<void(int)> manejador) {
+    return std::exchange(gEspera, std::move(manejador));
+}
 
-double Aleatorio() { return Generador().generateDouble(); }
+double Aleatorio() { return gAleatorio ? gAleatorio() : Generador().generateDouble(); }
+
+std::function<double()> InstalarAleatorio(std::function<double()> generador) {
+    return std::exchange(gAleatorio, std::move(generador));
+}
 
 void SembrarAleatorio(quint32 semilla) { Generador().seed(semilla); }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 namespace Plataforma {
 
@@ -36,7 +37,8 @@ using ManejadorMensaje =
 // Shows a message box and returns the answer. Without an installed handler the first
 // button's answer is returned and nothing is shown (benchmarks, tools).
 int MsgBox(const QString& texto, int estilo, const QString& titulo);
-void InstalarMensajes(ManejadorMensaje manejador);
+// Each Instalar* returns the handler it replaces, so a test double can put it back.
+ManejadorMensaje InstalarMensajes(ManejadorMensaje manejador);
 
 // File dialogs: return the chosen path, or an empty text when the user cancelled.
 struct PeticionArchivo {
@@ -48,27 +50,31 @@ struct PeticionArchivo {
 using ManejadorArchivo = std::function<QString(const PeticionArchivo&)>;
 QString DialogoAbrir(const PeticionArchivo& peticion);
 QString DialogoGuardar(const PeticionArchivo& peticion);
-void InstalarDialogosArchivo(ManejadorArchivo abrir, ManejadorArchivo guardar);
+std::pair<ManejadorArchivo, ManejadorArchivo> InstalarDialogosArchivo(ManejadorArchivo abrir,
+                                                              ManejadorArchivo guardar);
 
 // Opens a file with the desktop's program for it (never through a shell command line).
 using ManejadorAbrirArchivo = std::function<bool(const QString& ruta)>;
 bool AbrirConEscritorio(const QString& ruta);
-void InstalarAbrirConEscritorio(ManejadorAbrirArchivo manejador);
+ManejadorAbrirArchivo InstalarAbrirConEscritorio(ManejadorAbrirArchivo manejador);
 
 // The program's own folder for the settings file, the log, the template and the backups:
 // the per-user data folder, created when missing. Tests redirect it to a temporary folder.
 QString CarpetaPrograma();
-void FijarCarpetaPrograma(const QString& carpeta); // empty: back to the per-user folder
+// Empty: back to the per-user folder. Returns the folder set before (empty when none was).
+QString FijarCarpetaPrograma(const QString& carpeta);
 
 // Lets pending user-interface events run (installed by the user interface).
 void ProcesarEventos();
-void InstalarProcesarEventos(std::function<void()> manejador);
+std::function<void()> InstalarProcesarEventos(std::function<void()> manejador);
 // Waits the given number of seconds while events keep running; tests make it instant.
 void EsperarSegundos(int segundos);
-void InstalarEspera(std::function<void(int)> manejador);
+std::function<void(int)> InstalarEspera(std::function<void(int)> manejador);
 
 // One random generator for the whole run, seeded once; tests seed it.
 double Aleatorio(); // uniform in [0, 1)
 void SembrarAleatorio(quint32 semilla);
+// Replaces the generator (tests script the values); an empty function restores it.
+std::function<double()> InstalarAleatorio(std::function<double()> generador);
 
 } // namespace Plataforma

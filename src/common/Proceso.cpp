@@ -1,6 +1,7 @@
 #include "common/Proceso.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Proceso {
 
@@ -28,6 +29,8 @@ void Cerrar() {
         gVista->Cerrar();
 }
 
-void Instalar(Vista* vista) { gVista = vista; }
+Vista* Instalar(Vista* vista) { return std::exchange(gVista, vista); }
+
+Vista* VistaInstalada() { return gVista; }
 
 } // namespace Proceso

@@ -24,7 +24,8 @@ void Mostrar();
 void FijarTexto(const QString& texto);
 void FijarAncho(int twips);
 void Cerrar();
-// Installs the view (not owned); nullptr removes it.
-void Instalar(Vista* vista);
+// Installs the view (not owned); nullptr removes it. Returns the view it replaces.
+Vista* Instalar(Vista* vista);
+Vista* VistaInstalada();
 
 } // namespace Proceso

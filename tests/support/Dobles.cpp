@@ -1,0 +1,222 @@
+#include "support/Dobles.h"
+
+#include "common/Messages.h"
+
+#include <gtest/gtest.h>
+
+// ---- Message boxes ----
+
+int RespuestaNegativa(int Estilo) {
+    switch (Estilo & 7) {
+    case Plataforma::MB_OK_CANCELAR:
+    case Plataforma::MB_SI_NO_CANCELAR:
+    case Plataforma::MB_REINTENTAR_CANCELAR:
+        return Plataforma::RES_CANCELAR;
+    case Plataforma::MB_SI_NO:
+        return Plataforma::RES_NO;
+    default:
+        return Plataforma::RES_ACEPTAR;
+    }
+}
+
+GuionMensajes::GuionMensajes() {
+    anterior = Plataforma::InstalarMensajes(
+        [this](const QString& t, int e, const QString& ti) { return Responder(t, e, ti); });
+}
+
+GuionMensajes::~GuionMensajes() {
+    Plataforma::InstalarMensajes(std::move(anterior));
+    for (const auto& e : esperados)
+        ADD_FAILURE() << "Mensaje esperado que no se mostró: \"" << e.Texto.toStdString()
+                      << "\" (" << e.Titulo.toStdString() << ")";
+}
+
+GuionMensajes& GuionMensajes::Esperar(const QString& Texto, int Estilo, const QString& Titulo,
+                                      int Respuesta) {
+    esperados.push_back({Texto, true, Estilo, Titulo, Respuesta});
+    return *this;
+}
+
+GuionMensajes& GuionMensajes::EsperarQueContenga(const QString& Fragmento, int Respuesta,
+                                                 int Estilo, const QString& Titulo) {
+    esperados.push_back({Fragmento, false, Estilo, Titulo, Respuesta});
+    return *this;
+}
+
+int GuionMensajes::Responder(const QString& texto, int estilo, const QString& titulo) {
+    mostrados.append({texto, estilo, titulo});
+    if (esperados.empty()) {
+        ADD_FAILURE() << "Mensaje inesperado: \"" << texto.toStdString() << "\" estilo "
+                      << estilo << " título \"" << titulo.toStdString() << "\"";
+        return RespuestaNegativa(estilo);
+    }
+    const Esperado& e = esperados.front();
+    const bool textoBien = e.Exacto ? texto == e.Texto : texto.contains(e.Texto);
+    const bool estiloBien = e.Estilo < 0 || e.Estilo == estilo;
+    const bool tituloBien = e.Titulo.isNull() || e.Titulo == titulo;
+    if (!textoBien || !estiloBien || !tituloBien) {
+        ADD_FAILURE() << "Mensaje distinto del esperado.\n  mostrado: \"" << texto.toStdString()
+                      << "\" estilo " << estilo << " título \"" << titulo.toStdString()
+                      << "\"\n  esperado: \"" << e.Texto.toStdString() << "\" estilo "
+                      << e.Estilo << " título \"" << e.Titulo.toStdString() << "\"";
+        return RespuestaNegativa(estilo);
+    }
+    const int respuesta = e.Respuesta;
+    esperados.pop_front();
+    return respuesta;
+}
+
+// ---- Warnings with "Aceptar TODAS" ----
+
+GuionAdvertencias::GuionAdvertencias() {
+    anterior = Messages::InstalarPresentador([this] { Presentar(); });
+}
+
+GuionAdvertencias::~GuionAdvertencias() {
+    Messages::InstalarPresentador(std::move(anterior));
+    if (!respuestas.empty())
+        ADD_FAILURE() << respuestas.size() << " advertencia(s) esperada(s) que no se mostraron";
+}
+
+GuionAdvertencias& GuionAdvertencias::Responder(Respuesta r) {
+    respuestas.push_back(r);
+    return *this;
+}
+
+void GuionAdvertencias::Presentar() {
+    mostradas.append(
+        {Messages::TituloAdvertencia, Messages::MensajeAdvertencia, Messages::TipoAdvertencia});
+    if (respuestas.empty()) {
+        ADD_FAILURE() << "Advertencia inesperada: \"" << Messages::MensajeAdvertencia.toStdString()
+                      << "\" (" << Messages::TituloAdvertencia.toStdString() << ")";
+        Messages::AceptarTodas(false);
+        return;
+    }
+    const Respuesta r = respuestas.front();
+    respuestas.pop_front();
+    // The dialog's two buttons do exactly this.
+    Messages::AceptarTodas(r == AceptarTodas);
+}
+
+// ---- File dialogs ----
+
+GuionArchivos::GuionArchivos() {
+    anteriores = Plataforma::InstalarDialogosArchivo(
+        [this](const Plataforma::PeticionArchivo& p) { return Atender(false, p); },
+        [this](const Plataforma::PeticionArchivo& p) { return Atender(true, p); });
+}
+
+GuionArchivos::~GuionArchivos() {
+    Plataforma::InstalarDialogosArchivo(std::move(anteriores.first),
+                                        std::move(anteriores.second));
+    for (const auto& r : abrir)
+        ADD_FAILURE() << "Diálogo de abrir esperado que no se mostró (" << r.toStdString() << ")";
+    for (const auto& r : guardar)
+        ADD_FAILURE() << "Diálogo de guardar esperado que no se mostró (" << r.toStdString()
+                      << ")";
+}
+
+GuionArchivos& GuionArchivos::ResponderAbrir(const QString& Ruta) {
+    abrir.push_back(Ruta);
+    return *this;
+}
+
+GuionArchivos& GuionArchivos::ResponderGuardar(const QString& Ruta) {
+    guardar.push_back(Ruta);
+    return *this;
+}
+
+QString GuionArchivos::Atender(bool guardarDialogo, const Plataforma::PeticionArchivo& p) {
+    pedidas.append({guardarDialogo, p});
+    auto& cola = guardarDialogo ? guardar : abrir;
+    if (cola.empty()) {
+        ADD_FAILURE() << "Diálogo de " << (guardarDialogo ? "guardar" : "abrir")
+                      << " inesperado: \"" << p.Titulo.toStdString() << "\"";
+        return QString();
+    }
+    QString r = cola.front();
+    cola.pop_front();
+    return r;
+}
+
+// ---- Desktop ----
+
+GuionEscritorio::GuionEscritorio(bool Resultado) : resultado(Resultado) {
+    anterior = Plataforma::InstalarAbrirConEscritorio([this](const QString& ruta) {
+        abiertos.append(ruta);
+        return resultado;
+    });
+}
+
+GuionEscritorio::~GuionEscritorio() { Plataforma::InstalarAbrirConEscritorio(std::move(anterior)); }
+
+// ---- Program folder ----
+
+CarpetaProgramaTemporal::CarpetaProgramaTemporal() {
+    if (!carpeta.isValid())
+        ADD_FAILURE() << "No se pudo crear la carpeta temporal";
+    anterior = Plataforma::FijarCarpetaPrograma(carpeta.path());
+}
+
+CarpetaProgramaTemporal::~CarpetaProgramaTemporal() { Plataforma::FijarCarpetaPrograma(anterior); }
+
+// ---- Waiting ----
+
+EsperaInstantanea::EsperaInstantanea() {
+    anterior = Plataforma::InstalarEspera([this](int s) { esperas.append(s); });
+}
+
+EsperaInstantanea::~EsperaInstantanea() { Plataforma::InstalarEspera(std::move(anterior)); }
+
+// ---- Random numbers ----
+
+AleatorioFijo::AleatorioFijo(std::vector<double> Valores) : valores(std::move(Valores)) {
+    anterior = Plataforma::InstalarAleatorio([this] {
+        if (valores.empty())
+            return 0.0;
+        const double v = valores[siguiente];
+        siguiente = (siguiente + 1) % valores.size();
+        return v;
+    });
+}
+
+AleatorioFijo::AleatorioFijo(quint32 Semilla) {
+    anterior = Plataforma::InstalarAleatorio(nullptr);
+    Plataforma::SembrarAleatorio(Semilla);
+}
+
+AleatorioFijo::~AleatorioFijo() { Plataforma::InstalarAleatorio(std::move(anterior)); }
+
+// ---- Progress window ----
+
+VistaProcesoGrabada::VistaProcesoGrabada() { anterior = Proceso::Instalar(this); }
+
+VistaProcesoGrabada::~VistaProcesoGrabada() {
+    if (Proceso::VistaInstalada() == this)
+        Proceso::Instalar(anterior);
+}
+
+void VistaProcesoGrabada::Mostrar() {
+    llamadas.append(QStringLiteral("Mostrar"));
+    visible = true;
+    texto.clear();
+    ancho = Proceso::AnchoMinimo;
+    ++vecesMostrada;
+}
+
+void VistaProcesoGrabada::FijarTexto(const QString& t) {
+    llamadas.append(QStringLiteral("Texto ") + t);
+    textos.append(t);
+    texto = t;
+}
+
+void VistaProcesoGrabada::FijarAncho(int twips) {
+    llamadas.append(QStringLiteral("Ancho %1").arg(twips));
+    anchos.append(twips);
+    ancho = twips;
+}
+
+void VistaProcesoGrabada::Cerrar() {
+    llamadas.append(QStringLiteral("Cerrar"));
+    visible = false;
+}
