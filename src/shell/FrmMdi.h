@@ -1,0 +1,124 @@
+#pragma once
+
+// The program's frame: a multiple-document window that holds every child window, owns the
+// modal dialogs, and carries the menus and the toolbar from which every command starts.
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+class FrmMdi : public QMainWindow {
+    Q_OBJECT
+public:
+    // "Bremlat (QOR) - Tessaly (VLAR)" and the title while minimised.
+    static const QString NombreProducto;
+    static const QString TituloMinimizado;
+
+    explicit FrmMdi(QWidget* parent = nullptr);
+    ~FrmMdi() override;
+
+    // The one main window while it exists (owner of the modal dialogs), else nullptr.
+    static FrmMdi* Instancia();
+    // The multiple-document area in which child windows are placed.
+    QMdiArea* Area() const { return AreaMdi; }
+
+    // Enabling of commands from the state of the loaded system.
+    void ActualizarMenus();
+    void ActualizarMenuArchivo();
+    void ActualizarMenuVer();
+    void ActualizarMenuVariables();
+    void ActualizarMenuReglas();
+    void ActualizarMenuInferencia();
+
+    // Shows a system just loaded (general view, menus).
+    void CargarSistema();
+    // Writes the template of a new system and loads it.
+    void GenerarNuevo();
+    // The open dialog; Archivo is a path to start on, or empty. Empty result: cancelled.
+    QString InvocarAbrir(const QString& Archivo);
+    // The save dialog in Carpeta with Nombre filled in. Empty result: cancelled.
+    QString InvocarGuardarComo(const QString& Carpeta, const QString& Nombre);
+    // Adds a path to the recent-file list and its menu items.
+    void AñadirArrayMenuRecientes(const QString& RutaNombre);
+    // Writes the recent-file slots to the settings file.
+    void GuardarArchivosRecientes();
+
+    // Menu and toolbar elements, by name, for the tests and the other windows.
+    QAction* Accion(const QString& Nombre) const;
+    QToolButton* Boton(const QString& Clave) const;
+    QAction* ItemLista(const QString& Clave) const;
+    QList<QAction*> ItemsRecientes() const { return mnu5UltimosCargados; }
+
+public Q_SLOTS:
+    void mnuArchivoNuevo_Click();
+    void mnuArchivoAbrir_Click();
+    void mnuArchivoAnalizarActual_Click();
+    void mnuArchivoAnalizarDisco_Click();
+    void mnuArchivoOpciones_Click();
+    void mnuArchivoGuardar_Click();
+    void mnuArchivoGuardarComo_Click();
+    void mnu5UltimosCargados_Click(int Index);
+    void mnuArchivoCerrar_Click();
+    void mnuArchivoSalir_Click();
+    void mnuVerGeneral_Click();
+    void mnuVerReglas_Click();
+    void mnuVariablesNE_Click();
+    void mnuVariablesEE_Click();
+    void mnuVariablesDEE_Click();
+    void mnuVariablesNS_Click();
+    void mnuVariablesES_Click();
+    void mnuVariablesDES_Click();
+    void mnuReglasA_Click();
+    void mnuReglasE_Click();
+    void mnuReglasDE_Click();
+    void mnuReglasO_Click();
+    void mnuInferenciaCalcularSalidas_Click();
+    void mnuInferenciaCalcularSalidasSecuencia_Click();
+    void mnuInferenciaPaso_Click(int Paso);
+    void mnuInferenciaOpciones_Click();
+    void mnuVentanaCascada_Click();
+    void mnuVentanaMhorizontal_Click();
+    void mnuVentanaMvertical_Click();
+    void mnuVentanaOrganizar_Click();
+    void mnuAyudaManual_Click();
+    void mnuAyudaAcercade_Click();
+    void Menu_ButtonClick(const QString& Clave);
+    void Menu_ButtonMenuClick(const QString& Clave);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void MDIForm_Load();
+    void MDIForm_Activate();
+    void MDIForm_Resize();
+    // Returns true when the unload must be refused.
+    bool MDIForm_QueryUnload();
+    void MDIForm_Unload();
+
+    QAction* NuevaAccion(QMenu* menu, const QString& nombre, const QString& texto,
+                         const QString& atajo = QString());
+    QAction* NuevoSeparador(QMenu* menu, const QString& nombre);
+    void CrearMenus();
+    void CrearBarra();
+    void Habilitar(const QString& accion, const QString& boton, bool activo);
+
+    QMdiArea* AreaMdi = nullptr;
+    QToolBar* Menu = nullptr;
+    QHash<QString, QAction*> acciones;
+    QHash<QString, QToolButton*> botones;
+    QHash<QString, QAction*> itemsLista;
+    QMenu* menuRecientesAncla = nullptr;
+    QList<QAction*> mnu5UltimosCargados; // 0 the separator, 1 to 5 the recent files
+    QAction* mnuGuion3 = nullptr;
+    bool descargado = false;
+    bool cerrando = false;
+};
