@@ -1,0 +1,355 @@
+#include "files/Files.h"
+
+#include "common/APIs.h"
+#include "common/Numeros.h"
+#include "common/Plataforma.h"
+#include "common/Proceso.h"
+#include "engine/Defuzzy.h"
+#include "engine/InferEngine.h"
+#include "model/Kernel.h"
+
+namespace Files {
+
+// ---- Number lists ----------------------------------------------------------------------
+
+QString ListaValores(const QList<double>& Valores) {
+    if (Valores.isEmpty())
+        return QString();
+    QString texto;
+    texto.reserve(Valores.size() * 10 + 2);
+    texto += QLatin1Char('[');
+    for (qsizetype i = 0; i < Valores.size(); ++i) {
+        if (i > 0)
+            texto += QLatin1String("; ");
+        texto += Numeros::General(Valores.at(i));
+    }
+    texto += QLatin1Char(']');
+    return texto;
+}
+
+static bool SoloCuatro(int Codigo) {
+    return (Codigo >= CD_SINGLETON && Codigo <= CD_GAMMA) ||
+           (Codigo >= DF_SINGLETON && Codigo <= DF_TRAPECIO);
+}
+
+QString ListaPuntos(const QList<double>& Valores, int Codigo) {
+    if (SoloCuatro(Codigo))
+        return Valores.size() < 4 ? QString() : ListaValores(Valores.mid(0, 4));
+    return ListaValores(Valores);
+}
+
+QString ListaPuntos(const std::array<double, 4>& Valores, int Codigo) {
+    return ListaPuntos(QList<double>(Valores.begin(), Valores.end()), Codigo);
+}
+
+namespace {
+
+constexpr double Tolerancia = 0.002;
+
+bool EnLimites(double x, const QList<double>& Limites) {
+    if (Limites.size() < 2)
+        return true;
+    return x >= Limites.at(0) - Tolerancia && x <= Limites.at(1) + Tolerancia;
+}
+
+// Checks item n (1-based) by the mode; Valores holds the items before it.
+bool ValorAdmitido(double x, qint64 n, int Modo, const QList<double>& Limites,
+                   const QList<double>& Valores) {
+    switch (Modo) {
+    case LISTA_ORDENADA_EN_LIMITES:
+        return EnLimites(x, Limites) && (n == 1 || x >= Valores.last());
+    case LISTA_ORDENADA:
+        return n == 1 || x >= Valores.last();
+    case LISTA_EN_LIMITES:
+        return EnLimites(x, Limites);
+    case LISTA_LIBRE:
+        return true;
+    case LISTA_PARES:
+        if (n % 2 == 0)
+            return x >= 0.0 && x <= 1.0;
+        if (Limites.size() < 4)
+            return false;
+        if (!((x > Limites.at(0) && x < Limites.at(1)) || (x > Limites.at(2) && x < Limites.at(3))))
+            return false;
+        // Abscissas are items 1, 3, 5...: the one before this is two places back.
+        return n < 3 || x >= Valores.at(Valores.size() - 2);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void LeerLista(const QString& Texto, int Modo, qint64 NumValores, const QList<double>& Limites,
+               QList<double>& Valores, bool& Error) {
+    Error = true;
+    Valores = QList<double>{0.0};
+    if (Texto.isEmpty() || NumValores < 1)
+        return;
+    const qsizetype abre = Texto.indexOf(QLatin1Char('['));
+    if (abre < 0)
+        return;
+    const qsizetype inicio = abre + 1;
+    const qsizetype primerSeparador = Texto.indexOf(QLatin1Char(';'));
+
+    if (primerSeparador < 0) {
+        // One item: only a single value can be asked of it, and it is held to the two limits
+        // whatever the mode.
+        if (NumValores > 1)
+            return;
+        const qsizetype cierra = Texto.indexOf(QLatin1Char(']'), inicio);
+        if (cierra < 0)
+            return;
+        double x = 0;
+        if (!Numeros::Leer(Texto.mid(inicio, cierra - inicio), x) || !EnLimites(x, Limites))
+            return;
+        Valores[0] = x;
+        Error = false;
+        return;
+    }
+    if (primerSeparador < abre)
+        return;
+
+    Valores.clear();
+    qsizetype desde = inicio;
+    qsizetype hasta = primerSeparador;
+    for (qint64 n = 1;; ++n) {
+        double x = 0;
+        if (!Numeros::Leer(Texto.mid(desde, hasta - desde), x) ||
+            !ValorAdmitido(x, n, Modo, Limites, Valores)) {
+            if (Valores.isEmpty())
+                Valores.append(0.0);
+            return;
+        }
+        Valores.append(x);
+        if (n == NumValores) {
+            Error = false;
+            return;
+        }
+        // The next item ends at the next ";", or at the next "]" when no ";" follows.
+        desde = hasta + 1;
+        if (desde > Texto.size())
+            return;
+        hasta = Texto.indexOf(QLatin1Char(';'), desde);
+        if (hasta < 0)
+            hasta = Texto.indexOf(QLatin1Char(']'), desde);
+        if (hasta < 0)
+            return;
+    }
+}
+
+// ---- Writer ----------------------------------------------------------------------------
+
+QString NombreTipoArchivo(int Codigo) {
+    switch (Codigo) {
+    case CD_SINGLETON:
+    case DF_SINGLETON:
+        return QStringLiteral("Singleton");
+    case CD_INTERVALO:
+    case DF_INTERVALO:
+        return QStringLiteral("Intervalo");
+    case CD_L:
+        return QStringLiteral("L");
+    case CD_TRIANGULO:
+    case DF_TRIANGULO:
+        return QStringLiteral("Triangulo");
+    case CD_TRAPECIO:
+    case DF_TRAPECIO:
+        return QStringLiteral("Trapecio");
+    case CD_GAMMA:
+        return QStringLiteral("Gamma");
+    case CD_TRAPECIO_EXTENDIDO:
+    case DF_TRAPECIO_EXTENDIDO:
+        return QStringLiteral("TrapecioExtendido");
+    default:
+        return QString();
+    }
+}
+
+namespace {
+
+class Escritor {
+public:
+    Escritor(const QString& fichero) : fichero(fichero), lote(fichero, true) {}
+
+    void Seccion(const QString& nombre) { seccion = nombre; }
+    void Clave(const QString& clave, const QString& valor) {
+        ok = APIs::EscribirINI(fichero, seccion, clave, valor) && ok;
+    }
+    void Clave(const QString& clave, qsizetype n) { Clave(clave, QString::number(n)); }
+    // A heading section: one line of "=" signs under an empty key.
+    void Bloque(const QString& nombre, int iguales) {
+        Seccion(nombre);
+        Clave(QString(), QString(iguales, QLatin1Char('=')));
+    }
+    bool Terminar() { return lote.Guardar() && ok; }
+
+private:
+    QString fichero;
+    QString seccion;
+    APIs::LoteINI lote;
+    bool ok = true;
+};
+
+QString Mayusculas(const QString& s) { return s.trimmed().toUpper(); }
+QString SiNo(bool v) { return v ? QStringLiteral("Si") : QStringLiteral("No"); }
+QString TextoEstadoVariable(int estado) {
+    return estado == EV_ACTIVA ? QStringLiteral("Activa") : QStringLiteral("Pasiva");
+}
+QString TextoEstadoRegla(int estado) {
+    if (estado == ER_ACTIVA)
+        return QStringLiteral("Activa");
+    if (estado == ER_PASIVA)
+        return QStringLiteral("Pasiva");
+    return QStringLiteral("Semi-Activa");
+}
+QString TextoConector(int op) {
+    if (op == OP_AND)
+        return QStringLiteral("Y");
+    if (op == OP_OR)
+        return QStringLiteral("O");
+    return QString();
+}
+
+// "Si"/"No" from the state of the variable the term names at the time of writing; empty when
+// no variable has that name.
+template <typename V> QString ActivoTermino(const QList<V>& variables, const Termino& t) {
+    for (const V& v : variables)
+        if (MismoNombre(v.Nombre, t.Variable))
+            return SiNo(v.Estado == EV_ACTIVA);
+    return QString();
+}
+
+void EscribirConjuntos(Escritor& e, const QList<ConjuntoDifuso>& conjuntos) {
+    e.Clave(QStringLiteral("NumConjDifusos"), conjuntos.size());
+    for (qsizetype k = 0; k < conjuntos.size(); ++k) {
+        const ConjuntoDifuso& cd = conjuntos.at(k);
+        const QString p = QStringLiteral("CD%1_").arg(k);
+        e.Clave(p + QStringLiteral("Etiqueta"), Mayusculas(cd.Etiqueta));
+        e.Clave(p + QStringLiteral("Tipo"),
+                NombreTipoArchivo(cd.Tipo <= CD_TRAPECIO_EXTENDIDO ? cd.Tipo : -1));
+        e.Clave(p + QStringLiteral("PBasicos"), ListaPuntos(cd.PBasicos, cd.Tipo));
+        if (cd.Tipo == CD_TRAPECIO_EXTENDIDO) {
+            e.Clave(p + QStringLiteral("NumPExtendidos"), cd.PExtendidos.size() / 2);
+            e.Clave(p + QStringLiteral("PExtendidos"), ListaPuntos(cd.PExtendidos, cd.Tipo));
+        }
+    }
+}
+
+template <typename V> void EscribirDatosVariable(Escritor& e, const V& v) {
+    e.Clave(QStringLiteral("Estado"), TextoEstadoVariable(v.Estado));
+    e.Clave(QStringLiteral("Nombre"), Mayusculas(v.Nombre));
+    e.Clave(QStringLiteral("Unidades"), v.Unidades.trimmed());
+    e.Clave(QStringLiteral("UndSigla"), v.UndSigla.trimmed());
+    e.Clave(QStringLiteral("Observaciones"), v.Observaciones.trimmed());
+    e.Clave(QStringLiteral("UniversoDiscurso"),
+            ListaPuntos(QList<double>(v.UniversoDiscurso.begin(), v.UniversoDiscurso.end()),
+                        CD_TRAPECIO_EXTENDIDO));
+}
+
+void EscribirTerminos(Escritor& e, const Sistema& s, const QList<Termino>& terminos,
+                      bool antecedente) {
+    const QString prefijo = antecedente ? QStringLiteral("ANT") : QStringLiteral("CON");
+    const QString variable = antecedente ? QStringLiteral("Entrada") : QStringLiteral("Salida");
+    for (qsizetype t = 0; t < terminos.size(); ++t) {
+        const Termino& tt = terminos.at(t);
+        const QString p = prefijo + QString::number(t) + QLatin1Char('_');
+        e.Clave(p + QStringLiteral("Activo"),
+                antecedente ? ActivoTermino(s.Entradas, tt) : ActivoTermino(s.Salidas, tt));
+        e.Clave(p + variable, Mayusculas(tt.Variable));
+        e.Clave(p + QStringLiteral("Etiqueta"), Mayusculas(tt.Etiqueta));
+        e.Clave(p + QStringLiteral("OpNot"), SiNo(tt.OpNot));
+    }
+}
+
+} // namespace
+
+bool EscribirSistema(const Sistema& s, const QString& Fichero) {
+    Proceso::Mostrar();
+    Plataforma::ProcesarEventos();
+    Escritor e(Fichero);
+
+    Proceso::FijarTexto(QStringLiteral("Almacenando datos generales..."));
+    e.Bloque(QStringLiteral("BLOQUE DE DATOS GENERALES DEL QOR"), 37);
+    e.Seccion(QStringLiteral("GENERAL"));
+    e.Clave(QStringLiteral("Usuario"), s.Usuario.trimmed());
+    e.Clave(QStringLiteral("Título"), s.Titulo.trimmed());
+    e.Clave(QStringLiteral("Observaciones"), s.Observaciones.trimmed());
+    e.Clave(QStringLiteral("NumEntradas"), s.Entradas.size());
+    e.Clave(QStringLiteral("NumSalidas"), s.Salidas.size());
+    e.Clave(QStringLiteral("NumReglas"), s.Reglas.size());
+
+    Proceso::FijarAncho(900);
+    Proceso::FijarTexto(QStringLiteral("Almacenando conjunto de entradas..."));
+    e.Bloque(QStringLiteral("BLOQUE DE VARIABLES DE ENTRADA"), 36);
+    for (qsizetype i = 0; i < s.Entradas.size(); ++i) {
+        const Entrada& en = s.Entradas.at(i);
+        e.Seccion(QStringLiteral("E%1").arg(i));
+        EscribirDatosVariable(e, en);
+        e.Clave(QStringLiteral("Secuencia"), en.Secuencia.Nombre.trimmed());
+        e.Clave(QStringLiteral("NumVCrisps"), en.VCrisps.size());
+        e.Clave(QStringLiteral("VCrisps"), ListaValores(en.VCrisps));
+        e.Clave(QStringLiteral("Difusor"), NombreTipoArchivo(en.Difusor.Tipo >= DF_SINGLETON
+                                                                  ? en.Difusor.Tipo
+                                                                  : -1));
+        e.Clave(QStringLiteral("PBasicos"), ListaPuntos(en.Difusor.PBasicos, en.Difusor.Tipo));
+        if (en.Difusor.Tipo == DF_TRAPECIO_EXTENDIDO) {
+            e.Clave(QStringLiteral("NumPExtendidos"), en.Difusor.PExtendidos.size() / 2);
+            e.Clave(QStringLiteral("PExtendidos"),
+                    ListaPuntos(en.Difusor.PExtendidos, en.Difusor.Tipo));
+        }
+        EscribirConjuntos(e, en.ConjDifusos);
+    }
+
+    Proceso::FijarAncho(Proceso::AnchoCompleto / 2);
+    Proceso::FijarTexto(QStringLiteral("Almacenando conjunto de salidas..."));
+    e.Bloque(QStringLiteral("BLOQUE DE VARIABLES DE SALIDA"), 36);
+    for (qsizetype j = 0; j < s.Salidas.size(); ++j) {
+        const Salida& sa = s.Salidas.at(j);
+        e.Seccion(QStringLiteral("S%1").arg(j));
+        EscribirDatosVariable(e, sa);
+        e.Clave(QStringLiteral("Concresor"), Defuzzy::NombreConcresor(sa.Concresor));
+        EscribirConjuntos(e, sa.ConjDifusos);
+    }
+
+    Proceso::FijarAncho(Proceso::AnchoCompleto * 8 / 10);
+    Proceso::FijarTexto(QStringLiteral("Almacenando conjunto de reglas..."));
+    e.Bloque(QStringLiteral("BLOQUE DE REGLAS - B.CONOCIMIENTO"), 34);
+    for (qsizetype r = 0; r < s.Reglas.size(); ++r) {
+        const Regla& re = s.Reglas.at(r);
+        e.Seccion(QStringLiteral("R%1").arg(r));
+        e.Clave(QStringLiteral("Estado"), TextoEstadoRegla(re.Estado));
+        e.Clave(QStringLiteral("Operador"), TextoConector(re.Operador));
+        e.Clave(QStringLiteral("Observaciones"), re.Observaciones.trimmed());
+        e.Clave(QStringLiteral("NumAntecedentes"), re.Antecedentes.size());
+        e.Clave(QStringLiteral("NumConsecuentes"), re.Consecuentes.size());
+        EscribirTerminos(e, s, re.Antecedentes, true);
+        EscribirTerminos(e, s, re.Consecuentes, false);
+    }
+
+    Proceso::FijarTexto(QStringLiteral("Almacenando motor de inferencia..."));
+    e.Bloque(QStringLiteral("BLOQUE DEL MOTOR DE INFERENCIA"), 34);
+    const OperadoresInferencia& m = s.MotorInferencia;
+    e.Seccion(QStringLiteral("MOTOR DE INFERENCIA"));
+    e.Clave(QStringLiteral("OpImplicacion"), InferEngine::NombreImplicacion(m.OpImplicacion));
+    e.Clave(QStringLiteral("OpAgregacion"), InferEngine::NombreOperadorTS(m.OpAgregacion.Codigo));
+    e.Clave(QStringLiteral("OpAg-P"), Numeros::Edicion(m.OpAgregacion.P));
+    e.Clave(QStringLiteral("OpAND"), InferEngine::NombreOperadorTS(m.OpAND.Codigo));
+    e.Clave(QStringLiteral("OpAnd-P"), Numeros::Edicion(m.OpAND.P));
+    e.Clave(QStringLiteral("OpOR"), InferEngine::NombreOperadorTS(m.OpOR.Codigo));
+    e.Clave(QStringLiteral("OpOr-P"), Numeros::Edicion(m.OpOR.P));
+    e.Clave(QStringLiteral("OpDifuminacion"),
+            InferEngine::NombreOperadorTS(m.OpDifuminacion.Codigo));
+    e.Clave(QStringLiteral("OpDf-P"), Numeros::Edicion(m.OpDifuminacion.P));
+
+    const bool ok = e.Terminar();
+    Proceso::FijarAncho(Proceso::AnchoCompleto);
+    Proceso::Cerrar();
+    return ok;
+}
+
+bool GuardarSistema(const QString& Fichero) {
+    return EscribirSistema(Kernel::SistemaActual, Fichero);
+}
+
+} // namespace Files
