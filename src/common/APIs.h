@@ -4,6 +4,7 @@
 // Files are parsed once and kept while unchanged on disk; writes are saved atomically.
 
 #include <QString>
+#include <QStringList>
 
 namespace APIs {
 
@@ -23,7 +24,9 @@ bool EscribirINI(const QString& Fichero, const QString& Seccion, const QString& 
                  const QString& Valor);
 
 // A run of writes into one file saved once, atomically. With Nuevo the file starts empty
-// and replaces the old one only when Guardar succeeds.
+// and replaces the old one only when Guardar succeeds. While the batch lives, reads of the
+// file see its pending writes. A second batch on a file already in one joins the first, and
+// only the outermost batch saves.
 class LoteINI {
 public:
     explicit LoteINI(const QString& Fichero, bool Nuevo = false);
@@ -35,6 +38,19 @@ public:
 private:
     QString fichero;
     bool guardado = false;
+    bool exterior = false; // the batch that opened the run and saves it
 };
+
+// Forgets every file kept in memory (the next read parses from disk again).
+void OlvidarArchivosINI();
+
+// Runs a program with its arguments (never through a shell) and waits until it ends.
+// Returns whether it could be started and ended normally.
+bool EjecutarYEsperar(const QString& Programa, const QStringList& Argumentos = {});
+
+// Linux has no registry: always false, and Dato becomes empty.
+bool LeerValorRegistro(quint32 Raiz, const QString& Clave, const QString& NombreValor,
+                       QString& Dato);
+constexpr quint32 HKEY_LOCAL_MACHINE = 0x80000002u;
 
 } // namespace APIs

@@ -2,7 +2,11 @@
 
 #include "common/Messages.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 // ---- Message boxes ----
 
@@ -219,4 +223,62 @@ void VistaProcesoGrabada::FijarAncho(int twips) {
 void VistaProcesoGrabada::Cerrar() {
     llamadas.append(QStringLiteral("Cerrar"));
     visible = false;
+}
+
+// ---- Read-only folder ----
+
+namespace {
+bool Capacidades(bool leer, quint32 efectivas[2]) {
+    __user_cap_header_struct cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct datos[2]{};
+    if (syscall(SYS_capget, &cabecera, datos) != 0)
+        return false;
+    if (leer) {
+        efectivas[0] = datos[0].effective;
+        efectivas[1] = datos[1].effective;
+        return true;
+    }
+    datos[0].effective = efectivas[0];
+    datos[1].effective = efectivas[1];
+    return syscall(SYS_capset, &cabecera, datos) == 0;
+}
+} // namespace
+
+CarpetaSoloLectura::CarpetaSoloLectura() {
+    if (!carpeta.isValid())
+        ADD_FAILURE() << "No se pudo crear la carpeta temporal";
+}
+
+CarpetaSoloLectura::~CarpetaSoloLectura() {
+    if (capacidadesCambiadas)
+        Capacidades(false, efectivas);
+    if (bloqueada)
+        QFile::setPermissions(carpeta.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner);
+}
+
+void CarpetaSoloLectura::Crear(const QString& Nombre, const QByteArray& Contenido) {
+    QFile f(Ruta(Nombre));
+    if (!f.open(QIODevice::WriteOnly) || f.write(Contenido) != Contenido.size())
+        ADD_FAILURE() << "No se pudo crear " << Nombre.toStdString();
+}
+
+bool CarpetaSoloLectura::Bloquear() {
+    bloqueada = QFile::setPermissions(carpeta.path(), QFile::ReadOwner | QFile::ExeOwner);
+    if (!bloqueada)
+        return false;
+    if (::geteuid() == 0) {
+        quint32 nuevas[2];
+        if (!Capacidades(true, efectivas))
+            return false;
+        nuevas[0] = efectivas[0] & ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) |
+                                     (1u << CAP_FOWNER));
+        nuevas[1] = efectivas[1];
+        capacidadesCambiadas = Capacidades(false, nuevas);
+        if (!capacidadesCambiadas)
+            return false;
+    }
+    // The proof: a file cannot be created there.
+    QFile prueba(Ruta(QStringLiteral(".prueba")));
+    return !prueba.open(QIODevice::WriteOnly);
 }

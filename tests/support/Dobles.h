@@ -208,3 +208,26 @@ private:
     int vecesMostrada = 0;
     Proceso::Vista* anterior = nullptr;
 };
+
+// A folder that this process cannot write into, for tests of failed saves. The folder's
+// permissions are taken away, and when the tests run as root (which writes anywhere) the
+// right to ignore permissions is dropped from this thread for the life of the object.
+class CarpetaSoloLectura {
+public:
+    CarpetaSoloLectura();
+    ~CarpetaSoloLectura();
+    CarpetaSoloLectura(const CarpetaSoloLectura&) = delete;
+    CarpetaSoloLectura& operator=(const CarpetaSoloLectura&) = delete;
+
+    // Writes a file into the folder before it becomes read-only.
+    void Crear(const QString& Nombre, const QByteArray& Contenido);
+    // Makes the folder read-only; false when it could not be arranged.
+    bool Bloquear();
+    QString Ruta(const QString& Nombre) const { return carpeta.filePath(Nombre); }
+
+private:
+    QTemporaryDir carpeta;
+    bool bloqueada = false;
+    bool capacidadesCambiadas = false;
+    quint32 efectivas[2] = {0, 0};
+};

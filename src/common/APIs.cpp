@@ -1,0 +1,215 @@
+#include "common/APIs.h"
+
+#include "common/ArchivoIni.h"
+#include "common/Numeros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QSaveFile>
+
+#include <cmath>
+#include <sys/stat.h>
+
+namespace APIs {
+
+namespace {
+
+// What identifies one state of a file on disk: a write by anyone (even of the same size
+// within the same second) changes the change time, and a replace changes the inode.
+struct Firma {
+    bool existe = false;
+    qint64 tamano = 0;
+    qint64 inodo = 0;
+    qint64 modificado = 0;
+    qint64 cambiado = 0;
+    bool operator==(const Firma&) const = default;
+};
+
+Firma FirmaDe(const QString& ruta) {
+    struct stat st {};
+    Firma f;
+    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return f;
+    f.existe = true;
+    f.tamano = st.st_size;
+    f.inodo = qint64(st.st_ino);
+    f.modificado = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    f.cambiado = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return f;
+}
+
+struct Abierto {
+    ArchivoIni ini;
+    Firma firma;
+    int lotes = 0; // batches in progress: while > 0 the memory copy is the truth
+};
+
+// Files kept parsed. The program reads a handful (settings, log, one system file), so the
+// cache is small; it is emptied when it grows past a few dozen files.
+QHash<QString, Abierto>& Abiertos() {
+    static QHash<QString, Abierto> abiertos;
+    return abiertos;
+}
+
+QString RutaCanonica(const QString& fichero) {
+    if (QDir::isAbsolutePath(fichero))
+        return QDir::cleanPath(fichero);
+    return QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') + fichero);
+}
+
+// The parsed file, read again when it changed on disk; nullptr when it cannot be read.
+Abierto* Abrir(const QString& ruta) {
+    auto& abiertos = Abiertos();
+    auto it = abiertos.find(ruta);
+    if (it != abiertos.end() && it->lotes > 0)
+        return &*it;
+    const Firma firma = FirmaDe(ruta);
+    if (it != abiertos.end() && it->firma == firma)
+        return &*it;
+    if (it != abiertos.end())
+        abiertos.erase(it);
+    if (!firma.existe)
+        return nullptr;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = f.readAll();
+    f.close();
+    if (abiertos.size() > 32)
+        abiertos.removeIf([](const auto& e) { return e.value().lotes == 0; });
+    return &*abiertos.insert(ruta, {ArchivoIni::Desde(bytes), FirmaDe(ruta), 0});
+}
+
+// Writes the whole file through a temporary file renamed over it: a failure leaves the old
+// file as it was.
+bool Salvar(const QString& ruta, Abierto& a) {
+    QSaveFile f(ruta);
+    const bool ok = f.open(QIODevice::WriteOnly) && f.write(a.ini.Bytes()) >= 0 && f.commit();
+    if (ok)
+        a.firma = FirmaDe(ruta);
+    return ok;
+}
+
+QString SinSaltos(QString valor) {
+    // One blank per character, so a CR LF becomes two blanks and the length never changes.
+    for (QChar& c : valor)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return valor;
+}
+
+} // namespace
+
+QString LeerINI(const QString& Fichero, const QString& Seccion, const QString& Clave,
+                const QString& PorDefecto) {
+    if (Fichero.isEmpty())
+        return PorDefecto;
+    const Abierto* a = Abrir(RutaCanonica(Fichero));
+    if (!a)
+        return PorDefecto;
+    return a->ini.Leer(Seccion, Clave).value_or(PorDefecto);
+}
+
+void LeerINIEntero(const QString& Fichero, const QString& Seccion, const QString& Clave,
+                   int PorDefecto, int& Valor) {
+    Valor = PorDefecto;
+    if (!ExisteClaveINI(Fichero, Seccion, Clave))
+        return;
+    double v = 0;
+    if (!Numeros::Leer(LeerINI(Fichero, Seccion, Clave, QStringLiteral("?")), v) ||
+        !std::isfinite(v))
+        return;
+    // Whole-number conversion rounds halves to even; anything that does not then fit a
+    // positive 16-bit number keeps the default instead of ending the program.
+    const double entero = std::nearbyint(v);
+    if (entero >= 1 && entero <= 32767)
+        Valor = int(entero);
+}
+
+bool ExisteClaveINI(const QString& Fichero, const QString& Seccion, const QString& Clave) {
+    if (Fichero.isEmpty())
+        return false;
+    const Abierto* a = Abrir(RutaCanonica(Fichero));
+    return a && a->ini.Leer(Seccion, Clave).has_value();
+}
+
+bool EscribirINI(const QString& Fichero, const QString& Seccion, const QString& Clave,
+                 const QString& Valor) {
+    if (Fichero.isEmpty())
+        return false;
+    const QString ruta = RutaCanonica(Fichero);
+    Abierto* a = Abrir(ruta);
+    if (!a) {
+        if (FirmaDe(ruta).existe || QFileInfo(ruta).isDir())
+            return false; // there but unreadable: rewriting it would lose its contents
+        a = &*Abiertos().insert(ruta, {});
+    }
+    a->ini.Escribir(Seccion, Clave, SinSaltos(Valor));
+    if (a->lotes > 0)
+        return true;
+    if (Salvar(ruta, *a))
+        return true;
+    Abiertos().remove(ruta); // memory no longer matches the file
+    return false;
+}
+
+LoteINI::LoteINI(const QString& Fichero, bool Nuevo) : fichero(RutaCanonica(Fichero)) {
+    auto& abiertos = Abiertos();
+    Abierto* a = Abrir(fichero);
+    if (!a)
+        a = &*abiertos.insert(fichero, {});
+    exterior = a->lotes == 0;
+    ++a->lotes;
+    if (Nuevo)
+        a->ini = ArchivoIni();
+}
+
+LoteINI::~LoteINI() {
+    if (!guardado)
+        Guardar();
+}
+
+bool LoteINI::Guardar() {
+    if (guardado)
+        return true;
+    guardado = true;
+    auto& abiertos = Abiertos();
+    auto it = abiertos.find(fichero);
+    if (it == abiertos.end())
+        return false;
+    --it->lotes;
+    if (!exterior)
+        return true;
+    if (Salvar(fichero, *it))
+        return true;
+    abiertos.erase(it);
+    return false;
+}
+
+void OlvidarArchivosINI() {
+    Abiertos().removeIf([](const auto& e) { return e.value().lotes == 0; });
+}
+
+bool EjecutarYEsperar(const QString& Programa, const QStringList& Argumentos) {
+    if (Programa.isEmpty())
+        return false;
+    QProcess proceso;
+    proceso.setProgram(Programa);
+    proceso.setArguments(Argumentos);
+    proceso.setProcessChannelMode(QProcess::ForwardedChannels);
+    proceso.start();
+    if (!proceso.waitForStarted(-1))
+        return false;
+    proceso.waitForFinished(-1);
+    return proceso.exitStatus() == QProcess::NormalExit;
+}
+
+bool LeerValorRegistro(quint32, const QString&, const QString&, QString& Dato) {
+    Dato.clear();
+    return false;
+}
+
+} // namespace APIs
