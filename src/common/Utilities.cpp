@@ -48,12 +48,12 @@ SondaCarpeta InstalarSondaCarpeta(SondaCarpeta sonda) {
 }
 
 bool ExisteArchivo(const QString& Ruta, bool Avisar) {
-    if (Ruta.isEmpty())
+    // A path that ends in "/" names a folder, never a file.
+    if (Ruta.isEmpty() || Ruta.endsWith(QLatin1Char('/')))
         return false;
-    // A final "/" does not count as the end of the folder part.
-    const qsizetype barra = Ruta.size() > 1 ? Ruta.lastIndexOf(QLatin1Char('/'), -2) : -1;
+    const qsizetype barra = Ruta.lastIndexOf(QLatin1Char('/'));
     const QString nombre = Ruta.mid(barra + 1).toUpper();
-    if (nombre.isEmpty() || nombre.contains(QLatin1Char('*')) || nombre.contains(QLatin1Char('?')))
+    if (nombre.contains(QLatin1Char('*')) || nombre.contains(QLatin1Char('?')))
         return false;
     const QString carpeta = barra < 0 ? QStringLiteral(".") : Ruta.left(barra + 1);
 
@@ -72,7 +72,7 @@ bool ExisteArchivo(const QString& Ruta, bool Avisar) {
 
     // The usual case costs one look at the path; only a name in other capitals needs the
     // folder listed.
-    const QFileInfo directo(Ruta.endsWith(QLatin1Char('/')) ? Ruta.chopped(1) : Ruta);
+    const QFileInfo directo(Ruta);
     if (directo.isFile() && directo.fileName().toUpper() == nombre)
         return true;
     const QStringList archivos =
