@@ -41,7 +41,9 @@ qsizetype Puntos(const QList<double>& X, const QList<double>& Y) {
 }
 
 // The minimum of the universe as the user sees it (stored 0.001 below).
-double MinimoMostrado(const Salida& s) { return s.UniversoDiscurso[0] + 0.001; }
+double MinimoMostrado(const Salida& s) {
+    return s.UniversoDiscurso[0] + 0.001;
+}
 
 enum class Magnitud { Area, Altura };
 enum class Valor { CoG, PMC };
@@ -85,7 +87,9 @@ void Escribir(Sistema& s, int IdSalida, int IdValor, double v) {
 
 } // namespace
 
-const QList<FilaConcresor>& TablaConcresores() { return kConcresores; }
+const QList<FilaConcresor>& TablaConcresores() {
+    return kConcresores;
+}
 
 QList<int> CodigosConcresor() {
     QList<int> r;
@@ -234,8 +238,7 @@ void ConcretarCoGPonderadoArea(Sistema& s, int IdSalida, int IdValor) {
 
 void ConcretarCoGPonderadoAltura(Sistema& s, int IdSalida, int IdValor) {
     CalcularParametrosEtiquetas(s, IdSalida);
-    Escribir(s, IdSalida, IdValor,
-             Ponderado(s.Salidas[IdSalida], Magnitud::Altura, Valor::CoG));
+    Escribir(s, IdSalida, IdValor, Ponderado(s.Salidas[IdSalida], Magnitud::Altura, Valor::CoG));
 }
 
 void ConcretarCoGMayorArea(Sistema& s, int IdSalida, int IdValor) {
@@ -288,8 +291,7 @@ void ConcretarPMCPonderadoArea(Sistema& s, int IdSalida, int IdValor) {
 
 void ConcretarPMCPonderadoAltura(Sistema& s, int IdSalida, int IdValor) {
     CalcularParametrosEtiquetas(s, IdSalida);
-    Escribir(s, IdSalida, IdValor,
-             Ponderado(s.Salidas[IdSalida], Magnitud::Altura, Valor::PMC));
+    Escribir(s, IdSalida, IdValor, Ponderado(s.Salidas[IdSalida], Magnitud::Altura, Valor::PMC));
 }
 
 void ConcretarPMCMayorArea(Sistema& s, int IdSalida, int IdValor) {
@@ -318,19 +320,44 @@ void ConcretarUna(Sistema& s, int IdSalida, int IdValor) {
     // result).
     v[IdValor] = 0;
     switch (s.Salidas[IdSalida].Concresor) {
-    case 0: ConcretarCoG(s, IdSalida, IdValor); break;
-    case 11: ConcretarMoM(s, IdSalida, IdValor); break;
-    case 100: ConcretarCoGPonderadoArea(s, IdSalida, IdValor); break;
-    case 101: ConcretarCoGPonderadoAltura(s, IdSalida, IdValor); break;
-    case 102: ConcretarCoGMayorArea(s, IdSalida, IdValor); break;
-    case 103: ConcretarCoGMayorAltura(s, IdSalida, IdValor); break;
-    case 110: ConcretarMediaPMC(s, IdSalida, IdValor); break;
-    case 111: ConcretarMediaMinMaxPMC(s, IdSalida, IdValor); break;
-    case 112: ConcretarPMCPonderadoArea(s, IdSalida, IdValor); break;
-    case 113: ConcretarPMCPonderadoAltura(s, IdSalida, IdValor); break;
-    case 114: ConcretarPMCMayorArea(s, IdSalida, IdValor); break;
-    case 115: ConcretarPMCMayorAltura(s, IdSalida, IdValor); break;
-    default: break;
+    case 0:
+        ConcretarCoG(s, IdSalida, IdValor);
+        break;
+    case 11:
+        ConcretarMoM(s, IdSalida, IdValor);
+        break;
+    case 100:
+        ConcretarCoGPonderadoArea(s, IdSalida, IdValor);
+        break;
+    case 101:
+        ConcretarCoGPonderadoAltura(s, IdSalida, IdValor);
+        break;
+    case 102:
+        ConcretarCoGMayorArea(s, IdSalida, IdValor);
+        break;
+    case 103:
+        ConcretarCoGMayorAltura(s, IdSalida, IdValor);
+        break;
+    case 110:
+        ConcretarMediaPMC(s, IdSalida, IdValor);
+        break;
+    case 111:
+        ConcretarMediaMinMaxPMC(s, IdSalida, IdValor);
+        break;
+    case 112:
+        ConcretarPMCPonderadoArea(s, IdSalida, IdValor);
+        break;
+    case 113:
+        ConcretarPMCPonderadoAltura(s, IdSalida, IdValor);
+        break;
+    case 114:
+        ConcretarPMCMayorArea(s, IdSalida, IdValor);
+        break;
+    case 115:
+        ConcretarPMCMayorAltura(s, IdSalida, IdValor);
+        break;
+    default:
+        break;
     }
 }
 

@@ -52,17 +52,17 @@ void Concretar(Sistema& s, int IdValor, bool Todas, int IdSalida);
 
 // The methods; each writes VCrisps(IdValor) of the output, which must already have that
 // element (Concretar sizes it).
-void ConcretarCoG(Sistema& s, int IdSalida, int IdValor);                 // 0
-void ConcretarMoM(Sistema& s, int IdSalida, int IdValor);                 // 11
-void ConcretarCoGPonderadoArea(Sistema& s, int IdSalida, int IdValor);    // 100
-void ConcretarCoGPonderadoAltura(Sistema& s, int IdSalida, int IdValor);  // 101
-void ConcretarCoGMayorArea(Sistema& s, int IdSalida, int IdValor);        // 102
-void ConcretarCoGMayorAltura(Sistema& s, int IdSalida, int IdValor);      // 103
-void ConcretarMediaPMC(Sistema& s, int IdSalida, int IdValor);            // 110
-void ConcretarMediaMinMaxPMC(Sistema& s, int IdSalida, int IdValor);      // 111
-void ConcretarPMCPonderadoArea(Sistema& s, int IdSalida, int IdValor);    // 112
-void ConcretarPMCPonderadoAltura(Sistema& s, int IdSalida, int IdValor);  // 113
-void ConcretarPMCMayorArea(Sistema& s, int IdSalida, int IdValor);        // 114
-void ConcretarPMCMayorAltura(Sistema& s, int IdSalida, int IdValor);      // 115
+void ConcretarCoG(Sistema& s, int IdSalida, int IdValor);                // 0
+void ConcretarMoM(Sistema& s, int IdSalida, int IdValor);                // 11
+void ConcretarCoGPonderadoArea(Sistema& s, int IdSalida, int IdValor);   // 100
+void ConcretarCoGPonderadoAltura(Sistema& s, int IdSalida, int IdValor); // 101
+void ConcretarCoGMayorArea(Sistema& s, int IdSalida, int IdValor);       // 102
+void ConcretarCoGMayorAltura(Sistema& s, int IdSalida, int IdValor);     // 103
+void ConcretarMediaPMC(Sistema& s, int IdSalida, int IdValor);           // 110
+void ConcretarMediaMinMaxPMC(Sistema& s, int IdSalida, int IdValor);     // 111
+void ConcretarPMCPonderadoArea(Sistema& s, int IdSalida, int IdValor);   // 112
+void ConcretarPMCPonderadoAltura(Sistema& s, int IdSalida, int IdValor); // 113
+void ConcretarPMCMayorArea(Sistema& s, int IdSalida, int IdValor);       // 114
+void ConcretarPMCMayorAltura(Sistema& s, int IdSalida, int IdValor);     // 115
 
 } // namespace Defuzzy

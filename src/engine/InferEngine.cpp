@@ -1,6 +1,10 @@
 #include "engine/InferEngine.h"
 
+#include "engine/IndiceNombres.h"
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace InferEngine {
 
@@ -157,10 +161,18 @@ double Calcular(double a, double b, int codigo, double p) {
 
 } // namespace
 
-const QList<FilaOperador>& TablaOperadoresTS() { return kOperadoresTS; }
-const QList<FilaOperador>& TablaImplicaciones() { return kImplicaciones; }
-QList<int> CodigosOperadorTS() { return Codigos(kOperadoresTS); }
-QList<int> CodigosImplicacion() { return Codigos(kImplicaciones); }
+const QList<FilaOperador>& TablaOperadoresTS() {
+    return kOperadoresTS;
+}
+const QList<FilaOperador>& TablaImplicaciones() {
+    return kImplicaciones;
+}
+QList<int> CodigosOperadorTS() {
+    return Codigos(kOperadoresTS);
+}
+QList<int> CodigosImplicacion() {
+    return Codigos(kImplicaciones);
+}
 
 QString NombreOperadorTS(int Codigo) {
     const FilaOperador* f = Buscar(kOperadoresTS, Codigo);
@@ -172,8 +184,12 @@ QString NombreImplicacion(int Codigo) {
     return f ? QString::fromUtf16(f->Nombre) : QString();
 }
 
-int CodigoOperadorTS(const QString& Nombre) { return BuscarNombre(kOperadoresTS, Nombre); }
-int CodigoImplicacion(const QString& Nombre) { return BuscarNombre(kImplicaciones, Nombre); }
+int CodigoOperadorTS(const QString& Nombre) {
+    return BuscarNombre(kOperadoresTS, Nombre);
+}
+int CodigoImplicacion(const QString& Nombre) {
+    return BuscarNombre(kImplicaciones, Nombre);
+}
 
 QString FormulaOperadorTS(int Codigo) {
     const FilaOperador* f = Buscar(kOperadoresTS, Codigo);
@@ -185,11 +201,19 @@ bool UsaParametroP(int Codigo) {
     return f && f->UsaP;
 }
 
-bool EsTNorma(int Codigo) { return Codigo >= 0 && Codigo <= 8; }
-bool EsSNorma(int Codigo) { return Codigo >= 10 && Codigo <= 17; }
+bool EsTNorma(int Codigo) {
+    return Codigo >= 0 && Codigo <= 8;
+}
+bool EsSNorma(int Codigo) {
+    return Codigo >= 10 && Codigo <= 17;
+}
 
-double Menor(double a, double b) { return a <= b ? a : b; }
-double Mayor(double a, double b) { return b <= a ? a : b; }
+double Menor(double a, double b) {
+    return a <= b ? a : b;
+}
+double Mayor(double a, double b) {
+    return b <= a ? a : b;
+}
 
 double OperadorTS(double a, double b, const Operador& Op) {
     const double r = Calcular(a, b, Op.Codigo, Op.P);
@@ -198,6 +222,150 @@ double OperadorTS(double a, double b, const Operador& Op) {
     if (!std::isfinite(r))
         return 0;
     return r < 0 ? 0 : (r > 1 ? 1 : r);
+}
+
+// ---- Rule activation -------------------------------------------------------------------
+
+namespace {
+
+const Operador& OperadorConector(const Sistema& s, const Regla& r) {
+    return r.Operador == OP_AND ? s.MotorInferencia.OpAND : s.MotorInferencia.OpOR;
+}
+
+// The degree of one rule, with the degree of its j-th antecedent term given by grado(j).
+template <class FGrado> double GradoRegla(const Sistema& s, const Regla& r, FGrado grado) {
+    if (r.Estado == ER_PASIVA)
+        return 0;
+    const Operador& op = OperadorConector(s, r);
+    bool primero = true;
+    double g = 0;
+    for (qsizetype j = 0; j < r.Antecedentes.size(); ++j) {
+        if (r.Antecedentes[j].Estado != ET_ACTIVO)
+            continue;
+        const double d = grado(j);
+        g = primero ? d : OperadorTS(g, d, op);
+        primero = false;
+    }
+    return g;
+}
+
+double Grado(const Entrada& e, int etiqueta, bool negado) {
+    const double p = e.ConjDifusos[etiqueta].Posibilidad;
+    return negado ? 1 - p : p;
+}
+
+} // namespace
+
+double GradoTermino(const Sistema& s, int IdRegla, int IdTermino, const QString& Variable,
+                    const QString& Etiqueta) {
+    const QString variable = NombreClave(Variable);
+    for (const Entrada& e : s.Entradas) {
+        if (NombreClave(e.Nombre) != variable)
+            continue;
+        const QString etiqueta = NombreClave(Etiqueta);
+        for (qsizetype k = 0; k < e.ConjDifusos.size(); ++k)
+            if (NombreClave(e.ConjDifusos[k].Etiqueta) == etiqueta)
+                return Grado(e, int(k), s.Reglas[IdRegla].Antecedentes[IdTermino].OpNot);
+        return 0;
+    }
+    return 0;
+}
+
+void EvaluarAntecedentes(Sistema& s, bool Todas, int IdRegla) {
+    if (!Todas) {
+        if (IdRegla < 0 || IdRegla >= s.Reglas.size())
+            return;
+        const Regla& r = s.Reglas[IdRegla];
+        s.Reglas[IdRegla].GradoActivacion = GradoRegla(s, r, [&](qsizetype j) {
+            const Termino& t = r.Antecedentes[j];
+            return GradoTermino(s, IdRegla, int(j), t.Variable, t.Etiqueta);
+        });
+        return;
+    }
+    const IndiceNombres::Indice& indice = IndiceNombres::Preparar(s);
+    for (qsizetype i = 0; i < s.Reglas.size(); ++i) {
+        const Regla& r = std::as_const(s.Reglas)[i];
+        const IndiceNombres::Referencia* refs =
+            indice.Antecedentes.constData() + indice.InicioAntecedentes[i];
+        const double g = GradoRegla(s, r, [&](qsizetype j) {
+            const IndiceNombres::Referencia& ref = refs[j];
+            if (ref.Entrada < 0)
+                return 0.0;
+            return Grado(s.Entradas[ref.Entrada], ref.Etiqueta, r.Antecedentes[j].OpNot);
+        });
+        s.Reglas[i].GradoActivacion = g;
+    }
+}
+
+// ---- Label activation ------------------------------------------------------------------
+
+namespace {
+
+bool Concluye(const Regla& r) {
+    return r.Estado == ER_ACTIVA || r.Estado == ER_SEMIACTIVA;
+}
+
+} // namespace
+
+void ActivarConsecuentes(Sistema& s, const Operador& Op, bool Todas, const QString& NombreSalida,
+                         const QString& NombreEtiqueta) {
+    if (!Todas) {
+        const QString clave = NombreClave(NombreSalida);
+        for (Salida& o : s.Salidas) {
+            if (NombreClave(o.Nombre) != clave)
+                continue;
+            const QString etiqueta = NombreClave(NombreEtiqueta);
+            for (ConjuntoDifuso& c : o.ConjDifusos) {
+                if (NombreClave(c.Etiqueta) != etiqueta)
+                    continue;
+                bool primero = true;
+                double a = 0;
+                for (const Regla& r : std::as_const(s.Reglas)) {
+                    if (!Concluye(r))
+                        continue;
+                    const bool nombra = std::any_of(
+                        r.Consecuentes.begin(), r.Consecuentes.end(), [&](const Termino& t) {
+                            return t.Estado == ET_ACTIVO && NombreClave(t.Variable) == clave &&
+                                   NombreClave(t.Etiqueta) == etiqueta;
+                        });
+                    if (!nombra)
+                        continue;
+                    a = primero ? r.GradoActivacion : OperadorTS(a, r.GradoActivacion, Op);
+                    primero = false;
+                }
+                c.GradoActivacion = a;
+                return;
+            }
+            return;
+        }
+        return;
+    }
+    const IndiceNombres::Indice& indice = IndiceNombres::Preparar(s);
+    for (qsizetype o = 0; o < s.Salidas.size(); ++o) {
+        if (s.Salidas[o].Estado != EV_ACTIVA)
+            continue;
+        const qsizetype n = s.Salidas[o].ConjDifusos.size();
+        for (qsizetype k = 0; k < n; ++k) {
+            const int plana = indice.BaseSalida[o] + int(k);
+            const int fin = indice.InicioConclusiones[plana + 1];
+            bool primero = true;
+            double a = 0;
+            // The terms of one rule are contiguous: the rule counts once when any is active.
+            for (int c = indice.InicioConclusiones[plana]; c < fin;) {
+                const int regla = indice.Conclusiones[c].Regla;
+                const Regla& r = std::as_const(s.Reglas)[regla];
+                bool activa = false;
+                for (; c < fin && indice.Conclusiones[c].Regla == regla; ++c)
+                    activa = activa ||
+                             r.Consecuentes[indice.Conclusiones[c].Termino].Estado == ET_ACTIVO;
+                if (!activa || !Concluye(r))
+                    continue;
+                a = primero ? r.GradoActivacion : OperadorTS(a, r.GradoActivacion, Op);
+                primero = false;
+            }
+            s.Salidas[o].ConjDifusos[k].GradoActivacion = a;
+        }
+    }
 }
 
 } // namespace InferEngine

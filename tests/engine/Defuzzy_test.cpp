@@ -58,8 +58,8 @@ TEST(Defuzzy, MediaMaximosSigueElUltimoPuntoGuardado) {
 
 TEST(Defuzzy, TablaDeConcresores) {
     const QList<int> codigos = Defuzzy::CodigosConcresor();
-    EXPECT_EQ(codigos, (QList<int>{0, 1, 10, 11, 12, 20, 21, 100, 101, 102, 103, 110, 111, 112,
-                                   113, 114, 115}));
+    EXPECT_EQ(codigos, (QList<int>{0, 1, 10, 11, 12, 20, 21, 100, 101, 102, 103, 110, 111, 112, 113,
+                                   114, 115}));
     for (int c : codigos)
         EXPECT_EQ(Defuzzy::CodigoConcresor(Defuzzy::NombreConcresor(c)), c);
     EXPECT_EQ(Defuzzy::NombreConcresor(20), QString::fromUtf8("Centro de Área (CoA)"));
@@ -109,8 +109,8 @@ double Concretar(Sistema& s, int codigo) {
 TEST(Defuzzy, MetodosSobreLasCaracteristicasDeLasEtiquetas) {
     // A: area 2, CoG 3, height 0.5, PMC 2.5 (an asymmetric trapezoid cut at 0.5);
     // B: area 1, CoG 6, height 1, PMC 6.
-    Sistema s = ConEtiquetas({P({{-0.2, 0}, {2, 0.5}, {3, 0.5}, {6.8, 0}}),
-                              P({{5, 0}, {6, 1}, {7, 0}})});
+    Sistema s =
+        ConEtiquetas({P({{-0.2, 0}, {2, 0.5}, {3, 0.5}, {6.8, 0}}), P({{5, 0}, {6, 1}, {7, 0}})});
     Defuzzy::CalcularParametrosEtiquetas(s, 0);
     const CaracteristicasConjunto& a = s.Salidas[0].ConjDifusos[0].Caracteristicas;
     EXPECT_NEAR(a.Area, 2, 1e-12);
@@ -121,10 +121,9 @@ TEST(Defuzzy, MetodosSobreLasCaracteristicasDeLasEtiquetas) {
     const struct {
         int codigo;
         double esperado;
-    } casos[] = {{100, 4},      {101, 5},          {102, 3},    {103, 6},
-                 {112, 11.0 / 3}, {113, 29.0 / 6}, {114, 2.5},  {115, 6},
-                 {110, 4.25},   {111, 4.25},       {1, 0},      {10, 0},
-                 {21, 0},       {999, 0}};
+    } casos[] = {{100, 4},        {101, 5},   {102, 3}, {103, 6},    {112, 11.0 / 3},
+                 {113, 29.0 / 6}, {114, 2.5}, {115, 6}, {110, 4.25}, {111, 4.25},
+                 {1, 0},          {10, 0},    {21, 0},  {999, 0}};
     for (const auto& c : casos)
         EXPECT_NEAR(Concretar(s, c.codigo), c.esperado, 1e-12) << c.codigo;
 }
@@ -164,7 +163,8 @@ TEST(Defuzzy, SinActivacionYCasosLimite) {
     EXPECT_EQ(Concretar(iguales, 114), 1);
 
     // Midpoint of the lowest and highest PMC, negative ones included.
-    Sistema negativos = ConEtiquetas({P({{-1, 0}, {-0.5, 1}, {0, 0}}), P({{3, 0}, {4, 1}, {5, 0}})});
+    Sistema negativos =
+        ConEtiquetas({P({{-1, 0}, {-0.5, 1}, {0, 0}}), P({{3, 0}, {4, 1}, {5, 0}})});
     EXPECT_NEAR(Concretar(negativos, 111), 1.75, 1e-12);
     EXPECT_NEAR(Concretar(negativos, 110), 4, 1e-12); // only PMC > 0 counts
 

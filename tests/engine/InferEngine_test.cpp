@@ -1,8 +1,8 @@
 #include "engine/InferEngine.h"
 
 #include <cmath>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -19,12 +19,12 @@ const CasoOperador kCasos[] = {
     {2, 0, 0.5, 0.5, 0},
     {2, 0, 0.3, 1, 0.3},
     {3, 0, 0.5, 0.7, 0.2},
-    {3, 1, 0.5, 0.7, 0.05},   // (0.2)(2) - 0.35
+    {3, 1, 0.5, 0.7, 0.05}, // (0.2)(2) - 0.35
     {4, 0, 0.5, 0.5, 0.25 / 0.75},
-    {4, 1, 0.5, 0.5, 0.25},   // p = 1 is the product
-    {5, 1, 0.5, 0.7, 0.2},    // p = 1 is the bounded product
+    {4, 1, 0.5, 0.5, 0.25}, // p = 1 is the product
+    {5, 1, 0.5, 0.7, 0.2},  // p = 1 is the bounded product
     {6, 1, 0.5, 0.7, 0.35},
-    {6, 0, 0.5, 0.7, 0.5},    // p = 0 is the minimum
+    {6, 0, 0.5, 0.7, 0.5}, // p = 0 is the minimum
     {7, 0.25, 1, 1, 1},
     {7, 0.25, 0.5, 0.5, std::log(2.0 / 3.0) / std::log(0.25)},
     {8, 0, 0.5, 0.5, 0.125},
@@ -50,17 +50,17 @@ const CasoOperador kCasos[] = {
     {18, 0, 0.5, 0.5, 0},
     {-1, 0, 0.5, 0.5, 0},
     // Parameters outside the printed ranges.
-    {5, 0, 0.3, 1, 0.3},      // Yager p <= 0: drastic product
+    {5, 0, 0.3, 1, 0.3}, // Yager p <= 0: drastic product
     {5, -2, 0.5, 0.5, 0},
-    {15, 0, 0.3, 0, 0.3},     // drastic sum
+    {15, 0, 0.3, 0, 0.3}, // drastic sum
     {15, -1, 0.5, 0.5, 1},
-    {7, 1, 0.5, 0.4, 0.2},    // Frank p = 1: product
-    {17, 1, 0.5, 0.4, 0.3},   // (1 - a)(1 - b)
-    {7, 0, 0.3, 0.6, 0.3},    // Frank p <= 0: min(a, b)
+    {7, 1, 0.5, 0.4, 0.2},  // Frank p = 1: product
+    {17, 1, 0.5, 0.4, 0.3}, // (1 - a)(1 - b)
+    {7, 0, 0.3, 0.6, 0.3},  // Frank p <= 0: min(a, b)
     {7, -2, 0.3, 0.6, 0.3},
-    {17, 0, 0.3, 0.6, 0.4},   // min(1 - a, 1 - b)
-    {4, -3, 0.5, 0.5, 0},     // Hamacher divisor 0.25p + 0.75 is 0
-    {13, -5, 0.5, 0.5, 0},    // clamped to the unit interval
+    {17, 0, 0.3, 0.6, 0.4}, // min(1 - a, 1 - b)
+    {4, -3, 0.5, 0.5, 0},   // Hamacher divisor 0.25p + 0.75 is 0
+    {13, -5, 0.5, 0.5, 0},  // clamped to the unit interval
     {3, -3, 0, 0, 1},
     {7, std::numeric_limits<double>::infinity(), 0.5, 0.5, 0}, // not finite
     {3, std::numeric_limits<double>::quiet_NaN(), 0.5, 0.5, 0},
