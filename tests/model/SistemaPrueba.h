@@ -1,0 +1,77 @@
+#pragma once
+
+// A small system shared by the data-model tests: two inputs and one output with a few labels,
+// and three rules over them.
+//   R0: SI TEMPERATURA ES ALTA Y PRESIÓN NO ES BAJA ENTONCES VÁLVULA ES ABIERTA
+//   R1: SI TEMPERATURA ES BAJA ENTONCES VÁLVULA ES CERRADA
+//   R2: SI PRESIÓN ES ALTA O TEMPERATURA ES ALTA ENTONCES VÁLVULA ES ABIERTA
+
+#include "model/Registros.h"
+
+namespace SistemaPrueba {
+
+inline ConjuntoDifuso Conjunto(const QString& etiqueta, int tipo, double a, double b, double c,
+                               double d) {
+    ConjuntoDifuso cd;
+    cd.Etiqueta = etiqueta;
+    cd.Tipo = tipo;
+    cd.PBasicos = {a, b, c, d};
+    return cd;
+}
+
+inline Termino Term(const QString& variable, const QString& etiqueta, bool negado = false) {
+    Termino t;
+    t.Variable = variable;
+    t.Etiqueta = etiqueta;
+    t.OpNot = negado;
+    return t;
+}
+
+inline Regla Regl(QList<Termino> antecedentes, QList<Termino> consecuentes,
+                  int op = OP_AND) {
+    Regla r;
+    r.Antecedentes = antecedentes;
+    r.Consecuentes = consecuentes;
+    r.Operador = op;
+    return r;
+}
+
+inline Sistema Crear() {
+    Sistema s;
+    s.Titulo = QStringLiteral("Prueba");
+
+    Entrada t;
+    t.Nombre = QStringLiteral("TEMPERATURA");
+    t.UndSigla = QStringLiteral("ºC");
+    t.UniversoDiscurso = {-0.001, 100.001};
+    t.Difusor.Tipo = DF_TRIANGULO;
+    t.Difusor.PBasicos = {-1, -0.0005, 0.0005, 1};
+    t.ConjDifusos << Conjunto(QStringLiteral("BAJA"), CD_L, -0.001, 0, 30, 50)
+                  << Conjunto(QStringLiteral("Alta   "), CD_TRAPECIO_EXTENDIDO, 40, 60, 80, 90);
+    t.ConjDifusos[1].PExtendidos = {45, 0.2, 50, 0.6, 85, 0.5};
+    t.VCrisps = QList<double>(25, 0.0);
+
+    Entrada p;
+    p.Nombre = QStringLiteral("PRESIÓN");
+    p.UniversoDiscurso = {-1.001, 1.001};
+    p.Estado = EV_ACTIVA;
+    p.ConjDifusos << Conjunto(QStringLiteral("BAJA"), CD_TRIANGULO, -1, -0.5005, -0.4995, 0)
+                  << Conjunto(QStringLiteral("ALTA"), CD_GAMMA, 0, 0.5, 1, 1.001);
+
+    Salida v;
+    v.Nombre = QStringLiteral("VÁLVULA");
+    v.UniversoDiscurso = {-10.001, 250.001};
+    v.ConjDifusos << Conjunto(QStringLiteral("CERRADA"), CD_TRAPECIO, -10, 0, 10, 20)
+                  << Conjunto(QStringLiteral("ABIERTA"), CD_TRAPECIO, 100, 150, 200, 250);
+
+    s.Entradas << t << p;
+    s.Salidas << v;
+    s.Reglas << Regl({Term("TEMPERATURA", "ALTA"), Term("PRESIÓN", "BAJA", true)},
+                     {Term("VÁLVULA", "ABIERTA")})
+             << Regl({Term("TEMPERATURA", "BAJA")}, {Term("VÁLVULA", "CERRADA")})
+             << Regl({Term("PRESIÓN", "ALTA"), Term("TEMPERATURA", "ALTA")},
+                     {Term("VÁLVULA", "ABIERTA")}, OP_OR);
+    return s;
+}
+
+} // namespace SistemaPrueba
