@@ -2,7 +2,9 @@
 
 #include "common/ArchivoIni.h"
 #include "common/Numeros.h"
+#include "common/Plataforma.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 
 #include <cmath>
 #include <sys/stat.h>
+#include <utility>
 
 namespace APIs {
 
@@ -205,6 +208,21 @@ bool EjecutarYEsperar(const QString& Programa, const QStringList& Argumentos) {
         return false;
     proceso.waitForFinished(-1);
     return proceso.exitStatus() == QProcess::NormalExit;
+}
+
+namespace {
+ManejadorInfoSistema gInfoSistema;
+}
+
+ManejadorInfoSistema InstalarInfoSistema(ManejadorInfoSistema manejador) {
+    return std::exchange(gInfoSistema, std::move(manejador));
+}
+
+void MostrarInfoSistema() {
+    if (gInfoSistema && gInfoSistema())
+        return;
+    Plataforma::MsgBox(QStringLiteral("La información del sistema no está disponible en este momento"),
+                       Plataforma::MB_OK, QCoreApplication::applicationName());
 }
 
 bool LeerValorRegistro(quint32, const QString&, const QString&, QString& Dato) {

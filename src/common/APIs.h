@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace APIs {
 
@@ -47,6 +48,12 @@ void OlvidarArchivosINI();
 // Runs a program with its arguments (never through a shell) and waits until it ends.
 // Returns whether it could be started and ended normally.
 bool EjecutarYEsperar(const QString& Programa, const QStringList& Argumentos = {});
+
+// Shows the machine's details (the user interface installs the dialog). When they cannot be
+// shown, a message box says "La información del sistema no está disponible en este momento".
+void MostrarInfoSistema();
+using ManejadorInfoSistema = std::function<bool()>; // true when the details were shown
+ManejadorInfoSistema InstalarInfoSistema(ManejadorInfoSistema manejador);
 
 // Linux has no registry: always false, and Dato becomes empty.
 bool LeerValorRegistro(quint32 Raiz, const QString& Clave, const QString& NombreValor,

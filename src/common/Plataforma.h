@@ -71,6 +71,14 @@ std::function<void()> InstalarProcesarEventos(std::function<void()> manejador);
 void EsperarSegundos(int segundos);
 std::function<void(int)> InstalarEspera(std::function<void(int)> manejador);
 
+// Window positions and sizes of the original were in twips, 15 to a pixel.
+constexpr int TwipsPorPixel = 15;
+constexpr int Pixeles(int twips) {
+    return twips >= 0 ? (twips + TwipsPorPixel / 2) / TwipsPorPixel
+                      : -((-twips + TwipsPorPixel / 2) / TwipsPorPixel);
+}
+constexpr int Twips(int pixeles) { return pixeles * TwipsPorPixel; }
+
 // One random generator for the whole run, seeded once; tests seed it.
 double Aleatorio(); // uniform in [0, 1)
 void SembrarAleatorio(quint32 semilla);

@@ -1,0 +1,30 @@
+#pragma once
+
+// The services of APIs that work on windows or end the program.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace APIs {
+
+// Single instance: the first copy keeps a per-user lock and a local server that accepts
+// nothing but the request to raise its main window. A second copy shows the warning, sends
+// that request, sets Titulo (and the application's name) to "Nueva Copia" and ends.
+void ComprobarInstanciaPrevia(QString& Titulo);
+// How the second copy ends (tests record it instead); empty restores the immediate exit.
+std::function<void()> InstalarTerminacion(std::function<void()> terminar);
+// The per-user name of the lock and the server; tests use their own. Empty restores it.
+void FijarNombreInstancia(const QString& nombre);
+// Stops being the first copy (releases the lock and the server).
+void LiberarInstancia();
+
+// Keeps the window above every other window (Activar) or puts it back among them, where it
+// is and as large as it is. Returns non-zero on success.
+int SiempreEncima(QWidget* Formulario, bool Activar);
+
+// The dialog of the machine's details that MostrarInfoSistema shows.
+bool MostrarDialogoInfoSistema();
+
+} // namespace APIs

@@ -1,0 +1,23 @@
+#pragma once
+
+// The Qt side of the seams: message boxes, file dialogs, the desktop, the warning dialog,
+// the progress window and the system information dialog, owned by the main window once it
+// is registered.
+
+#include <QString>
+
+class QWidget;
+
+namespace Plataforma {
+
+// Installs the Qt implementations of every seam. Call once, after the QApplication exists.
+void InstalarPlataformaQt();
+
+// The main window: owner of modal dialogs and the frame that PosicionarFormulario measures.
+void FijarVentanaPrincipal(QWidget* ventana);
+QWidget* VentanaPrincipal();
+
+// The message box behind MsgBox: Spanish buttons by style, icon by style, plain text.
+int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo);
+
+} // namespace Plataforma
