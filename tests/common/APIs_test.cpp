@@ -1,6 +1,8 @@
 #include "common/APIs.h"
 #include "support/Dobles.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -205,6 +207,39 @@ TEST(ArchivoINIFallido, EscrituraQueFallaLoDiceYNoTocaElArchivo) {
     // A folder that does not exist is no better.
     EXPECT_FALSE(APIs::EscribirINI(carpeta.Ruta(QStringLiteral("no/existe.ini")),
                                    QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(APIs, InformacionDelSistemaNoDisponibleLoDice) {
+    const auto anterior = APIs::InstalarInfoSistema([] { return false; });
+    {
+        GuionMensajes guion;
+        guion.Esperar(QStringLiteral("La información del sistema no está disponible en este momento"),
+                      Plataforma::MB_OK, QCoreApplication::applicationName(),
+                      Plataforma::RES_ACEPTAR);
+        APIs::MostrarInfoSistema();
+    }
+    APIs::InstalarInfoSistema(anterior);
+}
+
+TEST(APIs, RegistroNoExisteYLosProgramasSeEjecutanSinShell) {
+    QString dato = QStringLiteral("basura");
+    EXPECT_FALSE(APIs::LeerValorRegistro(APIs::HKEY_LOCAL_MACHINE,
+                                         QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+                                         QStringLiteral("PATH"), dato));
+    EXPECT_TRUE(dato.isEmpty());
+
+    QTemporaryDir dir;
+    const QString marca = dir.filePath(QStringLiteral("a b; echo x"));
+    // The argument reaches the program whole: no shell splits it or runs the "echo".
+    EXPECT_TRUE(APIs::EjecutarYEsperar(QStringLiteral("touch"), {marca}));
+    EXPECT_TRUE(QFile::exists(marca));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_FALSE(APIs::EjecutarYEsperar(QStringLiteral("/no/existe/programa")));
+    EXPECT_FALSE(APIs::EjecutarYEsperar(QString()));
 }
 
 } // namespace

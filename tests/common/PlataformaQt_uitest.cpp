@@ -1,0 +1,225 @@
+// The Qt side of the seams and the window helpers, offscreen.
+#include "common/APIs.h"
+#include "common/APIsQt.h"
+#include "common/Plataforma.h"
+#include "common/PlataformaQt.h"
+#include "common/UtilitiesQt.h"
+#include "support/Dobles.h"
+#include "support/ui/Modales.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QDir>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Plataforma;
+
+namespace {
+
+TEST(PlataformaQt, CajaDeMensajeConBotonesEnEspanolYTextoLiteral) {
+    const struct {
+        int estilo;
+        QStringList botones;
+        const char* pulsar;
+        int respuesta;
+        QMessageBox::Icon icono;
+    } casos[] = {
+        {MB_OK, {QStringLiteral("Aceptar")}, "Aceptar", RES_ACEPTAR, QMessageBox::NoIcon},
+        {MB_OK_CANCELAR | MB_INFORMACION, {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")},
+         "Cancelar", RES_CANCELAR, QMessageBox::Information},
+        {MB_SI_NO_CANCELAR | MB_PREGUNTA,
+         {QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Cancelar")}, "No", RES_NO,
+         QMessageBox::Question},
+        {MB_SI_NO | MB_EXCLAMACION, {QStringLiteral("Sí"), QStringLiteral("No")}, "Sí", RES_SI,
+         QMessageBox::Warning},
+        {MB_REINTENTAR_CANCELAR | MB_CRITICO,
+         {QStringLiteral("Reintentar"), QStringLiteral("Cancelar")}, "Reintentar",
+         RES_REINTENTAR, QMessageBox::Critical},
+    };
+    for (const auto& c : casos) {
+        QStringList vistos;
+        QString texto;
+        Qt::TextFormat formato = Qt::AutoText;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        AlAparecerModal([&](QWidget* w) {
+            auto* caja = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(caja, nullptr);
+            vistos = TextosDeBotones(caja);
+            texto = caja->text();
+            formato = caja->textFormat();
+            icono = caja->icon();
+            QTest::mouseClick(BotonConTexto(caja, QString::fromUtf8(c.pulsar)), Qt::LeftButton);
+        });
+        EXPECT_EQ(MostrarMensajeQt(QStringLiteral("<b>Motor</b>"), c.estilo,
+                                   QStringLiteral("¡Atención!")),
+                  c.respuesta)
+            << c.estilo;
+        std::sort(vistos.begin(), vistos.end());
+        QStringList esperados = c.botones;
+        std::sort(esperados.begin(), esperados.end());
+        EXPECT_EQ(vistos, esperados) << c.estilo;
+        EXPECT_EQ(texto, QStringLiteral("<b>Motor</b>"));
+        EXPECT_EQ(formato, Qt::PlainText);
+        EXPECT_EQ(icono, c.icono) << c.estilo;
+    }
+    // Escape is Cancel where there is one.
+    AlAparecerModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(MostrarMensajeQt(QStringLiteral("x"), MB_SI_NO_CANCELAR, QString()), RES_CANCELAR);
+}
+
+TEST(PlataformaQt, SiempreEncimaConservaSitioYTamano) {
+    QWidget w;
+    w.setGeometry(Pixeles(1500), Pixeles(750), Pixeles(4500), Pixeles(1500));
+    w.show();
+    EXPECT_EQ(w.geometry(), QRect(100, 50, 300, 100));
+    EXPECT_NE(APIs::SiempreEncima(&w, true), 0);
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.geometry(), QRect(100, 50, 300, 100));
+    APIs::SiempreEncima(&w, false);
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(APIs::SiempreEncima(nullptr, true), 0);
+}
+
+TEST(PlataformaQt, CentrarYPosicionarFormularios) {
+    QWidget w;
+    w.resize(200, 100);
+    w.show();
+    const QRect pantalla = w.screen()->geometry();
+    const QSize marco = w.frameGeometry().size();
+    Utilities::CentrarFormulario(&w, 0);
+    EXPECT_EQ(w.frameGeometry().topLeft(),
+              pantalla.topLeft() + QPoint((pantalla.width() - marco.width()) / 2,
+                                          (pantalla.height() - marco.height()) / 2));
+    {
+        AleatorioFijo azar({0.5, 0.25});
+        Utilities::CentrarFormulario(&w, 1);
+        EXPECT_EQ(w.frameGeometry().topLeft(),
+                  pantalla.topLeft() + QPoint(int((pantalla.width() - marco.width()) * 0.5),
+                                              int((pantalla.height() - marco.height()) * 0.25)));
+    }
+    const QPoint antes = w.frameGeometry().topLeft();
+    Utilities::CentrarFormulario(&w, 2);
+    Utilities::PosicionarFormulario(&w, 3);
+    EXPECT_EQ(w.frameGeometry().topLeft(), antes);
+
+    // Against the main window's size, not its position.
+    QMainWindow principal;
+    principal.setGeometry(300, 200, 640, 480);
+    principal.show();
+    FijarVentanaPrincipal(&principal);
+    const QSize fuera = principal.frameGeometry().size();
+    Utilities::PosicionarFormulario(&w, 0);
+    EXPECT_EQ(w.frameGeometry().topLeft(), QPoint((fuera.width() - marco.width()) / 2,
+                                                  (fuera.height() - marco.height()) / 2));
+    Utilities::PosicionarFormulario(&w, 2, 1500, 750);
+    EXPECT_EQ(w.pos(), QPoint(100, 50));
+    FijarVentanaPrincipal(nullptr);
+
+    w.showMinimized();
+    Utilities::MostrarFormulario(&w, true);
+    EXPECT_FALSE(w.isMinimized());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.pos(), QPoint(100, 50)); // SinCentrar keeps it where it was
+}
+
+TEST(PlataformaQt, InformacionDelSistemaEnUnDialogoPropio) {
+    InstalarPlataformaQt();
+    QString detalles;
+    AlAparecerModal([&](QWidget* w) {
+        auto* texto = w->findChild<QPlainTextEdit*>(QStringLiteral("TxtInfoSistema"));
+        ASSERT_NE(texto, nullptr);
+        detalles = texto->toPlainText();
+        QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("BotAceptar")),
+                          Qt::LeftButton);
+    });
+    APIs::MostrarInfoSistema();
+    EXPECT_TRUE(detalles.contains(QSysInfo::kernelType())) << detalles.toStdString();
+    InstalarMensajes(nullptr);
+    APIs::InstalarInfoSistema(nullptr);
+}
+
+class Instancia : public ::testing::Test {
+protected:
+    void SetUp() override {
+        nombre = QStringLiteral("qor-prueba-%1").arg(QCoreApplication::applicationPid());
+        APIs::FijarNombreInstancia(nombre);
+        anterior = APIs::InstalarTerminacion([this] { ++terminada; });
+    }
+    void TearDown() override {
+        APIs::LiberarInstancia();
+        APIs::InstalarTerminacion(anterior);
+        APIs::FijarNombreInstancia(QString());
+        FijarVentanaPrincipal(nullptr);
+    }
+    QString nombre;
+    int terminada = 0;
+    std::function<void()> anterior;
+};
+
+TEST_F(Instancia, LaSegundaCopiaAvisaPideActivarYTermina) {
+    // This test plays the first copy: it holds the lock and listens.
+    QLockFile cerrojo(QDir::temp().filePath(nombre + QStringLiteral(".lock")));
+    ASSERT_TRUE(cerrojo.tryLock(0));
+    QLocalServer::removeServer(nombre);
+    QLocalServer servidor;
+    ASSERT_TRUE(servidor.listen(nombre));
+
+    GuionMensajes guion;
+    guion.Esperar(QStringLiteral("¡No se puede arrancar copias extras de la aplicación dado que "
+                                 "podría ocasionar conflictos de memoria!"),
+                  48, QStringLiteral("¡Atención!"), RES_ACEPTAR);
+    const QString nombreApp = QCoreApplication::applicationName();
+    QString titulo = QStringLiteral("QOR");
+    APIs::ComprobarInstanciaPrevia(titulo);
+    EXPECT_EQ(terminada, 1);
+    EXPECT_EQ(titulo, QStringLiteral("Nueva Copia"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Nueva Copia"));
+    QCoreApplication::setApplicationName(nombreApp);
+
+    ASSERT_TRUE(servidor.waitForNewConnection(2000));
+    QLocalSocket* s = servidor.nextPendingConnection();
+    ASSERT_NE(s, nullptr);
+    if (s->bytesAvailable() == 0)
+        s->waitForReadyRead(2000);
+    EXPECT_EQ(s->readAll(), QByteArray("QOR-ACTIVAR\n"));
+}
+
+TEST_F(Instancia, LaPrimeraCopiaSoloAtiendeLaPeticionDeActivar) {
+    QString titulo = QStringLiteral("QOR");
+    {
+        GuionMensajes ninguno; // the first copy shows nothing and goes on
+        APIs::ComprobarInstanciaPrevia(titulo);
+    }
+    EXPECT_EQ(terminada, 0);
+    EXPECT_EQ(titulo, QStringLiteral("QOR"));
+
+    QMainWindow principal;
+    FijarVentanaPrincipal(&principal);
+    principal.showMinimized();
+    const auto enviar = [this](const QByteArray& bytes) {
+        QLocalSocket s;
+        s.connectToServer(nombre);
+        ASSERT_TRUE(s.waitForConnected(2000));
+        s.write(bytes);
+        s.waitForBytesWritten(2000);
+        for (int i = 0; i < 20; ++i)
+            QTest::qWait(10);
+    };
+    enviar("CERRAR\n!!!!!!");
+    EXPECT_TRUE(principal.isMinimized());
+    enviar("QOR-ACTIVAR\n");
+    EXPECT_FALSE(principal.isMinimized());
+    EXPECT_TRUE(principal.isVisible());
+}
+
+} // namespace
