@@ -37,3 +37,16 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# make fuzz: the libFuzzer target over the check run of system files, built with clang apart
+# from the program and run for a bounded time (FUZZ_SECONDS); not part of the tests or CI.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+.PHONY: fuzz
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz necesita clang++ (apt-get install clang)"; exit 1; }
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus
+	./$(FUZZ_BUILD)/analisis_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
+	    -dict=fuzz/qor.dict $(FUZZ_BUILD)/corpus examples

@@ -4,12 +4,12 @@
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
+#include "common/Utilities.h"
 #include "engine/Defuzzy.h"
 #include "engine/InferEngine.h"
 #include "files/Files.h"
 #include "model/Kernel.h"
 
-#include <QFileInfo>
 
 namespace Analisis {
 
@@ -124,8 +124,7 @@ void Chequeo::CargarYChequear(bool cargar, const QString& fichero_, bool& error,
         Proceso::FijarTexto(QStringLiteral("Cargando archivo..."));
         Proceso::FijarAncho(3825);
     }
-    const QFileInfo info(fichero);
-    if (!info.exists() || !info.isFile()) {
+    if (!Utilities::ExisteArchivo(fichero, true)) {
         error = true;
         if (cargar)
             Proceso::Cerrar();

@@ -272,3 +272,24 @@ TEST_F(Escritor, IdaYVuelta) {
 }
 
 } // namespace
+
+namespace {
+
+// The sample systems shipped with the program pass every check and hold what they were
+// built from.
+TEST(Ejemplos, CadaEjemploPasaTodasLasComprobaciones) {
+    const std::pair<const char*, Sistema> ejemplos[] = {
+        {"calefactor.QOR", Calefactor()},
+        {"ventilacion.QOR", Ventilacion()},
+        {"formas.QOR", Formas()},
+    };
+    for (const auto& [nombre, esperado] : ejemplos) {
+        Sistema s;
+        QList<Analisis::Fila> filas;
+        ASSERT_TRUE(Analisis::CargarSistema(QStringLiteral(QOR_EXAMPLES "/") + nombre, s, &filas))
+            << nombre << (filas.isEmpty() ? "" : " falla en " + filas.last().Clave.toStdString());
+        EXPECT_TRUE(s == esperado) << nombre;
+    }
+}
+
+} // namespace
