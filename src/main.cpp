@@ -1,11 +1,20 @@
+#include "common/PlataformaQt.h"
+#include "shell/AplicacionQt.h"
+#include "shell/SubMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow ventana;
-    ventana.setWindowTitle(QStringLiteral("QOR"));
-    ventana.resize(800, 600);
-    ventana.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("QOR"));
+    Plataforma::InstalarPlataformaQt();
+    AplicacionQt qor;
+    switch (SubMain::Main(qor, SubMain::LineaComandos())) {
+    case SubMain::MAIN_ARRANCADO:
+        return app.exec();
+    case SubMain::MAIN_COPIA_EXTRA:
+        return 0;
+    default:
+        return 1;
+    }
 }

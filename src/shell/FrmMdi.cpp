@@ -1,11 +1,26 @@
 #include "shell/FrmMdi.h"
 
+#include "common/Plataforma.h"
+#include "common/Utilities.h"
+#include "files/Analisis.h"
+#include "model/Inputs.h"
+#include "model/Kernel.h"
+#include "model/Outputs.h"
+#include "resources/Recursos.h"
+#include "shell/FrmAcercade.h"
+#include "shell/FrmFinalizacion.h"
+#include "shell/FrmGeneral.h"
+#include "shell/FrmOpciones.h"
+#include "shell/Menus.h"
+#include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -22,9 +37,11 @@ FrmMdi* FrmMdi::Instancia() { return gInstancia; }
 
 FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FrmMdi"));
+    setWindowIcon(Recursos::Icono(QStringLiteral("A")));
     gInstancia = this;
     AreaMdi = new QMdiArea(this);
     AreaMdi->setObjectName(QStringLiteral("AreaMdi"));
+    AreaMdi->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(AreaMdi);
     CrearMenus();
     CrearBarra();
@@ -32,6 +49,8 @@ FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
 }
 
 FrmMdi::~FrmMdi() {
+    while (cursoresEspera > 0)
+        CursorEspera(false);
     if (gInstancia == this)
         gInstancia = nullptr;
 }
@@ -53,19 +72,256 @@ QAction* FrmMdi::NuevoSeparador(QMenu* menu, const QString& nombre) {
     return a;
 }
 
-void FrmMdi::CrearMenus() {}
-void FrmMdi::CrearBarra() {}
+void FrmMdi::CrearMenus() {
+    QMenuBar* barra = menuBar();
+    auto titulo = [&](const QString& nombre, const QString& texto) {
+        QMenu* m = barra->addMenu(texto);
+        m->setObjectName(nombre);
+        m->menuAction()->setObjectName(nombre);
+        acciones.insert(nombre, m->menuAction());
+        return m;
+    };
+    auto conectar = [this](QAction* a, void (FrmMdi::*slot)()) {
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    // &Archivo
+    QMenu* m = mnuArchivo = titulo(QStringLiteral("mnuArchivo"), QStringLiteral("&Archivo"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuArchivoNuevo"), QStringLiteral("&Nuevo"),
+                         QStringLiteral("Ctrl+N")),
+             &FrmMdi::mnuArchivoNuevo_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuArchivoAbrir"), QStringLiteral("&Abrir..."),
+                         QStringLiteral("Ctrl+O")),
+             &FrmMdi::mnuArchivoAbrir_Click);
+    NuevoSeparador(m, QStringLiteral("mnuGuion0"));
+    QMenu* analizar = m->addMenu(QStringLiteral("Ana&lizar"));
+    analizar->setObjectName(QStringLiteral("mnuArchivoAnalizar"));
+    analizar->menuAction()->setObjectName(QStringLiteral("mnuArchivoAnalizar"));
+    acciones.insert(QStringLiteral("mnuArchivoAnalizar"), analizar->menuAction());
+    conectar(NuevaAccion(analizar, QStringLiteral("mnuArchivoAnalizarActual"),
+                         QStringLiteral("&Actual")),
+             &FrmMdi::mnuArchivoAnalizarActual_Click);
+    conectar(NuevaAccion(analizar, QStringLiteral("mnuArchivoAnalizarDisco"),
+                         QStringLiteral("&Del disco...")),
+             &FrmMdi::mnuArchivoAnalizarDisco_Click);
+    NuevoSeparador(m, QStringLiteral("mnuGuion1"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuArchivoOpciones"), QStringLiteral("O&pciones...")),
+             &FrmMdi::mnuArchivoOpciones_Click);
+    NuevoSeparador(m, QStringLiteral("mnuGuion2"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuArchivoGuardar"), QStringLiteral("&Guardar"),
+                         QStringLiteral("Ctrl+S")),
+             &FrmMdi::mnuArchivoGuardar_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuArchivoGuardarComo"),
+                         QStringLiteral("G&uardar como...")),
+             &FrmMdi::mnuArchivoGuardarComo_Click);
+    QAction* sep = m->addSeparator();
+    sep->setObjectName(QStringLiteral("mnu5UltimosCargados"));
+    sep->setVisible(false);
+    mnu5UltimosCargados.append(sep);
+    mnuGuion3 = NuevoSeparador(m, QStringLiteral("mnuGuion3"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuArchivoCerrar"), QStringLiteral("&Cerrar")),
+             &FrmMdi::mnuArchivoCerrar_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuArchivoSalir"), QStringLiteral("&Salir"),
+                         QStringLiteral("Ctrl+Q")),
+             &FrmMdi::mnuArchivoSalir_Click);
+
+    // V&er
+    m = titulo(QStringLiteral("mnuVer"), QStringLiteral("V&er"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuVerGeneral"), QStringLiteral("Ventana &General..."),
+                         QStringLiteral("F7")),
+             &FrmMdi::mnuVerGeneral_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuVerReglas"), QStringLiteral("Ventana &Reglas..."),
+                         QStringLiteral("F8")),
+             &FrmMdi::mnuVerReglas_Click);
+
+    // &Variables
+    m = titulo(QStringLiteral("mnuVariables"), QStringLiteral("&Variables"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuVariablesNE"),
+                         QStringLiteral("&Nueva variable de entrada..."), QStringLiteral("F2")),
+             &FrmMdi::mnuVariablesNE_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuVariablesEE"),
+                         QStringLiteral("&Eliminar variable de entrada..."),
+                         QStringLiteral("Ctrl+F2")),
+             &FrmMdi::mnuVariablesEE_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuVariablesDEE"),
+                         QStringLiteral("&Deshacer eliminación última variable entrada..."),
+                         QStringLiteral("Shift+F2")),
+             &FrmMdi::mnuVariablesDEE_Click);
+    NuevoSeparador(m, QStringLiteral("mnuGuion4"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuVariablesNS"),
+                         QStringLiteral("N&ueva variable de salida..."), QStringLiteral("F3")),
+             &FrmMdi::mnuVariablesNS_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuVariablesES"),
+                         QStringLiteral("E&liminar variable de salida..."),
+                         QStringLiteral("Ctrl+F3")),
+             &FrmMdi::mnuVariablesES_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuVariablesDES"),
+                         QStringLiteral("De&shacer eliminación última variable salida..."),
+                         QStringLiteral("Shift+F3")),
+             &FrmMdi::mnuVariablesDES_Click);
+
+    // &Reglas
+    m = titulo(QStringLiteral("mnuReglas"), QStringLiteral("&Reglas"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuReglasA"), QStringLiteral("&Nueva regla..."),
+                         QStringLiteral("F4")),
+             &FrmMdi::mnuReglasA_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuReglasE"), QStringLiteral("&Eliminar regla..."),
+                         QStringLiteral("Ctrl+F4")),
+             &FrmMdi::mnuReglasE_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuReglasDE"),
+                         QStringLiteral("&Deshacer eliminación última regla..."),
+                         QStringLiteral("Shift+F4")),
+             &FrmMdi::mnuReglasDE_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuReglasO"),
+                         QStringLiteral("&Organizador de Reglas...")),
+             &FrmMdi::mnuReglasO_Click);
+
+    // &Inferencia
+    m = titulo(QStringLiteral("mnuInferencia"), QStringLiteral("&Inferencia"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaCalcularSalidas"),
+                         QStringLiteral("Ca&lcular variables de salida..."), QStringLiteral("F5")),
+             &FrmMdi::mnuInferenciaCalcularSalidas_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaCalcularSalidasSecuencia"),
+                         QStringLiteral("Calcular secuencia de datos de salida..."),
+                         QStringLiteral("F6")),
+             &FrmMdi::mnuInferenciaCalcularSalidasSecuencia_Click);
+    NuevoSeparador(m, QStringLiteral("mnuGuion5"));
+    const struct {
+        const char* nombre;
+        const char* texto;
+        const char* atajo;
+    } pasos[] = {
+        {"mnuInferenciaPasoDifuminacion", "(1) Paso a paso [Co&mparación] ...", "Ctrl+M"},
+        {"mnuInferenciaPasoAndOr", "(2) Paso a paso [Activación &Reglas (And/Or)] ...", "Ctrl+R"},
+        {"mnuInferenciaPasoImplicacion", "(3) Paso a paso [&Implicación] ...", "Ctrl+I"},
+        {"mnuInferenciaPasoAgregación", "(4) Paso a paso [&Agregación] ...", "Ctrl+A"},
+        {"mnuInferenciaPasoConcrecion", "(5) Paso a paso [&Concreción]...", "Ctrl+C"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = NuevaAccion(m, QString::fromUtf8(pasos[i].nombre),
+                                 QString::fromUtf8(pasos[i].texto),
+                                 QString::fromUtf8(pasos[i].atajo));
+        connect(a, &QAction::triggered, this, [this, i] { mnuInferenciaPaso_Click(i + 1); });
+    }
+    NuevoSeparador(m, QStringLiteral("mnuGuion6"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaOpciones"),
+                         QStringLiteral("&Opciones de Inferencia..."), QStringLiteral("F9")),
+             &FrmMdi::mnuInferenciaOpciones_Click);
+
+    // Ve&ntana: only its four items, no list of the open windows.
+    m = titulo(QStringLiteral("mnuVentana"), QStringLiteral("Ve&ntana"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuVentanaMhorizontal"),
+                         QStringLiteral("Mosaico &horizontal")),
+             &FrmMdi::mnuVentanaMhorizontal_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuVentanaMvertical"),
+                         QStringLiteral("Mosaico &vertical")),
+             &FrmMdi::mnuVentanaMvertical_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuVentanaCascada"), QStringLiteral("&Cascada")),
+             &FrmMdi::mnuVentanaCascada_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuVentanaOrganizar"),
+                         QStringLiteral("&Organizar iconos")),
+             &FrmMdi::mnuVentanaOrganizar_Click);
+
+    // A&yuda
+    m = titulo(QStringLiteral("mnuAyuda"), QStringLiteral("A&yuda"));
+    conectar(NuevaAccion(m, QStringLiteral("mnuAyudaManual"),
+                         QStringLiteral("&Manual de Usuario.PDF...")),
+             &FrmMdi::mnuAyudaManual_Click)
+        ->setVisible(false);
+    conectar(NuevaAccion(m, QStringLiteral("mnuAyudaAcercade"), QStringLiteral("&Acerca de... ")),
+             &FrmMdi::mnuAyudaAcercade_Click);
+
+    // Off until a system is present.
+    for (const char* n :
+         {"mnuArchivoAnalizarActual", "mnuArchivoGuardar", "mnuArchivoGuardarComo",
+          "mnuArchivoCerrar", "mnuVerGeneral", "mnuVerReglas", "mnuVariablesNE", "mnuVariablesEE",
+          "mnuVariablesDEE", "mnuVariablesNS", "mnuVariablesES", "mnuVariablesDES", "mnuReglasA",
+          "mnuReglasE", "mnuReglasDE", "mnuReglasO", "mnuInferenciaCalcularSalidas",
+          "mnuInferenciaCalcularSalidasSecuencia", "mnuInferenciaPasoDifuminacion",
+          "mnuInferenciaPasoAndOr", "mnuInferenciaPasoImplicacion",
+          "mnuInferenciaPasoAgregación", "mnuInferenciaPasoConcrecion", "mnuInferenciaOpciones"})
+        Accion(QString::fromUtf8(n))->setEnabled(false);
+}
+
+void FrmMdi::CrearBarra() {
+    Menu = addToolBar(QStringLiteral("Menu"));
+    Menu->setObjectName(QStringLiteral("Menu"));
+    Menu->setMovable(false);
+    Menu->setIconSize(QSize(16, 16));
+    auto boton = [&](const QString& clave, const QString& ayuda,
+                     const QList<std::pair<QString, QString>>& lista = {}) {
+        auto* b = new QToolButton(Menu);
+        b->setObjectName(clave);
+        b->setIcon(Recursos::Icono(clave));
+        b->setToolTip(ayuda);
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, this, [this, clave] { Menu_ButtonClick(clave); });
+        if (!lista.isEmpty()) {
+            auto* menu = new QMenu(b);
+            for (const auto& [texto, claveItem] : lista) {
+                QAction* a = menu->addAction(texto);
+                a->setObjectName(claveItem);
+                itemsLista.insert(claveItem, a);
+                connect(a, &QAction::triggered, this,
+                        [this, k = claveItem] { Menu_ButtonMenuClick(k); });
+            }
+            b->setMenu(menu);
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        Menu->addWidget(b);
+        botones.insert(clave, b);
+        return b;
+    };
+    boton(QStringLiteral("ABRIR"), QStringLiteral("Abrir sistema (Ctrl+O)"),
+          {{QStringLiteral("&Nuevo..."), QStringLiteral("NUEVO")},
+           {QStringLiteral("&Abrir..."), QStringLiteral("ABRIR")}});
+    boton(QStringLiteral("GUARDAR"), QStringLiteral("Guardar sistema (Ctrl+S)"),
+          {{QStringLiteral("&Guardar"), QStringLiteral("GUARDAR")},
+           {QStringLiteral("G&uardar como..."), QStringLiteral("GUARDARCOMO")}});
+    boton(QStringLiteral("ANALIZAR"), QStringLiteral("Análisis de sistema"),
+          {{QStringLiteral("Analizar &Actual"), QStringLiteral("ACTUAL")},
+           {QStringLiteral("Analizar del &Disco..."), QStringLiteral("DISCO")}});
+    Menu->addSeparator();
+    boton(QStringLiteral("GENERAL"), QStringLiteral("Ver ventana General (F7)"));
+    Menu->addSeparator();
+    boton(QStringLiteral("AÑADIRE"), QStringLiteral("Nueva variable de entrada (F2)"));
+    boton(QStringLiteral("ELIMINARE"), QStringLiteral("Eliminar variable de entrada (Ctrl+F2)"));
+    boton(QStringLiteral("DESHENT"),
+          QStringLiteral("Deshacer eliminación vble. de entrada (Mayús+F2)"));
+    Menu->addSeparator();
+    boton(QStringLiteral("REGLAS"), QStringLiteral("Ver ventana de Reglas (F8)"));
+    Menu->addSeparator();
+    boton(QStringLiteral("AÑADIRS"), QStringLiteral("Nueva variable de salida (F3)"));
+    boton(QStringLiteral("ELIMINARS"), QStringLiteral("Eliminar variable de salida (Ctrl+F3)"));
+    boton(QStringLiteral("DESHSAL"),
+          QStringLiteral("Deshacer eliminación vble. de salida (Mayús+F3)"));
+    Menu->addSeparator();
+    boton(QStringLiteral("MOTOR"), QStringLiteral("Opciones del Motor de Inferencia (F9)"));
+    Menu->addSeparator();
+    boton(QStringLiteral("CALCULARSALIDA"), QStringLiteral("Calcular variables de salida (F5)"));
+    boton(QStringLiteral("SECUENCIA"),
+          QStringLiteral("Calcular secuencia de datos de salida (F6)"));
+    Menu->addSeparator();
+    ItemLista(QStringLiteral("ACTUAL"))->setEnabled(false);
+    for (const char* k : {"GUARDAR", "GENERAL", "AÑADIRE", "ELIMINARE", "DESHENT", "REGLAS",
+                          "AÑADIRS", "ELIMINARS", "DESHSAL", "MOTOR", "CALCULARSALIDA",
+                          "SECUENCIA"})
+        Boton(QString::fromUtf8(k))->setEnabled(false);
+}
 
 QAction* FrmMdi::Accion(const QString& Nombre) const { return acciones.value(Nombre); }
 QToolButton* FrmMdi::Boton(const QString& Clave) const { return botones.value(Clave); }
 QAction* FrmMdi::ItemLista(const QString& Clave) const { return itemsLista.value(Clave); }
 
 void FrmMdi::Habilitar(const QString& accion, const QString& boton, bool activo) {
-    if (auto* a = Accion(accion))
+    if (QAction* a = Accion(accion))
         a->setEnabled(activo);
-    if (auto* b = Boton(boton))
+    if (QToolButton* b = Boton(boton))
         b->setEnabled(activo);
 }
+
+// ---- Enabling ----
 
 void FrmMdi::ActualizarMenus() {
     ActualizarMenuArchivo();
@@ -74,29 +330,184 @@ void FrmMdi::ActualizarMenus() {
     ActualizarMenuReglas();
     ActualizarMenuInferencia();
 }
-void FrmMdi::ActualizarMenuArchivo() {}
-void FrmMdi::ActualizarMenuVer() {}
-void FrmMdi::ActualizarMenuVariables() {}
-void FrmMdi::ActualizarMenuReglas() {}
-void FrmMdi::ActualizarMenuInferencia() {}
-void FrmMdi::CargarSistema() {}
-void FrmMdi::GenerarNuevo() {}
-QString FrmMdi::InvocarAbrir(const QString&) { return {}; }
-QString FrmMdi::InvocarGuardarComo(const QString&, const QString&) { return {}; }
-void FrmMdi::AñadirArrayMenuRecientes(const QString&) {}
-void FrmMdi::GuardarArchivosRecientes() {}
 
-void FrmMdi::mnuArchivoNuevo_Click() {}
-void FrmMdi::mnuArchivoAbrir_Click() {}
-void FrmMdi::mnuArchivoAnalizarActual_Click() {}
-void FrmMdi::mnuArchivoAnalizarDisco_Click() {}
-void FrmMdi::mnuArchivoOpciones_Click() {}
-void FrmMdi::mnuArchivoGuardar_Click() {}
-void FrmMdi::mnuArchivoGuardarComo_Click() {}
-void FrmMdi::mnu5UltimosCargados_Click(int) {}
-void FrmMdi::mnuArchivoCerrar_Click() {}
-void FrmMdi::mnuArchivoSalir_Click() { close(); }
-void FrmMdi::mnuVerGeneral_Click() {}
+void FrmMdi::ActualizarMenuArchivo() {
+    const Menus::EstadoArchivo e = Menus::MenuArchivo(Menus::SituacionActual());
+    Habilitar(QStringLiteral("mnuArchivoAnalizarActual"), QString(), e.AnalizarActual);
+    ItemLista(QStringLiteral("ACTUAL"))->setEnabled(e.AnalizarActual);
+    Habilitar(QStringLiteral("mnuArchivoGuardar"), QString(), e.Guardar);
+    Habilitar(QStringLiteral("mnuArchivoGuardarComo"), QString(), e.GuardarComo);
+    Habilitar(QString(), QStringLiteral("GUARDAR"), e.BotonGuardar);
+    Habilitar(QStringLiteral("mnuArchivoCerrar"), QString(), e.Cerrar);
+}
+
+void FrmMdi::ActualizarMenuVer() {
+    const Menus::EstadoVer e = Menus::MenuVer(Menus::SituacionActual());
+    Habilitar(QStringLiteral("mnuVerGeneral"), QStringLiteral("GENERAL"), e.General);
+    Habilitar(QStringLiteral("mnuVerReglas"), QStringLiteral("REGLAS"), e.Reglas);
+}
+
+void FrmMdi::ActualizarMenuVariables() {
+    const Menus::EstadoVariables e = Menus::MenuVariables(Menus::SituacionActual());
+    Habilitar(QStringLiteral("mnuVariablesNE"), QStringLiteral("AÑADIRE"), e.NE);
+    Habilitar(QStringLiteral("mnuVariablesEE"), QStringLiteral("ELIMINARE"), e.EE);
+    Habilitar(QStringLiteral("mnuVariablesDEE"), QStringLiteral("DESHENT"), e.DEE);
+    Habilitar(QStringLiteral("mnuVariablesNS"), QStringLiteral("AÑADIRS"), e.NS);
+    Habilitar(QStringLiteral("mnuVariablesES"), QStringLiteral("ELIMINARS"), e.ES);
+    Habilitar(QStringLiteral("mnuVariablesDES"), QStringLiteral("DESHSAL"), e.DES);
+}
+
+void FrmMdi::ActualizarMenuReglas() {
+    const Menus::EstadoReglas e = Menus::MenuReglas(Menus::SituacionActual());
+    Habilitar(QStringLiteral("mnuReglasA"), QString(), e.A);
+    Habilitar(QStringLiteral("mnuReglasE"), QString(), e.E);
+    Habilitar(QStringLiteral("mnuReglasDE"), QString(), e.DE);
+    Habilitar(QStringLiteral("mnuReglasO"), QString(), e.O);
+}
+
+void FrmMdi::ActualizarMenuInferencia() {
+    const Menus::EstadoInferencia e = Menus::MenuInferencia(Menus::SituacionActual());
+    Habilitar(QStringLiteral("mnuInferenciaOpciones"), QStringLiteral("MOTOR"), e.Opciones);
+    Habilitar(QStringLiteral("mnuInferenciaPasoDifuminacion"), QString(), e.PasoDifuminacion);
+    Habilitar(QStringLiteral("mnuInferenciaCalcularSalidas"), QStringLiteral("CALCULARSALIDA"),
+              e.Calcular);
+    Habilitar(QStringLiteral("mnuInferenciaCalcularSalidasSecuencia"), QStringLiteral("SECUENCIA"),
+              e.Calcular);
+    for (const char* n : {"mnuInferenciaPasoAndOr", "mnuInferenciaPasoImplicacion",
+                          "mnuInferenciaPasoAgregación", "mnuInferenciaPasoConcrecion"})
+        Habilitar(QString::fromUtf8(n), QString(), e.Calcular);
+}
+
+// ---- What the file commands need of the frame ----
+
+bool FrmMdi::Analisis(bool ConCarga, const QString& Fichero) {
+    if (!Utilities::ExisteArchivo(Fichero, false)) {
+        Plataforma::MsgBox(QStringLiteral("No se encuentra el archivo: ") + Fichero +
+                               QStringLiteral(", compruebe que existe en dicha ubicación."),
+                           Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
+                           QStringLiteral("¡Atención! "));
+        return false;
+    }
+    if (!ConCarga) {
+        QList<Analisis::Fila> filas;
+        Sistema leido;
+        return Analisis::CargarSistema(Fichero, leido, &filas);
+    }
+    return Analisis::CargarSistema(Fichero, Kernel::SistemaActual);
+}
+
+void FrmMdi::CargarArbolDatosGenerales() {
+    if (FrmGeneral* g = FrmGeneral::Instancia())
+        g->CargarArbolDatosGenerales();
+}
+
+void FrmMdi::MostrarGeneral() {
+    FrmGeneral* g = FrmGeneral::Instancia();
+    if (!g) {
+        g = new FrmGeneral();
+        AreaMdi->addSubWindow(g);
+    }
+    QWidget* marco = g->parentWidget() && qobject_cast<QMdiSubWindow*>(g->parentWidget())
+                         ? g->parentWidget()
+                         : static_cast<QWidget*>(g);
+    marco->showNormal();
+    marco->move(0, 0);
+    marco->setFocus();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(marco))
+        AreaMdi->setActiveSubWindow(sub);
+}
+
+void FrmMdi::DescargarReglasYGeneral() {
+    VentanasPrograma::Actual().DescargarReglas();
+    if (FrmGeneral* g = FrmGeneral::Instancia()) {
+        QWidget* marco = qobject_cast<QMdiSubWindow*>(g->parentWidget()) ? g->parentWidget() : g;
+        g->Descargar();
+        // Gone at once, so the next system gets a fresh view rather than the one on its way out.
+        delete marco;
+    }
+}
+
+void FrmMdi::CursorEspera(bool Activo) {
+    if (Activo) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++cursoresEspera;
+    } else if (cursoresEspera > 0) {
+        QApplication::restoreOverrideCursor();
+        --cursoresEspera;
+    }
+}
+
+// ---- File commands ----
+
+void FrmMdi::CargarSistema() { Comandos::CargarSistema(*this); }
+
+void FrmMdi::GenerarNuevo() { Comandos::GenerarNuevo(*this); }
+
+QString FrmMdi::InvocarAbrir(const QString& Archivo) { return Comandos::InvocarAbrir(Archivo); }
+
+QString FrmMdi::InvocarGuardarComo(const QString& Carpeta, const QString& Nombre) {
+    return Comandos::InvocarGuardarComo(Carpeta, Nombre);
+}
+
+void FrmMdi::AñadirArrayMenuRecientes(const QString& RutaNombre) {
+    const bool habiaItems = recientes.NumItems() > 0 || recientes.Completa;
+    const int creados = recientes.NumItems();
+    const int item = Comandos::AñadirReciente(recientes, SubMain::OpcionesActuales.ArchivosRecientes,
+                                              RutaNombre);
+    if (item == 0)
+        return;
+    if (!habiaItems)
+        mnu5UltimosCargados[0]->setVisible(true);
+    if (item > creados && mnu5UltimosCargados.size() <= item) {
+        auto* a = new QAction(mnuArchivo);
+        a->setObjectName(QStringLiteral("mnu5UltimosCargados%1").arg(item));
+        mnuArchivo->insertAction(mnuGuion3, a);
+        connect(a, &QAction::triggered, this, [this, item] { mnu5UltimosCargados_Click(item); });
+        mnu5UltimosCargados.append(a);
+    }
+    mnu5UltimosCargados[item]->setText(Comandos::TextoReciente(item, RutaNombre));
+}
+
+void FrmMdi::GuardarArchivosRecientes() { SubMain::GuardarArchivosRecientes(); }
+
+void FrmMdi::mnuArchivoNuevo_Click() { Comandos::Nuevo(*this); }
+void FrmMdi::mnuArchivoAbrir_Click() { Comandos::Abrir(*this); }
+void FrmMdi::mnuArchivoAnalizarActual_Click() { Comandos::AnalizarActual(*this); }
+void FrmMdi::mnuArchivoAnalizarDisco_Click() { Comandos::AnalizarDisco(*this); }
+
+void FrmMdi::mnuArchivoOpciones_Click() {
+    // Shown without an owner, as it always was.
+    FrmOpciones dialogo(nullptr);
+    dialogo.exec();
+}
+
+void FrmMdi::mnuArchivoGuardar_Click() { Comandos::Guardar(*this); }
+void FrmMdi::mnuArchivoGuardarComo_Click() { Comandos::GuardarComo(*this); }
+void FrmMdi::mnu5UltimosCargados_Click(int Index) { Comandos::AbrirReciente(*this, Index); }
+void FrmMdi::mnuArchivoCerrar_Click() { Comandos::Cerrar(*this); }
+
+void FrmMdi::mnuArchivoSalir_Click() {
+    if (Comandos::Salir(*this))
+        close();
+}
+
+// ---- Windows of the other subsystems ----
+
+void FrmMdi::mnuVerGeneral_Click() {
+    // Shown where it stands, not centred.
+    FrmGeneral* g = FrmGeneral::Instancia();
+    if (!g) {
+        MostrarGeneral();
+        return;
+    }
+    QWidget* marco = qobject_cast<QMdiSubWindow*>(g->parentWidget()) ? g->parentWidget() : g;
+    marco->showNormal();
+    marco->raise();
+    marco->setFocus();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(marco))
+        AreaMdi->setActiveSubWindow(sub);
+}
+
 void FrmMdi::mnuVerReglas_Click() { VentanasPrograma::Actual().MostrarReglas(); }
 void FrmMdi::mnuVariablesNE_Click() { VentanasPrograma::Actual().NuevaEntrada(); }
 void FrmMdi::mnuVariablesEE_Click() { VentanasPrograma::Actual().EliminarEntrada(); }
@@ -104,22 +515,158 @@ void FrmMdi::mnuVariablesDEE_Click() { VentanasPrograma::Actual().DeshacerElimin
 void FrmMdi::mnuVariablesNS_Click() { VentanasPrograma::Actual().NuevaSalida(); }
 void FrmMdi::mnuVariablesES_Click() { VentanasPrograma::Actual().EliminarSalida(); }
 void FrmMdi::mnuVariablesDES_Click() { VentanasPrograma::Actual().DeshacerEliminarSalida(); }
-void FrmMdi::mnuReglasA_Click() {}
-void FrmMdi::mnuReglasE_Click() {}
-void FrmMdi::mnuReglasDE_Click() {}
-void FrmMdi::mnuReglasO_Click() {}
-void FrmMdi::mnuInferenciaCalcularSalidas_Click() {}
-void FrmMdi::mnuInferenciaCalcularSalidasSecuencia_Click() {}
+
+namespace {
+// After a rule command: the general view shows the change, the file is marked modified and the
+// menus follow the rule base.
+void FinalComandoRegla(FrmMdi& mdi) {
+    mdi.CargarArbolDatosGenerales();
+    Kernel::ArchivoActual.Modificado = true;
+    mdi.ActualizarMenus();
+}
+} // namespace
+
+void FrmMdi::mnuReglasA_Click() {
+    VentanasPrograma::Actual().AñadirRegla();
+    FinalComandoRegla(*this);
+}
+
+void FrmMdi::mnuReglasE_Click() {
+    if (VentanasPrograma::Actual().EliminarRegla())
+        FinalComandoRegla(*this);
+}
+
+void FrmMdi::mnuReglasDE_Click() {
+    VentanasPrograma::Actual().DeshacerEliminarRegla();
+    FinalComandoRegla(*this);
+}
+
+void FrmMdi::mnuReglasO_Click() {
+    VentanasPrograma::Actual().OrganizarReglas();
+    FinalComandoRegla(*this);
+}
+
+void FrmMdi::mnuInferenciaCalcularSalidas_Click() {
+    if (Comandos::PruebaInferencia())
+        VentanasPrograma::Actual().CalcularSalidas();
+}
+
+void FrmMdi::mnuInferenciaCalcularSalidasSecuencia_Click() {
+    if (Comandos::PruebaInferencia())
+        VentanasPrograma::Actual().CalcularSalidaSecuencia();
+}
+
 void FrmMdi::mnuInferenciaPaso_Click(int Paso) { VentanasPrograma::Actual().PasoAPaso(Paso); }
 void FrmMdi::mnuInferenciaOpciones_Click() { VentanasPrograma::Actual().OpcionesInferencia(); }
+
+// ---- Ventana and Ayuda ----
+
 void FrmMdi::mnuVentanaCascada_Click() { AreaMdi->cascadeSubWindows(); }
-void FrmMdi::mnuVentanaMhorizontal_Click() {}
-void FrmMdi::mnuVentanaMvertical_Click() {}
-void FrmMdi::mnuVentanaOrganizar_Click() {}
+void FrmMdi::mnuVentanaMhorizontal_Click() { Mosaico(true); }
+void FrmMdi::mnuVentanaMvertical_Click() { Mosaico(false); }
+void FrmMdi::mnuVentanaOrganizar_Click() { OrganizarIconos(); }
+
+void FrmMdi::Mosaico(bool horizontal) {
+    // Horizontal: one above the other across the whole width; vertical: side by side.
+    QList<QMdiSubWindow*> ventanas;
+    for (QMdiSubWindow* w : AreaMdi->subWindowList())
+        if (w->isVisible() && !w->isMinimized())
+            ventanas.append(w);
+    if (ventanas.isEmpty())
+        return;
+    const QRect area = AreaMdi->viewport()->rect();
+    const int n = int(ventanas.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* w = ventanas[i];
+        if (w->isMaximized())
+            w->showNormal();
+        if (horizontal) {
+            const int alto = area.height() / n;
+            w->setGeometry(0, i * alto, area.width(), alto);
+        } else {
+            const int ancho = area.width() / n;
+            w->setGeometry(i * ancho, 0, ancho, area.height());
+        }
+    }
+}
+
+void FrmMdi::OrganizarIconos() {
+    // The minimised windows in a row along the bottom edge.
+    const QRect area = AreaMdi->viewport()->rect();
+    int x = 0;
+    int y = area.bottom();
+    for (QMdiSubWindow* w : AreaMdi->subWindowList()) {
+        if (!w->isVisible() || !w->isMinimized())
+            continue;
+        const QSize t = w->size();
+        if (x > 0 && x + t.width() > area.width()) {
+            x = 0;
+            y -= t.height();
+        }
+        w->move(x, y - t.height() + 1);
+        x += t.width();
+    }
+}
+
 void FrmMdi::mnuAyudaManual_Click() {}
-void FrmMdi::mnuAyudaAcercade_Click() {}
-void FrmMdi::Menu_ButtonClick(const QString&) {}
-void FrmMdi::Menu_ButtonMenuClick(const QString&) {}
+
+void FrmMdi::mnuAyudaAcercade_Click() {
+    FrmAcercade dialogo(this);
+    dialogo.exec();
+}
+
+// ---- Toolbar ----
+
+void FrmMdi::Menu_ButtonClick(const QString& Clave) {
+    if (Clave == QStringLiteral("ABRIR"))
+        mnuArchivoAbrir_Click();
+    else if (Clave == QStringLiteral("GUARDAR"))
+        mnuArchivoGuardar_Click();
+    else if (Clave == QStringLiteral("ANALIZAR")) {
+        if (Kernel::ArchivoActual.Abierto && !Kernel::ArchivoActual.Nuevo)
+            mnuArchivoAnalizarActual_Click();
+        else
+            mnuArchivoAnalizarDisco_Click();
+    } else if (Clave == QStringLiteral("GENERAL"))
+        mnuVerGeneral_Click();
+    else if (Clave == QStringLiteral("AÑADIRE"))
+        mnuVariablesNE_Click();
+    else if (Clave == QStringLiteral("ELIMINARE"))
+        mnuVariablesEE_Click();
+    else if (Clave == QStringLiteral("DESHENT"))
+        mnuVariablesDEE_Click();
+    else if (Clave == QStringLiteral("REGLAS"))
+        mnuVerReglas_Click();
+    else if (Clave == QStringLiteral("AÑADIRS"))
+        mnuVariablesNS_Click();
+    else if (Clave == QStringLiteral("ELIMINARS"))
+        mnuVariablesES_Click();
+    else if (Clave == QStringLiteral("DESHSAL"))
+        mnuVariablesDES_Click();
+    else if (Clave == QStringLiteral("MOTOR"))
+        mnuInferenciaOpciones_Click();
+    else if (Clave == QStringLiteral("CALCULARSALIDA"))
+        mnuInferenciaCalcularSalidas_Click();
+    else if (Clave == QStringLiteral("SECUENCIA"))
+        mnuInferenciaCalcularSalidasSecuencia_Click();
+}
+
+void FrmMdi::Menu_ButtonMenuClick(const QString& Clave) {
+    if (Clave == QStringLiteral("NUEVO"))
+        mnuArchivoNuevo_Click();
+    else if (Clave == QStringLiteral("ABRIR"))
+        mnuArchivoAbrir_Click();
+    else if (Clave == QStringLiteral("ACTUAL"))
+        mnuArchivoAnalizarActual_Click();
+    else if (Clave == QStringLiteral("DISCO"))
+        mnuArchivoAnalizarDisco_Click();
+    else if (Clave == QStringLiteral("GUARDAR"))
+        mnuArchivoGuardar_Click();
+    else if (Clave == QStringLiteral("GUARDARCOMO"))
+        mnuArchivoGuardarComo_Click();
+}
+
+// ---- Window events ----
 
 void FrmMdi::closeEvent(QCloseEvent* e) {
     if (MDIForm_QueryUnload()) {
@@ -138,10 +685,39 @@ void FrmMdi::changeEvent(QEvent* e) {
         MDIForm_Activate();
 }
 
-void FrmMdi::MDIForm_Load() { setWindowTitle(NombreProducto); }
+void FrmMdi::MDIForm_Load() {
+    setWindowTitle(NombreProducto);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    // Copies first: adding a path writes into the slots being read.
+    const std::array<QString, 6> leidas = SubMain::OpcionesActuales.ArchivosRecientes;
+    for (int i = 1; i <= 5; ++i)
+        AñadirArrayMenuRecientes(leidas[i]);
+    Kernel::ArchivoActual.Abierto = false;
+    Kernel::ArchivoActual.Modificado = false;
+    Inputs::HayEntradaEliminada = false;
+    Outputs::HaySalidaEliminada = false;
+}
+
 void FrmMdi::MDIForm_Activate() { setWindowTitle(NombreProducto); }
+
 void FrmMdi::MDIForm_Resize() {
     setWindowTitle(isMinimized() ? TituloMinimizado : NombreProducto);
 }
-bool FrmMdi::MDIForm_QueryUnload() { return false; }
-void FrmMdi::MDIForm_Unload() {}
+
+bool FrmMdi::MDIForm_QueryUnload() {
+    if (Kernel::ArchivoActual.Abierto) {
+        Comandos::Cerrar(*this);
+        if (Comandos::HaySistema())
+            return true;
+    }
+    showMinimized();
+    MDIForm_Resize();
+    FrmFinalizacion final;
+    final.show();
+    Plataforma::ProcesarEventos();
+    VentanasPrograma::Actual().DescargarVentanas();
+    Utilities::Esperar(2);
+    return false;
+}
+
+void FrmMdi::MDIForm_Unload() { GuardarArchivosRecientes(); }

@@ -3,6 +3,8 @@
 // The program's frame: a multiple-document window that holds every child window, owns the
 // modal dialogs, and carries the menus and the toolbar from which every command starts.
 
+#include "shell/Comandos.h"
+
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -14,7 +16,7 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 
-class FrmMdi : public QMainWindow {
+class FrmMdi : public QMainWindow, public Comandos::Marco {
     Q_OBJECT
 public:
     // "Bremlat (QOR) - Tessaly (VLAR)" and the title while minimised.
@@ -30,15 +32,15 @@ public:
     QMdiArea* Area() const { return AreaMdi; }
 
     // Enabling of commands from the state of the loaded system.
-    void ActualizarMenus();
-    void ActualizarMenuArchivo();
+    void ActualizarMenus() override;
+    void ActualizarMenuArchivo() override;
     void ActualizarMenuVer();
     void ActualizarMenuVariables();
     void ActualizarMenuReglas();
     void ActualizarMenuInferencia();
 
     // Shows a system just loaded (general view, menus).
-    void CargarSistema();
+    void CargarSistema() override;
     // Writes the template of a new system and loads it.
     void GenerarNuevo();
     // The open dialog; Archivo is a path to start on, or empty. Empty result: cancelled.
@@ -46,9 +48,16 @@ public:
     // The save dialog in Carpeta with Nombre filled in. Empty result: cancelled.
     QString InvocarGuardarComo(const QString& Carpeta, const QString& Nombre);
     // Adds a path to the recent-file list and its menu items.
-    void AñadirArrayMenuRecientes(const QString& RutaNombre);
+    void AñadirArrayMenuRecientes(const QString& RutaNombre) override;
     // Writes the recent-file slots to the settings file.
     void GuardarArchivosRecientes();
+
+    // What the file commands need of the frame.
+    bool Analisis(bool ConCarga, const QString& Fichero) override;
+    void CargarArbolDatosGenerales() override;
+    void MostrarGeneral() override;
+    void DescargarReglasYGeneral() override;
+    void CursorEspera(bool Activo) override;
 
     // Menu and toolbar elements, by name, for the tests and the other windows.
     QAction* Accion(const QString& Nombre) const;
@@ -116,9 +125,11 @@ private:
     QHash<QString, QAction*> acciones;
     QHash<QString, QToolButton*> botones;
     QHash<QString, QAction*> itemsLista;
-    QMenu* menuRecientesAncla = nullptr;
+    QMenu* mnuArchivo = nullptr;
+    Comandos::ListaRecientes recientes;
+    int cursoresEspera = 0;
     QList<QAction*> mnu5UltimosCargados; // 0 the separator, 1 to 5 the recent files
     QAction* mnuGuion3 = nullptr;
-    bool descargado = false;
-    bool cerrando = false;
+    void Mosaico(bool horizontal);
+    void OrganizarIconos();
 };

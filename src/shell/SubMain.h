@@ -60,6 +60,45 @@ QString SeccionDia(const QDate& Fecha);
 // Tests fix the clock; an empty function goes back to the real date.
 std::function<QDate()> FijarReloj(std::function<QDate()> Reloj);
 
+// A run-time error that a procedure does not handle itself: the start-up trap shows it.
+struct ErrorEjecucion {
+    QString Descripcion;
+    int Numero = 0;
+};
+
+// What the start-up needs of the windows; the application implements it, the tests fake it.
+class Aplicacion {
+public:
+    virtual ~Aplicacion() = default;
+    virtual void CursorEspera(bool Activo) = 0;
+    // The splash: shown, its step caption and bar width, unloaded.
+    virtual void MostrarInicializacion() = 0;
+    virtual void PasoInicializacion(const QString& Texto) = 0;
+    virtual void AnchoInicializacion(int Twips) = 0;
+    virtual void CerrarInicializacion() = 0;
+    virtual void ProcesarEventos() = 0;
+    // Creates the main window (its load handler runs) and returns its title.
+    virtual QString CrearPrincipal() = 0;
+    // True when another copy runs: it has been warned and raised, and this copy must end.
+    virtual bool InstanciaPrevia(const QString& Titulo) = 0;
+    // Creates the long-lived windows of a module without showing them: "Análisis",
+    // "General", "Entradas", "Salidas", "Inferencia", "Reglas".
+    virtual void CrearModulo(const QString& Modulo) = 0;
+    virtual void MostrarPrincipal() = 0;
+    // The check window and the main window's display of a loaded system.
+    virtual bool Analisis(bool ConCarga, const QString& Fichero) = 0;
+    virtual void CargarSistema() = 0;
+    // Leaves every window (start-up error and second copy).
+    virtual void Terminar() = 0;
+};
+
+// Result of Main.
+enum ResultadoMain { MAIN_ARRANCADO = 0, MAIN_COPIA_EXTRA = 1, MAIN_ERROR = 2 };
+
+// Brings the program up in its fixed order under one error trap ("Error al cargar la
+// aplicación"). Linea: the command line as LineaComandos gives it.
+int Main(Aplicacion& App, const QString& Linea);
+
 // The command line as one text (the arguments after the program's name joined by blanks),
 // trimmed, without its first two double quotes.
 QString LineaComandos();

@@ -1,0 +1,104 @@
+#include "shell/AplicacionQt.h"
+
+#include "common/APIsQt.h"
+#include "common/PlataformaQt.h"
+#include "common/Plataforma.h"
+#include "shell/FrmGeneral.h"
+#include "shell/FrmInicializacion.h"
+#include "shell/FrmMdi.h"
+#include "shell/VentanasPrograma.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+AplicacionQt::AplicacionQt() = default;
+
+AplicacionQt::~AplicacionQt() {
+    while (cursores > 0)
+        CursorEspera(false);
+}
+
+void AplicacionQt::CursorEspera(bool Activo) {
+    if (Activo) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++cursores;
+    } else if (cursores > 0) {
+        QApplication::restoreOverrideCursor();
+        --cursores;
+    }
+}
+
+void AplicacionQt::MostrarInicializacion() {
+    inicializacion = std::make_unique<FrmInicializacion>();
+    inicializacion->show();
+}
+
+void AplicacionQt::PasoInicializacion(const QString& Texto) {
+    if (inicializacion)
+        inicializacion->LblCargando->setText(Texto);
+}
+
+void AplicacionQt::AnchoInicializacion(int Twips) {
+    if (inicializacion)
+        inicializacion->FijarAncho(Twips);
+}
+
+void AplicacionQt::CerrarInicializacion() { inicializacion.reset(); }
+
+void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
+
+QString AplicacionQt::CrearPrincipal() {
+    principal = std::make_unique<FrmMdi>();
+    Plataforma::FijarVentanaPrincipal(principal.get());
+    return principal->windowTitle();
+}
+
+bool AplicacionQt::InstanciaPrevia(const QString& Titulo) {
+    QString titulo = Titulo;
+    APIs::ComprobarInstanciaPrevia(titulo);
+    // A second copy has its title changed to "Nueva Copia" (when its end is not immediate).
+    return titulo != Titulo;
+}
+
+void AplicacionQt::CrearModulo(const QString& Modulo) {
+    VentanasPrograma& v = VentanasPrograma::Actual();
+    if (Modulo == QStringLiteral("General")) {
+        if (!FrmGeneral::Instancia() && principal) {
+            QMdiSubWindow* marco = principal->Area()->addSubWindow(new FrmGeneral());
+            marco->hide();
+        }
+    } else if (Modulo == QStringLiteral("Entradas")) {
+        v.CrearVentanasEntrada();
+    } else if (Modulo == QStringLiteral("Salidas")) {
+        v.CrearVentanasSalida();
+    } else if (Modulo == QStringLiteral("Inferencia")) {
+        v.CrearVentanasInferencia();
+    } else if (Modulo == QStringLiteral("Reglas")) {
+        v.CrearVentanasReglas();
+    }
+    // "Análisis": the check window is created when it is first needed.
+}
+
+void AplicacionQt::MostrarPrincipal() {
+    if (principal)
+        principal->show();
+}
+
+bool AplicacionQt::Analisis(bool ConCarga, const QString& Fichero) {
+    return principal && principal->Analisis(ConCarga, Fichero);
+}
+
+void AplicacionQt::CargarSistema() {
+    if (principal)
+        principal->CargarSistema();
+}
+
+void AplicacionQt::Terminar() {
+    inicializacion.reset();
+    if (principal) {
+        Plataforma::FijarVentanaPrincipal(nullptr);
+        principal.reset();
+    }
+}

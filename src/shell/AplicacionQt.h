@@ -1,0 +1,38 @@
+#pragma once
+
+// The start-up of the real program: the splash, the main window and the long-lived windows
+// that SubMain::Main creates in its fixed order.
+
+#include "shell/SubMain.h"
+
+#include <memory>
+
+class FrmInicializacion;
+class FrmMdi;
+
+class AplicacionQt : public SubMain::Aplicacion {
+public:
+    AplicacionQt();
+    ~AplicacionQt() override;
+
+    void CursorEspera(bool Activo) override;
+    void MostrarInicializacion() override;
+    void PasoInicializacion(const QString& Texto) override;
+    void AnchoInicializacion(int Twips) override;
+    void CerrarInicializacion() override;
+    void ProcesarEventos() override;
+    QString CrearPrincipal() override;
+    bool InstanciaPrevia(const QString& Titulo) override;
+    void CrearModulo(const QString& Modulo) override;
+    void MostrarPrincipal() override;
+    bool Analisis(bool ConCarga, const QString& Fichero) override;
+    void CargarSistema() override;
+    void Terminar() override;
+
+    FrmMdi* Principal() const { return principal.get(); }
+
+private:
+    std::unique_ptr<FrmInicializacion> inicializacion;
+    std::unique_ptr<FrmMdi> principal;
+    int cursores = 0;
+};
