@@ -1,22 +1,29 @@
 # make run: install what is missing, build, start the program on an example system.
 # make test: install what is missing, build, run every test.
+# make bench: build and run the benchmarks of bench/.
 BUILD ?= build
 PACKAGES = g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev \
-           libbenchmark-dev xvfb xauth
+           libbenchmark-dev xvfb xauth fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
+EJEMPLO ?= examples/calefactor.QOR
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test bench clean
 
 all: build
 
+# Only packages that are not fully installed are asked for; apt-get runs at most once.
 deps:
 	@missing=""; for p in $(PACKAGES); do \
-	    dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' \
+	        || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
+	    if ! command -v apt-get >/dev/null; then \
+	        echo "Faltan paquetes:$$missing (instálelos con el gestor de paquetes del sistema)"; \
+	        exit 1; fi; \
 	    echo "Instalando:$$missing"; \
 	    $(SUDO) apt-get update -qq && \
-	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
 configure: deps
@@ -30,10 +37,13 @@ run: build
 	    echo "No hay pantalla: ejecute 'xvfb-run -a make run' o abra una sesión gráfica."; \
 	    exit 1; \
 	fi
-	./$(BUILD)/qor $(wildcard examples/calefactor.QOR)
+	./$(BUILD)/qor $(wildcard $(EJEMPLO))
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
 
 clean:
 	rm -rf $(BUILD)
