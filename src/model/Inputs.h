@@ -33,5 +33,11 @@ bool EliminarEntrada(QList<Entrada>& Entradas, int Posicion, Entrada& Eliminada)
 // appended), and Posicion is left holding the index used.
 void AñadirEntrada(QList<Entrada>& Entradas, const Entrada& Registro, bool AlFinal,
                    int& Posicion);
+// The restore command appends and has no position to read back.
+inline void AñadirEntrada(QList<Entrada>& Entradas, const Entrada& Registro, bool AlFinal,
+                          int&& Posicion) {
+    int p = Posicion;
+    AñadirEntrada(Entradas, Registro, AlFinal, p);
+}
 
 } // namespace Inputs

@@ -18,5 +18,10 @@ int NumSalidasPasivas();
 
 bool EliminarSalida(QList<Salida>& Salidas, int Posicion, Salida& Eliminada);
 void AñadirSalida(QList<Salida>& Salidas, const Salida& Registro, bool AlFinal, int& Posicion);
+inline void AñadirSalida(QList<Salida>& Salidas, const Salida& Registro, bool AlFinal,
+                         int&& Posicion) {
+    int p = Posicion;
+    AñadirSalida(Salidas, Registro, AlFinal, p);
+}
 
 } // namespace Outputs

@@ -73,6 +73,11 @@ bool ReglasConstruibles(const Sistema& s);
 // Inserts a copy of Registro at Posicion: a negative position becomes 0 and one past the end
 // appends. Posicion is left holding the index the rule went to (0 for an empty base).
 void InsertarRegla(QList<Regla>& Reglas, int& Posicion, const Regla& Registro);
+// For a caller that does not need the position back.
+inline void InsertarRegla(QList<Regla>& Reglas, int&& Posicion, const Regla& Registro) {
+    int p = Posicion;
+    InsertarRegla(Reglas, p, Registro);
+}
 // Copies rule Indice into Eliminada and removes it. Deleting into ReglaEliminada itself (the
 // rule base editor's deletion) makes it restorable. False, nothing changed, for a bad index.
 bool QuitarRegla(QList<Regla>& Reglas, int Indice, Regla& Eliminada);

@@ -131,6 +131,6 @@ TEST(Inputs, DeshacerLaEliminacionDevuelveUnaCopiaIndependienteAlFinal) {
 
     Outputs::EliminarSalida(s.Salidas, 0, Outputs::SalidaEliminada);
     EXPECT_TRUE(s.Salidas.isEmpty());
-    Outputs::AñadirSalida(s.Salidas, Outputs::SalidaEliminada, true, pos);
+    Outputs::AñadirSalida(s.Salidas, Outputs::SalidaEliminada, true, 0);
     EXPECT_EQ(s.Salidas, SistemaPrueba::Crear().Salidas);
 }
