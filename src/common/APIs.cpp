@@ -48,6 +48,7 @@ struct Abierto {
     ArchivoIni ini;
     Firma firma;
     int lotes = 0; // batches in progress: while > 0 the memory copy is the truth
+    bool ilegible = false; // there but unreadable: a batch on it must not overwrite it
 };
 
 // Files kept parsed. The program reads a handful (settings, log, one system file), so the
@@ -150,6 +151,8 @@ bool EscribirINI(const QString& Fichero, const QString& Seccion, const QString& 
             return false; // there but unreadable: rewriting it would lose its contents
         a = &*Abiertos().insert(ruta, {});
     }
+    if (a->ilegible)
+        return false;
     a->ini.Escribir(Seccion, Clave, SinSaltos(Valor));
     if (a->lotes > 0)
         return true;
@@ -162,12 +165,16 @@ bool EscribirINI(const QString& Fichero, const QString& Seccion, const QString& 
 LoteINI::LoteINI(const QString& Fichero, bool Nuevo) : fichero(RutaCanonica(Fichero)) {
     auto& abiertos = Abiertos();
     Abierto* a = Abrir(fichero);
-    if (!a)
+    if (!a) {
         a = &*abiertos.insert(fichero, {});
+        a->ilegible = FirmaDe(fichero).existe || QFileInfo(fichero).isDir();
+    }
     exterior = a->lotes == 0;
     ++a->lotes;
-    if (Nuevo)
+    if (Nuevo) {
         a->ini = ArchivoIni();
+        a->ilegible = false;
+    }
 }
 
 LoteINI::~LoteINI() {
@@ -186,7 +193,7 @@ bool LoteINI::Guardar() {
     --it->lotes;
     if (!exterior)
         return true;
-    if (Salvar(fichero, *it))
+    if (!it->ilegible && Salvar(fichero, *it))
         return true;
     abiertos.erase(it);
     return false;

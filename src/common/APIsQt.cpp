@@ -4,6 +4,7 @@
 #include "common/PlataformaQt.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -65,8 +66,10 @@ bool SerPrimeraCopia() {
     auto cerrojo = std::make_unique<QLockFile>(QDir::temp().filePath(nombre + QStringLiteral(".lock")));
     // Only a lock left by a copy that is no longer running is stale, however old the lock.
     cerrojo->setStaleLockTime(0);
-    if (!cerrojo->tryLock(0))
+    if (!cerrojo->tryLock(0) && cerrojo->error() == QLockFile::LockFailedError)
         return false;
+    // A lock that cannot be made at all (no writable temporary folder) is no proof of another
+    // copy: this copy runs, unguarded, rather than refusing to start.
     // The lock is ours, so a server of that name is a leftover of a copy that crashed.
     QLocalServer::removeServer(nombre);
     auto* servidor = new QLocalServer(qApp);
@@ -102,7 +105,8 @@ void ComprobarInstanciaPrevia(QString& Titulo) {
                                       "que podría ocasionar conflictos de memoria!"),
                        Plataforma::MB_OK | Plataforma::MB_EXCLAMACION, QStringLiteral("¡Atención!"));
     Titulo = QStringLiteral("Nueva Copia");
-    QCoreApplication::setApplicationName(Titulo);
+    // The title only: the application's name also names its data folder.
+    QGuiApplication::setApplicationDisplayName(Titulo);
     QLocalSocket s;
     s.connectToServer(NombreInstancia());
     if (s.waitForConnected(2000)) {
@@ -120,6 +124,7 @@ void ComprobarInstanciaPrevia(QString& Titulo) {
 int SiempreEncima(QWidget* Formulario, bool Activar) {
     if (!Formulario)
         return 0;
+    Formulario = Formulario->window(); // only a window can be above other windows
     const bool visible = Formulario->isVisible();
     const QRect donde = Formulario->geometry();
     // Changing the flag re-creates the native window, hidden: put it back as it was.

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -87,6 +89,15 @@ std::function<void()> InstalarProcesarEventos(std::function<void()> manejador) {
 void EsperarSegundos(int segundos) {
     if (gEspera) {
         gEspera(segundos);
+        return;
+    }
+    if (segundos <= 0)
+        return;
+    if (QCoreApplication::instance() && !gEventos) {
+        // The user interface keeps working during the wait without spinning the processor.
+        QEventLoop bucle;
+        QTimer::singleShot(qint64(segundos) * 1000, &bucle, &QEventLoop::quit);
+        bucle.exec();
         return;
     }
     QElapsedTimer reloj;

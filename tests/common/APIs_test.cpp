@@ -209,6 +209,27 @@ TEST(ArchivoINIFallido, EscrituraQueFallaLoDiceYNoTocaElArchivo) {
                                    QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")));
 }
 
+TEST_F(ArchivoINI, ArchivoIlegibleDaElValorPorDefectoYNoSeSobrescribe) {
+    const QByteArray original("[S]\nk=1\n");
+    Crear(original);
+    ASSERT_TRUE(QFile::setPermissions(Ruta(), QFileDevice::Permissions()));
+    {
+        SinPrivilegiosDeArchivos sin;
+        if (!sin.Activo())
+            GTEST_SKIP() << "no se pueden quitar los privilegios de archivos";
+        EXPECT_EQ(Leer("S", "k"), QStringLiteral("?"));
+        EXPECT_FALSE(APIs::EscribirINI(Ruta(), QStringLiteral("S"), QStringLiteral("k"),
+                                       QStringLiteral("2")));
+        APIs::LoteINI lote(Ruta());
+        EXPECT_FALSE(APIs::EscribirINI(Ruta(), QStringLiteral("T"), QStringLiteral("a"),
+                                       QStringLiteral("b")));
+        EXPECT_FALSE(lote.Guardar());
+    }
+    QFile::setPermissions(Ruta(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(Contenido(), original);
+    EXPECT_EQ(Leer("S", "k"), QStringLiteral("1"));
+}
+
 } // namespace
 
 namespace {

@@ -179,12 +179,14 @@ TEST_F(Instancia, LaSegundaCopiaAvisaPideActivarYTermina) {
                                  "podría ocasionar conflictos de memoria!"),
                   48, QStringLiteral("¡Atención!"), RES_ACEPTAR);
     const QString nombreApp = QCoreApplication::applicationName();
+    const QString tituloApp = QGuiApplication::applicationDisplayName();
     QString titulo = QStringLiteral("QOR");
     APIs::ComprobarInstanciaPrevia(titulo);
     EXPECT_EQ(terminada, 1);
     EXPECT_EQ(titulo, QStringLiteral("Nueva Copia"));
-    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Nueva Copia"));
-    QCoreApplication::setApplicationName(nombreApp);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Nueva Copia"));
+    EXPECT_EQ(QCoreApplication::applicationName(), nombreApp); // the data folder stays put
+    QGuiApplication::setApplicationDisplayName(tituloApp);
 
     ASSERT_TRUE(servidor.waitForNewConnection(2000));
     QLocalSocket* s = servidor.nextPendingConnection();

@@ -244,14 +244,31 @@ bool Capacidades(bool leer, quint32 efectivas[2]) {
 }
 } // namespace
 
+SinPrivilegiosDeArchivos::SinPrivilegiosDeArchivos() {
+    if (::geteuid() != 0) {
+        activo = true;
+        return;
+    }
+    if (!Capacidades(true, efectivas))
+        return;
+    quint32 nuevas[2] = {efectivas[0] & ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) |
+                                          (1u << CAP_FOWNER)),
+                         efectivas[1]};
+    cambiadas = activo = Capacidades(false, nuevas);
+}
+
+SinPrivilegiosDeArchivos::~SinPrivilegiosDeArchivos() {
+    if (cambiadas)
+        Capacidades(false, efectivas);
+}
+
 CarpetaSoloLectura::CarpetaSoloLectura() {
     if (!carpeta.isValid())
         ADD_FAILURE() << "No se pudo crear la carpeta temporal";
 }
 
 CarpetaSoloLectura::~CarpetaSoloLectura() {
-    if (capacidadesCambiadas)
-        Capacidades(false, efectivas);
+    sinPrivilegios.reset();
     if (bloqueada)
         QFile::setPermissions(carpeta.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                   QFile::ExeOwner);
@@ -267,17 +284,9 @@ bool CarpetaSoloLectura::Bloquear() {
     bloqueada = QFile::setPermissions(carpeta.path(), QFile::ReadOwner | QFile::ExeOwner);
     if (!bloqueada)
         return false;
-    if (::geteuid() == 0) {
-        quint32 nuevas[2];
-        if (!Capacidades(true, efectivas))
-            return false;
-        nuevas[0] = efectivas[0] & ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) |
-                                     (1u << CAP_FOWNER));
-        nuevas[1] = efectivas[1];
-        capacidadesCambiadas = Capacidades(false, nuevas);
-        if (!capacidadesCambiadas)
-            return false;
-    }
+    sinPrivilegios = std::make_unique<SinPrivilegiosDeArchivos>();
+    if (!sinPrivilegios->Activo())
+        return false;
     // The proof: a file cannot be created there.
     QFile prueba(Ruta(QStringLiteral(".prueba")));
     return !prueba.open(QIODevice::WriteOnly);

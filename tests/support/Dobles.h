@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // One message box as it was shown.
@@ -209,9 +210,23 @@ private:
     Proceso::Vista* anterior = nullptr;
 };
 
-// A folder that this process cannot write into, for tests of failed saves. The folder's
-// permissions are taken away, and when the tests run as root (which writes anywhere) the
-// right to ignore permissions is dropped from this thread for the life of the object.
+// While it lives, file permissions bind this thread even when the tests run as root (which
+// otherwise reads and writes anywhere): the right to ignore them is dropped and given back.
+class SinPrivilegiosDeArchivos {
+public:
+    SinPrivilegiosDeArchivos();
+    ~SinPrivilegiosDeArchivos();
+    SinPrivilegiosDeArchivos(const SinPrivilegiosDeArchivos&) = delete;
+    SinPrivilegiosDeArchivos& operator=(const SinPrivilegiosDeArchivos&) = delete;
+    bool Activo() const { return activo; } // false when the rights could not be dropped
+
+private:
+    bool activo = false;
+    bool cambiadas = false;
+    quint32 efectivas[2] = {0, 0};
+};
+
+// A folder that this process cannot write into, for tests of failed saves.
 class CarpetaSoloLectura {
 public:
     CarpetaSoloLectura();
@@ -228,6 +243,5 @@ public:
 private:
     QTemporaryDir carpeta;
     bool bloqueada = false;
-    bool capacidadesCambiadas = false;
-    quint32 efectivas[2] = {0, 0};
+    std::unique_ptr<SinPrivilegiosDeArchivos> sinPrivilegios;
 };
