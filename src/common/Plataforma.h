@@ -15,19 +15,24 @@ namespace Plataforma {
 enum EstiloMensaje : int {
     MB_OK = 0,
     MB_OK_CANCELAR = 1,
+    MB_ANULAR_REINTENTAR_IGNORAR = 2,
     MB_SI_NO_CANCELAR = 3,
     MB_SI_NO = 4,
     MB_REINTENTAR_CANCELAR = 5,
     MB_CRITICO = 16,
     MB_PREGUNTA = 32,
     MB_EXCLAMACION = 48,
-    MB_INFORMACION = 64
+    MB_INFORMACION = 64,
+    MB_BOTON2 = 256, // the second button is the default one (the first otherwise)
+    MB_BOTON3 = 512
 };
 // Answers.
 enum RespuestaMensaje : int {
     RES_ACEPTAR = 1,
     RES_CANCELAR = 2,
+    RES_ANULAR = 3,
     RES_REINTENTAR = 4,
+    RES_IGNORAR = 5,
     RES_SI = 6,
     RES_NO = 7
 };

@@ -102,9 +102,9 @@ int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo) {
     };
     static const Boton aceptar{"Aceptar", QMessageBox::AcceptRole, RES_ACEPTAR};
     static const Boton cancelar{"Cancelar", QMessageBox::RejectRole, RES_CANCELAR};
-    static const Boton anular{"Anular", QMessageBox::RejectRole, 3};
+    static const Boton anular{"Anular", QMessageBox::RejectRole, RES_ANULAR};
     static const Boton reintentar{"Reintentar", QMessageBox::AcceptRole, RES_REINTENTAR};
-    static const Boton ignorar{"Ignorar", QMessageBox::AcceptRole, 5};
+    static const Boton ignorar{"Ignorar", QMessageBox::AcceptRole, RES_IGNORAR};
     static const Boton si{"Sí", QMessageBox::YesRole, RES_SI};
     static const Boton no{"No", QMessageBox::NoRole, RES_NO};
     std::vector<Boton> botones;
@@ -112,7 +112,7 @@ int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo) {
     case MB_OK_CANCELAR:
         botones = {aceptar, cancelar};
         break;
-    case 2:
+    case MB_ANULAR_REINTENTAR_IGNORAR:
         botones = {anular, reintentar, ignorar};
         break;
     case MB_SI_NO_CANCELAR:

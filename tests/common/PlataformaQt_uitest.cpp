@@ -70,9 +70,20 @@ TEST(PlataformaQt, CajaDeMensajeConBotonesEnEspanolYTextoLiteral) {
         EXPECT_EQ(formato, Qt::PlainText);
         EXPECT_EQ(icono, c.icono) << c.estilo;
     }
-    // Escape is Cancel where there is one.
-    AlAparecerModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
-    EXPECT_EQ(MostrarMensajeQt(QStringLiteral("x"), MB_SI_NO_CANCELAR, QString()), RES_CANCELAR);
+    // Escape is Cancel where there is one; Enter takes the default button.
+    const struct {
+        int estilo;
+        Qt::Key tecla;
+        int respuesta;
+    } teclas[] = {{MB_SI_NO_CANCELAR, Qt::Key_Escape, RES_CANCELAR},
+                  {MB_OK_CANCELAR, Qt::Key_Return, RES_ACEPTAR},
+                  {MB_SI_NO | MB_BOTON2, Qt::Key_Return, RES_NO},
+                  {MB_ANULAR_REINTENTAR_IGNORAR | MB_BOTON3, Qt::Key_Return, RES_IGNORAR}};
+    for (const auto& t : teclas) {
+        AlAparecerModal([&t](QWidget* w) { QTest::keyClick(w, t.tecla); });
+        EXPECT_EQ(MostrarMensajeQt(QStringLiteral("x"), t.estilo, QString()), t.respuesta)
+            << t.estilo;
+    }
 }
 
 TEST(PlataformaQt, SiempreEncimaConservaSitioYTamano) {
