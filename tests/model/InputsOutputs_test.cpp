@@ -42,6 +42,7 @@ TEST(Inputs, ContarPorEstado) {
 }
 
 TEST(Inputs, LosRecuentosSinArgumentosLeenElSistemaCargado) {
+    SistemaPrueba::GlobalesGuardados guardados;
     Kernel::SistemaActual = SistemaPrueba::Crear();
     EXPECT_EQ(Inputs::NumEntradas(), 2);
     EXPECT_EQ(Outputs::NumSalidas(), 1);
@@ -115,6 +116,7 @@ TEST(Inputs, AnadirEnUnaPosicion) {
 }
 
 TEST(Inputs, DeshacerLaEliminacionDevuelveUnaCopiaIndependienteAlFinal) {
+    SistemaPrueba::GlobalesGuardados guardados;
     Sistema s = SistemaPrueba::Crear();
     Inputs::EliminarEntrada(s.Entradas, 0, Inputs::EntradaEliminada);
     Inputs::HayEntradaEliminada = true;

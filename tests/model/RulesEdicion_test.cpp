@@ -57,6 +57,7 @@ TEST(RulesEdicion, InsertarEnUnaPosicion) {
 }
 
 TEST(RulesEdicion, QuitarCopiaLaReglaYSoloElBorradorDelEditorPermiteDeshacer) {
+    SistemaPrueba::GlobalesGuardados guardados;
     const struct {
         int indice;
         QStringList quedan;
@@ -86,6 +87,7 @@ TEST(RulesEdicion, QuitarCopiaLaReglaYSoloElBorradorDelEditorPermiteDeshacer) {
 }
 
 TEST(RulesEdicion, DeshacerLaEliminacionEnCadaPosicion) {
+    SistemaPrueba::GlobalesGuardados guardados;
     // Restore at the start, the former place, the end and a chosen index.
     const struct {
         const char* caso;

@@ -99,6 +99,7 @@ protected:
         Messages::AceptarTodasEstadoTermino = false;
         Messages::AceptarTodasEstadoRegla = false;
     }
+    SistemaPrueba::GlobalesGuardados guardados;
     Sistema s = SistemaPrueba::Crear();
     Pantalla pantalla;
 };

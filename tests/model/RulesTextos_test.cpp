@@ -8,6 +8,7 @@ using SistemaPrueba::Regl;
 using SistemaPrueba::Term;
 
 TEST(RulesTextos, RecuentosPorEstado) {
+    SistemaPrueba::GlobalesGuardados guardados;
     Sistema s = SistemaPrueba::Crear();
     Sistema vacio;
     EXPECT_EQ(Rules::NumReglas(vacio), 0);

@@ -6,7 +6,11 @@
 //   R1: SI TEMPERATURA ES BAJA ENTONCES VÁLVULA ES CERRADA
 //   R2: SI PRESIÓN ES ALTA O TEMPERATURA ES ALTA ENTONCES VÁLVULA ES ABIERTA
 
+#include "model/Inputs.h"
+#include "model/Kernel.h"
+#include "model/Outputs.h"
 #include "model/Registros.h"
+#include "model/Rules.h"
 
 namespace SistemaPrueba {
 
@@ -73,5 +77,38 @@ inline Sistema Crear() {
                      {Term("VÁLVULA", "ABIERTA")}, OP_OR);
     return s;
 }
+
+// The loaded system and the undo copies are shared by the whole program; a test that uses
+// them puts them back as it found them, so no other test depends on the order of the run.
+class GlobalesGuardados {
+public:
+    GlobalesGuardados()
+        : sistema(Kernel::SistemaActual), entrada(Inputs::EntradaEliminada),
+          hayEntrada(Inputs::HayEntradaEliminada), salida(Outputs::SalidaEliminada),
+          haySalida(Outputs::HaySalidaEliminada), regla(Rules::ReglaEliminada),
+          hayRegla(Rules::HayReglaEliminada), idRegla(Rules::IdReglaEliminada) {}
+    ~GlobalesGuardados() {
+        Kernel::SistemaActual = sistema;
+        Inputs::EntradaEliminada = entrada;
+        Inputs::HayEntradaEliminada = hayEntrada;
+        Outputs::SalidaEliminada = salida;
+        Outputs::HaySalidaEliminada = haySalida;
+        Rules::ReglaEliminada = regla;
+        Rules::HayReglaEliminada = hayRegla;
+        Rules::IdReglaEliminada = idRegla;
+    }
+    GlobalesGuardados(const GlobalesGuardados&) = delete;
+    GlobalesGuardados& operator=(const GlobalesGuardados&) = delete;
+
+private:
+    Sistema sistema;
+    Entrada entrada;
+    bool hayEntrada;
+    Salida salida;
+    bool haySalida;
+    Regla regla;
+    bool hayRegla;
+    int idRegla;
+};
 
 } // namespace SistemaPrueba
