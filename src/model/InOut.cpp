@@ -174,12 +174,12 @@ bool ExisteNombreEoS(const Sistema& s, int Tipo, const QString& Nombre, bool Avi
         return false;
     if (Avisar) {
         const bool entrada = Tipo == CLASE_ENTRADA;
-        const QString texto =
-            (entrada ? QStringLiteral("El nombre de la entrada <")
-                     : QStringLiteral("El nombre de la salida <")) +
-            Nombre + QStringLiteral("> ya existe\r\n") +
-            (entrada ? QStringLiteral("en E[") : QStringLiteral("en S[")) + QString::number(i) +
-            QStringLiteral("], por favor, modifíquelo por otro distinto.");
+        const QString texto = (entrada ? QStringLiteral("El nombre de la entrada <")
+                                       : QStringLiteral("El nombre de la salida <")) +
+                              Nombre + QStringLiteral("> ya existe\r\n") +
+                              (entrada ? QStringLiteral("en E[") : QStringLiteral("en S[")) +
+                              QString::number(i) +
+                              QStringLiteral("], por favor, modifíquelo por otro distinto.");
         Plataforma::MsgBox(texto, Plataforma::MB_OK | Plataforma::MB_EXCLAMACION,
                            QStringLiteral("¡Atención! - Nombre repetido"));
     }

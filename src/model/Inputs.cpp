@@ -62,8 +62,7 @@ bool EliminarEntrada(QList<Entrada>& Entradas, int Posicion, Entrada& Eliminada)
     return Listas::Quitar(Entradas, Posicion, Eliminada);
 }
 
-void AñadirEntrada(QList<Entrada>& Entradas, const Entrada& Registro, bool AlFinal,
-                   int& Posicion) {
+void AñadirEntrada(QList<Entrada>& Entradas, const Entrada& Registro, bool AlFinal, int& Posicion) {
     if (AlFinal) {
         Entradas.append(Registro);
         return;

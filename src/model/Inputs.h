@@ -31,8 +31,7 @@ QString NombreDifusor(int Tipo);
 bool EliminarEntrada(QList<Entrada>& Entradas, int Posicion, Entrada& Eliminada);
 // AlFinal appends; otherwise the record goes to Posicion (negative -> 0, past the end ->
 // appended), and Posicion is left holding the index used.
-void AñadirEntrada(QList<Entrada>& Entradas, const Entrada& Registro, bool AlFinal,
-                   int& Posicion);
+void AñadirEntrada(QList<Entrada>& Entradas, const Entrada& Registro, bool AlFinal, int& Posicion);
 // The restore command appends and has no position to read back.
 inline void AñadirEntrada(QList<Entrada>& Entradas, const Entrada& Registro, bool AlFinal,
                           int&& Posicion) {

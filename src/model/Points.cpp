@@ -16,8 +16,7 @@ struct Objeto {
     const QList<double>* E = nullptr;
 };
 
-Objeto Buscar(const Sistema& s, int TipoVariable, int IdVariable, int TipoObjeto,
-              int IdConjDif) {
+Objeto Buscar(const Sistema& s, int TipoVariable, int IdVariable, int TipoObjeto, int IdConjDif) {
     const QList<ConjuntoDifuso>* conjuntos = nullptr;
     if (TipoVariable == CLASE_ENTRADA) {
         if (IdVariable < 0 || IdVariable >= s.Entradas.size())
@@ -75,8 +74,8 @@ QString CadenaPuntosBasicos(const Sistema& s, int TipoVariable, int IdVariable, 
            QStringLiteral(":1); (") + Numeros::General(p[3]) + QStringLiteral(":0)]");
 }
 
-QString CadenaPuntosExtendidos(const Sistema& s, int TipoVariable, int IdVariable,
-                               int TipoObjeto, int IdConjDif) {
+QString CadenaPuntosExtendidos(const Sistema& s, int TipoVariable, int IdVariable, int TipoObjeto,
+                               int IdConjDif) {
     const Objeto o = Buscar(s, TipoVariable, IdVariable, TipoObjeto, IdConjDif);
     if (!o.E)
         return QString();
@@ -140,8 +139,8 @@ bool EliminarPExtendido(QList<double>& E, int K, double& X, double& Y) {
     return true;
 }
 
-void LimitesPunto(PuntoSeleccionado& Punto, const std::array<double, 4>& P,
-                  const QList<double>& E, const std::array<double, 2>& UD) {
+void LimitesPunto(PuntoSeleccionado& Punto, const std::array<double, 4>& P, const QList<double>& E,
+                  const std::array<double, 2>& UD) {
     const double A = P[0], B = P[1], C = P[2], D = P[3];
     const int pares = int(E.size() / 2);
     auto x = [&](int k) { return E.at(2 * k); };
@@ -232,9 +231,8 @@ bool ValidarPunto(const PuntoSeleccionado& Punto, double x, double y,
                   const std::array<double, 2>& UD, QString& Mensaje) {
     const double xMin = Punto.XLimitadorMin, yMin = Punto.YLimitadorMin;
     const double xMax = Punto.XLimitadorMax, yMax = Punto.YLimitadorMax;
-    const QString coordenadas =
-        Numeros::General(x) + QLatin1Char(':') + Numeros::General(y) +
-        QStringLiteral(") NO ES VÁLIDO pues \r\n");
+    const QString coordenadas = Numeros::General(x) + QLatin1Char(':') + Numeros::General(y) +
+                                QStringLiteral(") NO ES VÁLIDO pues \r\n");
     const QString coordX = QStringLiteral("su coordenada X: ") + Numeros::General(x);
 
     if (Mayor(y, 1.0) || Menor(y, 0.0)) {

@@ -22,8 +22,8 @@ int NumPExtendidos(const Sistema& s, int TipoVariable, int IdVariable, int TipoO
 QString CadenaPuntosBasicos(const Sistema& s, int TipoVariable, int IdVariable, int TipoObjeto,
                             int IdConjDif);
 // The extended points; for three or more only the first and the last are written.
-QString CadenaPuntosExtendidos(const Sistema& s, int TipoVariable, int IdVariable,
-                               int TipoObjeto, int IdConjDif);
+QString CadenaPuntosExtendidos(const Sistema& s, int TipoVariable, int IdVariable, int TipoObjeto,
+                               int IdConjDif);
 
 // Replaces R by the membership polyline (flat x, y) of the trapezoid P with its extended
 // points E; extended points inside the core or outside the trapezoid are left out.
@@ -36,8 +36,8 @@ void InsertarPExtendido(double X, double Y, QList<double>& E);
 bool EliminarPExtendido(QList<double>& E, int K, double& X, double& Y);
 
 // Fills the four limits of the edited point from the shape and the stored universe UD.
-void LimitesPunto(PuntoSeleccionado& Punto, const std::array<double, 4>& P,
-                  const QList<double>& E, const std::array<double, 2>& UD);
+void LimitesPunto(PuntoSeleccionado& Punto, const std::array<double, 4>& P, const QList<double>& E,
+                  const std::array<double, 2>& UD);
 // True when (x, y) is admissible for the point; otherwise false with the reason in Mensaje
 // (left untouched on success). Comparisons with the limits allow Tolerancia, so a limit that
 // the editor shows rounded from its own arithmetic is accepted when typed back.

@@ -187,9 +187,9 @@ struct VisualizacionAgregacion {
 };
 
 struct PuntoSeleccionado {
-    int Objeto = OBJ_DIFUSOR;  // TipoObjeto
+    int Objeto = OBJ_DIFUSOR; // TipoObjeto
     int IdConjDif = 0;
-    int Punto = PP_A;          // PosicionPunto
+    int Punto = PP_A; // PosicionPunto
     int NumPExtendido = 0;
     double X = 0;
     double XLimitadorMin = 0;

@@ -105,12 +105,11 @@ QString TextoTerminoParte(const Sistema& s, int IdRegla, int Parte, int IdTermin
 // The pass shared by the deletion of a label and of a variable. With an empty Etiqueta every
 // term of the variable goes; the two deletions differ only there and in when the rule's
 // state is brought up to date.
-void EliminarTerminos(Sistema& s, int Tipo, const QString& N, const QString& L,
-                      bool porVariable) {
+void EliminarTerminos(Sistema& s, int Tipo, const QString& N, const QString& L, bool porVariable) {
     int r = 0;
     while (r < NumReglas(s)) {
-        const bool nombrada = Tipo == CLASE_ENTRADA ? ReglaContieneEntrada(s, r, N)
-                                                    : ReglaContieneSalida(s, r, N);
+        const bool nombrada =
+            Tipo == CLASE_ENTRADA ? ReglaContieneEntrada(s, r, N) : ReglaContieneSalida(s, r, N);
         if (!nombrada) {
             ++r;
             continue;
@@ -205,8 +204,7 @@ int NumTerminos(const Sistema& s, int Parte, int IdRegla) {
 
 QString TextoTermino(const Termino& t) {
     return NombreClave(t.Variable) +
-           (t.OpNot ? QStringLiteral(" NO ES ") : QStringLiteral(" ES ")) +
-           NombreClave(t.Etiqueta);
+           (t.OpNot ? QStringLiteral(" NO ES ") : QStringLiteral(" ES ")) + NombreClave(t.Etiqueta);
 }
 
 QString TextoTerminoAntecedente(const Sistema& s, int IdRegla, int IdTermino) {
@@ -218,23 +216,19 @@ QString TextoTerminoConsecuente(const Sistema& s, int IdRegla, int IdTermino) {
 }
 
 QString ClaveImagenTerminoAntecedente(const Sistema& s, int IdRegla, int IdTermino) {
-    return SegunEstado(EstadoVariableTermino(s, IdRegla, PARTE_ANTECEDENTE, IdTermino), "TA",
-                       "TP");
+    return SegunEstado(EstadoVariableTermino(s, IdRegla, PARTE_ANTECEDENTE, IdTermino), "TA", "TP");
 }
 
 QString ClaveImagenTerminoConsecuente(const Sistema& s, int IdRegla, int IdTermino) {
-    return SegunEstado(EstadoVariableTermino(s, IdRegla, PARTE_CONSECUENTE, IdTermino), "TA",
-                       "TP");
+    return SegunEstado(EstadoVariableTermino(s, IdRegla, PARTE_CONSECUENTE, IdTermino), "TA", "TP");
 }
 
 QString ActivoTerminoAntecedente(const Sistema& s, int IdRegla, int IdTermino) {
-    return SegunEstado(EstadoVariableTermino(s, IdRegla, PARTE_ANTECEDENTE, IdTermino), "Si",
-                       "No");
+    return SegunEstado(EstadoVariableTermino(s, IdRegla, PARTE_ANTECEDENTE, IdTermino), "Si", "No");
 }
 
 QString ActivoTerminoConsecuente(const Sistema& s, int IdRegla, int IdTermino) {
-    return SegunEstado(EstadoVariableTermino(s, IdRegla, PARTE_CONSECUENTE, IdTermino), "Si",
-                       "No");
+    return SegunEstado(EstadoVariableTermino(s, IdRegla, PARTE_CONSECUENTE, IdTermino), "Si", "No");
 }
 
 QString TextoConector(int Operador) {
@@ -405,7 +399,8 @@ void EliminarTerminosVariable(Sistema& s, int Tipo, int IdVariable) {
 
 void CambiarEstadoTerminos(Sistema& s, int Tipo, int IdVariable, int NuevoEstado) {
     const bool estadoValido = NuevoEstado == ET_ACTIVO || NuevoEstado == ET_PASIVO;
-    const QString W = NuevoEstado == ET_ACTIVO ? QStringLiteral("ACTIVO") : QStringLiteral("PASIVO");
+    const QString W =
+        NuevoEstado == ET_ACTIVO ? QStringLiteral("ACTIVO") : QStringLiteral("PASIVO");
     const int opuesto = NuevoEstado == ET_ACTIVO ? ET_PASIVO : ET_ACTIVO;
     const QString nombre = InOut::NombreEoS(s, Tipo, IdVariable);
     if (estadoValido && !nombre.isEmpty()) {

@@ -90,8 +90,7 @@ void EliminarTerminosVariable(Sistema& s, int Tipo, int IdVariable);
 void CambiarEstadoTerminos(Sistema& s, int Tipo, int IdVariable, int NuevoEstado);
 // Derives the rule's state from its terms' states, warning when it changes.
 void ActualizarEstadoRegla(Sistema& s, int IdRegla);
-void RenombrarVariableEnReglas(Sistema& s, int Tipo, const QString& Anterior,
-                               const QString& Nuevo);
+void RenombrarVariableEnReglas(Sistema& s, int Tipo, const QString& Anterior, const QString& Nuevo);
 // Only the terms of variable IdVariable follow the new label.
 void RenombrarEtiquetaEnReglas(Sistema& s, int Tipo, int IdVariable, const QString& Anterior,
                                const QString& Nueva);

@@ -140,8 +140,8 @@ TEST_F(InOutTest, EliminarYAnadirConjuntos) {
 TEST(InOut, IncrementoUpDownPorAnchura) {
     const struct {
         double mayor, menor, paso;
-    } casos[] = {{10, 9, 0.1},  {1, 0, 0.1},    {5, 0, 0.5},   {10, 0, 1},   {10, -0.5, 2},
-                 {50, 0, 2},    {100, 0, 5},    {100.5, 0, 10}, {200, 0, 10}, {0, 3, 0.1}};
+    } casos[] = {{10, 9, 0.1}, {1, 0, 0.1}, {5, 0, 0.5},    {10, 0, 1},   {10, -0.5, 2},
+                 {50, 0, 2},   {100, 0, 5}, {100.5, 0, 10}, {200, 0, 10}, {0, 3, 0.1}};
     for (const auto& c : casos)
         EXPECT_EQ(InOut::IncrementoUpDown(c.mayor, c.menor), c.paso) << c.mayor << " " << c.menor;
 }

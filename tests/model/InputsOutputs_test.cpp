@@ -53,9 +53,8 @@ TEST(Inputs, LosRecuentosSinArgumentosLeenElSistemaCargado) {
 TEST(Inputs, NombreDelDifusor) {
     Sistema s = SistemaPrueba::Crear();
     const std::pair<int, const char*> casos[] = {
-        {20, "Singleton"}, {21, "Intervalo"},          {22, "Triangulo"},
-        {23, "Trapecio"},  {24, "Trapecio Extendido"}, {25, ""},
-        {19, ""}};
+        {20, "Singleton"},          {21, "Intervalo"}, {22, "Triangulo"}, {23, "Trapecio"},
+        {24, "Trapecio Extendido"}, {25, ""},          {19, ""}};
     for (const auto& [codigo, nombre] : casos) {
         s.Entradas[1].Difusor.Tipo = codigo;
         EXPECT_EQ(Inputs::NombreDifusorEntrada(s, 1), QString::fromUtf8(nombre)) << codigo;
@@ -95,12 +94,9 @@ TEST(Inputs, AnadirEnUnaPosicion) {
         QStringList resultado;
         int posicionFinal;
     } casos[] = {
-        {false, 0, {"X", "E0", "E1"}, 0},
-        {false, -5, {"X", "E0", "E1"}, 0},
-        {false, 1, {"E0", "X", "E1"}, 1},
-        {false, 2, {"E0", "E1", "X"}, 2},
-        {false, 9, {"E0", "E1", "X"}, 2},
-        {true, 0, {"E0", "E1", "X"}, 0},
+        {false, 0, {"X", "E0", "E1"}, 0}, {false, -5, {"X", "E0", "E1"}, 0},
+        {false, 1, {"E0", "X", "E1"}, 1}, {false, 2, {"E0", "E1", "X"}, 2},
+        {false, 9, {"E0", "E1", "X"}, 2}, {true, 0, {"E0", "E1", "X"}, 0},
     };
     for (const Caso& c : casos) {
         QList<Entrada> l{Llamada("E0"), Llamada("E1")};

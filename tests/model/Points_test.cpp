@@ -28,8 +28,8 @@ PuntoSeleccionado Punto(int punto, int objeto = OBJ_CONJUNTO, double x = 0, doub
     return p;
 }
 
-void ExpectLimites(const PuntoSeleccionado& p, double xMin, double yMin, double xMax,
-                   double yMax, const char* caso) {
+void ExpectLimites(const PuntoSeleccionado& p, double xMin, double yMin, double xMax, double yMax,
+                   const char* caso) {
     EXPECT_NEAR(p.XLimitadorMin, xMin, 1e-12) << caso;
     EXPECT_EQ(p.YLimitadorMin, yMin) << caso;
     EXPECT_NEAR(p.XLimitadorMax, xMax, 1e-12) << caso;
@@ -89,9 +89,13 @@ TEST(Points, PoligonoDelTrapecioConSusPuntosExtendidos) {
         {{0, 1, 2, 3}, {}, {0, 0, 1, 1, 2, 1, 3, 0}},
         {{0, 1, 2, 3}, {0.5, 0.3, 2.5, 0.6}, {0, 0, 0.5, 0.3, 1, 1, 2, 1, 2.5, 0.6, 3, 0}},
         // Inside the core or outside the trapezoid: left out.
-        {{0, 1, 2, 3}, {0.5, 0.3, 1.5, 0.5, 2.5, 0.6, 4, 0.1}, {0, 0, 0.5, 0.3, 1, 1, 2, 1, 2.5, 0.6, 3, 0}},
+        {{0, 1, 2, 3},
+         {0.5, 0.3, 1.5, 0.5, 2.5, 0.6, 4, 0.1},
+         {0, 0, 0.5, 0.3, 1, 1, 2, 1, 2.5, 0.6, 3, 0}},
         // Falling-side points are kept in list order after C, even when listed first.
-        {{0, 1, 2, 3}, {2.7, 0.2, 0.5, 0.3, 2.2, 0.9}, {0, 0, 0.5, 0.3, 1, 1, 2, 1, 2.7, 0.2, 2.2, 0.9, 3, 0}},
+        {{0, 1, 2, 3},
+         {2.7, 0.2, 0.5, 0.3, 2.2, 0.9},
+         {0, 0, 0.5, 0.3, 1, 1, 2, 1, 2.7, 0.2, 2.2, 0.9, 3, 0}},
         // With B = C a point at that abscissa belongs to the rising side.
         {{0, 1, 1, 3}, {1, 0.5}, {0, 0, 1, 0.5, 1, 1, 1, 1, 3, 0}},
     };
@@ -198,8 +202,8 @@ TEST(Points, ValidacionDeUnPuntoEditado) {
         const char* caso;
         int punto;
         int objeto;
-        double px, py; // the edited point as it stands
-        double x, y;   // the candidate
+        double px, py;       // the edited point as it stands
+        double x, y;         // the candidate
         const char* mensaje; // empty: accepted
     } casos[] = {
         {"Y fuera", PP_B, OBJ_CONJUNTO, 1, 1, 1, 1.2,
@@ -303,7 +307,8 @@ TEST(Points, ElLimiteMostradoSeAceptaAlEscribirlo) {
         Points::LimitesPunto(a, p, sin, ud);
         ASSERT_LT(a.XLimitadorMax, 5.099);
         QString mensaje;
-        EXPECT_TRUE(Points::ValidarPunto(a, 5.099, 0, p, sin, ud, mensaje)) << mensaje.toStdString();
+        EXPECT_TRUE(Points::ValidarPunto(a, 5.099, 0, p, sin, ud, mensaje))
+            << mensaje.toStdString();
         EXPECT_FALSE(Points::ValidarPunto(a, 5.0991, 0, p, sin, ud, mensaje));
     }
     {
@@ -312,7 +317,8 @@ TEST(Points, ElLimiteMostradoSeAceptaAlEscribirlo) {
         Points::LimitesPunto(b, p, sin, ud);
         ASSERT_GT(b.XLimitadorMin, -0.937);
         QString mensaje;
-        EXPECT_TRUE(Points::ValidarPunto(b, -0.937, 1, p, sin, ud, mensaje)) << mensaje.toStdString();
+        EXPECT_TRUE(Points::ValidarPunto(b, -0.937, 1, p, sin, ud, mensaje))
+            << mensaje.toStdString();
         EXPECT_FALSE(Points::ValidarPunto(b, -0.9371, 1, p, sin, ud, mensaje));
     }
 }

@@ -34,12 +34,9 @@ TEST(RulesEdicion, InsertarEnUnaPosicion) {
         QStringList resultado;
         int posicionFinal;
     } casos[] = {
-        {-3, {"X", "R0", "R1", "R2", "R3"}, 0},
-        {0, {"X", "R0", "R1", "R2", "R3"}, 0},
-        {2, {"R0", "R1", "X", "R2", "R3"}, 2},
-        {3, {"R0", "R1", "R2", "X", "R3"}, 3},
-        {4, {"R0", "R1", "R2", "R3", "X"}, 4},
-        {7, {"R0", "R1", "R2", "R3", "X"}, 4},
+        {-3, {"X", "R0", "R1", "R2", "R3"}, 0}, {0, {"X", "R0", "R1", "R2", "R3"}, 0},
+        {2, {"R0", "R1", "X", "R2", "R3"}, 2},  {3, {"R0", "R1", "R2", "X", "R3"}, 3},
+        {4, {"R0", "R1", "R2", "R3", "X"}, 4},  {7, {"R0", "R1", "R2", "R3", "X"}, 4},
     };
     for (const auto& c : casos) {
         QList<Regla> l = Cuatro();
@@ -129,10 +126,10 @@ TEST(RulesEdicion, PreguntasSobreLaBaseDeReglas) {
     EXPECT_FALSE(Rules::ReglaContieneEntrada(s, 1, QStringLiteral("PRESIÓN")));
     EXPECT_FALSE(Rules::ReglaContieneEntrada(s, 1, QStringLiteral("VÁLVULA")));
     EXPECT_TRUE(Rules::ReglaContieneSalida(s, 1, QStringLiteral("válvula")));
-    EXPECT_TRUE(Rules::ReglaConcluyeEtiqueta(s, 0, QStringLiteral("Válvula"),
-                                             QStringLiteral("abierta")));
-    EXPECT_FALSE(Rules::ReglaConcluyeEtiqueta(s, 1, QStringLiteral("VÁLVULA"),
-                                              QStringLiteral("ABIERTA")));
+    EXPECT_TRUE(
+        Rules::ReglaConcluyeEtiqueta(s, 0, QStringLiteral("Válvula"), QStringLiteral("abierta")));
+    EXPECT_FALSE(
+        Rules::ReglaConcluyeEtiqueta(s, 1, QStringLiteral("VÁLVULA"), QStringLiteral("ABIERTA")));
     EXPECT_TRUE(Rules::SalidaEnReglas(s, 0));
 
     Salida otra;

@@ -116,9 +116,9 @@ TEST_F(Propagacion, BorrarUnaEtiquetaQueVaciaUnaReglaLaQuitaYReiniciaElRecorrido
 
     Rules::EliminarTerminosEtiqueta(s, CLASE_ENTRADA, 0, 0);
 
-    EXPECT_EQ(pantalla.vistos, (QStringList{AvisoTermino(0, "TEMPERATURA ES BAJA"),
-                                            CajaReglaVaciada(0),
-                                            AvisoTermino(0, "TEMPERATURA ES BAJA")}));
+    EXPECT_EQ(pantalla.vistos,
+              (QStringList{AvisoTermino(0, "TEMPERATURA ES BAJA"), CajaReglaVaciada(0),
+                           AvisoTermino(0, "TEMPERATURA ES BAJA")}));
     EXPECT_EQ(Textos(s), QStringList{"SI TEMPERATURA ES ALTA ENTONCES VÁLVULA ES ABIERTA"});
     // The rule removed by the pass is not offered for undo.
     EXPECT_FALSE(Rules::HayReglaEliminada);
@@ -127,9 +127,9 @@ TEST_F(Propagacion, BorrarUnaEtiquetaQueVaciaUnaReglaLaQuitaYReiniciaElRecorrido
 }
 
 TEST_F(Propagacion, UnaEtiquetaRepetidaEnLaReglaSeQuitaDosVeces) {
-    s.Reglas = {Regl({Term("PRESIÓN", "BAJA"), Term("TEMPERATURA", "ALTA"),
-                      Term("PRESIÓN", "BAJA", true)},
-                     {Term("VÁLVULA", "ABIERTA")})};
+    s.Reglas = {
+        Regl({Term("PRESIÓN", "BAJA"), Term("TEMPERATURA", "ALTA"), Term("PRESIÓN", "BAJA", true)},
+             {Term("VÁLVULA", "ABIERTA")})};
     Rules::EliminarTerminosEtiqueta(s, CLASE_ENTRADA, 1, 0);
     EXPECT_EQ(pantalla.vistos, (QStringList{AvisoTermino(0, "PRESIÓN ES BAJA"),
                                             AvisoTermino(0, "PRESIÓN NO ES BAJA")}));
@@ -168,20 +168,21 @@ TEST_F(Propagacion, BorrarUnaSalidaQuitaLosConsecuentes) {
     // Every rule concludes only VÁLVULA: all go, each restarting the visit at rule 0.
     Rules::EliminarTerminosVariable(s, CLASE_SALIDA, 0);
     EXPECT_TRUE(s.Reglas.isEmpty());
-    EXPECT_EQ(pantalla.vistos,
-              (QStringList{AvisoTermino(0, "VÁLVULA ES ABIERTA"), AvisoEstadoRegla(0, "DESACTIVADA"),
-                           CajaReglaVaciada(0), AvisoTermino(0, "VÁLVULA ES CERRADA"),
-                           AvisoEstadoRegla(0, "DESACTIVADA"), CajaReglaVaciada(0),
-                           AvisoTermino(0, "VÁLVULA ES ABIERTA"),
-                           AvisoEstadoRegla(0, "DESACTIVADA"), CajaReglaVaciada(0)}));
+    EXPECT_EQ(
+        pantalla.vistos,
+        (QStringList{AvisoTermino(0, "VÁLVULA ES ABIERTA"), AvisoEstadoRegla(0, "DESACTIVADA"),
+                     CajaReglaVaciada(0), AvisoTermino(0, "VÁLVULA ES CERRADA"),
+                     AvisoEstadoRegla(0, "DESACTIVADA"), CajaReglaVaciada(0),
+                     AvisoTermino(0, "VÁLVULA ES ABIERTA"), AvisoEstadoRegla(0, "DESACTIVADA"),
+                     CajaReglaVaciada(0)}));
 }
 
 TEST_F(Propagacion, AceptarTodasSilenciaSoloLosAvisosDeEsaEliminacion) {
-    s.Reglas = {Regl({Term("TEMPERATURA", "ALTA")}, {Term("VÁLVULA", "ABIERTA")}),
-                Regl({Term("TEMPERATURA", "ALTA"), Term("PRESIÓN", "ALTA")},
-                     {Term("VÁLVULA", "ABIERTA")}),
-                Regl({Term("TEMPERATURA", "ALTA", true), Term("PRESIÓN", "BAJA")},
-                     {Term("VÁLVULA", "CERRADA")})};
+    s.Reglas = {
+        Regl({Term("TEMPERATURA", "ALTA")}, {Term("VÁLVULA", "ABIERTA")}),
+        Regl({Term("TEMPERATURA", "ALTA"), Term("PRESIÓN", "ALTA")}, {Term("VÁLVULA", "ABIERTA")}),
+        Regl({Term("TEMPERATURA", "ALTA", true), Term("PRESIÓN", "BAJA")},
+             {Term("VÁLVULA", "CERRADA")})};
     s.Reglas[1].Antecedentes[1].Estado = ET_PASIVO;
     s.Reglas[1].Estado = ER_SEMIACTIVA;
     pantalla.Responder({true});
@@ -197,20 +198,19 @@ TEST_F(Propagacion, AceptarTodasSilenciaSoloLosAvisosDeEsaEliminacion) {
     // The next deletion warns again.
     pantalla.vistos.clear();
     Rules::EliminarTerminosEtiqueta(s, CLASE_ENTRADA, 1, 0);
-    EXPECT_EQ(pantalla.vistos, (QStringList{AvisoTermino(1, "PRESIÓN ES BAJA"),
-                                            CajaReglaVaciada(1)}));
+    EXPECT_EQ(pantalla.vistos,
+              (QStringList{AvisoTermino(1, "PRESIÓN ES BAJA"), CajaReglaVaciada(1)}));
 }
 
 TEST_F(Propagacion, CambiarElEstadoDeUnaEntradaMueveLasReglas) {
     // TEMPERATURA is the only antecedent variable of rule 1 and one of two in rules 0 and 2.
     Rules::CambiarEstadoTerminos(s, CLASE_ENTRADA, 0, ET_PASIVO);
-    EXPECT_EQ(pantalla.vistos,
-              (QStringList{AvisoEstadoTermino(0, "TEMPERATURA ES ALTA", "PASIVO"),
-                           AvisoEstadoRegla(0, "SEMI-ACTIVADA"),
-                           AvisoEstadoTermino(1, "TEMPERATURA ES BAJA", "PASIVO"),
-                           AvisoEstadoRegla(1, "DESACTIVADA"),
-                           AvisoEstadoTermino(2, "TEMPERATURA ES ALTA", "PASIVO"),
-                           AvisoEstadoRegla(2, "SEMI-ACTIVADA")}));
+    EXPECT_EQ(pantalla.vistos, (QStringList{AvisoEstadoTermino(0, "TEMPERATURA ES ALTA", "PASIVO"),
+                                            AvisoEstadoRegla(0, "SEMI-ACTIVADA"),
+                                            AvisoEstadoTermino(1, "TEMPERATURA ES BAJA", "PASIVO"),
+                                            AvisoEstadoRegla(1, "DESACTIVADA"),
+                                            AvisoEstadoTermino(2, "TEMPERATURA ES ALTA", "PASIVO"),
+                                            AvisoEstadoRegla(2, "SEMI-ACTIVADA")}));
     EXPECT_EQ(s.Reglas.at(0).Estado, ER_SEMIACTIVA);
     EXPECT_EQ(s.Reglas.at(1).Estado, ER_PASIVA);
     EXPECT_EQ(s.Reglas.at(0).Antecedentes.at(0).Estado, ET_PASIVO);
@@ -219,13 +219,12 @@ TEST_F(Propagacion, CambiarElEstadoDeUnaEntradaMueveLasReglas) {
 
     pantalla.vistos.clear();
     Rules::CambiarEstadoTerminos(s, CLASE_ENTRADA, 0, ET_ACTIVO);
-    EXPECT_EQ(pantalla.vistos,
-              (QStringList{AvisoEstadoTermino(0, "TEMPERATURA ES ALTA", "ACTIVO"),
-                           AvisoEstadoRegla(0, "ACTIVADA"),
-                           AvisoEstadoTermino(1, "TEMPERATURA ES BAJA", "ACTIVO"),
-                           AvisoEstadoRegla(1, "ACTIVADA"),
-                           AvisoEstadoTermino(2, "TEMPERATURA ES ALTA", "ACTIVO"),
-                           AvisoEstadoRegla(2, "ACTIVADA")}));
+    EXPECT_EQ(pantalla.vistos, (QStringList{AvisoEstadoTermino(0, "TEMPERATURA ES ALTA", "ACTIVO"),
+                                            AvisoEstadoRegla(0, "ACTIVADA"),
+                                            AvisoEstadoTermino(1, "TEMPERATURA ES BAJA", "ACTIVO"),
+                                            AvisoEstadoRegla(1, "ACTIVADA"),
+                                            AvisoEstadoTermino(2, "TEMPERATURA ES ALTA", "ACTIVO"),
+                                            AvisoEstadoRegla(2, "ACTIVADA")}));
     EXPECT_EQ(Rules::NumReglasActivas(s), 3);
 }
 
@@ -242,10 +241,9 @@ TEST_F(Propagacion, AceptarTodasEnEstadosDeTerminos) {
     pantalla.Responder({true});
     Rules::CambiarEstadoTerminos(s, CLASE_ENTRADA, 1, ET_PASIVO);
     // PRESIÓN appears in rules 0 and 2; only the first term warning shows.
-    EXPECT_EQ(pantalla.vistos,
-              (QStringList{AvisoEstadoTermino(0, "PRESIÓN NO ES BAJA", "PASIVO"),
-                           AvisoEstadoRegla(0, "SEMI-ACTIVADA"),
-                           AvisoEstadoRegla(2, "SEMI-ACTIVADA")}));
+    EXPECT_EQ(pantalla.vistos, (QStringList{AvisoEstadoTermino(0, "PRESIÓN NO ES BAJA", "PASIVO"),
+                                            AvisoEstadoRegla(0, "SEMI-ACTIVADA"),
+                                            AvisoEstadoRegla(2, "SEMI-ACTIVADA")}));
     EXPECT_EQ(s.Reglas.at(2).Antecedentes.at(0).Estado, ET_PASIVO);
     ExpectBanderasLimpias();
 }
@@ -273,9 +271,8 @@ TEST_F(Propagacion, EstadoDeUnaReglaSegunSusTerminos) {
         QList<int> antecedentes, consecuentes;
         int estado;
     } casos[] = {
-        {{0, 0}, {0}, ER_ACTIVA},      {{0, 1}, {0}, ER_SEMIACTIVA},
-        {{1, 1}, {0}, ER_PASIVA},      {{0}, {1}, ER_PASIVA},
-        {{0}, {0, 1}, ER_SEMIACTIVA},  {{}, {0}, ER_PASIVA},
+        {{0, 0}, {0}, ER_ACTIVA}, {{0, 1}, {0}, ER_SEMIACTIVA}, {{1, 1}, {0}, ER_PASIVA},
+        {{0}, {1}, ER_PASIVA},    {{0}, {0, 1}, ER_SEMIACTIVA}, {{}, {0}, ER_PASIVA},
         {{0}, {}, ER_PASIVA},
     };
     GuionAdvertencias silencio;

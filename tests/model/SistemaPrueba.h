@@ -31,8 +31,7 @@ inline Termino Term(const QString& variable, const QString& etiqueta, bool negad
     return t;
 }
 
-inline Regla Regl(QList<Termino> antecedentes, QList<Termino> consecuentes,
-                  int op = OP_AND) {
+inline Regla Regl(QList<Termino> antecedentes, QList<Termino> consecuentes, int op = OP_AND) {
     Regla r;
     r.Antecedentes = antecedentes;
     r.Consecuentes = consecuentes;
