@@ -1,0 +1,56 @@
+#pragma once
+
+// The widget side of the picture-area surface: it keeps what was drawn (in fractions of its
+// size) and paints it again on every expose and resize; value labels placed inside it keep
+// their place relative to its width.
+
+#include "common/AreaDibujo.h"
+
+#include <QLabel>
+#include <QWidget>
+
+class AreaDibujoWidget : public QWidget, public AreaDibujo {
+    Q_OBJECT
+public:
+    explicit AreaDibujoWidget(QWidget* parent = nullptr);
+
+    int AnchoPixeles() const override;
+    int AltoPixeles() const override;
+
+    // Background painted under the drawing (0x00BBGGRR); black unless the window says.
+    void FijarColorFondo(ColorDibujo c);
+    ColorDibujo ColorFondo() const { return Fondo_; }
+
+    QSize sizeHint() const override { return {300, 200}; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    int AltoTextoPixeles() const override;
+    void Cambiado() override;
+
+private:
+    void RecolocarEtiquetas();
+    ColorDibujo Fondo_ = Colores::Negro;
+};
+
+// A value label inside a picture area: the drawings set its text and its left edge in the
+// area's user units; the owning window sets its font, colours and vertical place.
+class EtiquetaValorWidget : public QLabel, public EtiquetaValor {
+    Q_OBJECT
+public:
+    explicit EtiquetaValorWidget(AreaDibujoWidget* area);
+
+    void FijarTexto(const QString& Texto) override;
+    QString Texto() const override { return text(); }
+    void FijarIzquierda(double x) override;
+    double Izquierda() const override { return Izquierda_; }
+
+    // Moves the label to its left edge at the area's present width.
+    void Recolocar();
+
+private:
+    AreaDibujoWidget* Area_;
+    double Izquierda_ = 0;
+    double Fraccion_ = 0;
+};
