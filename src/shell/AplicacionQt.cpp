@@ -64,7 +64,10 @@ bool AplicacionQt::InstanciaPrevia(const QString& Titulo) {
 
 void AplicacionQt::CrearModulo(const QString& Modulo) {
     VentanasPrograma& v = VentanasPrograma::Actual();
-    if (Modulo == QStringLiteral("General")) {
+    if (Modulo == QStringLiteral("Análisis")) {
+        if (principal)
+            principal->VentanaAnalisis();
+    } else if (Modulo == QStringLiteral("General")) {
         if (!FrmGeneral::Instancia() && principal) {
             QMdiSubWindow* marco = principal->Area()->addSubWindow(new FrmGeneral());
             marco->hide();
@@ -78,7 +81,6 @@ void AplicacionQt::CrearModulo(const QString& Modulo) {
     } else if (Modulo == QStringLiteral("Reglas")) {
         v.CrearVentanasReglas();
     }
-    // "Análisis": the check window is created when it is first needed.
 }
 
 void AplicacionQt::MostrarPrincipal() {

@@ -2,7 +2,7 @@
 
 #include "common/Plataforma.h"
 #include "common/Utilities.h"
-#include "files/Analisis.h"
+#include "files/FrmAnalisis.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"
 #include "model/Outputs.h"
@@ -380,20 +380,14 @@ void FrmMdi::ActualizarMenuInferencia() {
 
 // ---- What the file commands need of the frame ----
 
+FrmAnalisis* FrmMdi::VentanaAnalisis() {
+    if (!analisis)
+        analisis = new FrmAnalisis(this);
+    return analisis;
+}
+
 bool FrmMdi::Analisis(bool ConCarga, const QString& Fichero) {
-    if (!Utilities::ExisteArchivo(Fichero, false)) {
-        Plataforma::MsgBox(QStringLiteral("No se encuentra el archivo: ") + Fichero +
-                               QStringLiteral(", compruebe que existe en dicha ubicación."),
-                           Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
-                           QStringLiteral("¡Atención! "));
-        return false;
-    }
-    if (!ConCarga) {
-        QList<Analisis::Fila> filas;
-        Sistema leido;
-        return Analisis::CargarSistema(Fichero, leido, &filas);
-    }
-    return Analisis::CargarSistema(Fichero, Kernel::SistemaActual);
+    return VentanaAnalisis()->Analisis(ConCarga, Fichero);
 }
 
 void FrmMdi::CargarArbolDatosGenerales() {
@@ -715,6 +709,8 @@ bool FrmMdi::MDIForm_QueryUnload() {
     FrmFinalizacion final;
     final.show();
     Plataforma::ProcesarEventos();
+    delete analisis;
+    analisis = nullptr;
     VentanasPrograma::Actual().DescargarVentanas();
     Utilities::Esperar(2);
     return false;

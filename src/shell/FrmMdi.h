@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class FrmAnalisis;
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -58,6 +59,9 @@ public:
     void MostrarGeneral() override;
     void DescargarReglasYGeneral() override;
     void CursorEspera(bool Activo) override;
+
+    // The check window, owned by the frame; created when first asked for.
+    FrmAnalisis* VentanaAnalisis();
 
     // Menu and toolbar elements, by name, for the tests and the other windows.
     QAction* Accion(const QString& Nombre) const;
@@ -121,6 +125,7 @@ private:
     void Habilitar(const QString& accion, const QString& boton, bool activo);
 
     QMdiArea* AreaMdi = nullptr;
+    FrmAnalisis* analisis = nullptr;
     QToolBar* Menu = nullptr;
     QHash<QString, QAction*> acciones;
     QHash<QString, QToolButton*> botones;

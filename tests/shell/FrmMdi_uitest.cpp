@@ -1,0 +1,234 @@
+#include "common/APIs.h"
+#include "files/Files.h"
+#include "model/Kernel.h"
+#include "shell/FrmFinalizacion.h"
+#include "shell/FrmGeneral.h"
+#include "shell/FrmMdi.h"
+#include "shell/SubMain.h"
+#include "support/Dobles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Plataforma;
+using Kernel::ArchivoActual;
+
+namespace {
+
+class VentanaPrincipal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ArchivoActual = ArchivoSistema{};
+        Kernel::SistemaActual = Sistema{};
+        SubMain::OpcionesActuales = Opciones{};
+        ruta = datos.filePath(QStringLiteral("Motor.QOR"));
+        Sistema s;
+        s.Usuario = QStringLiteral("ANA");
+        s.MotorInferencia.OpImplicacion = 40;
+        s.MotorInferencia.OpAgregacion.Codigo = 10;
+        s.MotorInferencia.OpOR.Codigo = 10;
+        Entrada e;
+        e.Nombre = QStringLiteral("TEMPERATURA");
+        e.UniversoDiscurso = {-0.001, 10.001};
+        e.Difusor.Tipo = DF_SINGLETON;
+        e.VCrisps = QList<double>(25, 0.0);
+        s.Entradas.append(e);
+        ASSERT_TRUE(Files::EscribirSistema(s, ruta));
+    }
+    void TearDown() override {
+        mdi.reset();
+        ArchivoActual = ArchivoSistema{};
+        Kernel::SistemaActual = Sistema{};
+    }
+    void Crear() {
+        SubMain::CargarINI();
+        mdi = std::make_unique<FrmMdi>();
+        mdi->show();
+    }
+    bool Activo(const char* nombre) const {
+        QAction* a = mdi->Accion(QString::fromUtf8(nombre));
+        EXPECT_NE(a, nullptr) << nombre;
+        return a && a->isEnabled();
+    }
+    bool BotonActivo(const char* clave) const {
+        QToolButton* b = mdi->Boton(QString::fromUtf8(clave));
+        EXPECT_NE(b, nullptr) << clave;
+        return b && b->isEnabled();
+    }
+    void AbrirDesdeLaBarra() {
+        GuionArchivos archivos;
+        archivos.ResponderAbrir(ruta);
+        mdi->Boton(QStringLiteral("ABRIR"))->click();
+        ASSERT_TRUE(ArchivoActual.Abierto);
+    }
+
+    CarpetaProgramaTemporal programa;
+    EsperaInstantanea espera;
+    QTemporaryDir datos;
+    QString ruta;
+    std::unique_ptr<FrmMdi> mdi;
+};
+
+} // namespace
+
+TEST_F(VentanaPrincipal, SinSistemaSoloQuedanLasOrdenesQueNoLoNecesitan) {
+    Crear();
+    EXPECT_EQ(mdi->windowTitle(), QStringLiteral("Bremlat (QOR) - Tessaly (VLAR)"));
+    for (const char* n : {"mnuArchivoNuevo", "mnuArchivoAbrir", "mnuArchivoAnalizarDisco",
+                          "mnuArchivoOpciones", "mnuArchivoSalir", "mnuVentanaMhorizontal",
+                          "mnuVentanaMvertical", "mnuVentanaCascada", "mnuVentanaOrganizar",
+                          "mnuAyudaAcercade"})
+        EXPECT_TRUE(Activo(n)) << n;
+    for (const char* n :
+         {"mnuArchivoAnalizarActual", "mnuArchivoGuardar", "mnuArchivoGuardarComo",
+          "mnuArchivoCerrar", "mnuVerGeneral", "mnuVerReglas", "mnuVariablesNE",
+          "mnuVariablesEE", "mnuVariablesDEE", "mnuVariablesNS", "mnuVariablesES",
+          "mnuVariablesDES", "mnuReglasA", "mnuReglasE", "mnuReglasDE", "mnuReglasO",
+          "mnuInferenciaCalcularSalidas", "mnuInferenciaCalcularSalidasSecuencia",
+          "mnuInferenciaPasoDifuminacion", "mnuInferenciaPasoAndOr",
+          "mnuInferenciaPasoImplicacion", "mnuInferenciaPasoAgregación",
+          "mnuInferenciaPasoConcrecion", "mnuInferenciaOpciones"})
+        EXPECT_FALSE(Activo(n)) << n;
+    EXPECT_TRUE(BotonActivo("ABRIR"));
+    EXPECT_TRUE(BotonActivo("ANALIZAR"));
+    for (const char* k : {"GUARDAR", "GENERAL", "AÑADIRE", "ELIMINARE", "DESHENT", "REGLAS",
+                          "AÑADIRS", "ELIMINARS", "DESHSAL", "MOTOR", "CALCULARSALIDA",
+                          "SECUENCIA"})
+        EXPECT_FALSE(BotonActivo(k)) << k;
+    EXPECT_FALSE(mdi->ItemLista(QStringLiteral("ACTUAL"))->isEnabled());
+    EXPECT_TRUE(mdi->ItemLista(QStringLiteral("DISCO"))->isEnabled());
+    EXPECT_FALSE(mdi->Accion(QStringLiteral("mnuAyudaManual"))->isVisible());
+    EXPECT_FALSE(mdi->ItemsRecientes().at(0)->isVisible());
+}
+
+TEST_F(VentanaPrincipal, BarraConSusBotonesSeparadoresYAtajos) {
+    Crear();
+    QStringList orden;
+    for (QAction* a : mdi->findChild<QToolBar*>(QStringLiteral("Menu"))->actions()) {
+        if (a->isSeparator())
+            orden << QStringLiteral("|");
+        else if (auto* w = mdi->findChild<QToolBar*>(QStringLiteral("Menu"))->widgetForAction(a))
+            orden << w->objectName();
+    }
+    EXPECT_EQ(orden.join(' '),
+              QStringLiteral("ABRIR GUARDAR ANALIZAR | GENERAL | AÑADIRE ELIMINARE DESHENT | "
+                             "REGLAS | AÑADIRS ELIMINARS DESHSAL | MOTOR | CALCULARSALIDA "
+                             "SECUENCIA |"));
+    EXPECT_EQ(mdi->Boton(QStringLiteral("DESHENT"))->toolTip(),
+              QStringLiteral("Deshacer eliminación vble. de entrada (Mayús+F2)"));
+    EXPECT_EQ(mdi->Accion(QStringLiteral("mnuVariablesDEE"))->shortcut(),
+              QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    EXPECT_EQ(mdi->Accion(QStringLiteral("mnuInferenciaPasoConcrecion"))->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_C));
+    // The window menu lists only its four items, never the open windows.
+    EXPECT_EQ(mdi->findChild<QMenu*>(QStringLiteral("mnuVentana"))->actions().size(), 4);
+}
+
+TEST_F(VentanaPrincipal, AbrirMuestraLaVistaGeneralYLosMenusSiguenAlSistema) {
+    Crear();
+    AbrirDesdeLaBarra();
+    EXPECT_EQ(Kernel::SistemaActual.Usuario.trimmed(), QStringLiteral("ANA"));
+    ASSERT_NE(FrmGeneral::Instancia(), nullptr);
+    EXPECT_TRUE(FrmGeneral::Instancia()->isVisible());
+    EXPECT_EQ(mdi->Area()->subWindowList().size(), 1);
+
+    EXPECT_TRUE(Activo("mnuArchivoGuardar"));
+    EXPECT_TRUE(BotonActivo("GUARDAR"));
+    EXPECT_TRUE(Activo("mnuVariablesEE"));       // one input
+    EXPECT_FALSE(Activo("mnuVariablesES"));      // no output
+    EXPECT_TRUE(Activo("mnuInferenciaPasoDifuminacion"));
+    EXPECT_FALSE(BotonActivo("CALCULARSALIDA")); // no output, no rule
+    EXPECT_FALSE(Activo("mnuReglasA"));          // no labels
+    EXPECT_TRUE(mdi->ItemLista(QStringLiteral("ACTUAL"))->isEnabled());
+
+    ASSERT_EQ(mdi->ItemsRecientes().size(), 2);
+    EXPECT_TRUE(mdi->ItemsRecientes().at(0)->isVisible());
+    EXPECT_TRUE(mdi->ItemsRecientes().at(1)->text().startsWith(QStringLiteral("&1 ")));
+
+    // Closing puts every menu back off and takes the general view away.
+    mdi->Accion(QStringLiteral("mnuArchivoCerrar"))->trigger();
+    EXPECT_FALSE(ArchivoActual.Abierto);
+    EXPECT_FALSE(Activo("mnuArchivoGuardar"));
+    EXPECT_FALSE(Activo("mnuVariablesNE"));
+    EXPECT_EQ(FrmGeneral::Instancia(), nullptr);
+    EXPECT_TRUE(mdi->Area()->subWindowList().isEmpty());
+}
+
+TEST_F(VentanaPrincipal, NuevoDosVecesSeguidasDejaUnaSolaVistaGeneral) {
+    Crear();
+    mdi->ItemLista(QStringLiteral("NUEVO"))->trigger();
+    ASSERT_TRUE(ArchivoActual.Nuevo);
+    mdi->Accion(QStringLiteral("mnuArchivoNuevo"))->trigger();
+    EXPECT_TRUE(ArchivoActual.Nuevo);
+    QApplication::processEvents();
+    ASSERT_NE(FrmGeneral::Instancia(), nullptr);
+    EXPECT_TRUE(FrmGeneral::Instancia()->isVisible());
+    EXPECT_EQ(mdi->Area()->subWindowList().size(), 1);
+
+    // On a new system the ANALIZAR button asks for a file from disk, starting empty.
+    GuionArchivos archivos;
+    archivos.ResponderAbrir(QString());
+    mdi->Boton(QStringLiteral("ANALIZAR"))->click();
+    ASSERT_EQ(archivos.Pedidas().size(), 1);
+    EXPECT_TRUE(archivos.Pedidas().at(0).Peticion.Nombre.isEmpty());
+}
+
+TEST_F(VentanaPrincipal, ElTituloCambiaAlMinimizarYRestaurar) {
+    Crear();
+    mdi->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(mdi->windowTitle(), QStringLiteral("QOR - VLAR"));
+    mdi->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(mdi->windowTitle(), QStringLiteral("Bremlat (QOR) - Tessaly (VLAR)"));
+}
+
+TEST_F(VentanaPrincipal, CerrarConCambiosYCancelarNoSaleNiMuestraLaDespedida) {
+    Crear();
+    AbrirDesdeLaBarra();
+    ArchivoActual.Modificado = true;
+    GuionMensajes mensajes;
+    mensajes.Esperar(QStringLiteral("¿Desea guardar los cambios efectuados en Motor?"),
+                     MB_SI_NO_CANCELAR + MB_PREGUNTA, QStringLiteral("QOR"), RES_CANCELAR);
+    EXPECT_FALSE(mdi->close());
+    EXPECT_TRUE(mdi->isVisible());
+    EXPECT_TRUE(ArchivoActual.Abierto);
+    EXPECT_TRUE(ArchivoActual.Modificado);
+    EXPECT_TRUE(espera.Esperas().isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<FrmFinalizacion*>(w), nullptr);
+}
+
+TEST_F(VentanaPrincipal, AlSalirSeMuestraLaDespedidaYSeEscribenLosRecientes) {
+    // A first slot naming a deleted file and a second naming an existing one.
+    SubMain::GenerarINIPorDefecto();
+    const QString ini = SubMain::RutaINI();
+    APIs::EscribirINI(ini, QStringLiteral("RECIENTES"), QStringLiteral("ARCHIVO#1"),
+                      datos.filePath(QStringLiteral("Borrado.QOR")));
+    APIs::EscribirINI(ini, QStringLiteral("RECIENTES"), QStringLiteral("ARCHIVO#2"), ruta);
+    Crear();
+    ASSERT_EQ(mdi->ItemsRecientes().size(), 2);
+    EXPECT_TRUE(mdi->ItemsRecientes().at(1)->text().endsWith(QStringLiteral("/Motor.QOR")));
+
+    bool despedidaVisible = false;
+    auto anterior = InstalarEspera([&](int) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<FrmFinalizacion*>(w) && w->isVisible())
+                despedidaVisible = true;
+    });
+    mdi->Accion(QStringLiteral("mnuArchivoSalir"))->trigger();
+    InstalarEspera(anterior);
+    EXPECT_TRUE(despedidaVisible);
+    EXPECT_FALSE(mdi->isVisible());
+    for (int i : {1, 2})
+        EXPECT_EQ(APIs::LeerINI(ini, QStringLiteral("RECIENTES"), QStringLiteral("ARCHIVO#%1").arg(i),
+                                QStringLiteral("?")),
+                  ruta);
+}
