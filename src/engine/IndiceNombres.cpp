@@ -7,10 +7,14 @@ namespace IndiceNombres {
 
 namespace {
 
-// Walks every name the resolution depends on, in a fixed order, with the counts that give
-// them their places. Visitor receives each count and each name.
+bool Mismo(const QString& guardado, const QString& actual) {
+    return guardado.constData() == actual.constData() && guardado.size() == actual.size();
+}
+
+// Walks the names of the variables and their labels, with the counts that give them their
+// places, and the number of rules.
 template <class FCuenta, class FNombre>
-bool Recorrer(const Sistema& s, FCuenta cuenta, FNombre nombre) {
+bool RecorrerVariables(const Sistema& s, FCuenta cuenta, FNombre nombre) {
     if (!cuenta(s.Entradas.size()))
         return false;
     for (const Entrada& e : s.Entradas) {
@@ -29,49 +33,35 @@ bool Recorrer(const Sistema& s, FCuenta cuenta, FNombre nombre) {
             if (!nombre(c.Etiqueta.texto()))
                 return false;
     }
-    if (!cuenta(s.Reglas.size()))
-        return false;
-    for (const Regla& r : s.Reglas) {
-        if (!cuenta(r.Antecedentes.size()) || !cuenta(r.Consecuentes.size()))
-            return false;
-        for (const Termino& t : r.Antecedentes)
-            if (!nombre(t.Variable.texto()) || !nombre(t.Etiqueta.texto()))
-                return false;
-        for (const Termino& t : r.Consecuentes)
-            if (!nombre(t.Variable.texto()) || !nombre(t.Etiqueta.texto()))
-                return false;
-    }
-    return true;
+    return cuenta(s.Reglas.size());
 }
 
-bool Vigente(const Sistema& s, const Indice& indice) {
+bool VariablesVigentes(const Sistema& s, const Indice& indice) {
     qsizetype iCuenta = 0, iNombre = 0;
-    return Recorrer(
+    const bool iguales = RecorrerVariables(
         s,
         [&](qsizetype n) {
-            return iCuenta < indice.Cuentas.size() && indice.Cuentas[iCuenta++] == n;
+            return iCuenta < indice.CuentasVariables.size() &&
+                   indice.CuentasVariables[iCuenta++] == n;
         },
         [&](const QString& t) {
-            if (iNombre >= indice.Nombres.size())
-                return false;
-            const QString& guardado = indice.Nombres[iNombre++];
-            return guardado.constData() == t.constData() && guardado.size() == t.size();
+            return iNombre < indice.NombresVariables.size() &&
+                   Mismo(indice.NombresVariables[iNombre++], t);
         });
+    return iguales && iCuenta == indice.CuentasVariables.size();
 }
 
-} // namespace
-
 void Construir(const Sistema& s, Indice& indice) {
-    indice.Nombres.clear();
-    indice.Cuentas.clear();
-    Recorrer(
+    indice.NombresVariables.clear();
+    indice.CuentasVariables.clear();
+    RecorrerVariables(
         s,
         [&](qsizetype n) {
-            indice.Cuentas.append(n);
+            indice.CuentasVariables.append(n);
             return true;
         },
         [&](const QString& t) {
-            indice.Nombres.append(t);
+            indice.NombresVariables.append(t);
             return true;
         });
 
@@ -92,6 +82,10 @@ void Construir(const Sistema& s, Indice& indice) {
 
     indice.InicioAntecedentes.clear();
     indice.Antecedentes.clear();
+    indice.NombresAntecedentes.clear();
+    indice.InicioConsecuentes.clear();
+    indice.NombresConsecuentes.clear();
+    int consecuentes = 0;
     for (const Regla& r : s.Reglas) {
         indice.InicioAntecedentes.append(int(indice.Antecedentes.size()));
         for (const Termino& t : r.Antecedentes) {
@@ -105,9 +99,18 @@ void Construir(const Sistema& s, Indice& indice) {
                 }
             }
             indice.Antecedentes.append(ref);
+            indice.NombresAntecedentes.append(t.Variable.texto());
+            indice.NombresAntecedentes.append(t.Etiqueta.texto());
         }
+        indice.InicioConsecuentes.append(consecuentes);
+        for (const Termino& t : r.Consecuentes) {
+            indice.NombresConsecuentes.append(t.Variable.texto());
+            indice.NombresConsecuentes.append(t.Etiqueta.texto());
+        }
+        consecuentes += int(r.Consecuentes.size());
     }
     indice.InicioAntecedentes.append(int(indice.Antecedentes.size()));
+    indice.InicioConsecuentes.append(consecuentes);
 
     // A consequent term concludes every output label whose names equal its own: each label
     // is matched on its own, as a label-by-label search over the rules would.
@@ -161,14 +164,59 @@ void Construir(const Sistema& s, Indice& indice) {
     indice.InicioConclusiones[planas] = int(indice.Conclusiones.size());
 }
 
-const Indice& Preparar(const Sistema& s) {
-    // The program evaluates on one thread; each thread keeps its own resolution anyway.
-    thread_local Indice indice;
-    thread_local bool construido = false;
-    if (!construido || !Vigente(s, indice)) {
-        Construir(s, indice);
-        construido = true;
+// The program evaluates on one thread; each thread keeps its own resolution anyway.
+struct Estado {
+    Indice indice;
+    bool construido = false;
+};
+
+Estado& Actual() {
+    thread_local Estado e;
+    return e;
+}
+
+} // namespace
+
+bool ReglaVigente(const Indice& indice, int IdRegla, const Regla& r) {
+    const int a0 = indice.InicioAntecedentes[IdRegla];
+    const int c0 = indice.InicioConsecuentes[IdRegla];
+    if (indice.InicioAntecedentes[IdRegla + 1] - a0 != r.Antecedentes.size() ||
+        indice.InicioConsecuentes[IdRegla + 1] - c0 != r.Consecuentes.size())
+        return false;
+    const QString* n = indice.NombresAntecedentes.constData() + 2 * qsizetype(a0);
+    for (const Termino& t : r.Antecedentes) {
+        if (!Mismo(n[0], t.Variable.texto()) || !Mismo(n[1], t.Etiqueta.texto()))
+            return false;
+        n += 2;
     }
+    n = indice.NombresConsecuentes.constData() + 2 * qsizetype(c0);
+    for (const Termino& t : r.Consecuentes) {
+        if (!Mismo(n[0], t.Variable.texto()) || !Mismo(n[1], t.Etiqueta.texto()))
+            return false;
+        n += 2;
+    }
+    return true;
+}
+
+const Indice& Reconstruir(const Sistema& s) {
+    Estado& e = Actual();
+    Construir(s, e.indice);
+    e.construido = true;
+    return e.indice;
+}
+
+const Indice& PrepararVariables(const Sistema& s) {
+    Estado& e = Actual();
+    if (!e.construido || !VariablesVigentes(s, e.indice))
+        return Reconstruir(s);
+    return e.indice;
+}
+
+const Indice& Preparar(const Sistema& s) {
+    const Indice& indice = PrepararVariables(s);
+    for (qsizetype r = 0; r < s.Reglas.size(); ++r)
+        if (!ReglaVigente(indice, int(r), s.Reglas[r]))
+            return Reconstruir(s);
     return indice;
 }
 

@@ -7,8 +7,8 @@
 // rule at each evaluation would dominate the cost of a large rule base (and allocate), so the
 // resolution is kept from one evaluation to the next. It holds copies of every name it was
 // built from: a name that changes is a different string object (the copy held here forces
-// any change to detach), so one pass comparing string identities tells whether the
-// resolution still holds, without allocating.
+// any change to detach), so comparing string identities tells whether the resolution still
+// holds, without allocating.
 
 #include "model/Registros.h"
 
@@ -31,6 +31,8 @@ struct Indice {
     // Antecedent term j of rule r: Antecedentes[InicioAntecedentes[r] + j].
     QList<int> InicioAntecedentes;
     QList<Referencia> Antecedentes;
+    // Consequent term t of rule r is term InicioConsecuentes[r] + t of the consequents.
+    QList<int> InicioConsecuentes;
     // Output label k of output o is flat label BaseSalida[o] + k; the consequent terms that
     // name it, in rule order and term order: Conclusiones[InicioConclusiones[flat] ...
     // InicioConclusiones[flat + 1]].
@@ -38,17 +40,23 @@ struct Indice {
     QList<int> InicioConclusiones;
     QList<Conclusion> Conclusiones;
 
-    // What the resolution was built from.
-    QList<QString> Nombres;
-    QList<qsizetype> Cuentas;
+    // What the resolution was built from: names of variables and labels with their counts,
+    // and the two names of each antecedent and each consequent term.
+    QList<QString> NombresVariables;
+    QList<qsizetype> CuentasVariables;
+    QList<QString> NombresAntecedentes;
+    QList<QString> NombresConsecuentes;
 };
 
-// The resolution for the system, rebuilt only when a name, or the number of variables,
-// labels, rules or terms, differs from the last call. The reference stays valid until the
-// next call.
+// The resolution for the system, rebuilt when any name, or the number of variables, labels,
+// rules or terms, differs from the last call. Valid until the next call of this module.
 const Indice& Preparar(const Sistema& s);
 
-// Resolves from scratch, as Preparar does when something changed.
-void Construir(const Sistema& s, Indice& indice);
+// The same, checking only the variables, their labels and the number of rules; each rule is
+// then checked with ReglaVigente as it is used (its terms are being read anyway).
+const Indice& PrepararVariables(const Sistema& s);
+bool ReglaVigente(const Indice& indice, int IdRegla, const Regla& r);
+// Resolves from scratch.
+const Indice& Reconstruir(const Sistema& s);
 
 } // namespace IndiceNombres

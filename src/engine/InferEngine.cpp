@@ -1,6 +1,10 @@
 #include "engine/InferEngine.h"
 
+#include "common/Numeros.h"
 #include "engine/IndiceNombres.h"
+#include "geometry/Arrays.h"
+#include "geometry/FuzzyOpSets.h"
+#include "geometry/FuzzySets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,6 +236,16 @@ const Operador& OperadorConector(const Sistema& s, const Regla& r) {
     return r.Operador == OP_AND ? s.MotorInferencia.OpAND : s.MotorInferencia.OpOR;
 }
 
+// OperadorTS with the two operators of nearly every rule base written out, so the loops over
+// the rules need no call for them; the same value as OperadorTS for degrees in [0, 1].
+inline double Combinar(double a, double b, const Operador& op) {
+    if (op.Codigo == 0)
+        return Menor(a, b);
+    if (op.Codigo == 10)
+        return Mayor(a, b);
+    return OperadorTS(a, b, op);
+}
+
 // The degree of one rule, with the degree of its j-th antecedent term given by grado(j).
 template <class FGrado> double GradoRegla(const Sistema& s, const Regla& r, FGrado grado) {
     if (r.Estado == ER_PASIVA)
@@ -243,7 +257,7 @@ template <class FGrado> double GradoRegla(const Sistema& s, const Regla& r, FGra
         if (r.Antecedentes[j].Estado != ET_ACTIVO)
             continue;
         const double d = grado(j);
-        g = primero ? d : OperadorTS(g, d, op);
+        g = primero ? d : Combinar(g, d, op);
         primero = false;
     }
     return g;
@@ -252,6 +266,30 @@ template <class FGrado> double GradoRegla(const Sistema& s, const Regla& r, FGra
 double Grado(const Entrada& e, int etiqueta, bool negado) {
     const double p = e.ConjDifusos[etiqueta].Posibilidad;
     return negado ? 1 - p : p;
+}
+
+// Every rule, through the resolved names; each rule's names are checked as it is read. Returns
+// the resolution, valid for the whole rule base afterwards.
+const IndiceNombres::Indice& EvaluarTodas(Sistema& s) {
+    const IndiceNombres::Indice* indice = &IndiceNombres::PrepararVariables(s);
+    const Sistema& cs = s;
+    for (qsizetype i = 0; i < cs.Reglas.size(); ++i) {
+        const Regla& r = cs.Reglas[i];
+        // A changed rule rebuilds the whole resolution; the variables were checked before, so
+        // the rules already evaluated resolve as they did.
+        if (!IndiceNombres::ReglaVigente(*indice, int(i), r))
+            indice = &IndiceNombres::Reconstruir(cs);
+        const IndiceNombres::Referencia* refs =
+            indice->Antecedentes.constData() + indice->InicioAntecedentes[i];
+        const double g = GradoRegla(cs, r, [&](qsizetype j) {
+            const IndiceNombres::Referencia& ref = refs[j];
+            if (ref.Entrada < 0)
+                return 0.0;
+            return Grado(cs.Entradas[ref.Entrada], ref.Etiqueta, r.Antecedentes[j].OpNot);
+        });
+        s.Reglas[i].GradoActivacion = g;
+    }
+    return *indice;
 }
 
 } // namespace
@@ -282,19 +320,7 @@ void EvaluarAntecedentes(Sistema& s, bool Todas, int IdRegla) {
         });
         return;
     }
-    const IndiceNombres::Indice& indice = IndiceNombres::Preparar(s);
-    for (qsizetype i = 0; i < s.Reglas.size(); ++i) {
-        const Regla& r = std::as_const(s.Reglas)[i];
-        const IndiceNombres::Referencia* refs =
-            indice.Antecedentes.constData() + indice.InicioAntecedentes[i];
-        const double g = GradoRegla(s, r, [&](qsizetype j) {
-            const IndiceNombres::Referencia& ref = refs[j];
-            if (ref.Entrada < 0)
-                return 0.0;
-            return Grado(s.Entradas[ref.Entrada], ref.Etiqueta, r.Antecedentes[j].OpNot);
-        });
-        s.Reglas[i].GradoActivacion = g;
-    }
+    EvaluarTodas(s);
 }
 
 // ---- Label activation ------------------------------------------------------------------
@@ -303,6 +329,36 @@ namespace {
 
 bool Concluye(const Regla& r) {
     return r.Estado == ER_ACTIVA || r.Estado == ER_SEMIACTIVA;
+}
+
+// Every label of every active output, through a resolution valid for the whole rule base.
+void ActivarTodas(Sistema& s, const IndiceNombres::Indice& indice, const Operador& Op) {
+    const Sistema& cs = s;
+    for (qsizetype o = 0; o < s.Salidas.size(); ++o) {
+        if (cs.Salidas[o].Estado != EV_ACTIVA)
+            continue;
+        const qsizetype n = cs.Salidas[o].ConjDifusos.size();
+        for (qsizetype k = 0; k < n; ++k) {
+            const int plana = indice.BaseSalida[o] + int(k);
+            const int fin = indice.InicioConclusiones[plana + 1];
+            bool primero = true;
+            double a = 0;
+            // The terms of one rule are contiguous: the rule counts once when any is active.
+            for (int c = indice.InicioConclusiones[plana]; c < fin;) {
+                const int regla = indice.Conclusiones[c].Regla;
+                const Regla& r = cs.Reglas[regla];
+                bool activa = false;
+                for (; c < fin && indice.Conclusiones[c].Regla == regla; ++c)
+                    activa = activa ||
+                             r.Consecuentes[indice.Conclusiones[c].Termino].Estado == ET_ACTIVO;
+                if (!activa || !Concluye(r))
+                    continue;
+                a = primero ? r.GradoActivacion : Combinar(a, r.GradoActivacion, Op);
+                primero = false;
+            }
+            s.Salidas[o].ConjDifusos[k].GradoActivacion = a;
+        }
+    }
 }
 
 } // namespace
@@ -340,32 +396,165 @@ void ActivarConsecuentes(Sistema& s, const Operador& Op, bool Todas, const QStri
         }
         return;
     }
-    const IndiceNombres::Indice& indice = IndiceNombres::Preparar(s);
-    for (qsizetype o = 0; o < s.Salidas.size(); ++o) {
-        if (s.Salidas[o].Estado != EV_ACTIVA)
-            continue;
-        const qsizetype n = s.Salidas[o].ConjDifusos.size();
-        for (qsizetype k = 0; k < n; ++k) {
-            const int plana = indice.BaseSalida[o] + int(k);
-            const int fin = indice.InicioConclusiones[plana + 1];
-            bool primero = true;
-            double a = 0;
-            // The terms of one rule are contiguous: the rule counts once when any is active.
-            for (int c = indice.InicioConclusiones[plana]; c < fin;) {
-                const int regla = indice.Conclusiones[c].Regla;
-                const Regla& r = std::as_const(s.Reglas)[regla];
-                bool activa = false;
-                for (; c < fin && indice.Conclusiones[c].Regla == regla; ++c)
-                    activa = activa ||
-                             r.Consecuentes[indice.Conclusiones[c].Termino].Estado == ET_ACTIVO;
-                if (!activa || !Concluye(r))
-                    continue;
-                a = primero ? r.GradoActivacion : OperadorTS(a, r.GradoActivacion, Op);
-                primero = false;
-            }
-            s.Salidas[o].ConjDifusos[k].GradoActivacion = a;
-        }
+    ActivarTodas(s, IndiceNombres::Preparar(s), Op);
+}
+
+// ---- Implication and aggregation -------------------------------------------------------
+
+namespace {
+
+// Scratch polylines reused from one evaluation to the next, so that implication and
+// aggregation allocate nothing once the lists have grown to their size.
+struct Trabajo {
+    QList<double> XNivel, YNivel, XConj, YConj, XA, YA;
+};
+
+Trabajo& Espacio() {
+    thread_local Trabajo t;
+    return t;
+}
+
+// Destino becomes a copy of Origen in its own storage; an empty Origen empties it, so no
+// polyline of an earlier evaluation survives.
+void Copiar(const QList<double>& Origen, QList<double>& Destino) {
+    if (Origen.isEmpty())
+        Destino.clear();
+    else
+        Arrays::CopiarArray(Origen, Destino);
+}
+
+void DibujarImplicacion(const Salida& o, const ConjuntoDifuso& c, const Trabajo& t,
+                        AreaDibujo& Picture);
+
+} // namespace
+
+bool TodosMenoresOIguales(const QList<double>& Valores, double x) {
+    for (double v : Valores)
+        if (v > x)
+            return false;
+    return true;
+}
+
+void ImplicarEtiqueta(int OpImp, Salida& o, int IdEtiqueta, bool Dibujar, QString* LblEtiqueta,
+                      QString* LblActivacion, QString* LblImplicacion, AreaDibujo* Picture) {
+    if (IdEtiqueta < 0 || IdEtiqueta >= o.ConjDifusos.size())
+        return;
+    Trabajo& t = Espacio();
+    FuzzySets::PoligonalesSalida(o, IdEtiqueta, t.XNivel, t.YNivel, t.XConj, t.YConj);
+    ConjuntoDifuso& c = o.ConjDifusos[IdEtiqueta];
+    c.XImplicacion.clear();
+    c.YImplicacion.clear();
+    // Every implication code is computed as "T-Minimo": the label cut at its degree. At
+    // degree 0 that minimum is the level line itself, zero over the whole range: most labels
+    // of a large system are not activated, and this spares them the sweep.
+    if (c.GradoActivacion <= 0) {
+        Copiar(t.XNivel, c.XImplicacion);
+        Copiar(t.YNivel, c.YImplicacion);
+    } else if (TodosMenoresOIguales(t.YConj, c.GradoActivacion)) {
+        Copiar(t.XConj, c.XImplicacion);
+        Copiar(t.YConj, c.YImplicacion);
+    } else {
+        FuzzyOpSets::InterseccionConjuntos(t.XNivel, t.YNivel, t.XConj, t.YConj, c.XImplicacion,
+                                           c.YImplicacion);
+    }
+    if (!Dibujar)
+        return;
+    if (Picture)
+        DibujarImplicacion(o, c, t, *Picture);
+    if (LblEtiqueta)
+        *LblEtiqueta = QStringLiteral("<< ETIQ. ") + c.Etiqueta.trimmed() + QStringLiteral(" >>");
+    if (LblActivacion)
+        *LblActivacion = QString::fromUtf8("G.ACTIVACIÓN = ") + Numeros::General(c.GradoActivacion);
+    if (LblImplicacion)
+        *LblImplicacion =
+            QString::fromUtf8("OP. IMPLICACIÓN: ") + NombreImplicacion(OpImp).trimmed();
+}
+
+void Implicar(Sistema& s, int OpImp, bool Todas, int IdSalida) {
+    auto una = [&](Salida& o) {
+        for (qsizetype k = 0; k < o.ConjDifusos.size(); ++k)
+            ImplicarEtiqueta(OpImp, o, int(k));
+    };
+    if (Todas) {
+        for (Salida& o : s.Salidas)
+            if (o.Estado == EV_ACTIVA)
+                una(o);
+    } else if (IdSalida >= 0 && IdSalida < s.Salidas.size()) {
+        una(s.Salidas[IdSalida]);
     }
 }
+
+bool RequiereAgregacion(const Sistema& s, int IdSalida) {
+    return IdSalida >= 0 && IdSalida < s.Salidas.size() && s.Salidas[IdSalida].Concresor < 100;
+}
+
+void AgregarDos(const Operador& OpAg, QList<double>& X1, QList<double>& Y1, QList<double>& X2,
+                QList<double>& Y2, QList<double>& XR, QList<double>& YR) {
+    // Every aggregation code is computed as "Maximo".
+    Q_UNUSED(OpAg);
+    FuzzyOpSets::UnionConjuntos(X1, Y1, X2, Y2, XR, YR);
+}
+
+namespace {
+
+void AgregarSalida(const Operador& OpAg, Salida& o) {
+    QList<ConjuntoDifuso>& cd = o.ConjDifusos;
+    qsizetype f = 0;
+    while (f < cd.size() && !(cd[f].GradoActivacion > 0))
+        ++f;
+    if (f == cd.size()) {
+        Copiar(cd[0].XImplicacion, o.XAgregacion);
+        Copiar(cd[0].YImplicacion, o.YAgregacion);
+        return;
+    }
+    Copiar(cd[f].XImplicacion, o.XAgregacion);
+    Copiar(cd[f].YImplicacion, o.YAgregacion);
+    Trabajo& t = Espacio();
+    for (qsizetype l = f + 1; l < cd.size(); ++l) {
+        if (!(cd[l].GradoActivacion > 0))
+            continue;
+        Copiar(o.XAgregacion, t.XA);
+        Copiar(o.YAgregacion, t.YA);
+        // The implied set itself, not a copy: it takes the common ends, its ordinates stay.
+        AgregarDos(OpAg, t.XA, t.YA, cd[l].XImplicacion, cd[l].YImplicacion, o.XAgregacion,
+                   o.YAgregacion);
+    }
+}
+
+} // namespace
+
+void Agregar(Sistema& s, const Operador& OpAg, bool Todas, int IdSalida) {
+    if (Todas) {
+        for (Salida& o : s.Salidas)
+            if (o.Estado == EV_ACTIVA && !o.ConjDifusos.isEmpty())
+                AgregarSalida(OpAg, o);
+    } else if (IdSalida >= 0 && IdSalida < s.Salidas.size() &&
+               !s.Salidas[IdSalida].ConjDifusos.isEmpty()) {
+        AgregarSalida(OpAg, s.Salidas[IdSalida]);
+    }
+}
+
+void Inferir(Sistema& s) {
+    // The names are resolved once for both phases.
+    const IndiceNombres::Indice& indice = EvaluarTodas(s);
+    ActivarTodas(s, indice, Operador{CodigoAgregacionCalculado, 0});
+    Implicar(s, s.MotorInferencia.OpImplicacion, true, -1);
+    for (qsizetype o = 0; o < s.Salidas.size(); ++o)
+        if (s.Salidas[o].Estado == EV_ACTIVA && RequiereAgregacion(s, int(o)))
+            Agregar(s, s.MotorInferencia.OpAgregacion, false, int(o));
+}
+
+namespace {
+
+void DibujarImplicacion(const Salida& o, const ConjuntoDifuso& c, const Trabajo& t,
+                        AreaDibujo& Picture) {
+    // Drawn once the picture-area surface exists.
+    Q_UNUSED(o);
+    Q_UNUSED(c);
+    Q_UNUSED(t);
+    Q_UNUSED(Picture);
+}
+
+} // namespace
 
 } // namespace InferEngine

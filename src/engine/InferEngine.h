@@ -77,4 +77,34 @@ void EvaluarAntecedentes(Sistema& s, bool Todas, int IdRegla);
 void ActivarConsecuentes(Sistema& s, const Operador& Op, bool Todas, const QString& NombreSalida,
                          const QString& NombreEtiqueta);
 
+// ---- Implication, aggregation and the driver ----------------------------------------------
+// Only "T-Minimo" (40) among the implications and "Maximo" (10) among the aggregations have a
+// computation; a system file may name the others, and they are computed as those two, so no
+// result is ever left from an earlier evaluation.
+
+// True when no element of Valores is greater than x (also for an empty list).
+bool TodosMenoresOIguales(const QList<double>& Valores, double x);
+
+// Implied set of label IdEtiqueta of the output: the label extended over the universe, cut at
+// its GradoActivacion. With Dibujar and a picture, draws the label, the level and the implied
+// set and sets the captions that are given.
+void ImplicarEtiqueta(int OpImp, Salida& o, int IdEtiqueta, bool Dibujar = false,
+                      QString* LblEtiqueta = nullptr, QString* LblActivacion = nullptr,
+                      QString* LblImplicacion = nullptr, AreaDibujo* Picture = nullptr);
+// Implied sets of every label of every active output (Todas) or of output IdSalida, whatever
+// its state.
+void Implicar(Sistema& s, int OpImp, bool Todas, int IdSalida);
+// Whether the output's defuzzifier works on the aggregated set (code below 100).
+bool RequiereAgregacion(const Sistema& s, int IdSalida);
+// XR, YR become the pointwise maximum of the two polylines, which get common ends in place.
+void AgregarDos(const Operador& OpAg, QList<double>& X1, QList<double>& Y1, QList<double>& X2,
+                QList<double>& Y2, QList<double>& XR, QList<double>& YR);
+// Aggregated set of every active output with labels (Todas) or of output IdSalida, whatever
+// its state: the implied sets of its labels with activation above 0 joined in label order;
+// the implied set of label 0 when no label is activated.
+void Agregar(Sistema& s, const Operador& OpAg, bool Todas, int IdSalida);
+// Rule activation, label activation, implication and the aggregation of the active outputs
+// that need it, on the stored possibilities.
+void Inferir(Sistema& s);
+
 } // namespace InferEngine

@@ -1,0 +1,206 @@
+#include "engine/Fuzzy.h"
+
+#include "common/Numeros.h"
+#include "engine/InferEngine.h"
+#include "geometry/FuzzyOpSets.h"
+#include "geometry/FuzzySets.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Fuzzy {
+
+namespace {
+
+// Polylines of one comparison. Fuzzification runs for every label of every input at each
+// evaluation; keeping these lists lets their storage be reused instead of reallocated.
+struct Trabajo {
+    QList<double> XDif, YDif, XConj, YConj, XR, YR;
+};
+
+Trabajo& Espacio() {
+    thread_local Trabajo t;
+    return t;
+}
+
+void DibujarComparacion(const Entrada& e, int IdValor, const Trabajo& t, double xMaximo,
+                        double posibilidad, AreaDibujo& Picture) {
+    // Drawn once the picture-area surface exists.
+    Q_UNUSED(e);
+    Q_UNUSED(IdValor);
+    Q_UNUSED(t);
+    Q_UNUSED(xMaximo);
+    Q_UNUSED(posibilidad);
+    Q_UNUSED(Picture);
+}
+
+// Walks a polyline along increasing abscissas, giving at each abscissa u the value just
+// before it, the value just after it and the highest value at it (they differ where a
+// vertical edge stands at u). Outside its range the polyline is 0.
+struct Cursor {
+    const QList<double>& X;
+    const QList<double>& Y;
+    qsizetype n = std::min(X.size(), Y.size());
+    qsizetype p = 0; // first point not yet passed
+
+    double Siguiente() const { return p < n ? X[p] : std::numeric_limits<double>::infinity(); }
+
+    void En(double u, double& antes, double& despues, double& alto) {
+        if (p < n && X[p] == u) {
+            qsizetype q = p;
+            alto = Y[p];
+            for (; q < n && X[q] == u; ++q)
+                alto = std::max(alto, Y[q]);
+            antes = p > 0 ? Y[p] : 0;
+            despues = q < n ? Y[q - 1] : 0;
+            p = q;
+        } else if (p == 0 || p >= n) {
+            antes = despues = alto = 0;
+        } else {
+            const double v = Y[p - 1] + (Y[p] - Y[p - 1]) * (u - X[p - 1]) / (X[p] - X[p - 1]);
+            antes = despues = alto = v;
+        }
+    }
+};
+
+bool Procesable(const Entrada& e) {
+    return e.Estado == EV_ACTIVA && !e.ConjDifusos.isEmpty();
+}
+
+void DifuminarEntrada(const Operador& op, Entrada& e, int IndiceValor) {
+    const double valor = e.VCrisps.value(IndiceValor, 0);
+    for (qsizetype k = 0; k < e.ConjDifusos.size(); ++k) {
+        bool resuelto = false;
+        double grado = 0;
+        DescartarDifuminacion(e.Difusor.PBasicos, e.ConjDifusos[k].PBasicos, valor, resuelto,
+                              grado);
+        if (!resuelto)
+            grado = GradoPosibilidad(op, e, IndiceValor, int(k));
+        e.ConjDifusos[k].Posibilidad = grado;
+    }
+}
+
+} // namespace
+
+void Difuminar(Sistema& s, int IndiceValor, bool Todas, int IdEntrada) {
+    const Operador op = s.MotorInferencia.OpDifuminacion;
+    if (Todas) {
+        for (Entrada& e : s.Entradas)
+            if (Procesable(e))
+                DifuminarEntrada(op, e, IndiceValor);
+    } else if (IdEntrada >= 0 && IdEntrada < s.Entradas.size() &&
+               Procesable(s.Entradas[IdEntrada])) {
+        DifuminarEntrada(op, s.Entradas[IdEntrada], IndiceValor);
+    }
+}
+
+void DescartarDifuminacion(const std::array<double, 4>& PDifusor,
+                           const std::array<double, 4>& PConjunto, double Valor, bool& Resuelto,
+                           double& Grado) {
+    const double c = (PDifusor[2] + PDifusor[1]) / 2;
+    std::array<double, 4> p;
+    for (int k = 0; k < 4; ++k)
+        p[k] = PDifusor[k] - c + Valor;
+    const std::array<double, 4>& q = PConjunto;
+    if (p[3] <= q[0] || p[0] >= q[3]) {
+        Resuelto = true;
+        Grado = 0;
+    } else if (p[1] <= q[2] && p[2] >= q[1]) {
+        Resuelto = true;
+        Grado = 1;
+    } else {
+        Resuelto = false;
+    }
+}
+
+double GradoPosibilidad(const Operador& OpComparacion, const Entrada& e, int IdValor,
+                        int IdConjunto, bool Dibujar, AreaDibujo* Picture) {
+    // Every comparison code is computed as "Minimo": the pointwise minimum of the two.
+    Q_UNUSED(OpComparacion);
+    Trabajo& t = Espacio();
+    FuzzySets::PoligonalesEntrada(e, IdValor, IdConjunto, t.XDif, t.YDif, t.XConj, t.YConj);
+    double xMaximo = 0;
+    const double posibilidad = AlturaInterseccion(t.XDif, t.YDif, t.XConj, t.YConj, &xMaximo);
+    if (Dibujar && Picture) {
+        FuzzyOpSets::InterseccionConjuntos(t.XDif, t.YDif, t.XConj, t.YConj, t.XR, t.YR);
+        DibujarComparacion(e, IdValor, t, xMaximo, posibilidad, *Picture);
+    }
+    return posibilidad;
+}
+
+void PasoDifuminacion(Sistema& s, int IdEntrada, int IdEtiqueta, int IdValor, QString* LblDifusor,
+                      QString* LblEtiqueta, QString* LblComparacion, AreaDibujo* Picture,
+                      bool Dibujar) {
+    if (IdEntrada < 0 || IdEntrada >= s.Entradas.size())
+        return;
+    Entrada& e = s.Entradas[IdEntrada];
+    if (IdEtiqueta < 0 || IdEtiqueta >= e.ConjDifusos.size() || e.Estado != EV_ACTIVA)
+        return;
+    const Operador& op = s.MotorInferencia.OpDifuminacion;
+    ConjuntoDifuso& c = e.ConjDifusos[IdEtiqueta];
+    c.Posibilidad = GradoPosibilidad(op, e, IdValor, IdEtiqueta, Dibujar, Picture);
+    if (!Dibujar)
+        return;
+    if (LblDifusor)
+        *LblDifusor = QStringLiteral("DIFUMINADOR EN: ") +
+                      Numeros::General(e.VCrisps.value(IdValor, 0)) + QStringLiteral(" [") +
+                      e.UndSigla.trimmed() + QStringLiteral("]");
+    if (LblEtiqueta)
+        *LblEtiqueta = QStringLiteral("<< ETIQ. ") + c.Etiqueta.trimmed() + QStringLiteral(" >>");
+    if (LblComparacion)
+        *LblComparacion = QString::fromUtf8("OP. COMPARACIÓN: ") +
+                          InferEngine::NombreOperadorTS(op.Codigo).trimmed() +
+                          QStringLiteral(" (POSS=") + Numeros::General(c.Posibilidad) +
+                          QStringLiteral(")");
+}
+
+double AlturaInterseccion(const QList<double>& X1, const QList<double>& Y1, const QList<double>& X2,
+                          const QList<double>& Y2, double* x) {
+    // Between two neighbouring breakpoints of either polyline both are straight, so the
+    // minimum is highest at a breakpoint or where the two cross.
+    Cursor a{X1, Y1}, b{X2, Y2};
+    double mejor = 0, xMejor = a.n ? X1[0] : (b.n ? X2[0] : 0);
+    double uAntes = 0, aDespues = 0, bDespues = 0; // where the last breakpoint left them
+    bool primero = true;
+    auto candidato = [&](double v, double u) {
+        if (v > mejor) {
+            mejor = v;
+            xMejor = u;
+        }
+    };
+    while (a.p < a.n || b.p < b.n) {
+        const double u = std::min(a.Siguiente(), b.Siguiente());
+        double aAntes, aTras, aAlto, bAntes, bTras, bAlto;
+        a.En(u, aAntes, aTras, aAlto);
+        b.En(u, bAntes, bTras, bAlto);
+        if (!primero) {
+            // Straight from (uAntes, aDespues) to (u, aAntes), and the same for b.
+            const double d0 = aDespues - bDespues, d1 = aAntes - bAntes;
+            if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) {
+                const double t = d0 / (d0 - d1);
+                candidato(aDespues + (aAntes - aDespues) * t, uAntes + (u - uAntes) * t);
+            }
+        }
+        candidato(std::min(aAlto, bAlto), u);
+        aDespues = aTras;
+        bDespues = bTras;
+        uAntes = u;
+        primero = false;
+    }
+    if (x)
+        *x = xMejor;
+    return mejor;
+}
+
+double MaximoArray(const QList<double>& Valores, bool Ignorado, int& Indice) {
+    Q_UNUSED(Ignorado);
+    double maximo = 0;
+    for (qsizetype i = 0; i < Valores.size(); ++i)
+        if (Valores[i] >= maximo) {
+            maximo = Valores[i];
+            Indice = int(i);
+        }
+    return maximo;
+}
+
+} // namespace Fuzzy

@@ -1,0 +1,266 @@
+#include "engine/Defuzzy.h"
+#include "engine/Fuzzy.h"
+#include "engine/InferEngine.h"
+
+#include "Construccion.h"
+
+#include <gtest/gtest.h>
+
+using namespace Construccion;
+
+namespace {
+
+// Ordinate of a polyline at x (the highest where a vertical edge stands there).
+double Valor(const QList<double>& X, const QList<double>& Y, double x) {
+    double v = 0;
+    for (qsizetype i = 0; i + 1 < X.size(); ++i)
+        if (X[i] <= x && x <= X[i + 1])
+            v = std::max(v, X[i] == X[i + 1]
+                                ? std::max(Y[i], Y[i + 1])
+                                : Y[i] + (Y[i + 1] - Y[i]) * (x - X[i]) / (X[i + 1] - X[i]));
+    return v;
+}
+
+// Output S over [0, 10] with the triangles PEQ (0, 2, 4), MED (2, 4, 6) and GRANDE (6, 8, 10).
+Salida SalidaS(int concresor = 0) {
+    return UnaSalida(
+        "S", 0, 10,
+        {Triangulo("PEQ", 0, 2, 4), Triangulo("MED", 2, 4, 6), Triangulo("GRANDE", 6, 8, 10)},
+        concresor);
+}
+
+void Activar(Salida& o, double peq, double med, double grande) {
+    o.ConjDifusos[0].GradoActivacion = peq;
+    o.ConjDifusos[1].GradoActivacion = med;
+    o.ConjDifusos[2].GradoActivacion = grande;
+}
+
+} // namespace
+
+TEST(Inferencia, TodosMenoresOIguales) {
+    EXPECT_TRUE(InferEngine::TodosMenoresOIguales({0, 1, 1, 0}, 1));
+    EXPECT_FALSE(InferEngine::TodosMenoresOIguales({0, 1, 1, 0}, 0.999));
+    EXPECT_TRUE(InferEngine::TodosMenoresOIguales({}, -5));
+}
+
+TEST(Inferencia, ImplicacionCortaLaEtiquetaASuGrado) {
+    Salida o = SalidaS();
+    const struct {
+        double grado;
+        QList<std::pair<double, double>> puntos; // (x, expected ordinate)
+    } casos[] = {
+        {0.5, {{1, 0}, {2.5, 0.25}, {3, 0.5}, {4, 0.5}, {5, 0.5}, {5.5, 0.25}, {8, 0}}},
+        {0, {{0, 0}, {4, 0}, {10, 0}}},
+        {1, {{2, 0}, {3, 0.5}, {4, 1}, {5, 0.5}, {6, 0}}},
+        {1.5, {{2, 0}, {3, 0.5}, {4, 1}, {5, 0.5}, {6, 0}}},
+    };
+    for (const auto& c : casos) {
+        o.ConjDifusos[1].GradoActivacion = c.grado;
+        o.ConjDifusos[1].XImplicacion = {99};
+        o.ConjDifusos[1].YImplicacion = {99};
+        InferEngine::ImplicarEtiqueta(40, o, 1);
+        const QList<double>& X = o.ConjDifusos[1].XImplicacion;
+        const QList<double>& Y = o.ConjDifusos[1].YImplicacion;
+        ASSERT_EQ(X.size(), Y.size());
+        // Over the whole stored universe.
+        EXPECT_LE(X.first(), -0.001) << c.grado;
+        EXPECT_GE(X.last(), 10.001) << c.grado;
+        EXPECT_LE(*std::max_element(Y.begin(), Y.end()), std::min(c.grado, 1.0));
+        for (auto [x, y] : c.puntos)
+            EXPECT_NEAR(Valor(X, Y, x), y, 1e-12) << "grado " << c.grado << " x " << x;
+    }
+    // At full activation the implied set is the label's own polyline over the universe.
+    o.ConjDifusos[1].GradoActivacion = 1;
+    InferEngine::ImplicarEtiqueta(40, o, 1);
+    EXPECT_EQ(o.ConjDifusos[1].XImplicacion, (QList<double>{-0.001, 2, 4, 4, 6, 10.001}));
+    EXPECT_EQ(o.ConjDifusos[1].YImplicacion, (QList<double>{0, 0, 1, 1, 0, 0}));
+}
+
+TEST(Inferencia, CodigosSinCalculoPropioNoDejanResultadosViejos) {
+    // Implication 41 and aggregation 13 are computed as 40 and 10.
+    Salida o = SalidaS();
+    Activar(o, 0.3, 0, 0.8);
+    Salida referencia = o;
+    for (Salida* x : {&o, &referencia})
+        for (ConjuntoDifuso& c : x->ConjDifusos) {
+            c.XImplicacion = {1, 2};
+            c.YImplicacion = {0.9, 0.9};
+        }
+    for (int k = 0; k < 3; ++k) {
+        InferEngine::ImplicarEtiqueta(41, o, k);
+        InferEngine::ImplicarEtiqueta(40, referencia, k);
+        EXPECT_EQ(o.ConjDifusos[k].XImplicacion, referencia.ConjDifusos[k].XImplicacion) << k;
+        EXPECT_EQ(o.ConjDifusos[k].YImplicacion, referencia.ConjDifusos[k].YImplicacion) << k;
+    }
+    Sistema s, r;
+    s.Salidas = {o};
+    r.Salidas = {referencia};
+    s.Salidas[0].XAgregacion = {5};
+    InferEngine::Agregar(s, {13, 0.5}, true, -1);
+    InferEngine::Agregar(r, {10, 0}, true, -1);
+    EXPECT_EQ(s.Salidas[0].XAgregacion, r.Salidas[0].XAgregacion);
+    EXPECT_EQ(s.Salidas[0].YAgregacion, r.Salidas[0].YAgregacion);
+}
+
+TEST(Inferencia, Agregacion) {
+    Sistema s;
+    s.Salidas = {SalidaS()};
+    Salida& o = s.Salidas[0];
+
+    // Nothing activated: the implied set of label 0, all zero.
+    Activar(o, 0, 0, 0);
+    InferEngine::Implicar(s, 40, true, -1);
+    InferEngine::Agregar(s, {10, 0}, false, 0);
+    EXPECT_EQ(o.XAgregacion, o.ConjDifusos[0].XImplicacion);
+    EXPECT_EQ(o.YAgregacion, o.ConjDifusos[0].YImplicacion);
+    EXPECT_EQ(*std::max_element(o.YAgregacion.begin(), o.YAgregacion.end()), 0);
+
+    // PEQ at 0.3 and GRANDE at 0.8: the pointwise maximum of both cuts; MED (0) takes no part.
+    Activar(o, 0.3, 0, 0.8);
+    InferEngine::Implicar(s, 40, true, -1);
+    InferEngine::Agregar(s, {10, 0}, true, -1);
+    for (double x : {0.3, 0.6, 1.0, 2.0, 3.5, 4.0, 5.0, 6.2, 6.8, 7.5, 8.0, 9.0, 9.8})
+        EXPECT_NEAR(
+            Valor(o.XAgregacion, o.YAgregacion, x),
+            std::max(Valor(o.ConjDifusos[0].XImplicacion, o.ConjDifusos[0].YImplicacion, x),
+                     Valor(o.ConjDifusos[2].XImplicacion, o.ConjDifusos[2].YImplicacion, x)),
+            1e-12)
+            << x;
+    EXPECT_NEAR(Valor(o.XAgregacion, o.YAgregacion, 2), 0.3, 1e-12);
+    EXPECT_NEAR(Valor(o.XAgregacion, o.YAgregacion, 8), 0.8, 1e-12);
+    EXPECT_NEAR(Defuzzy::AreaPoligonal(o.XAgregacion, o.YAgregacion),
+                0.3 * (4 + 2.8) / 2 + 0.8 * (4 + 0.8) / 2, 1e-12);
+}
+
+TEST(Inferencia, InferirRespetaEstadosYConcresores) {
+    Sistema s;
+    s.MotorInferencia = MotorEstandar();
+    s.Entradas = {UnaEntrada("E", 0, 10, 0, {Triangulo("A", 0, 5, 10)})};
+    s.Entradas[0].ConjDifusos[0].Posibilidad = 0.6;
+    s.Salidas = {SalidaS(0), SalidaS(100), SalidaS(0)};
+    s.Salidas[2].Estado = EV_PASIVA;
+    s.Salidas[1].Nombre = "T";
+    s.Salidas[2].Nombre = "U";
+    s.Reglas = {Si({Term("E", "A")}, Term("S", "MED")), Si({Term("E", "A")}, Term("T", "MED")),
+                Si({Term("E", "A")}, Term("U", "MED"))};
+    const QList<double> marca{7, 7};
+    for (Salida& o : s.Salidas) {
+        o.XAgregacion = marca;
+        o.YAgregacion = marca;
+    }
+    s.Salidas[2].ConjDifusos[1].XImplicacion = marca;
+    s.Salidas[2].ConjDifusos[1].GradoActivacion = 0.1;
+
+    InferEngine::Inferir(s);
+    EXPECT_EQ(s.Reglas[0].GradoActivacion, 0.6);
+    EXPECT_EQ(s.Salidas[0].ConjDifusos[1].GradoActivacion, 0.6);
+    EXPECT_NEAR(Defuzzy::AlturaMaxima(s.Salidas[0].XAgregacion, s.Salidas[0].YAgregacion), 0.6,
+                1e-12);
+    // Code 100 works on the implied sets: they are built, the aggregated set is left alone.
+    EXPECT_EQ(s.Salidas[1].ConjDifusos[1].GradoActivacion, 0.6);
+    EXPECT_NEAR(Defuzzy::AlturaMaxima(s.Salidas[1].ConjDifusos[1].XImplicacion,
+                                      s.Salidas[1].ConjDifusos[1].YImplicacion),
+                0.6, 1e-12);
+    EXPECT_EQ(s.Salidas[1].XAgregacion, marca);
+    // A passive output keeps everything.
+    EXPECT_EQ(s.Salidas[2].ConjDifusos[1].GradoActivacion, 0.1);
+    EXPECT_EQ(s.Salidas[2].ConjDifusos[1].XImplicacion, marca);
+    EXPECT_EQ(s.Salidas[2].XAgregacion, marca);
+
+    // The windows may imply and aggregate a passive output.
+    InferEngine::Implicar(s, 40, false, 2);
+    InferEngine::Agregar(s, {10, 0}, false, 2);
+    EXPECT_NE(s.Salidas[2].XAgregacion, marca);
+    EXPECT_NE(s.Salidas[2].ConjDifusos[1].XImplicacion, marca);
+}
+
+namespace {
+
+// Two inputs, three rules, one output; see the test below for the hand computation.
+Sistema Controlador() {
+    Sistema s;
+    s.MotorInferencia = MotorEstandar();
+    s.Entradas = {
+        UnaEntrada("E1", 0, 10, 4.5, {Triangulo("BAJO", 0, 2, 6), Triangulo("ALTO", 4, 8, 10)}),
+        UnaEntrada("E2", 0, 10, 7, {Triangulo("FRIO", 0, 3, 8), Trapecio("CALOR", 5, 9, 9.5, 10)})};
+    s.Salidas = {UnaSalida("S", 0, 10, {Triangulo("PEQ", 0, 2, 4), Triangulo("GRANDE", 6, 8, 10)})};
+    s.Reglas = {Si({Term("E1", "BAJO"), Term("E2", "FRIO")}, Term("S", "PEQ")),
+                Si({Term("E1", "ALTO"), Term("E2", "CALOR")}, Term("S", "GRANDE")),
+                Si({Term("E1", "BAJO"), Term("E2", "CALOR")}, Term("S", "GRANDE"))};
+    return s;
+}
+
+void Evaluar(Sistema& s, int j) {
+    Fuzzy::Difuminar(s, j, true, -1);
+    InferEngine::Inferir(s);
+    Defuzzy::Concretar(s, j, true, -1);
+}
+
+} // namespace
+
+TEST(Inferencia, ControladorPequenoDeExtremoAExtremo) {
+    // Fuzzification, with the triangular fuzzifier (-1, 0, 0, 1) placed on each value:
+    //   E1 = 4.5, fuzzifier (3.5, 4.5, 5.5). BAJO falls (2, 1)-(6, 0): x - 3.5 = (6 - x) / 4
+    //   at x = 4, 0.5. ALTO rises (4, 0)-(8, 1): (x - 4) / 4 = 5.5 - x at x = 5.2, 0.3.
+    //   E2 = 7, fuzzifier (6, 7, 8). FRIO falls (3, 1)-(8, 0): x - 6 = (8 - x) / 5 at
+    //   x = 19/3, 1/3. CALOR rises (5, 0)-(9, 1): (x - 5) / 4 = 8 - x at x = 7.4, 0.6.
+    // Rules (AND = minimum): BAJO & FRIO -> PEQ: 1/3; ALTO & CALOR -> GRANDE: 0.3;
+    //   BAJO & CALOR -> GRANDE: 0.5. Labels (maximum): PEQ 1/3, GRANDE 0.5.
+    // Implication (T-Minimo): PEQ (0, 2, 4) cut at 1/3 is the trapezoid (0, 2/3, 10/3, 4),
+    //   area (1/3)(4 + 8/3)/2 = 10/9, centre 2; GRANDE (6, 8, 10) cut at 0.5 is
+    //   (6, 7, 9, 10), area 0.5 (4 + 2) / 2 = 1.5, centre 8. They do not overlap, so the
+    //   aggregated set (maximum) is both.
+    // Centre of gravity: (10/9 * 2 + 1.5 * 8) / (10/9 + 1.5) = (128/9) / (47/18) = 256/47.
+    Sistema s = Controlador();
+    Evaluar(s, 0);
+    EXPECT_NEAR(s.Entradas[0].ConjDifusos[0].Posibilidad, 0.5, 1e-12);
+    EXPECT_NEAR(s.Entradas[0].ConjDifusos[1].Posibilidad, 0.3, 1e-12);
+    EXPECT_NEAR(s.Entradas[1].ConjDifusos[0].Posibilidad, 1.0 / 3, 1e-12);
+    EXPECT_NEAR(s.Entradas[1].ConjDifusos[1].Posibilidad, 0.6, 1e-12);
+    EXPECT_NEAR(s.Salidas[0].ConjDifusos[0].GradoActivacion, 1.0 / 3, 1e-12);
+    EXPECT_NEAR(s.Salidas[0].ConjDifusos[1].GradoActivacion, 0.5, 1e-12);
+    ASSERT_EQ(s.Salidas[0].VCrisps.size(), 1);
+    EXPECT_NEAR(s.Salidas[0].VCrisps[0], 256.0 / 47, 1e-12);
+
+    // The same sets through the other methods: the mean of maxima takes the higher plateau
+    // (7 to 9); the area-weighted centres give the same 256/47 for sets apart.
+    for (auto [codigo, esperado] : {std::pair{11, 8.0}, {100, 256.0 / 47}, {115, 8.0}}) {
+        s.Salidas[0].Concresor = codigo;
+        Evaluar(s, 0);
+        EXPECT_NEAR(s.Salidas[0].VCrisps[0], esperado, 1e-12) << codigo;
+    }
+}
+
+TEST(Inferencia, SecuenciaYCodigoDeImplicacionDeArchivo) {
+    Sistema s = Controlador();
+    for (int j = 1; j <= 24; ++j) {
+        s.Entradas[0].VCrisps[j] = 0.4 * j;
+        s.Entradas[1].VCrisps[j] = 10 - 0.4 * j;
+    }
+    for (int j = 1; j <= 24; ++j)
+        Evaluar(s, j);
+    ASSERT_EQ(s.Salidas[0].VCrisps.size(), 25);
+    // Each state equals an evaluation of its values as the current ones, also when the file
+    // names implication 41: nothing of the previous state shows through.
+    for (int j = 1; j <= 24; ++j) {
+        Sistema una = Controlador();
+        una.MotorInferencia.OpImplicacion = 41;
+        una.Entradas[0].VCrisps[0] = s.Entradas[0].VCrisps[j];
+        una.Entradas[1].VCrisps[0] = s.Entradas[1].VCrisps[j];
+        Evaluar(una, 0);
+        EXPECT_NEAR(una.Salidas[0].VCrisps[0], s.Salidas[0].VCrisps[j], 1e-12) << j;
+    }
+    Sistema archivo = Controlador();
+    archivo.MotorInferencia.OpImplicacion = 41;
+    Evaluar(archivo, 0);
+    const double primero = archivo.Salidas[0].VCrisps[0];
+    archivo.Entradas[0].VCrisps[0] = 1;
+    Evaluar(archivo, 0);
+    EXPECT_NE(archivo.Salidas[0].VCrisps[0], primero);
+    Sistema nuevo = Controlador();
+    nuevo.Entradas[0].VCrisps[0] = 1;
+    Evaluar(nuevo, 0);
+    EXPECT_EQ(archivo.Salidas[0].VCrisps[0], nuevo.Salidas[0].VCrisps[0]);
+    EXPECT_EQ(archivo.Salidas[0].XAgregacion, nuevo.Salidas[0].XAgregacion);
+    EXPECT_EQ(archivo.Salidas[0].YAgregacion, nuevo.Salidas[0].YAgregacion);
+}
