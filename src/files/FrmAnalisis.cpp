@@ -1,0 +1,433 @@
+#include "files/FrmAnalisis.h"
+
+#include "common/ArchivoIni.h"
+#include "common/Plataforma.h"
+#include "common/PlataformaQt.h"
+#include "common/Utilities.h"
+#include "common/UtilitiesQt.h"
+#include "model/Kernel.h"
+#include "resources/Recursos.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTreeWidget>
+
+using Plataforma::Pixeles;
+
+namespace {
+
+const QString TxtAnalizar = QStringLiteral("Analizar");
+const QString TxtCancelar = QStringLiteral("Cancelar");
+const QString TxtCorregir = QStringLiteral("Corregir >>");
+const QString TxtAceptar = QStringLiteral("Aceptar");
+const QString TxtSalir = QStringLiteral("Salir");
+const QString TituloMensajes = QStringLiteral("Análisis");
+
+// Sizes of the three states, in twips.
+constexpr int AnchoChequeo = 4590, AltoChequeo = 4305;
+constexpr int AltoFallo = 7845;
+constexpr int AnchoCorreccion = 9720;
+
+QRect Twips(int izquierda, int arriba, int ancho, int alto) {
+    return QRect(Pixeles(izquierda), Pixeles(arriba), Pixeles(ancho), Pixeles(alto));
+}
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect donde) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QLatin1String(nombre));
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(donde);
+    return l;
+}
+
+// The row icons: the program's own pictures where it has one, else a small mark drawn here.
+QIcon IconoFila(const QString& clave) {
+    static QHash<QString, QIcon> cache;
+    if (auto it = cache.constFind(clave); it != cache.constEnd())
+        return *it;
+    static const QHash<QString, QString> recursos = {
+        {QStringLiteral("ICO_ENTRADA"), QStringLiteral("ENTRADAS")},
+        {QStringLiteral("ICO_SALIDA"), QStringLiteral("SALIDAS")},
+        {QStringLiteral("ICO_REGLA"), QStringLiteral("REGLAS")},
+        {QStringLiteral("ICO_MOTOR"), QStringLiteral("MOTOR")},
+    };
+    QIcon icono;
+    const QString recurso = recursos.value(clave);
+    if (!recurso.isEmpty() && Recursos::ExisteIcono(recurso)) {
+        icono = Recursos::Icono(recurso);
+    } else {
+        QColor color(90, 90, 90);
+        if (clave == Analisis::IcoOk)
+            color = QColor(0, 150, 0);
+        else if (clave == Analisis::IcoStop)
+            color = QColor(200, 0, 0);
+        else if (clave == Analisis::IcoFlecha)
+            color = QColor(0, 0, 160);
+        QPixmap p(16, 16);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setBrush(color);
+        g.setPen(Qt::NoPen);
+        if (clave == Analisis::IcoFlecha)
+            g.drawPolygon(QPolygon({QPoint(3, 3), QPoint(13, 8), QPoint(3, 13)}));
+        else
+            g.drawEllipse(QRect(3, 3, 10, 10));
+        g.end();
+        icono = QIcon(p);
+    }
+    cache.insert(clave, icono);
+    return icono;
+}
+
+// The file's text as the user sees it: UTF-8 when it is, else Windows-1252 (files written
+// by the original program).
+QString TextoArchivo(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = f.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return texto;
+    return ArchivoIni::DecodificarWindows1252(bytes);
+}
+
+} // namespace
+
+FrmAnalisis::FrmAnalisis(QWidget* parent)
+    : QDialog(parent ? parent : Plataforma::VentanaPrincipal()) {
+    setObjectName(QStringLiteral("FrmAnalisis"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+
+    LstVista = new QTreeWidget(this);
+    LstVista->setObjectName(QStringLiteral("LstVista"));
+    LstVista->setGeometry(Twips(60, 15, 4380, 2640));
+    LstVista->setRootIsDecorated(false);
+    LstVista->setColumnCount(2);
+    LstVista->setHeaderLabels({QStringLiteral("Examinando..."), QStringLiteral("Estado")});
+    LstVista->headerItem()->setIcon(0, IconoFila(QStringLiteral("ICO_EXPLORER")));
+    LstVista->headerItem()->setIcon(1, IconoFila(QStringLiteral("ICO_RAYO")));
+    LstVista->setColumnWidth(0, Pixeles(4380) * 5 / 7);
+    LstVista->setColumnWidth(1, Pixeles(4380) * 2 / 7);
+    LstVista->setSelectionMode(QAbstractItemView::NoSelection);
+
+    Barraprogreso = new QProgressBar(this);
+    Barraprogreso->setObjectName(QStringLiteral("Barraprogreso"));
+    Barraprogreso->setGeometry(Twips(45, 2700, 4380, 375));
+    Barraprogreso->setRange(0, 100);
+    Barraprogreso->setValue(0);
+
+    LblUbicacion_2 = Etiqueta(this, "LblUbicacion_2", QString(), Twips(45, 3105, 4380, 240));
+    LblUbicacion_2->setAlignment(Qt::AlignCenter);
+
+    BotOpciones = new QPushButton(TxtAnalizar, this);
+    BotOpciones->setObjectName(QStringLiteral("BotOpciones"));
+    BotOpciones->setGeometry(Twips(3090, 3435, 1275, 435));
+    BotOpciones->setAutoDefault(false);
+
+    ManoBajo_0 = Etiqueta(this, "ManoBajo_0", QString(), Twips(180, 3540, 360, 360));
+    ManoBajo_0->setPixmap(IconoFila(Analisis::IcoFlecha).pixmap(16, 16));
+    LblUbicacion_3 = Etiqueta(this, "LblUbicacion_3", QStringLiteral("¿Cómo solucionarlo?"),
+                              Twips(615, 3570, 2400, 240));
+    TxtBoxMensajes_Error = new QPlainTextEdit(this);
+    TxtBoxMensajes_Error->setObjectName(QStringLiteral("TxtBoxMensajes_Error"));
+    TxtBoxMensajes_Error->setGeometry(Twips(45, 4065, 4380, 3345));
+    TxtBoxMensajes_Error->setReadOnly(true);
+
+    ManoBajo_1 = Etiqueta(this, "ManoBajo_1", QString(), Twips(4860, 0, 360, 360));
+    ManoBajo_1->setPixmap(IconoFila(Analisis::IcoFlecha).pixmap(16, 16));
+    LblUbicacion_1 = Etiqueta(
+        this, "LblUbicacion_1",
+        QStringLiteral("Realize las oportunas modificaciones en el fichero de datos:"),
+        Twips(5280, 30, 4300, 240));
+    RichTextBox_Fichero_Datos = new QPlainTextEdit(this);
+    RichTextBox_Fichero_Datos->setObjectName(QStringLiteral("RichTextBox_Fichero_Datos"));
+    RichTextBox_Fichero_Datos->setGeometry(Twips(4590, 450, 4995, 6975));
+    RichTextBox_Fichero_Datos->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichTextBox_Fichero_Datos->installEventFilter(this);
+
+    connect(BotOpciones, &QPushButton::clicked, this, &FrmAnalisis::BotOpciones_Click);
+
+    MostrarAviso(false);
+    MostrarCorreccion(false);
+    Redimensionar(AltoChequeo, AnchoChequeo);
+    Utilities::CentrarFormulario(this, 0);
+    chequeo.Vista = this;
+}
+
+FrmAnalisis::~FrmAnalisis() { chequeo.Vista = nullptr; }
+
+void FrmAnalisis::Redimensionar(int Alto, int Ancho) { setFixedSize(Pixeles(Ancho), Pixeles(Alto)); }
+
+void FrmAnalisis::MostrarAviso(bool visible) {
+    ManoBajo_0->setVisible(visible);
+    LblUbicacion_3->setVisible(visible);
+}
+
+void FrmAnalisis::MostrarCorreccion(bool visible) {
+    ManoBajo_1->setVisible(visible);
+    LblUbicacion_1->setVisible(visible);
+    RichTextBox_Fichero_Datos->setVisible(visible);
+}
+
+bool FrmAnalisis::Analisis(bool ConCarga, const QString& Fichero) {
+    if (!Utilities::ExisteArchivo(Fichero, true)) {
+        Plataforma::MsgBox(QStringLiteral("No se encuentra el archivo: ") + Fichero +
+                               QStringLiteral(", compruebe que existe en dicha ubicación."),
+                           Plataforma::MB_EXCLAMACION, QStringLiteral("¡Atención! "));
+        return false;
+    }
+    Abortado = false;
+    CargarTrasAnalisis = ConCarga;
+    FicheroAnalisis = Fichero;
+    BotOpciones->setText(TxtAnalizar);
+    BotOpciones->setEnabled(true);
+    Continuar = false;
+    Resultado = false;
+    LstVista->clear();
+    chequeo.Filas.clear();
+    MostrarAviso(false);
+    MostrarCorreccion(false);
+    TxtBoxMensajes_Error->clear();
+    TituloBase = QStringLiteral("Análisis de ") + Utilities::AbreviarRuta(Fichero) +
+                 QStringLiteral(" al ");
+    setWindowTitle(TituloBase + QStringLiteral("0% completado"));
+    Barraprogreso->setValue(0);
+    LblUbicacion_2->clear();
+    Redimensionar(AltoChequeo, AnchoChequeo);
+    // While this window is up nothing else of the program takes commands, so no second
+    // analysis can start before this one returns.
+    setWindowModality(Qt::ApplicationModal);
+    if (ConCarga) {
+        hide();
+        Pasadas();
+    } else {
+        exec();
+    }
+    return Resultado;
+}
+
+// The passes run one after the other in this loop: a failed pass waits here for the user,
+// who corrects the file (another pass) or gives up.
+void FrmAnalisis::Pasadas() {
+    for (;;) {
+        Kernel::LimpiarSistema(chequeo.SistemaLeido);
+        QString mensaje;
+        MostrarAviso(false);
+        BotOpciones->setText(TxtCancelar);
+        LblUbicacion_2->setText(QStringLiteral("ANALIZANDO DATOS"));
+        chequeo.Detener = false;
+        bool error = true;
+        enPasada = true;
+        if (CargarTrasAnalisis)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        chequeo.CargarYChequear(CargarTrasAnalisis, FicheroAnalisis, error, mensaje);
+        if (CargarTrasAnalisis)
+            QApplication::restoreOverrideCursor();
+        enPasada = false;
+        if (Abortado) {
+            Kernel::LimpiarSistema(chequeo.SistemaLeido);
+            return;
+        }
+        if (!error) {
+            Resultado = true;
+            if (CargarTrasAnalisis)
+                FinAnalisis();
+            else
+                BotOpciones->setText(TxtSalir);
+            return;
+        }
+
+        Redimensionar(AltoFallo, AnchoChequeo);
+        LblUbicacion_2->setText(QStringLiteral("¡ DETECTADO ERROR !"));
+        BotOpciones->setText(TxtCorregir);
+        TxtBoxMensajes_Error->setPlainText(mensaje);
+        MostrarAviso(true);
+        Continuar = false;
+        if (!isVisible())
+            show();
+        raise();
+        activateWindow();
+        QEventLoop bucle;
+        espera = &bucle;
+        if (!Continuar && !Abortado)
+            bucle.exec();
+        espera = nullptr;
+        if (Abortado) {
+            Kernel::LimpiarSistema(chequeo.SistemaLeido);
+            return;
+        }
+    }
+}
+
+void FrmAnalisis::FinAnalisis() {
+    if (CargarTrasAnalisis)
+        Kernel::SistemaActual = chequeo.SistemaLeido; // the one place a file replaces it
+    BotOpciones->setText(TxtAnalizar);
+    Resultado = true;
+    Kernel::LimpiarSistema(chequeo.SistemaLeido);
+    hide();
+}
+
+bool FrmAnalisis::ConfirmarSalida() {
+    return Plataforma::MsgBox(QStringLiteral("¿Está seguro de que desea salir?"), 292,
+                              TituloMensajes) == Plataforma::RES_SI;
+}
+
+// The user gave up: nothing is loaded; a pass under way stops at its next step.
+void FrmAnalisis::Abandonar() {
+    hide();
+    Continuar = true;
+    BotOpciones->setEnabled(true);
+    Abortado = true;
+    Resultado = false;
+    chequeo.Detener = true;
+    if (espera)
+        espera->quit();
+}
+
+void FrmAnalisis::BotOpciones_Click() {
+    const QString estado = BotOpciones->text();
+    if (estado == TxtAnalizar) {
+        if (!enPasada && !espera)
+            Pasadas();
+    } else if (estado == TxtCancelar) {
+        if (ConfirmarSalida()) {
+            Abandonar();
+            BotOpciones->setText(TxtAnalizar);
+        }
+    } else if (estado == TxtCorregir) {
+        AbrirCorreccion();
+    } else if (estado == TxtAceptar) {
+        GuardarCorreccion();
+    } else if (estado == TxtSalir) {
+        FinAnalisis();
+    }
+}
+
+void FrmAnalisis::AbrirCorreccion() {
+    Redimensionar(AltoFallo, AnchoCorreccion);
+    BotOpciones->setEnabled(false);
+    BotOpciones->setText(TxtAceptar);
+    MostrarAviso(false);
+    MostrarCorreccion(true);
+    RichTextBox_Fichero_Datos->setPlainText(TextoArchivo(FicheroAnalisis));
+    RichTextBox_Fichero_Datos->setFocus();
+}
+
+// Saves the corrected text (a fresh file renamed over the old one). When it cannot be
+// saved the user is told and keeps the text to try again; otherwise a new pass starts.
+void FrmAnalisis::GuardarCorreccion() {
+    QSaveFile f(FicheroAnalisis);
+    const bool ok = f.open(QIODevice::WriteOnly) &&
+                    f.write(RichTextBox_Fichero_Datos->toPlainText().toUtf8()) >= 0 && f.commit();
+    if (!ok) {
+        const QFileInfo info(FicheroAnalisis);
+        const QFileInfo carpeta(info.absolutePath());
+        const bool soloLectura = (info.exists() && !info.isWritable()) ||
+                                 (carpeta.isDir() && !carpeta.isWritable());
+        if (soloLectura)
+            Plataforma::MsgBox(
+                QStringLiteral("   Archivo de SÓLO LECTURA, no es posible modificarlo, a no\r\n"
+                               "ser que sobre el path ejecute ATTRIB -R sobre el fichero en "
+                               "cuestión."),
+                Plataforma::MB_EXCLAMACION, TituloMensajes);
+        else
+            Plataforma::MsgBox(QStringLiteral("No se ha podido guardar el archivo: ") +
+                                   FicheroAnalisis +
+                                   QStringLiteral(". El texto corregido se conserva en la ventana."),
+                               Plataforma::MB_EXCLAMACION, TituloMensajes);
+        return;
+    }
+    Continuar = true;
+    Redimensionar(AltoChequeo, AnchoChequeo);
+    MostrarCorreccion(false);
+    BotOpciones->setText(TxtAnalizar);
+    BotOpciones->setEnabled(true);
+    if (espera)
+        espera->quit();
+}
+
+bool FrmAnalisis::eventFilter(QObject* o, QEvent* e) {
+    if (o == RichTextBox_Fichero_Datos && e->type() == QEvent::KeyRelease &&
+        BotOpciones->text() == TxtAceptar)
+        BotOpciones->setEnabled(true);
+    return QDialog::eventFilter(o, e);
+}
+
+void FrmAnalisis::reject() {
+    // Escape answers only while a pass runs, as the "Cancelar" button.
+    if (BotOpciones->text() == TxtCancelar)
+        BotOpciones_Click();
+}
+
+void FrmAnalisis::showEvent(QShowEvent* e) {
+    if (TituloBase.isEmpty())
+        TituloBase = QStringLiteral("Análisis de ") + Utilities::AbreviarRuta(FicheroAnalisis) +
+                     QStringLiteral(" al ");
+    QDialog::showEvent(e);
+}
+
+// Closing the window by its close box never unloads it: after a successful check it only
+// hides; otherwise the user is asked, and yes ends the analysis without loading.
+void FrmAnalisis::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (BotOpciones->text() == TxtSalir) {
+        FinAnalisis();
+        return;
+    }
+    if (!ConfirmarSalida())
+        return;
+    Abandonar();
+}
+
+// ---- Rows ------------------------------------------------------------------------------
+
+void FrmAnalisis::PintarFila(QTreeWidgetItem* item, const Analisis::Fila& f) {
+    item->setText(0, f.Texto);
+    item->setText(1, f.Estado);
+    item->setIcon(0, IconoFila(f.Icono));
+    item->setData(0, RolClave, f.Clave);
+    item->setData(0, RolIcono, f.Icono);
+}
+
+void FrmAnalisis::FilasVaciadas() { LstVista->clear(); }
+
+void FrmAnalisis::FilaAnadida(int indice, bool desplazar) {
+    auto* item = new QTreeWidgetItem(LstVista);
+    PintarFila(item, chequeo.Filas.at(indice));
+    if (desplazar && isVisible())
+        LstVista->scrollToItem(item);
+}
+
+void FrmAnalisis::FilaMarcada(int indice, bool desplazar) {
+    QTreeWidgetItem* item = LstVista->topLevelItem(indice);
+    if (!item)
+        return;
+    PintarFila(item, chequeo.Filas.at(indice));
+    if (desplazar && isVisible())
+        LstVista->scrollToItem(item);
+}
+
+void FrmAnalisis::ProgresoCambiado(int progreso) {
+    setWindowTitle(TituloBase + QString::number(progreso) + QStringLiteral("% completado"));
+    Barraprogreso->setValue(progreso);
+}
+
+void FrmAnalisis::AnalisisSatisfactorio() {
+    LblUbicacion_2->setText(QStringLiteral("ANÁLISIS SATISFACTORIO"));
+}

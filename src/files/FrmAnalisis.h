@@ -1,0 +1,95 @@
+#pragma once
+
+// The analysis window: checks a system file key by key (one row per step), and with loading
+// requested replaces the loaded system when every check passed. While a load runs the window
+// stays hidden; it comes forward when a check fails, shows the file's text for correction,
+// saves it and checks again, or lets the user give up.
+
+#include "files/Analisis.h"
+
+#include <QDialog>
+#include <QString>
+
+class QEventLoop;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class FrmAnalisis : public QDialog, private Analisis::Oyente {
+    Q_OBJECT
+public:
+    explicit FrmAnalisis(QWidget* parent = nullptr);
+    ~FrmAnalisis() override;
+
+    // Checks, and with ConCarga also loads, Fichero. Returns true when the analysis succeeded
+    // (after a load Kernel::SistemaActual holds the file's system); false leaves the loaded
+    // system as it was.
+    bool Analisis(bool ConCarga, const QString& Fichero);
+    // Outer size in twips.
+    void Redimensionar(int Alto, int Ancho);
+    bool BuscarVariable(int tipo, const QString& nombre, int& indice) {
+        return chequeo.BuscarVariable(tipo, nombre, indice);
+    }
+    bool BuscarEtiqueta(int tipo, int indiceVariable, const QString& etiqueta) {
+        return chequeo.BuscarEtiqueta(tipo, indiceVariable, etiqueta);
+    }
+    const Sistema& SistemaLeido() const { return chequeo.SistemaLeido; }
+
+    // Row data of LstVista: the row's key and the key of its icon.
+    static constexpr int RolClave = Qt::UserRole;
+    static constexpr int RolIcono = Qt::UserRole + 1;
+
+    // Controls, named as the program has always named them (arrays as Name_index).
+    QTreeWidget* LstVista;
+    QProgressBar* Barraprogreso;
+    QLabel* LblUbicacion_1; // hint over the file's text
+    QLabel* LblUbicacion_2; // status line
+    QLabel* LblUbicacion_3; // "¿Cómo solucionarlo?"
+    QLabel* ManoBajo_0;
+    QLabel* ManoBajo_1;
+    QPushButton* BotOpciones;
+    QPlainTextEdit* TxtBoxMensajes_Error;
+    QPlainTextEdit* RichTextBox_Fichero_Datos;
+
+    // State, readable by the callers and the tests.
+    QString FicheroAnalisis;
+    bool CargarTrasAnalisis = false;
+    QString TituloBase;
+    bool Continuar = false;
+    bool Resultado = false;
+    bool Abortado = false;
+
+public Q_SLOTS:
+    void BotOpciones_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;      // Form_QueryUnload
+    void showEvent(QShowEvent* e) override;        // Form_Activate
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void reject() override;                        // Escape
+
+private:
+    // Oyente
+    void FilasVaciadas() override;
+    void FilaAnadida(int indice, bool desplazar) override;
+    void FilaMarcada(int indice, bool desplazar) override;
+    void ProgresoCambiado(int progreso) override;
+    void AnalisisSatisfactorio() override;
+
+    void Pasadas();
+    void FinAnalisis();
+    bool ConfirmarSalida();
+    void Abandonar();
+    void AbrirCorreccion();
+    void GuardarCorreccion();
+    void MostrarAviso(bool visible);
+    void MostrarCorreccion(bool visible);
+    void PintarFila(QTreeWidgetItem* item, const Analisis::Fila& f);
+
+    Analisis::Chequeo chequeo;
+    QEventLoop* espera = nullptr; // the wait after a failed pass
+    bool enPasada = false;
+};
