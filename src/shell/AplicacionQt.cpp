@@ -18,6 +18,7 @@ AplicacionQt::AplicacionQt() = default;
 AplicacionQt::~AplicacionQt() {
     while (cursores > 0)
         CursorEspera(false);
+    Terminar();
 }
 
 void AplicacionQt::CursorEspera(bool Activo) {
