@@ -1,0 +1,494 @@
+#include "shell/FrmGeneral.h"
+
+#include "common/Proceso.h"
+#include "common/Plataforma.h"
+#include "model/Kernel.h"
+#include "model/Rules.h"
+#include "resources/Recursos.h"
+#include "shell/FrmDescripcion.h"
+#include "shell/FrmMdi.h"
+#include "shell/VentanasPrograma.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+namespace {
+
+FrmGeneral* gInstancia = nullptr;
+DestinosGeneral gDestinosPorDefecto;
+DestinosGeneral* gDestinos = nullptr;
+
+// Sizes of the window are given in twips; the screen has 15 to the pixel.
+constexpr int Px(int twips) { return twips / 15; }
+
+const QString kBienvenida = QStringLiteral("Bienvenido a QOR - VLAR");
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Where a double click goes until the windows of the other subsystems are installed.
+
+void DestinosGeneral::AbrirVentanaEntrada(int) {}
+void DestinosGeneral::AbrirVentanaSalida(int) {}
+void DestinosGeneral::MostrarRegla(int) { VentanasPrograma::Actual().MostrarReglas(); }
+void DestinosGeneral::OpcionesInferencia(int) { VentanasPrograma::Actual().OpcionesInferencia(); }
+
+void DestinosGeneral::Descripcion() {
+    FrmDescripcion dialogo(FrmMdi::Instancia());
+    dialogo.exec();
+}
+
+void DestinosGeneral::GuardarComo() {
+    if (FrmMdi* mdi = FrmMdi::Instancia())
+        mdi->mnuArchivoGuardarComo_Click();
+}
+
+DestinosGeneral& DestinosGeneral::Actual() { return gDestinos ? *gDestinos : gDestinosPorDefecto; }
+
+DestinosGeneral* DestinosGeneral::Instalar(DestinosGeneral* Destinos) {
+    DestinosGeneral* anterior = gDestinos;
+    gDestinos = Destinos;
+    return anterior;
+}
+
+// ---------------------------------------------------------------------------------------
+
+FrmGeneral::FrmGeneral(QWidget* parent) : QWidget(parent) {
+    gInstancia = this;
+    setWindowTitle(QStringLiteral(" General"));
+    setWindowIcon(Recursos::Icono(QStringLiteral("GENERAL")));
+    setMinimumSize(Px(4000), Px(4800));
+
+    for (const QString& clave : ArbolGeneral::ClavesListaIconos())
+        ListaIconos.insert(clave, Recursos::Icono(clave));
+
+    ArbolDatosGenerales = new QTreeWidget(this);
+    ArbolDatosGenerales->setObjectName(QStringLiteral("ArbolDatosGenerales"));
+    ArbolDatosGenerales->setHeaderHidden(true);
+    ArbolDatosGenerales->setColumnCount(1);
+    ArbolDatosGenerales->installEventFilter(this);
+
+    StaBarGeneral = new QStatusBar(this);
+    StaBarGeneral->setObjectName(QStringLiteral("StaBarGeneral"));
+    StaBarGeneral->setSizeGripEnabled(false);
+    // One panel, "Inf": a label that keeps its text until the next node is chosen.
+    auto* inf = new QLabel(kBienvenida, StaBarGeneral);
+    inf->setObjectName(QStringLiteral("Inf"));
+    inf->setTextFormat(Qt::PlainText);
+    StaBarGeneral->addWidget(inf, 1);
+
+    PBoxGeneral = new QLabel(this);
+    PBoxGeneral->setObjectName(QStringLiteral("PBoxGeneral"));
+    PBoxGeneral->setAlignment(Qt::AlignCenter);
+    PBoxGeneral->setFrameShape(QFrame::StyledPanel);
+    PBoxGeneral->setPixmap(Recursos::Imagen(QStringLiteral("A"), 64));
+
+    PBoxDifusor = new QFrame(this);
+    PBoxDifusor->setFrameShape(QFrame::StyledPanel);
+    PBoxDifusor->setObjectName(QStringLiteral("PBoxDifusor"));
+    PBoxVariable = new QFrame(this);
+    PBoxVariable->setFrameShape(QFrame::StyledPanel);
+    PBoxVariable->setObjectName(QStringLiteral("PBoxVariable"));
+
+    auto nuevoRotulo = [this](const char* nombre) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setTextFormat(Qt::PlainText);
+        l->hide();
+        return l;
+    };
+    LblMinD = nuevoRotulo("LblMinD");
+    LblMedD = nuevoRotulo("LblMedD");
+    LblMaxD = nuevoRotulo("LblMaxD");
+    LblEtiquetaSeleccionada = nuevoRotulo("LblEtiquetaSeleccionada");
+    LblMin = nuevoRotulo("LblMin");
+    LblMed = nuevoRotulo("LblMed");
+    LblMax = nuevoRotulo("LblMax");
+
+    auto nuevoTexto = [this](const char* nombre) {
+        auto* t = new QPlainTextEdit(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setReadOnly(true);
+        t->hide();
+        return t;
+    };
+    TxtBoxAnt = nuevoTexto("TxtBoxAnt");
+    TxTBoxCons = nuevoTexto("TxTBoxCons");
+
+    auto nuevoBoton = [this](const char* nombre, const QString& texto) {
+        auto* l = new QLabel(texto, this);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setTextFormat(Qt::PlainText);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Raised);
+        l->installEventFilter(this);
+        return l;
+    };
+    LblEntradas = nuevoBoton("LblEntradas", QStringLiteral("ENTRADAS"));
+    LblSalidas = nuevoBoton("LblSalidas", QStringLiteral("SALIDAS"));
+    LblReglas = nuevoBoton("LblReglas", QStringLiteral("B. CONOCIMIENTO -REGLAS-"));
+    LblInferencia = nuevoBoton("LblInferencia", QStringLiteral("MOTOR DE INFERENCIA"));
+
+    EstadoGeneral();
+    resize(Px(5850), Px(8200));
+
+    connect(ArbolDatosGenerales, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* actual) {
+                if (actual && !reconstruyendo)
+                    ArbolDatosGenerales_NodeClick(actual);
+            });
+    connect(ArbolDatosGenerales, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* nodo) { ArbolDatosGenerales_NodeClick(nodo); });
+    connect(ArbolDatosGenerales, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* nodo) {
+                ArbolDatosGenerales_NodeClick(nodo);
+                ArbolDatosGenerales_DblClick();
+            });
+    // A section shows its open picture while it is expanded.
+    connect(ArbolDatosGenerales, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* n) {
+        if (n->data(0, Qt::UserRole + 1).toBool())
+            n->setIcon(0, ListaIconos.value(QStringLiteral("CA")));
+    });
+    connect(ArbolDatosGenerales, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* n) {
+        if (n->data(0, Qt::UserRole + 1).toBool())
+            n->setIcon(0, ListaIconos.value(QStringLiteral("CC")));
+    });
+}
+
+FrmGeneral::~FrmGeneral() {
+    if (gInstancia == this)
+        gInstancia = nullptr;
+}
+
+FrmGeneral* FrmGeneral::Instancia() { return gInstancia; }
+
+void FrmGeneral::CargarArbolDatosGenerales() {
+    // The progress window lets events run, and an activation among them must not start a
+    // second rebuild of the tree being built.
+    if (reconstruyendo)
+        return;
+    reconstruyendo = true;
+    const QList<ArbolGeneral::Nodo> lista =
+        ArbolGeneral::NodosArbol(Kernel::SistemaActual, Kernel::ArchivoActual);
+
+    Proceso::Mostrar();
+    Plataforma::ProcesarEventos();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Proceso::FijarTexto(QStringLiteral("Actualizando sistema..."));
+
+    ArbolDatosGenerales->clear();
+    nodos.clear();
+    // The bar advances as each section begins: description done, inputs, outputs, rules.
+    const QHash<QString, int> avance = {{QStringLiteral("ENTRADA\\"), 900},
+                                        {QStringLiteral("SALIDA\\"), 1800},
+                                        {QStringLiteral("REGLA\\"), 2700},
+                                        {QStringLiteral("MOTORINFERENCIA\\"), 4050}};
+    QList<QTreeWidgetItem*> secciones;
+    QTreeWidgetItem* raiz = nullptr;
+    for (const ArbolGeneral::Nodo& n : lista) {
+        if (avance.contains(n.Clave))
+            Proceso::FijarAncho(avance.value(n.Clave));
+        QTreeWidgetItem* padre = nodos.value(n.Padre, nullptr);
+        auto* item = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(ArbolDatosGenerales);
+        item->setText(0, n.Texto);
+        item->setData(0, Qt::UserRole, n.Clave);
+        item->setData(0, Qt::UserRole + 1, n.EsSeccion);
+        item->setIcon(0, ListaIconos.value(n.Icono));
+        if (n.EsSeccion) {
+            QFont negrita = item->font(0);
+            negrita.setBold(true);
+            item->setFont(0, negrita);
+            secciones.append(item);
+        }
+        if (!raiz)
+            raiz = item;
+        nodos.insert(n.Clave, item);
+    }
+    if (raiz)
+        raiz->setExpanded(true);
+    for (QTreeWidgetItem* s : secciones)
+        s->setExpanded(true);
+    if (raiz)
+        ArbolDatosGenerales->scrollToItem(raiz);
+
+    Proceso::FijarAncho(Proceso::AnchoCompleto);
+    Proceso::Cerrar();
+    QApplication::restoreOverrideCursor();
+    reconstruyendo = false;
+}
+
+void FrmGeneral::ArbolDatosGenerales_NodeClick(QTreeWidgetItem* nodo) {
+    if (!nodo)
+        return;
+    ArbolGeneral::PartirClave(nodo->data(0, Qt::UserRole).toString(), seccionNodo, elementoNodo);
+    MostrarAyudaNodo();
+    MostrarDetalle();
+}
+
+void FrmGeneral::MostrarAyudaNodo() {
+    if (auto* inf = StaBarGeneral->findChild<QLabel*>(QStringLiteral("Inf")))
+        inf->setText(ArbolGeneral::TextoAyuda(Kernel::SistemaActual, seccionNodo, elementoNodo));
+}
+
+void FrmGeneral::EstadoGeneral() {
+    TxtBoxAnt->hide();
+    TxTBoxCons->hide();
+    PBoxDifusor->hide();
+    PBoxVariable->hide();
+    for (QLabel* l : {LblMinD, LblMedD, LblMaxD, LblEtiquetaSeleccionada, LblMin, LblMed, LblMax})
+        l->hide();
+    PBoxGeneral->show();
+}
+
+void FrmGeneral::MostrarDetalle() {
+    EstadoGeneral();
+    const ArbolGeneral::Detalle d =
+        ArbolGeneral::DetalleNodo(Kernel::SistemaActual, seccionNodo, elementoNodo);
+    const QRect arbol = ArbolDatosGenerales->geometry();
+    const int arriba = arbol.bottom() + 1 + Px(10);
+    const int alto = PBoxGeneral->height();
+    const int rotulo = fontMetrics().height() + 2;
+    // A picture area with its heading above it and its three scale captions below.
+    auto colocar = [&](QFrame* area, QLabel* cabecera, QLabel* min, QLabel* med,
+                       QLabel* max, int x, int ancho) {
+        int y = arriba;
+        if (cabecera) {
+            cabecera->setGeometry(x, y, ancho, rotulo);
+            cabecera->show();
+        }
+        y += rotulo;
+        area->setGeometry(x, y, ancho, std::max(10, alto - 2 * rotulo));
+        const int ys = y + area->height();
+        min->setGeometry(x, ys, ancho / 3, rotulo);
+        min->setAlignment(Qt::AlignLeft);
+        med->setGeometry(x + ancho / 3, ys, ancho / 3, rotulo);
+        med->setAlignment(Qt::AlignHCenter);
+        max->setGeometry(x + 2 * ancho / 3, ys, ancho - 2 * ancho / 3, rotulo);
+        max->setAlignment(Qt::AlignRight);
+        for (QLabel* l : {min, med, max})
+            l->show();
+        area->show();
+    };
+    switch (d.Tipo) {
+    case ArbolGeneral::Panel::General:
+        break;
+    case ArbolGeneral::Panel::Entrada: {
+        PBoxGeneral->hide();
+        const int anchoDifusor = arbol.width() * 35 / 100;
+        colocar(PBoxDifusor, nullptr, LblMinD, LblMedD, LblMaxD, arbol.left(), anchoDifusor);
+        colocar(PBoxVariable, LblEtiquetaSeleccionada, LblMin, LblMed, LblMax,
+                arbol.left() + anchoDifusor + Px(9), arbol.width() * 65 / 100);
+        // The heading of the sets stands over both pictures.
+        LblEtiquetaSeleccionada->setGeometry(arbol.left(), arriba, arbol.width(), rotulo);
+        DibujarEntrada(d.Indice);
+        break;
+    }
+    case ArbolGeneral::Panel::Salida:
+        PBoxGeneral->hide();
+        colocar(PBoxVariable, LblEtiquetaSeleccionada, LblMin, LblMed, LblMax, arbol.left(),
+                arbol.width());
+        DibujarSalida(d.Indice);
+        break;
+    case ArbolGeneral::Panel::Regla: {
+        PBoxGeneral->hide();
+        QString antecedente, consecuente;
+        Rules::TextoReglaLineas(Kernel::SistemaActual, d.Indice, antecedente, consecuente);
+        TxtBoxAnt->setPlainText(antecedente);
+        TxTBoxCons->setPlainText(consecuente);
+        TxtBoxAnt->setReadOnly(true);
+        TxTBoxCons->setReadOnly(true);
+        TxtBoxAnt->show();
+        TxTBoxCons->show();
+        ArbolDatosGenerales->setFocus();
+        break;
+    }
+    }
+}
+
+// The drawings come from the geometry module once its picture areas are in place; until then
+// the panel shows the heading of the sets and empty picture areas.
+void FrmGeneral::DibujarEntrada(int) {
+    LblEtiquetaSeleccionada->setText(QStringLiteral("C. DIFUSOS - ETIQUETAS LINGÜÍSTICAS"));
+}
+
+void FrmGeneral::DibujarSalida(int) {
+    LblEtiquetaSeleccionada->setText(QStringLiteral("C. DIFUSOS - ETIQUETAS LINGÜÍSTICAS"));
+}
+
+void FrmGeneral::ArbolDatosGenerales_DblClick() {
+    const ArbolGeneral::Orden orden =
+        ArbolGeneral::OrdenNodo(Kernel::SistemaActual, seccionNodo, elementoNodo);
+    DestinosGeneral& destino = DestinosGeneral::Actual();
+    switch (orden.Tipo) {
+    case ArbolGeneral::Accion::Nada:
+        break;
+    case ArbolGeneral::Accion::GuardarComo:
+        destino.GuardarComo();
+        break;
+    case ArbolGeneral::Accion::Descripcion:
+        destino.Descripcion();
+        break;
+    case ArbolGeneral::Accion::AbrirEntrada:
+        destino.AbrirVentanaEntrada(orden.Indice);
+        break;
+    case ArbolGeneral::Accion::AbrirSalida:
+        destino.AbrirVentanaSalida(orden.Indice);
+        break;
+    case ArbolGeneral::Accion::MostrarRegla:
+        destino.MostrarRegla(orden.Indice);
+        break;
+    case ArbolGeneral::Accion::OpcionesInferencia:
+        destino.OpcionesInferencia(orden.Indice);
+        break;
+    case ArbolGeneral::Accion::OpcionesInferenciaUltima:
+        destino.OpcionesInferencia(-1);
+        break;
+    }
+}
+
+void FrmGeneral::LblEntradas_Click() {
+    if (FrmMdi* mdi = FrmMdi::Instancia())
+        mdi->mnuVariablesNE_Click();
+}
+
+void FrmGeneral::LblSalidas_Click() {
+    if (FrmMdi* mdi = FrmMdi::Instancia())
+        mdi->mnuVariablesNS_Click();
+}
+
+void FrmGeneral::LblReglas_Click() {
+    if (FrmMdi* mdi = FrmMdi::Instancia())
+        mdi->mnuVerReglas_Click();
+}
+
+void FrmGeneral::LblInferencia_Click() {
+    if (FrmMdi* mdi = FrmMdi::Instancia())
+        mdi->mnuInferenciaOpciones_Click();
+}
+
+void FrmGeneral::Form_Activate() {
+    if (reconstruyendo)
+        return;
+    CargarArbolDatosGenerales();
+    PBoxDifusor->hide();
+    PBoxVariable->hide();
+    MostrarDetalle();
+    if (FrmMdi* mdi = FrmMdi::Instancia())
+        mdi->ActualizarMenus();
+}
+
+bool FrmGeneral::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == ArbolDatosGenerales) {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            MostrarDetalle();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                ArbolDatosGenerales_DblClick();
+                return true;
+            }
+        } else if (evento->type() == QEvent::KeyRelease) {
+            MostrarDetalle();
+        }
+    } else if (evento->type() == QEvent::MouseButtonRelease) {
+        if (objeto == LblEntradas)
+            LblEntradas_Click();
+        else if (objeto == LblSalidas)
+            LblSalidas_Click();
+        else if (objeto == LblReglas)
+            LblReglas_Click();
+        else if (objeto == LblInferencia)
+            LblInferencia_Click();
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void FrmGeneral::Colocar() {
+    const int w = std::max(width() - Px(185), 10);
+    const int h = std::max(height() - Px(700), 10);
+    const int x = Px(90);
+    // The four command captions in a row above the tree.
+    const int altoBoton = fontMetrics().height() + 8;
+    const int anchoBoton = w / 4;
+    int y = 4;
+    QLabel* botones[] = {LblEntradas, LblSalidas, LblReglas, LblInferencia};
+    for (int i = 0; i < 4; ++i)
+        botones[i]->setGeometry(x + i * anchoBoton, y, i == 3 ? w - 3 * anchoBoton : anchoBoton,
+                                altoBoton);
+    y += altoBoton + 2;
+    const int altoArbol = 3 * h / 5 - altoBoton;
+    ArbolDatosGenerales->setGeometry(x, y, w, std::max(altoArbol, 20));
+    const int arriba = ArbolDatosGenerales->geometry().bottom() + 1 + Px(10);
+    const int altoPanel = 2 * h / 5;
+    PBoxGeneral->setGeometry(x, arriba, w, altoPanel);
+    PBoxDifusor->setGeometry(x, arriba, w / 3, altoPanel);
+    PBoxVariable->setGeometry(x + w / 3, arriba, 2 * w / 3, altoPanel);
+    TxtBoxAnt->setGeometry(x, arriba, w / 2, altoPanel);
+    TxTBoxCons->setGeometry(x + w / 2 + Px(10), arriba, w / 2 - Px(10), altoPanel);
+    const int altoBarra = StaBarGeneral->sizeHint().height();
+    StaBarGeneral->setGeometry(0, height() - altoBarra, width(), altoBarra);
+}
+
+void FrmGeneral::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (isMinimized())
+        return;
+    Colocar();
+    MostrarDetalle();
+}
+
+void FrmGeneral::closeEvent(QCloseEvent* e) {
+    if (descargando) {
+        e->accept();
+        return;
+    }
+    // The close box only hides the view; showing it again rebuilds it from the system.
+    e->ignore();
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        marco->hide();
+    else
+        hide();
+}
+
+void FrmGeneral::Descargar() {
+    descargando = true;
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        marco->close();
+        marco->deleteLater();
+    } else {
+        close();
+        deleteLater();
+    }
+}
+
+void FrmGeneral::ConectarActivacion() {
+    auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!marco || marco == marcoConectado)
+        return;
+    marcoConectado = marco;
+    // Inside the frame the view is activated as a child window of the frame.
+    connect(marco, &QMdiSubWindow::aboutToActivate, this, &FrmGeneral::Form_Activate);
+}
+
+void FrmGeneral::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    ConectarActivacion();
+}
+
+void FrmGeneral::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ParentChange)
+        ConectarActivacion();
+    // As a window of its own (outside the frame) activation comes this way.
+    if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        Form_Activate();
+}

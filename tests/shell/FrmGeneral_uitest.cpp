@@ -1,0 +1,286 @@
+#include "shell/FrmGeneral.h"
+
+#include "model/Kernel.h"
+#include "support/Dobles.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records where double clicks go instead of opening windows.
+class DestinosGrabados : public DestinosGeneral {
+public:
+    DestinosGrabados() { anterior = DestinosGeneral::Instalar(this); }
+    ~DestinosGrabados() override { DestinosGeneral::Instalar(anterior); }
+    void AbrirVentanaEntrada(int i) override { llamadas << QStringLiteral("Entrada %1").arg(i); }
+    void AbrirVentanaSalida(int i) override { llamadas << QStringLiteral("Salida %1").arg(i); }
+    void MostrarRegla(int k) override { llamadas << QStringLiteral("Regla %1").arg(k); }
+    void OpcionesInferencia(int f) override { llamadas << QStringLiteral("Operadores %1").arg(f); }
+    void Descripcion() override { llamadas << QStringLiteral("Descripcion"); }
+    void GuardarComo() override { llamadas << QStringLiteral("GuardarComo"); }
+    QStringList llamadas;
+
+private:
+    DestinosGeneral* anterior = nullptr;
+};
+
+Termino Term(const char* variable, const char* etiqueta) {
+    Termino t;
+    t.Variable = variable;
+    t.Etiqueta = etiqueta;
+    return t;
+}
+
+ConjuntoDifuso Conjunto(const char* etiqueta, double a, double b, double c, double d) {
+    ConjuntoDifuso cd;
+    cd.Etiqueta = etiqueta;
+    cd.Tipo = CD_TRAPECIO;
+    cd.PBasicos = {a, b, c, d};
+    return cd;
+}
+
+Sistema Ejemplo() {
+    Sistema s;
+    s.Usuario = "Ana";
+    s.Titulo = "nivel";
+    Entrada e;
+    e.Nombre = "NIVEL";
+    e.UniversoDiscurso = {-0.001, 10.001};
+    e.Difusor.Tipo = DF_TRIANGULO;
+    e.Difusor.PBasicos = {-1, 0, 0, 1};
+    e.ConjDifusos = {Conjunto("BAJO", 0, 0, 2, 5), Conjunto("ALTO", 5, 8, 10, 10)};
+    e.VCrisps = QList<double>(25, 0.0);
+    Entrada e2 = e;
+    e2.Nombre = "CAUDAL";
+    e2.Estado = EV_PASIVA;
+    Salida sal;
+    sal.Nombre = "VALVULA";
+    sal.UniversoDiscurso = {-0.001, 100.001};
+    sal.ConjDifusos = {Conjunto("CERRADA", 0, 0, 10, 50), Conjunto("ABIERTA", 50, 90, 100, 100)};
+    s.Entradas = {e, e2};
+    s.Salidas = {sal};
+    Regla r;
+    r.Antecedentes = {Term("NIVEL", "ALTO")};
+    r.Consecuentes = {Term("VALVULA", "ABIERTA")};
+    s.Reglas = {r};
+    s.MotorInferencia.OpImplicacion = 40;
+    s.MotorInferencia.OpAgregacion.Codigo = 10;
+    s.MotorInferencia.OpOR.Codigo = 10;
+    return s;
+}
+
+class FrmGeneralTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Kernel::SistemaActual = Ejemplo();
+        Kernel::ArchivoActual = ArchivoSistema{};
+        Kernel::ArchivoActual.Ruta = QStringLiteral("/tmp/nivel.QOR");
+        Kernel::ArchivoActual.Abierto = true;
+    }
+    void TearDown() override {
+        Kernel::SistemaActual = Sistema{};
+        Kernel::ArchivoActual = ArchivoSistema{};
+    }
+    QString Ayuda(FrmGeneral& f) {
+        return f.StaBarGeneral->findChild<QLabel*>(QStringLiteral("Inf"))->text();
+    }
+    void Elegir(FrmGeneral& f, const QString& clave) {
+        QTreeWidgetItem* nodo = f.Nodo(clave);
+        ASSERT_NE(nodo, nullptr) << clave.toStdString();
+        f.ArbolDatosGenerales->setCurrentItem(nodo);
+    }
+    VistaProcesoGrabada proceso;
+};
+
+} // namespace
+
+TEST_F(FrmGeneralTest, ReconstruyeElArbolConSusIconosYElAvanceDelProceso) {
+    FrmGeneral f;
+    EXPECT_EQ(Ayuda(f), "Bienvenido a QOR - VLAR");
+    f.CargarArbolDatosGenerales();
+
+    QTreeWidget* arbol = f.ArbolDatosGenerales;
+    ASSERT_EQ(arbol->topLevelItemCount(), 1);
+    QTreeWidgetItem* raiz = arbol->topLevelItem(0);
+    EXPECT_EQ(raiz->text(0), "QOR (/tmp/nivel.QOR)");
+    ASSERT_EQ(raiz->childCount(), 5);
+    EXPECT_EQ(raiz->child(1)->text(0), "Variables de Entrada");
+    EXPECT_EQ(raiz->child(1)->child(1)->text(0), "E[1]: CAUDAL");
+    EXPECT_EQ(raiz->child(4)->child(0)->text(0).left(17), "Op. IMPLICACIÓN: ");
+    // Every section is open, bold and shows the open picture; closing it shows the closed one.
+    QTreeWidgetItem* entradas = f.Nodo("ENTRADA\\");
+    EXPECT_TRUE(raiz->isExpanded());
+    for (int i = 0; i < raiz->childCount(); ++i) {
+        EXPECT_TRUE(raiz->child(i)->isExpanded());
+        EXPECT_TRUE(raiz->child(i)->font(0).bold());
+        EXPECT_EQ(raiz->child(i)->icon(0).cacheKey(), f.IconoLista("CA").cacheKey());
+    }
+    entradas->setExpanded(false);
+    EXPECT_EQ(entradas->icon(0).cacheKey(), f.IconoLista("CC").cacheKey());
+    EXPECT_EQ(f.Nodo("ENTRADA\\0")->icon(0).cacheKey(), f.IconoLista("ENA").cacheKey());
+    EXPECT_EQ(f.Nodo("ENTRADA\\1")->icon(0).cacheKey(), f.IconoLista("ENP").cacheKey());
+    EXPECT_FALSE(f.IconoLista("ENP").isNull());
+
+    EXPECT_EQ(proceso.Textos(), QStringList{"Actualizando sistema..."});
+    EXPECT_EQ(proceso.Anchos(), (QList<int>{900, 1800, 2700, 4050, 4500}));
+    EXPECT_FALSE(proceso.Visible());
+
+    // A second rebuild replaces the tree, it does not add to it.
+    Kernel::SistemaActual.Entradas.removeLast();
+    f.CargarArbolDatosGenerales();
+    EXPECT_EQ(arbol->topLevelItemCount(), 1);
+    EXPECT_EQ(f.Nodo("ENTRADA\\")->childCount(), 1);
+    EXPECT_EQ(f.Nodo("ENTRADA\\1"), nullptr);
+}
+
+TEST_F(FrmGeneralTest, ElegirUnNodoMuestraSuAyudaYSuDetalle) {
+    FrmGeneral f;
+    f.show();
+    f.CargarArbolDatosGenerales();
+
+    Elegir(f, "ENTRADA\\0");
+    EXPECT_EQ(f.SeccionNodo(), "ENTRADA\\");
+    EXPECT_EQ(f.ElementoNodo(), "0");
+    EXPECT_EQ(Ayuda(f), "Doble click para visualizar los datos sobre NIVEL.");
+    EXPECT_TRUE(f.PBoxGeneral->isHidden());
+    EXPECT_FALSE(f.PBoxDifusor->isHidden());
+    EXPECT_FALSE(f.PBoxVariable->isHidden());
+    EXPECT_TRUE(f.TxtBoxAnt->isHidden());
+    // The fuzzifier takes about a third of the tree's width and the sets the rest.
+    const int ancho = f.ArbolDatosGenerales->width();
+    EXPECT_NEAR(f.PBoxDifusor->width(), ancho * 0.35, 2);
+    EXPECT_NEAR(f.PBoxVariable->width(), ancho * 0.65, 2);
+    EXPECT_EQ(f.LblEtiquetaSeleccionada->text(), "C. DIFUSOS - ETIQUETAS LINGÜÍSTICAS");
+
+    Elegir(f, "SALIDA\\0");
+    EXPECT_EQ(Ayuda(f), "Doble click para visualizar los datos sobre VALVULA.");
+    EXPECT_TRUE(f.PBoxDifusor->isHidden());
+    EXPECT_FALSE(f.PBoxVariable->isHidden());
+    EXPECT_EQ(f.PBoxVariable->width(), ancho);
+
+    Elegir(f, "REGLA\\0");
+    EXPECT_EQ(Ayuda(f), "Doble click para modificar los datos sobre la regla nº 0");
+    EXPECT_TRUE(f.PBoxVariable->isHidden());
+    EXPECT_TRUE(f.PBoxGeneral->isHidden());
+    EXPECT_FALSE(f.TxtBoxAnt->isHidden());
+    EXPECT_TRUE(f.TxtBoxAnt->toPlainText().startsWith("<SI>"));
+    EXPECT_TRUE(f.TxtBoxAnt->toPlainText().contains("NIVEL"));
+    EXPECT_TRUE(f.TxTBoxCons->toPlainText().startsWith("<ENTONCES>"));
+    EXPECT_TRUE(f.TxtBoxAnt->isReadOnly());
+    EXPECT_TRUE(f.TxTBoxCons->isReadOnly());
+
+    Elegir(f, "MOTORINFERENCIA\\OPAND");
+    EXPECT_EQ(Ayuda(f), "Operador AND (T-Norma), doble click para modificar.");
+    EXPECT_FALSE(f.PBoxGeneral->isHidden());
+    EXPECT_TRUE(f.TxtBoxAnt->isHidden());
+    EXPECT_TRUE(f.PBoxVariable->isHidden());
+}
+
+TEST_F(FrmGeneralTest, DobleClickYEnterAbrenLoQueCadaNodoCambia) {
+    DestinosGrabados destinos;
+    FrmGeneral f;
+    f.show();
+    f.CargarArbolDatosGenerales();
+    QTreeWidget* arbol = f.ArbolDatosGenerales;
+
+    const QStringList claves = {"RAIZ\\",
+                                "DESCRIPCION\\",
+                                "DESCRIPCION\\TITULO",
+                                "ENTRADA\\1",
+                                "SALIDA\\",
+                                "SALIDA\\0",
+                                "REGLA\\0",
+                                "MOTORINFERENCIA\\",
+                                "MOTORINFERENCIA\\OPAG"};
+    for (const QString& clave : claves) {
+        QTreeWidgetItem* nodo = f.Nodo(clave);
+        ASSERT_NE(nodo, nullptr);
+        // A double click on a section also folds it: open the way to the next node again.
+        for (QTreeWidgetItem* p = nodo->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        arbol->scrollToItem(nodo);
+        const QRect r = arbol->visualItemRect(nodo);
+        // A real double click starts with a press on the node.
+        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    EXPECT_EQ(destinos.llamadas,
+              (QStringList{"GuardarComo", "Descripcion", "Entrada 1", "Salida 0", "Regla 0",
+                           "Operadores -1", "Operadores 4"}));
+
+    // Enter on a node does what the double click does.
+    destinos.llamadas.clear();
+    Elegir(f, "ENTRADA\\0");
+    QTest::keyClick(arbol, Qt::Key_Return);
+    Elegir(f, "MOTORINFERENCIA\\DIF");
+    QTest::keyClick(arbol, Qt::Key_Enter);
+    EXPECT_EQ(destinos.llamadas, (QStringList{"Entrada 0", "Operadores 0"}));
+}
+
+TEST_F(FrmGeneralTest, UnaClaveQueYaNoExisteMuestraElEstadoGeneralYNoHaceNada) {
+    DestinosGrabados destinos;
+    FrmGeneral f;
+    f.show();
+    f.CargarArbolDatosGenerales();
+    Elegir(f, "ENTRADA\\1");
+    ASSERT_FALSE(f.PBoxVariable->isHidden());
+
+    // The input goes away elsewhere; the view has not been rebuilt yet.
+    Kernel::SistemaActual.Entradas.removeLast();
+    QTest::keyClick(f.ArbolDatosGenerales, Qt::Key_Return);
+    EXPECT_TRUE(destinos.llamadas.isEmpty());
+    EXPECT_FALSE(f.PBoxGeneral->isHidden());
+    EXPECT_TRUE(f.PBoxVariable->isHidden());
+    EXPECT_TRUE(f.PBoxDifusor->isHidden());
+    // The rebuild keeps the recorded key.
+    f.CargarArbolDatosGenerales();
+    EXPECT_EQ(f.SeccionNodo(), "ENTRADA\\");
+    EXPECT_EQ(f.ElementoNodo(), "1");
+    f.MostrarDetalle();
+    EXPECT_FALSE(f.PBoxGeneral->isHidden());
+}
+
+TEST_F(FrmGeneralTest, SeReconstruyeAlActivarseYElCierreSoloLaOculta) {
+    QMdiArea area;
+    area.resize(800, 700);
+    area.show();
+    auto* f = new FrmGeneral;
+    QMdiSubWindow* marco = area.addSubWindow(f);
+    marco->show();
+    area.setActiveSubWindow(marco);
+    ASSERT_EQ(FrmGeneral::Instancia(), f);
+    ASSERT_NE(f->Nodo("ENTRADA\\1"), nullptr);
+    EXPECT_EQ(f->Nodo("ENTRADA\\1")->text(0), "E[1]: CAUDAL");
+
+    // Another window takes the activation; the system changes meanwhile.
+    auto* otra = area.addSubWindow(new QWidget);
+    otra->show();
+    area.setActiveSubWindow(otra);
+    Kernel::SistemaActual.Entradas[1].Nombre = "PRESION";
+    area.setActiveSubWindow(marco);
+    ASSERT_NE(f->Nodo("ENTRADA\\1"), nullptr);
+    EXPECT_EQ(f->Nodo("ENTRADA\\1")->text(0), "E[1]: PRESION");
+
+    // The close box hides the view; it stays the program's general view.
+    marco->close();
+    EXPECT_TRUE(marco->isHidden());
+    EXPECT_EQ(FrmGeneral::Instancia(), f);
+    Kernel::SistemaActual.Salidas.clear();
+    marco->show();
+    area.setActiveSubWindow(otra);
+    area.setActiveSubWindow(marco);
+    ASSERT_NE(f->Nodo("SALIDA\\VACIO"), nullptr);
+    EXPECT_EQ(f->Nodo("SALIDA\\VACIO")->text(0), "< VACIO >");
+
+    // Closing the system closes it for good.
+    f->Descargar();
+    delete marco;
+    EXPECT_EQ(FrmGeneral::Instancia(), nullptr);
+}
