@@ -1,0 +1,99 @@
+// A variable view rendered offscreen and probed at pixels computed from the data.
+
+#include "common/AreaDibujoWidget.h"
+#include "geometry/Graphs.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+Sistema UnaEntrada() {
+    Sistema s;
+    Entrada e;
+    e.Nombre = "Altura";
+    e.UniversoDiscurso = {-0.001, 10.001};
+    ConjuntoDifuso l, t;
+    l.Tipo = CD_L;
+    l.PBasicos = {-0.001, 0, 2, 4};
+    t.Tipo = CD_TRAPECIO;
+    t.PBasicos = {2, 4, 6, 8};
+    e.ConjDifusos = {l, t};
+    s.Entradas = {e};
+    return s;
+}
+
+// True when some pixel within one of (px, py) has the colour (each channel within 60).
+bool ColorCerca(const QImage& img, double px, double py, QColor c) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QPoint p(int(px) + dx, int(py) + dy);
+            if (!img.rect().contains(p))
+                continue;
+            const QColor q = img.pixelColor(p);
+            if (std::abs(q.red() - c.red()) < 60 && std::abs(q.green() - c.green()) < 60 &&
+                std::abs(q.blue() - c.blue()) < 60)
+                return true;
+        }
+    return false;
+}
+
+TEST(AreaDibujoWidget, VariableViewPaintsItsCurvesWhereTheDataSays) {
+    Graphs::FijarDivisionesRejilla(10, 4);
+    const Sistema s = UnaEntrada();
+    AreaDibujoWidget area;
+    area.resize(400, 250);
+    Graphs::DibujarVariable(s, 0, 0, area);
+
+    for (QSize tam : {QSize(400, 250), QSize(640, 300)}) {
+        area.resize(tam);
+        const QImage img = area.grab().toImage();
+        ASSERT_EQ(img.size(), tam);
+        const auto px = [&](double x) { return area.FraccionX(x) * tam.width(); };
+        const auto py = [&](double y) { return area.FraccionY(y) * tam.height(); };
+        // The trapezoid's plateau is green, the L's plateau and the trapezoid's sides blue
+        // and green, and there is nothing under the plateau.
+        EXPECT_TRUE(ColorCerca(img, px(5), py(1), Qt::green)) << tam.width();
+        EXPECT_TRUE(ColorCerca(img, px(1), py(1), Qt::blue)) << tam.width();
+        EXPECT_TRUE(ColorCerca(img, px(7), py(0.5), Qt::green)) << tam.width();
+        EXPECT_TRUE(ColorCerca(img, px(5), py(0.5), Qt::black)) << tam.width();
+        EXPECT_FALSE(ColorCerca(img, px(5), py(0.5), Qt::green)) << tam.width();
+        // The data rectangle sits inside the margins: x = 0 at 5/100 of the width.
+        EXPECT_NEAR(px(0), 0.05 * tam.width(), 1e-9);
+    }
+}
+
+TEST(AreaDibujoWidget, ValueLabelsKeepTheirPlaceWhenTheAreaResizes) {
+    AreaDibujoWidget area;
+    area.resize(400, 200);
+    area.Escala(0, 1, 10, -1);
+    EtiquetaValorWidget lbl(&area);
+    lbl.FijarTexto("5,0000");
+    lbl.FijarIzquierda(5);
+    EXPECT_EQ(lbl.text(), QStringLiteral("5,0000"));
+    EXPECT_EQ(lbl.x(), 200);
+    EXPECT_EQ(lbl.Izquierda(), 5.0);
+    area.resize(800, 200);
+    area.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lbl.x(), 400);
+    // A later scale of the area does not move the label.
+    area.Escala(-10, 1, 20, -1);
+    EXPECT_EQ(lbl.x(), 400);
+}
+
+TEST(AreaDibujoWidget, DotsAreAsWideAsTheLineWidthOnTheBackground) {
+    AreaDibujoWidget area;
+    area.resize(100, 100);
+    area.FijarColorFondo(0x808080);
+    area.Escala(0, 0, 100, 100);
+    area.FijarAnchoLinea(10);
+    area.Punto(50, 50, Colores::Rojo);
+    const QImage img = area.grab().toImage();
+    EXPECT_EQ(img.pixelColor(50, 50), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(53, 50), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(57, 50), QColor(0x80, 0x80, 0x80));
+}
+
+} // namespace
