@@ -249,15 +249,17 @@ TEST(Activacion, LasFormasCompletasVenCadaCambioDeNombres) {
                 etiquetas[rng.bounded(4)];
             break;
         case 4: {
+            // A term of an active rule names another variable and label.
             Regla& r = s.Reglas[rng.bounded(40)];
-            if (!r.Antecedentes.isEmpty())
-                r.Antecedentes.last().Variable = nombres[rng.bounded(4)];
-            else
-                r.Antecedentes.append(T("A", "Y"));
+            r.Estado = ER_ACTIVA;
+            r.Antecedentes.prepend(T(nombres[rng.bounded(4)], etiquetas[rng.bounded(4)]));
+            r.Antecedentes.removeLast();
+            if (!r.Consecuentes.isEmpty())
+                r.Consecuentes.first().Etiqueta = etiquetas[rng.bounded(4)];
             break;
         }
         case 5:
-            s.Reglas.move(rng.bounded(40), rng.bounded(40));
+            s.Reglas.swapItemsAt(rng.bounded(40), rng.bounded(40));
             break;
         case 6:
             s.Entradas[rng.bounded(3)].ConjDifusos[rng.bounded(3)].Posibilidad =
