@@ -51,8 +51,7 @@ void AplicacionQt::CerrarInicializacion() { inicializacion.reset(); }
 void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
 
 QString AplicacionQt::CrearPrincipal() {
-    principal = std::make_unique<FrmMdi>();
-    Plataforma::FijarVentanaPrincipal(principal.get());
+    principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
     return principal->windowTitle();
 }
 
@@ -100,8 +99,5 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
-    if (principal) {
-        Plataforma::FijarVentanaPrincipal(nullptr);
-        principal.reset();
-    }
+    principal.reset();
 }

@@ -400,7 +400,9 @@ int AñadirReciente(ListaRecientes& Lista, std::array<QString, 6>& Ranuras, cons
 }
 
 QString TextoReciente(int Item, const QString& Ruta) {
-    return QStringLiteral("&%1 ").arg(Item) + Utilities::AbreviarRuta(Ruta);
+    // A "&" of the path is shown as itself, not taken as the item's access key.
+    return QStringLiteral("&%1 ").arg(Item) +
+           Utilities::AbreviarRuta(Ruta).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace Comandos

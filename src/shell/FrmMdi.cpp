@@ -1,6 +1,7 @@
 #include "shell/FrmMdi.h"
 
 #include "common/Plataforma.h"
+#include "common/PlataformaQt.h"
 #include "common/Utilities.h"
 #include "files/FrmAnalisis.h"
 #include "model/Inputs.h"
@@ -39,6 +40,7 @@ FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FrmMdi"));
     setWindowIcon(Recursos::Icono(QStringLiteral("A")));
     gInstancia = this;
+    Plataforma::FijarVentanaPrincipal(this);
     AreaMdi = new QMdiArea(this);
     AreaMdi->setObjectName(QStringLiteral("AreaMdi"));
     AreaMdi->setBackground(palette().brush(QPalette::Dark));
@@ -53,6 +55,8 @@ FrmMdi::~FrmMdi() {
         CursorEspera(false);
     if (gInstancia == this)
         gInstancia = nullptr;
+    if (Plataforma::VentanaPrincipal() == this)
+        Plataforma::FijarVentanaPrincipal(nullptr);
 }
 
 QAction* FrmMdi::NuevaAccion(QMenu* menu, const QString& nombre, const QString& texto,

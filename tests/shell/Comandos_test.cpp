@@ -415,6 +415,8 @@ TEST(Recientes, AnilloDeCincoConDuplicadosYArchivosInexistentes) {
         EXPECT_EQ(Comandos::AñadirReciente(lista, ranuras, otraCaja), 2);
     EXPECT_EQ(Comandos::TextoReciente(3, QStringLiteral("/home/ana/sistemas/Motor.QOR")),
               QStringLiteral("&3 /home/ ... /Motor.QOR"));
+    EXPECT_EQ(Comandos::TextoReciente(1, QStringLiteral("/a/I&D.QOR")),
+              QStringLiteral("&1 /a/I&&D.QOR"));
 }
 
 TEST(PruebaInferencia, PideEntradaActivaSalidaYReglaNoPasiva) {

@@ -5,7 +5,11 @@
 #include "shell/FrmGeneral.h"
 #include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
+#include "shell/FrmAcercade.h"
+#include "shell/FrmOpciones.h"
+#include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
+#include "support/ui/Modales.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,4 +235,89 @@ TEST_F(VentanaPrincipal, AlSalirSeMuestraLaDespedidaYSeEscribenLosRecientes) {
         EXPECT_EQ(APIs::LeerINI(ini, QStringLiteral("RECIENTES"), QStringLiteral("ARCHIVO#%1").arg(i),
                                 QStringLiteral("?")),
                   ruta);
+}
+
+namespace {
+
+// The windows of the later subsystems, recorded.
+class VentanasGrabadas : public VentanasPrograma {
+public:
+    VentanasGrabadas() { anterior = Instalar(this); }
+    ~VentanasGrabadas() override { Instalar(anterior); }
+    QStringList Llamadas;
+    bool AceptarEliminacion = false;
+    void AñadirRegla() override { Llamadas << "AñadirRegla"; }
+    bool EliminarRegla() override {
+        Llamadas << "EliminarRegla";
+        return AceptarEliminacion;
+    }
+    void OrganizarReglas() override { Llamadas << "OrganizarReglas"; }
+    void CalcularSalidas() override { Llamadas << "CalcularSalidas"; }
+    void CalcularSalidaSecuencia() override { Llamadas << "CalcularSalidaSecuencia"; }
+    void PasoAPaso(int Paso) override { Llamadas << QStringLiteral("Paso %1").arg(Paso); }
+    void NuevaSalida() override { Llamadas << "NuevaSalida"; }
+
+private:
+    VentanasPrograma* anterior = nullptr;
+};
+
+} // namespace
+
+TEST_F(VentanaPrincipal, LasOrdenesDeReglasMarcanElSistemaSalvoUnaEliminacionCancelada) {
+    Crear();
+    AbrirDesdeLaBarra();
+    VentanasGrabadas ventanas;
+
+    mdi->Accion(QStringLiteral("mnuReglasE"))->trigger(); // no rule: the item is off, nothing runs
+    mdi->mnuReglasE_Click();
+    EXPECT_FALSE(ArchivoActual.Modificado);
+    mdi->mnuReglasO_Click(); // the organizer marks even without changes
+    EXPECT_TRUE(ArchivoActual.Modificado);
+    ArchivoActual.Modificado = false;
+    ventanas.AceptarEliminacion = true;
+    mdi->mnuReglasE_Click();
+    EXPECT_TRUE(ArchivoActual.Modificado);
+    EXPECT_EQ(ventanas.Llamadas,
+              (QStringList{"EliminarRegla", "OrganizarReglas", "EliminarRegla"}));
+
+    // The toolbar hands its keys to the same commands; a step item carries its number.
+    mdi->Boton(QStringLiteral("AÑADIRS"))->click();
+    mdi->Accion(QStringLiteral("mnuInferenciaPasoDifuminacion"))->trigger();
+    EXPECT_EQ(ventanas.Llamadas.mid(3), (QStringList{"NuevaSalida", "Paso 1"}));
+}
+
+TEST_F(VentanaPrincipal, CalcularSinSalidaNiReglaAvisaYNoAbreNada) {
+    Crear();
+    AbrirDesdeLaBarra();
+    VentanasGrabadas ventanas;
+    GuionMensajes mensajes;
+    mensajes.EsperarQueContenga(QStringLiteral("¡El proceso de inferencia sólo podrá"), RES_ACEPTAR,
+                                MB_OK + MB_EXCLAMACION, QStringLiteral("Proceso de Inferencia"));
+    mdi->mnuInferenciaCalcularSalidasSecuencia_Click();
+    EXPECT_TRUE(ventanas.Llamadas.isEmpty());
+}
+
+TEST_F(VentanaPrincipal, OpcionesSinDuenoYAcercaDeSobreLaVentanaPrincipal) {
+    Crear();
+    QWidget* opciones = nullptr;
+    QWidget* duenoOpciones = reinterpret_cast<QWidget*>(1);
+    AlAparecerModal([&](QWidget* w) {
+        opciones = qobject_cast<FrmOpciones*>(w);
+        duenoOpciones = w->parentWidget();
+        w->close();
+    });
+    mdi->Accion(QStringLiteral("mnuArchivoOpciones"))->trigger();
+    EXPECT_NE(opciones, nullptr);
+    EXPECT_EQ(duenoOpciones, nullptr);
+
+    QWidget* acerca = nullptr;
+    QWidget* duenoAcerca = nullptr;
+    AlAparecerModal([&](QWidget* w) {
+        acerca = qobject_cast<FrmAcercade*>(w);
+        duenoAcerca = w->parentWidget();
+        w->close();
+    });
+    mdi->Accion(QStringLiteral("mnuAyudaAcercade"))->trigger();
+    EXPECT_NE(acerca, nullptr);
+    EXPECT_EQ(duenoAcerca, mdi.get());
 }
