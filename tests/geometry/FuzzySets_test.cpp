@@ -127,6 +127,8 @@ TEST(FuzzySets, PoligonalDifusorPlacesTheCoreCentreOnTheValue) {
         {"extended points of a trapezoid ignored",
          EntradaCon(DF_TRAPECIO, trapecio, ud, 0.1, {-0.3, 0.5}), 0,
          {-1.001, 0, -0.4, 0, -0.1, 1, 0.3, 1, 0.6, 0, 1.001, 0}},
+        {"interval of half-width h", EntradaCon(DF_INTERVALO, {0.999, 1, 1.4, 1.401}, {-9, 9}, -2), 0,
+         {-9, 0, -2.201, 0, -2.2, 1, -1.8, 1, -1.799, 0, 9, 0}},
         {"triangle peak on the value", EntradaCon(DF_TRIANGULO, {1, 1.9995, 2.0005, 4}, {-9, 9}, 0), 0,
          {-9, 0, -1, 0, -0.0005, 1, 0.0005, 1, 2, 0, 9, 0}},
     };
