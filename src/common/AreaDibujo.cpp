@@ -30,8 +30,12 @@ void AreaDibujo::EscalaPixeles() {
     EscalaCambiada();
 }
 
-double AreaDibujo::EscalaIzquierda() const { return EscalaUsuario_ ? Izquierda_ : 0.0; }
-double AreaDibujo::EscalaArriba() const { return EscalaUsuario_ ? Arriba_ : 0.0; }
+double AreaDibujo::EscalaIzquierda() const {
+    return EscalaUsuario_ ? Izquierda_ : 0.0;
+}
+double AreaDibujo::EscalaArriba() const {
+    return EscalaUsuario_ ? Arriba_ : 0.0;
+}
 double AreaDibujo::Ancho() const {
     return EscalaUsuario_ ? AnchoU_ : double(qMax(1, AnchoPixeles()));
 }
@@ -39,12 +43,22 @@ double AreaDibujo::Alto() const {
     return EscalaUsuario_ ? AltoU_ : double(qMax(1, AltoPixeles()));
 }
 
-void AreaDibujo::FijarAnchoLinea(int Pixeles) { AnchoLinea_ = qMax(1, Pixeles); }
+void AreaDibujo::FijarAnchoLinea(int Pixeles) {
+    AnchoLinea_ = qMax(1, Pixeles);
+}
 
-double AreaDibujo::FraccionX(double x) const { return (x - EscalaIzquierda()) / Ancho(); }
-double AreaDibujo::FraccionY(double y) const { return (y - EscalaArriba()) / Alto(); }
-double AreaDibujo::UsuarioX(double fx) const { return EscalaIzquierda() + fx * Ancho(); }
-double AreaDibujo::UsuarioY(double fy) const { return EscalaArriba() + fy * Alto(); }
+double AreaDibujo::FraccionX(double x) const {
+    return (x - EscalaIzquierda()) / Ancho();
+}
+double AreaDibujo::FraccionY(double y) const {
+    return (y - EscalaArriba()) / Alto();
+}
+double AreaDibujo::UsuarioX(double fx) const {
+    return EscalaIzquierda() + fx * Ancho();
+}
+double AreaDibujo::UsuarioY(double fy) const {
+    return EscalaArriba() + fy * Alto();
+}
 
 void AreaDibujo::Agregar(OperacionDibujo op) {
     op.FX1 = FraccionX(op.X1);

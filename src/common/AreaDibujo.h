@@ -26,9 +26,15 @@ constexpr ColorDibujo Azul = 0xFF0000;
 constexpr ColorDibujo Amarillo = 0x00FFFF;
 constexpr ColorDibujo Cian = 0xFFFF00;
 constexpr ColorDibujo Magenta = 0xFF00FF;
-inline int Rojo8(ColorDibujo c) { return int(c & 0xFF); }
-inline int Verde8(ColorDibujo c) { return int((c >> 8) & 0xFF); }
-inline int Azul8(ColorDibujo c) { return int((c >> 16) & 0xFF); }
+inline int Rojo8(ColorDibujo c) {
+    return int(c & 0xFF);
+}
+inline int Verde8(ColorDibujo c) {
+    return int((c >> 8) & 0xFF);
+}
+inline int Azul8(ColorDibujo c) {
+    return int((c >> 16) & 0xFF);
+}
 } // namespace Colores
 
 // Line styles of a picture area.

@@ -7,7 +7,9 @@
 
 namespace {
 
-QColor AColor(ColorDibujo c) { return QColor(Colores::Rojo8(c), Colores::Verde8(c), Colores::Azul8(c)); }
+QColor AColor(ColorDibujo c) {
+    return QColor(Colores::Rojo8(c), Colores::Verde8(c), Colores::Azul8(c));
+}
 
 Qt::PenStyle Estilo(int e) {
     switch (e) {
@@ -26,17 +28,25 @@ AreaDibujoWidget::AreaDibujoWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-int AreaDibujoWidget::AnchoPixeles() const { return qMax(1, width()); }
-int AreaDibujoWidget::AltoPixeles() const { return qMax(1, height()); }
+int AreaDibujoWidget::AnchoPixeles() const {
+    return qMax(1, width());
+}
+int AreaDibujoWidget::AltoPixeles() const {
+    return qMax(1, height());
+}
 
 void AreaDibujoWidget::FijarColorFondo(ColorDibujo c) {
     Fondo_ = c;
     update();
 }
 
-int AreaDibujoWidget::AltoTextoPixeles() const { return fontMetrics().height(); }
+int AreaDibujoWidget::AltoTextoPixeles() const {
+    return fontMetrics().height();
+}
 
-void AreaDibujoWidget::Cambiado() { update(); }
+void AreaDibujoWidget::Cambiado() {
+    update();
+}
 
 void AreaDibujoWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -58,7 +58,8 @@ private:
         const double xb = x(B, b), yb = y(B, b);
         bool dentro = false;
         if (xa <= xb) {
-            const double v = Segments::ValorSegmento(x(B, b - 1), y(B, b - 1), xb, yb, xa, ya, dentro);
+            const double v =
+                Segments::ValorSegmento(x(B, b - 1), y(B, b - 1), xb, yb, xa, ya, dentro);
             const bool cruce = Minimo ? ya >= v : ya <= v;
             if (dentro && cruce) {
                 Cruzar(A, a, B, b);
@@ -68,7 +69,8 @@ private:
             }
             ++a;
         } else {
-            const double v = Segments::ValorSegmento(x(A, a - 1), y(A, a - 1), xa, ya, xb, yb, dentro);
+            const double v =
+                Segments::ValorSegmento(x(A, a - 1), y(A, a - 1), xa, ya, xb, yb, dentro);
             if (!dentro) {
                 Cruzar(B, b, A, a);
                 Seguida = B;

@@ -28,7 +28,9 @@ struct Paralela {
     }
 };
 
-bool EnSubida(double x, double A, double B) { return A < x && x < B; }
+bool EnSubida(double x, double A, double B) {
+    return A < x && x < B;
+}
 bool EnBajada(double x, double A, double B, double C, double D) {
     return !EnSubida(x, A, B) && C < x && x < D;
 }

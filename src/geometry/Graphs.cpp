@@ -166,8 +166,12 @@ void FijarDivisionesRejilla(int Verticales, int Horizontales) {
     DivV = Verticales;
     DivH = Horizontales;
 }
-int DivisionesVerticales() { return qMax(1, DivV); }
-int DivisionesHorizontales() { return qMax(1, DivH); }
+int DivisionesVerticales() {
+    return qMax(1, DivV);
+}
+int DivisionesHorizontales() {
+    return qMax(1, DivH);
+}
 
 ColorDibujo ColorTipo(int Tipo) {
     switch (Tipo) {
@@ -221,8 +225,8 @@ Margenes AjustarMargenes(AreaDibujo& a, double x0, double Rx, double y0, double 
 void DibujarConjuntosDifusos(const Sistema& s, int Tipo, int IdVariable, AreaDibujo& PBoxConjuntos,
                              EtiquetaValor& LblCabecera, EtiquetaValor& LblMin,
                              EtiquetaValor& LblMed, EtiquetaValor& LblMax, AreaDibujo* PBoxDifusor,
-                             EtiquetaValor* LblMinD, EtiquetaValor* LblMedD,
-                             EtiquetaValor* LblMaxD, int IdConjDif, bool MarcarDifusor) {
+                             EtiquetaValor* LblMinD, EtiquetaValor* LblMedD, EtiquetaValor* LblMaxD,
+                             int IdConjDif, bool MarcarDifusor) {
     Variable v;
     if (!Buscar(s, Tipo, IdVariable, v))
         return;
@@ -290,18 +294,20 @@ void DibujarConjuntosDifusos(const Sistema& s, int Tipo, int IdVariable, AreaDib
                        {md.Izquierdo / 5, md.Izquierdo / 7, md.Inferior / 3, md.Inferior / 7});
 
     if (!entrada)
-        TrazarConjuntosDifusos(s, CLASE_SALIDA, IdVariable, PBoxConjuntos, nullptr, IdConjDif, false);
+        TrazarConjuntosDifusos(s, CLASE_SALIDA, IdVariable, PBoxConjuntos, nullptr, IdConjDif,
+                               false);
     else if (MarcarDifusor)
         TrazarConjuntosDifusos(s, CLASE_ENTRADA, IdVariable, PBoxConjuntos, difusor, -1, true);
     else
-        TrazarConjuntosDifusos(s, CLASE_ENTRADA, IdVariable, PBoxConjuntos, difusor, IdConjDif, false);
+        TrazarConjuntosDifusos(s, CLASE_ENTRADA, IdVariable, PBoxConjuntos, difusor, IdConjDif,
+                               false);
 }
 
 void DibujarConjuntosDifusos(int Tipo, int IdVariable, AreaDibujo& PBoxConjuntos,
                              EtiquetaValor& LblCabecera, EtiquetaValor& LblMin,
                              EtiquetaValor& LblMed, EtiquetaValor& LblMax, AreaDibujo* PBoxDifusor,
-                             EtiquetaValor* LblMinD, EtiquetaValor* LblMedD,
-                             EtiquetaValor* LblMaxD, int IdConjDif, bool MarcarDifusor) {
+                             EtiquetaValor* LblMinD, EtiquetaValor* LblMedD, EtiquetaValor* LblMaxD,
+                             int IdConjDif, bool MarcarDifusor) {
     DibujarConjuntosDifusos(Kernel::SistemaActual, Tipo, IdVariable, PBoxConjuntos, LblCabecera,
                             LblMin, LblMed, LblMax, PBoxDifusor, LblMinD, LblMedD, LblMaxD,
                             IdConjDif, MarcarDifusor);
@@ -425,8 +431,8 @@ void DibujarMarcaValor(double XMin, double XMax, double Valor, ColorDibujo Color
 }
 
 void DibujarSecuencia(double Minimo, double Maximo, const QList<double>& Posiciones,
-                      const QList<double>& Valores, ColorDibujo Color, int Ancho, AreaDibujo& Picture,
-                      bool Marcar, double XMarca, double YMarca) {
+                      const QList<double>& Valores, ColorDibujo Color, int Ancho,
+                      AreaDibujo& Picture, bool Marcar, double XMarca, double YMarca) {
     Secuencia(ClaseSecuencia::Secuencia, Minimo, Maximo, Posiciones, Valores, Color, Ancho, Picture,
               Marcar, XMarca, YMarca);
 }

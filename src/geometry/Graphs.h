@@ -29,14 +29,14 @@ ColorDibujo ColorTipo(int Tipo);
 void DibujarConjuntosDifusos(const Sistema& s, int Tipo, int IdVariable, AreaDibujo& PBoxConjuntos,
                              EtiquetaValor& LblCabecera, EtiquetaValor& LblMin,
                              EtiquetaValor& LblMed, EtiquetaValor& LblMax, AreaDibujo* PBoxDifusor,
-                             EtiquetaValor* LblMinD, EtiquetaValor* LblMedD,
-                             EtiquetaValor* LblMaxD, int IdConjDif, bool MarcarDifusor);
+                             EtiquetaValor* LblMinD, EtiquetaValor* LblMedD, EtiquetaValor* LblMaxD,
+                             int IdConjDif, bool MarcarDifusor);
 // The same on the loaded system.
 void DibujarConjuntosDifusos(int Tipo, int IdVariable, AreaDibujo& PBoxConjuntos,
                              EtiquetaValor& LblCabecera, EtiquetaValor& LblMin,
                              EtiquetaValor& LblMed, EtiquetaValor& LblMax, AreaDibujo* PBoxDifusor,
-                             EtiquetaValor* LblMinD, EtiquetaValor* LblMedD,
-                             EtiquetaValor* LblMaxD, int IdConjDif, bool MarcarDifusor);
+                             EtiquetaValor* LblMinD, EtiquetaValor* LblMedD, EtiquetaValor* LblMaxD,
+                             int IdConjDif, bool MarcarDifusor);
 
 // The curves of that view on areas already scaled.
 void TrazarConjuntosDifusos(const Sistema& s, int Tipo, int IdVariable, AreaDibujo& PBoxConjuntos,
@@ -71,8 +71,8 @@ void DibujarMarcaValor(double XMin, double XMax, double Valor, ColorDibujo Color
 // pixels at the states, DibujarSecuencia with Marcar a red dot of 10 at (XMarca, YMarca);
 // DibujarSecuenciaVariable draws the line alone.
 void DibujarSecuencia(double Minimo, double Maximo, const QList<double>& Posiciones,
-                      const QList<double>& Valores, ColorDibujo Color, int Ancho, AreaDibujo& Picture,
-                      bool Marcar, double XMarca, double YMarca);
+                      const QList<double>& Valores, ColorDibujo Color, int Ancho,
+                      AreaDibujo& Picture, bool Marcar, double XMarca, double YMarca);
 void DibujarSecuenciaValores(double Minimo, double Maximo, const QList<double>& Posiciones,
                              const QList<double>& Valores, ColorDibujo Color, int Ancho,
                              AreaDibujo& Picture);

@@ -33,9 +33,11 @@ TEST(FuzzySets, PoligonalConjuntoOfEveryShapeExtendedOverTheUniverse) {
     } casos[] = {
         {Conjunto(CD_SINGLETON, {0.9985, 0.9995, 1.0005, 1.0015}),
          {u0, 0, 0.9985, 0, 0.9995, 1, 1.0005, 1, 1.0015, 0, u1, 0}},
-        {Conjunto(CD_INTERVALO, {0.999, 1, 2, 2.001}), {u0, 0, 0.999, 0, 1, 1, 2, 1, 2.001, 0, u1, 0}},
+        {Conjunto(CD_INTERVALO, {0.999, 1, 2, 2.001}),
+         {u0, 0, 0.999, 0, 1, 1, 2, 1, 2.001, 0, u1, 0}},
         {Conjunto(CD_L, {u0, -1, 2, 3}), {u0, 0, u0, 0, -1, 1, 2, 1, 3, 0, u1, 0}},
-        {Conjunto(CD_TRIANGULO, {0, 1.9995, 2.0005, 3}), {u0, 0, 0, 0, 1.9995, 1, 2.0005, 1, 3, 0, u1, 0}},
+        {Conjunto(CD_TRIANGULO, {0, 1.9995, 2.0005, 3}),
+         {u0, 0, 0, 0, 1.9995, 1, 2.0005, 1, 3, 0, u1, 0}},
         {Conjunto(CD_TRAPECIO, {0, 1, 2, 3}), {u0, 0, 0, 0, 1, 1, 2, 1, 3, 0, u1, 0}},
         {Conjunto(CD_GAMMA, {0, 1, 4, u1}), {u0, 0, 0, 0, 1, 1, 4, 1, u1, 0, u1, 0}},
         {Conjunto(CD_TRAPECIO_EXTENDIDO, {0, 1, 2, 3}, {0.5, 0.3, 2.5, 0.6}),
@@ -61,19 +63,28 @@ TEST(FuzzySets, ExtendedPointsAreSortedIntoSidesInListOrder) {
         const char* que;
         Lista ext, esperado;
     } casos[] = {
-        {"on A, B, core and D: left out", {0, 0.2, 1, 0.5, 1.5, 0.7, 3, 0.1}, {0, 0, 1, 1, 2, 1, 3, 0}},
+        {"on A, B, core and D: left out",
+         {0, 0.2, 1, 0.5, 1.5, 0.7, 3, 0.1},
+         {0, 0, 1, 1, 2, 1, 3, 0}},
         {"left out among kept",
          {-0.5, 0.1, 0.5, 0.3, 1.5, 0.9, 2.5, 0.6},
          {0, 0, 0.5, 0.3, 1, 1, 2, 1, 2.5, 0.6, 3, 0}},
-        {"descending kept as listed", {0.8, 0.6, 0.2, 0.2}, {0, 0, 0.8, 0.6, 0.2, 0.2, 1, 1, 2, 1, 3, 0}},
-        {"same abscissa: vertical edge", {0.5, 0.2, 0.5, 0.7}, {0, 0, 0.5, 0.2, 0.5, 0.7, 1, 1, 2, 1, 3, 0}},
-        {"falling listed first", {2.5, 0.6, 0.5, 0.3}, {0, 0, 0.5, 0.3, 1, 1, 2, 1, 2.5, 0.6, 3, 0}},
+        {"descending kept as listed",
+         {0.8, 0.6, 0.2, 0.2},
+         {0, 0, 0.8, 0.6, 0.2, 0.2, 1, 1, 2, 1, 3, 0}},
+        {"same abscissa: vertical edge",
+         {0.5, 0.2, 0.5, 0.7},
+         {0, 0, 0.5, 0.2, 0.5, 0.7, 1, 1, 2, 1, 3, 0}},
+        {"falling listed first",
+         {2.5, 0.6, 0.5, 0.3},
+         {0, 0, 0.5, 0.3, 1, 1, 2, 1, 2.5, 0.6, 3, 0}},
         {"unpaired last value", {0.5, 0.3, 2.5}, {0, 0, 0.5, 0.3, 1, 1, 2, 1, 3, 0}},
         {"empty list", {}, {0, 0, 1, 1, 2, 1, 3, 0}},
     };
     for (const Caso& c : casos) {
         Lista p;
-        FuzzySets::PoligonalConjunto(Conjunto(CD_TRAPECIO_EXTENDIDO, {0, 1, 2, 3}, c.ext), p, false, 0, 0);
+        FuzzySets::PoligonalConjunto(Conjunto(CD_TRAPECIO_EXTENDIDO, {0, 1, 2, 3}, c.ext), p, false,
+                                     0, 0);
         EsperarCerca(p, c.esperado, c.que);
     }
 }
@@ -107,29 +118,50 @@ TEST(FuzzySets, PoligonalDifusorPlacesTheCoreCentreOnTheValue) {
         int id;
         Lista esperado;
     } casos[] = {
-        {"singleton inside", EntradaCon(DF_SINGLETON, singleton, ud, 0.3), 0,
+        {"singleton inside",
+         EntradaCon(DF_SINGLETON, singleton, ud, 0.3),
+         0,
          {-1.001, 0, 0.2985, 0, 0.2995, 1, 0.3005, 1, 0.3015, 0, 1.001, 0}},
-        {"centred on 0, no universe points", EntradaCon(DF_SINGLETON, singleton, ud, 0.3), -1,
+        {"centred on 0, no universe points",
+         EntradaCon(DF_SINGLETON, singleton, ud, 0.3),
+         -1,
          {-0.0015, 0, -0.0005, 1, 0.0005, 1, 0.0015, 0}},
         // The foot on the bound or past it gets a zero point 0.001 further out.
-        {"singleton on the bound the user sees", EntradaCon(DF_SINGLETON, singleton, ud, 1), 0,
+        {"singleton on the bound the user sees",
+         EntradaCon(DF_SINGLETON, singleton, ud, 1),
+         0,
          {-1.001, 0, 0.9985, 0, 0.9995, 1, 1.0005, 1, 1.0015, 0, 1.0025, 0}},
-        {"trapezoid past the upper bound", EntradaCon(DF_TRAPECIO, trapecio, ud, 0.8), 0,
+        {"trapezoid past the upper bound",
+         EntradaCon(DF_TRAPECIO, trapecio, ud, 0.8),
+         0,
          {-1.001, 0, 0.3, 0, 0.6, 1, 1.0, 1, 1.3, 0, 1.301, 0}},
-        {"trapezoid past the lower bound", EntradaCon(DF_TRAPECIO, trapecio, ud, -0.8), 0,
+        {"trapezoid past the lower bound",
+         EntradaCon(DF_TRAPECIO, trapecio, ud, -0.8),
+         0,
          {-1.301, 0, -1.3, 0, -1.0, 1, -0.6, 1, -0.3, 0, 1.001, 0}},
-        {"both feet past", EntradaCon(DF_TRAPECIO, trapecio, {-0.301, 0.301}, 0), 0,
+        {"both feet past",
+         EntradaCon(DF_TRAPECIO, trapecio, {-0.301, 0.301}, 0),
+         0,
          {-0.501, 0, -0.5, 0, -0.2, 1, 0.2, 1, 0.5, 0, 0.501, 0}},
-        {"only the form counts", EntradaCon(DF_TRAPECIO, {1, 2, 4, 5}, {-9, 9}, 0), -1,
+        {"only the form counts",
+         EntradaCon(DF_TRAPECIO, {1, 2, 4, 5}, {-9, 9}, 0),
+         -1,
          {-2, 0, -1, 1, 1, 1, 2, 0}},
-        {"extended", EntradaCon(DF_TRAPECIO_EXTENDIDO, trapecio, ud, 0.1, {-0.3, 0.5}), 0,
+        {"extended",
+         EntradaCon(DF_TRAPECIO_EXTENDIDO, trapecio, ud, 0.1, {-0.3, 0.5}),
+         0,
          {-1.001, 0, -0.4, 0, -0.2, 0.5, -0.1, 1, 0.3, 1, 0.6, 0, 1.001, 0}},
         {"extended points of a trapezoid ignored",
-         EntradaCon(DF_TRAPECIO, trapecio, ud, 0.1, {-0.3, 0.5}), 0,
+         EntradaCon(DF_TRAPECIO, trapecio, ud, 0.1, {-0.3, 0.5}),
+         0,
          {-1.001, 0, -0.4, 0, -0.1, 1, 0.3, 1, 0.6, 0, 1.001, 0}},
-        {"interval of half-width h", EntradaCon(DF_INTERVALO, {0.999, 1, 1.4, 1.401}, {-9, 9}, -2), 0,
+        {"interval of half-width h",
+         EntradaCon(DF_INTERVALO, {0.999, 1, 1.4, 1.401}, {-9, 9}, -2),
+         0,
          {-9, 0, -2.201, 0, -2.2, 1, -1.8, 1, -1.799, 0, 9, 0}},
-        {"triangle peak on the value", EntradaCon(DF_TRIANGULO, {1, 1.9995, 2.0005, 4}, {-9, 9}, 0), 0,
+        {"triangle peak on the value",
+         EntradaCon(DF_TRIANGULO, {1, 1.9995, 2.0005, 4}, {-9, 9}, 0),
+         0,
          {-9, 0, -1, 0, -0.0005, 1, 0.0005, 1, 2, 0, 9, 0}},
     };
     for (const Caso& c : casos) {
@@ -142,7 +174,8 @@ TEST(FuzzySets, PoligonalDifusorPlacesTheCoreCentreOnTheValue) {
 TEST(FuzzySets, PoligonalesEntradaGivesPlacedFuzzifierAndExtendedLabel) {
     Entrada e = EntradaCon(DF_TRIANGULO, {-0.2, -0.0005, 0.0005, 0.2}, {-0.001, 10.001}, 4);
     e.VCrisps = {4, 6};
-    e.ConjDifusos = {Conjunto(CD_TRAPECIO, {0, 1, 2, 3}), Conjunto(CD_TRIANGULO, {5, 5.9995, 6.0005, 7})};
+    e.ConjDifusos = {Conjunto(CD_TRAPECIO, {0, 1, 2, 3}),
+                     Conjunto(CD_TRIANGULO, {5, 5.9995, 6.0005, 7})};
     Lista XD, YD, XC{1}, YC{1};
     FuzzySets::PoligonalesEntrada(e, 1, 1, XD, YD, XC, YC);
     EsperarCerca(XD, {-0.001, 5.8, 5.9995, 6.0005, 6.2, 10.001}, "fuzzifier X");
@@ -171,7 +204,8 @@ TEST(FuzzySets, PoligonalesSalidaGivesLevelLineAndExtendedLabel) {
 // A Gamma label near the upper bound and a singleton fuzzifier on that bound: the label's
 // possibility is 1 there. The placed fuzzifier ends past the stored bound, on a slope.
 TEST(FuzzySets, PossibilityNearTheUpperBoundIsKept) {
-    Entrada e = EntradaCon(DF_SINGLETON, {-0.0015, -0.0005, 0.0005, 0.0015}, {-1.001, 1.001}, 0.9995);
+    Entrada e =
+        EntradaCon(DF_SINGLETON, {-0.0015, -0.0005, 0.0005, 0.0015}, {-1.001, 1.001}, 0.9995);
     e.ConjDifusos = {Conjunto(CD_GAMMA, {0.5, 0.8, 1.0, 1.001})};
     Lista XD, YD, XC, YC, XR, YR;
     FuzzySets::PoligonalesEntrada(e, 0, 0, XD, YD, XC, YC);

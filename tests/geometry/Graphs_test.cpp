@@ -43,8 +43,12 @@ Sistema Fixture() {
     return s;
 }
 
-bool Horizontal(const Op& o) { return o.Tipo == Op::Linea && o.Y1 == o.Y2; }
-bool Vertical(const Op& o) { return o.Tipo == Op::Linea && o.X1 == o.X2; }
+bool Horizontal(const Op& o) {
+    return o.Tipo == Op::Linea && o.Y1 == o.Y2;
+}
+bool Vertical(const Op& o) {
+    return o.Tipo == Op::Linea && o.X1 == o.X2;
+}
 
 // The white lines of a drawing sorted by what they are.
 struct Blancas {

@@ -53,8 +53,7 @@ TEST(Segments, ValorSegmentoInsideOutsideAndSpecialSegments) {
         {0, 0.3, 5, 0.3, 4, 9, true, 0.3},   // horizontal: no division
         {1, 0, 1, 1, 1, 0.7, true, 0.7},     // vertical at its abscissa
         {1, 0.4, 1, 0.4, 1, 0.9, true, 0.4}, // one point: flat test first
-        {0, 0, 2, 1, 2.0000001, 9, false, 0},
-        {2, 1, 0, 0, -1e-9, 9, false, 0},
+        {0, 0, 2, 1, 2.0000001, 9, false, 0}, {2, 1, 0, 0, -1e-9, 9, false, 0},
     };
     for (const Caso& c : casos) {
         bool dentro = !c.dentro;
@@ -71,18 +70,18 @@ TEST(Segments, InterseccionSegmentosFixedAnswersAndTiltedParallels) {
         double s[8];
         double xi, yi;
     } casos[] = {
-        {{1, 0, 1, 1, 0, 0.5, 3, 0.5}, 1, 0.5},            // vertical, horizontal
-        {{0, 0.5, 3, 0.5, 1, 0, 1, 1}, 1, 0.5},            // horizontal, vertical
-        {{1, 0, 1, 1, 0, 0, 2, 1}, 1, 0.5},                // vertical, oblique
-        {{0, 0, 2, 1, 1, 0, 1, 1}, 1, 0.5},                // oblique, vertical
-        {{0, 0.25, 3, 0.25, 0, 0, 2, 1}, 0.5, 0.25},       // horizontal, oblique
-        {{0, 0, 2, 1, 0, 0.25, 3, 0.25}, 0.5, 0.25},       // oblique, horizontal
-        {{2, 0.3, 2, 0.3, 0, 0, 4, 1}, 2, 0.3},            // first a point
-        {{0, 0, 4, 1, 3, 0.6, 3, 0.6}, 3, 0.6},            // second a point
-        {{0, 0, 1, 1, 0, 1, 1, 2}, 1000, 1001},            // parallel obliques, m1 tilted
-        {{2, 0, 3, 0, 0, 0.5, 1, 0.5}, 502, 0.5},          // two horizontals
-        {{0, 0, 2, 1, 4, 2, 6, 3}, 0, 0},                  // one line: the first start
-        {{0, 0, 4, 1, 0, 1, 4, 0}, 2, 0.5},                // a true crossing
+        {{1, 0, 1, 1, 0, 0.5, 3, 0.5}, 1, 0.5},      // vertical, horizontal
+        {{0, 0.5, 3, 0.5, 1, 0, 1, 1}, 1, 0.5},      // horizontal, vertical
+        {{1, 0, 1, 1, 0, 0, 2, 1}, 1, 0.5},          // vertical, oblique
+        {{0, 0, 2, 1, 1, 0, 1, 1}, 1, 0.5},          // oblique, vertical
+        {{0, 0.25, 3, 0.25, 0, 0, 2, 1}, 0.5, 0.25}, // horizontal, oblique
+        {{0, 0, 2, 1, 0, 0.25, 3, 0.25}, 0.5, 0.25}, // oblique, horizontal
+        {{2, 0.3, 2, 0.3, 0, 0, 4, 1}, 2, 0.3},      // first a point
+        {{0, 0, 4, 1, 3, 0.6, 3, 0.6}, 3, 0.6},      // second a point
+        {{0, 0, 1, 1, 0, 1, 1, 2}, 1000, 1001},      // parallel obliques, m1 tilted
+        {{2, 0, 3, 0, 0, 0.5, 1, 0.5}, 502, 0.5},    // two horizontals
+        {{0, 0, 2, 1, 4, 2, 6, 3}, 0, 0},            // one line: the first start
+        {{0, 0, 4, 1, 0, 1, 4, 0}, 2, 0.5},          // a true crossing
     };
     for (const Caso& c : casos) {
         double xi = -1, yi = -1;
@@ -161,16 +160,31 @@ TEST(FuzzyOpSets, WorkedExamples) {
         Operacion op;
         Puntos p1, p2, esperado;
     } casos[] = {
-        {"level min label", Operacion::Minimo, nivel, etiqueta,
+        {"level min label",
+         Operacion::Minimo,
+         nivel,
+         etiqueta,
          {{-0.001, 0}, {2, 0}, {3, 0.5}, {5, 0.5}, {6, 0}, {10.001, 0}}},
-        {"level max label", Operacion::Maximo, nivel, etiqueta,
+        {"level max label",
+         Operacion::Maximo,
+         nivel,
+         etiqueta,
          {{-0.001, 0}, {0, 0.5}, {3, 0.5}, {4, 1}, {5, 0.5}, {10, 0.5}, {10.001, 0}}},
-        {"separate max", Operacion::Maximo, tri1, tri2,
+        {"separate max",
+         Operacion::Maximo,
+         tri1,
+         tri2,
          {{-0.001, 0}, {1, 0}, {2, 0.7}, {3, 0}, {5, 0}, {6, 0.4}, {7, 0}, {10.001, 0}}},
         {"separate min", Operacion::Minimo, tri1, tri2, {{-0.001, 0}, {10.001, 0}}},
-        {"overlap min", Operacion::Minimo, sol1, sol2,
+        {"overlap min",
+         Operacion::Minimo,
+         sol1,
+         sol2,
          {{-0.001, 0}, {2, 0}, {3.5, 0.75}, {5, 0}, {10.001, 0}}},
-        {"overlap max", Operacion::Maximo, sol1, sol2,
+        {"overlap max",
+         Operacion::Maximo,
+         sol1,
+         sol2,
          {{-0.001, 0}, {1, 0}, {3, 1}, {3.5, 0.75}, {4, 1}, {6, 0}, {10.001, 0}}},
     };
     for (const Caso& c : casos) {
@@ -320,8 +334,8 @@ public:
             e.UniversoDiscurso = {u0, u1};
             const double ancho = U(0.01, 0.6) * (hi - lo);
             ConjuntoDifuso forma = Conjunto(-ancho, ancho);
-            e.Difusor.Tipo = forma.Tipo == CD_TRAPECIO_EXTENDIDO ? DF_TRAPECIO_EXTENDIDO
-                                                                 : N(20, 23);
+            e.Difusor.Tipo =
+                forma.Tipo == CD_TRAPECIO_EXTENDIDO ? DF_TRAPECIO_EXTENDIDO : N(20, 23);
             e.Difusor.PBasicos = forma.PBasicos;
             e.Difusor.PExtendidos = forma.PExtendidos;
             e.VCrisps = {Valor(lo, hi)};
@@ -415,7 +429,8 @@ TEST(FuzzyOpSets, SweepEqualsPointwiseEnvelopeOnRandomPolylines) {
             // is that of the aligned polylines.
             for (double x : xs) {
                 const double v1 = Evaluar(a, b, x), v2 = Evaluar(c, d, x);
-                const double esperado = op == Operacion::Minimo ? std::min(v1, v2) : std::max(v1, v2);
+                const double esperado =
+                    op == Operacion::Minimo ? std::min(v1, v2) : std::max(v1, v2);
                 const double obtenido = Evaluar(XR, YR, x);
                 if (std::abs(obtenido - esperado) > 1e-9) {
                     ++fallos;
