@@ -1,7 +1,9 @@
 #include "shell/FrmGeneral.h"
 
+#include "common/AreaDibujoWidget.h"
 #include "common/Proceso.h"
 #include "common/Plataforma.h"
+#include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "model/Rules.h"
 #include "resources/Recursos.h"
@@ -11,7 +13,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -91,27 +92,27 @@ FrmGeneral::FrmGeneral(QWidget* parent) : QWidget(parent) {
     PBoxGeneral->setFrameShape(QFrame::StyledPanel);
     PBoxGeneral->setPixmap(Recursos::Imagen(QStringLiteral("A"), 64));
 
-    PBoxDifusor = new QFrame(this);
-    PBoxDifusor->setFrameShape(QFrame::StyledPanel);
+    PBoxDifusor = new AreaDibujoWidget(this);
     PBoxDifusor->setObjectName(QStringLiteral("PBoxDifusor"));
-    PBoxVariable = new QFrame(this);
-    PBoxVariable->setFrameShape(QFrame::StyledPanel);
+    PBoxVariable = new AreaDibujoWidget(this);
     PBoxVariable->setObjectName(QStringLiteral("PBoxVariable"));
 
-    auto nuevoRotulo = [this](const char* nombre) {
-        auto* l = new QLabel(this);
+    // The captions live inside their picture area, light on its dark background.
+    auto nuevoRotulo = [](AreaDibujoWidget* area, const char* nombre) {
+        auto* l = new EtiquetaValorWidget(area);
         l->setObjectName(QString::fromLatin1(nombre));
-        l->setTextFormat(Qt::PlainText);
-        l->hide();
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
         return l;
     };
-    LblMinD = nuevoRotulo("LblMinD");
-    LblMedD = nuevoRotulo("LblMedD");
-    LblMaxD = nuevoRotulo("LblMaxD");
-    LblEtiquetaSeleccionada = nuevoRotulo("LblEtiquetaSeleccionada");
-    LblMin = nuevoRotulo("LblMin");
-    LblMed = nuevoRotulo("LblMed");
-    LblMax = nuevoRotulo("LblMax");
+    LblMinD = nuevoRotulo(PBoxDifusor, "LblMinD");
+    LblMedD = nuevoRotulo(PBoxDifusor, "LblMedD");
+    LblMaxD = nuevoRotulo(PBoxDifusor, "LblMaxD");
+    LblEtiquetaSeleccionada = nuevoRotulo(PBoxVariable, "LblEtiquetaSeleccionada");
+    LblMin = nuevoRotulo(PBoxVariable, "LblMin");
+    LblMed = nuevoRotulo(PBoxVariable, "LblMed");
+    LblMax = nuevoRotulo(PBoxVariable, "LblMax");
 
     auto nuevoTexto = [this](const char* nombre) {
         auto* t = new QPlainTextEdit(this);
@@ -245,8 +246,6 @@ void FrmGeneral::EstadoGeneral() {
     TxTBoxCons->hide();
     PBoxDifusor->hide();
     PBoxVariable->hide();
-    for (QLabel* l : {LblMinD, LblMedD, LblMaxD, LblEtiquetaSeleccionada, LblMin, LblMed, LblMax})
-        l->hide();
     PBoxGeneral->show();
 }
 
@@ -255,29 +254,13 @@ void FrmGeneral::MostrarDetalle() {
     const ArbolGeneral::Detalle d =
         ArbolGeneral::DetalleNodo(Kernel::SistemaActual, seccionNodo, elementoNodo);
     const QRect arbol = ArbolDatosGenerales->geometry();
-    const int arriba = arbol.bottom() + 1 + Px(10);
-    const int alto = PBoxGeneral->height();
-    const int rotulo = fontMetrics().height() + 2;
-    // A picture area with its heading above it and its three scale captions below.
-    auto colocar = [&](QFrame* area, QLabel* cabecera, QLabel* min, QLabel* med,
-                       QLabel* max, int x, int ancho) {
-        int y = arriba;
-        if (cabecera) {
-            cabecera->setGeometry(x, y, ancho, rotulo);
-            cabecera->show();
-        }
-        y += rotulo;
-        area->setGeometry(x, y, ancho, std::max(10, alto - 2 * rotulo));
-        const int ys = y + area->height();
-        min->setGeometry(x, ys, ancho / 3, rotulo);
-        min->setAlignment(Qt::AlignLeft);
-        med->setGeometry(x + ancho / 3, ys, ancho / 3, rotulo);
-        med->setAlignment(Qt::AlignHCenter);
-        max->setGeometry(x + 2 * ancho / 3, ys, ancho - 2 * ancho / 3, rotulo);
-        max->setAlignment(Qt::AlignRight);
-        for (QLabel* l : {min, med, max})
+    const QRect panel = PBoxGeneral->geometry();
+    // The scale captions stand on the bottom edge of their area, the heading on its top.
+    auto alPie = [](AreaDibujoWidget* area, std::initializer_list<EtiquetaValorWidget*> rotulos) {
+        for (EtiquetaValorWidget* l : rotulos) {
+            l->move(l->x(), std::max(0, area->height() - l->height()));
             l->show();
-        area->show();
+        }
     };
     switch (d.Tipo) {
     case ArbolGeneral::Panel::General:
@@ -285,19 +268,31 @@ void FrmGeneral::MostrarDetalle() {
     case ArbolGeneral::Panel::Entrada: {
         PBoxGeneral->hide();
         const int anchoDifusor = arbol.width() * 35 / 100;
-        colocar(PBoxDifusor, nullptr, LblMinD, LblMedD, LblMaxD, arbol.left(), anchoDifusor);
-        colocar(PBoxVariable, LblEtiquetaSeleccionada, LblMin, LblMed, LblMax,
-                arbol.left() + anchoDifusor + Px(9), arbol.width() * 65 / 100);
-        // The heading of the sets stands over both pictures.
-        LblEtiquetaSeleccionada->setGeometry(arbol.left(), arriba, arbol.width(), rotulo);
-        DibujarEntrada(d.Indice);
+        PBoxDifusor->setGeometry(arbol.left(), panel.top(), anchoDifusor, panel.height());
+        PBoxVariable->setGeometry(arbol.left() + anchoDifusor + Px(9), panel.top(),
+                                  arbol.width() * 65 / 100, panel.height());
+        PBoxDifusor->show();
+        PBoxVariable->show();
+        PBoxDifusor->Limpiar();
+        PBoxVariable->Limpiar();
+        Graphs::DibujarConjuntosDifusos(CLASE_ENTRADA, d.Indice, *PBoxVariable,
+                                        *LblEtiquetaSeleccionada, *LblMin, *LblMed, *LblMax,
+                                        PBoxDifusor, LblMinD, LblMedD, LblMaxD, -1, false);
+        alPie(PBoxDifusor, {LblMinD, LblMedD, LblMaxD});
+        alPie(PBoxVariable, {LblMin, LblMed, LblMax});
+        LblEtiquetaSeleccionada->move(LblEtiquetaSeleccionada->x(), 0);
         break;
     }
     case ArbolGeneral::Panel::Salida:
         PBoxGeneral->hide();
-        colocar(PBoxVariable, LblEtiquetaSeleccionada, LblMin, LblMed, LblMax, arbol.left(),
-                arbol.width());
-        DibujarSalida(d.Indice);
+        PBoxVariable->setGeometry(arbol.left(), panel.top(), arbol.width(), panel.height());
+        PBoxVariable->show();
+        PBoxVariable->Limpiar();
+        Graphs::DibujarConjuntosDifusos(CLASE_SALIDA, d.Indice, *PBoxVariable,
+                                        *LblEtiquetaSeleccionada, *LblMin, *LblMed, *LblMax,
+                                        nullptr, nullptr, nullptr, nullptr, -1, false);
+        alPie(PBoxVariable, {LblMin, LblMed, LblMax});
+        LblEtiquetaSeleccionada->move(LblEtiquetaSeleccionada->x(), 0);
         break;
     case ArbolGeneral::Panel::Regla: {
         PBoxGeneral->hide();
@@ -313,16 +308,6 @@ void FrmGeneral::MostrarDetalle() {
         break;
     }
     }
-}
-
-// The drawings come from the geometry module once its picture areas are in place; until then
-// the panel shows the heading of the sets and empty picture areas.
-void FrmGeneral::DibujarEntrada(int) {
-    LblEtiquetaSeleccionada->setText(QStringLiteral("C. DIFUSOS - ETIQUETAS LINGÜÍSTICAS"));
-}
-
-void FrmGeneral::DibujarSalida(int) {
-    LblEtiquetaSeleccionada->setText(QStringLiteral("C. DIFUSOS - ETIQUETAS LINGÜÍSTICAS"));
 }
 
 void FrmGeneral::ArbolDatosGenerales_DblClick() {

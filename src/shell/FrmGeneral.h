@@ -12,7 +12,8 @@
 #include <QString>
 #include <QWidget>
 
-class QFrame;
+class AreaDibujoWidget;
+class EtiquetaValorWidget;
 class QLabel;
 class QMdiSubWindow;
 class QPlainTextEdit;
@@ -65,16 +66,16 @@ public:
     QTreeWidget* ArbolDatosGenerales;
     QStatusBar* StaBarGeneral;
     QLabel* PBoxGeneral;
-    // Picture areas of the fuzzifier and of the sets.
-    QFrame* PBoxDifusor;
-    QFrame* PBoxVariable;
-    QLabel* LblMinD;
-    QLabel* LblMedD;
-    QLabel* LblMaxD;
-    QLabel* LblEtiquetaSeleccionada;
-    QLabel* LblMin;
-    QLabel* LblMed;
-    QLabel* LblMax;
+    // Picture areas of the fuzzifier and of the sets, with their captions inside them.
+    AreaDibujoWidget* PBoxDifusor;
+    AreaDibujoWidget* PBoxVariable;
+    EtiquetaValorWidget* LblMinD;
+    EtiquetaValorWidget* LblMedD;
+    EtiquetaValorWidget* LblMaxD;
+    EtiquetaValorWidget* LblEtiquetaSeleccionada;
+    EtiquetaValorWidget* LblMin;
+    EtiquetaValorWidget* LblMed;
+    EtiquetaValorWidget* LblMax;
     QPlainTextEdit* TxtBoxAnt;
     QPlainTextEdit* TxTBoxCons;
     QLabel* LblEntradas;
@@ -110,9 +111,6 @@ private:
     void Colocar();
     void EstadoGeneral();
     void ConectarActivacion();
-    // The drawings of the detail panel.
-    void DibujarEntrada(int IdEntrada);
-    void DibujarSalida(int IdSalida);
 
     QHash<QString, QIcon> ListaIconos;
     QHash<QString, QTreeWidgetItem*> nodos;

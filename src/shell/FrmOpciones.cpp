@@ -1,7 +1,9 @@
 #include "shell/FrmOpciones.h"
 
 #include "common/APIs.h"
+#include "common/AreaDibujoWidget.h"
 #include "common/Plataforma.h"
+#include "geometry/Graphs.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"
 #include "shell/FrmMdi.h"
@@ -9,7 +11,6 @@
 #include "shell/VentanasPrograma.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,8 +78,7 @@ FrmOpciones::FrmOpciones(QWidget* parent) : QDialog(parent) {
     FraTab[1]->setObjectName(QStringLiteral("FraTab(1)"));
     TxtNDH = nuevaCaja(QStringLiteral("TxtNDH"));
     TxtNDV = nuevaCaja(QStringLiteral("TxtNDV"));
-    PBoxCuadricula = new QFrame(FraTab[1]);
-    PBoxCuadricula->setFrameShape(QFrame::StyledPanel);
+    PBoxCuadricula = new AreaDibujoWidget(FraTab[1]);
     PBoxCuadricula->setObjectName(QStringLiteral("PBoxCuadricula"));
     PBoxCuadricula->setMinimumSize(150, 100);
     BotAplicarCuadricula = new QPushButton(QStringLiteral("Aplicar al Gráfico ->"), FraTab[1]);
@@ -180,16 +180,19 @@ bool FrmOpciones::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-// The grid is drawn by the geometry module once its picture areas are in place.
-void FrmOpciones::DibujarCuadricula() {}
+// The divisions in force are those of the settings record until "Aceptar" changes them.
+void FrmOpciones::DibujarCuadricula() {
+    const Opciones& o = SubMain::OpcionesActuales;
+    Graphs::DibujarRejillaMuestra(*PBoxCuadricula, o.DivisionesVerticales,
+                                  o.DivisionesHorizontales);
+}
 
 void FrmOpciones::BotAplicarCuadricula_Click() {
     int verticales = 0, horizontales = 0;
     // The boxes hold valid numbers (a refused text never stays in them); read them as typed.
     FrmOpcionesValores::ValorOpcionValido(TxtNDV->text(), verticales);
     FrmOpcionesValores::ValorOpcionValido(TxtNDH->text(), horizontales);
-    (void)verticales;
-    (void)horizontales;
+    Graphs::DibujarRejillaMuestra(*PBoxCuadricula, verticales, horizontales);
 }
 
 void FrmOpciones::TabOpciones_Click(int indice) {
@@ -240,6 +243,9 @@ void FrmOpciones::CerrarVentanasSobrantes(bool entrada, int maximo) {
 
 void FrmOpciones::BotAceptar_Click() {
     SubMain::OpcionesActuales = OpcionesEditadas;
+    // Every drawing made from now on uses the new grid.
+    Graphs::FijarDivisionesRejilla(OpcionesEditadas.DivisionesVerticales,
+                                   OpcionesEditadas.DivisionesHorizontales);
     GuardarOpciones();
     CerrarVentanasSobrantes(true, OpcionesEditadas.MaxVentanasEntrada);
     CerrarVentanasSobrantes(false, OpcionesEditadas.MaxVentanasSalida);

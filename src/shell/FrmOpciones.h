@@ -14,7 +14,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QFrame;
+class AreaDibujoWidget;
 
 class FrmOpciones : public QDialog {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     std::array<QLineEdit*, 2> TxtVES;
     QLineEdit* TxtNDH;
     QLineEdit* TxtNDV;
-    QFrame* PBoxCuadricula;
+    AreaDibujoWidget* PBoxCuadricula;
     QPushButton* BotAplicarCuadricula;
     QPushButton* BotAceptar;
     QPushButton* BotCancelar;

@@ -1,5 +1,7 @@
 #include "shell/FrmGeneral.h"
 
+#include "common/AreaDibujoWidget.h"
+#include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
 
@@ -158,12 +160,30 @@ TEST_F(FrmGeneralTest, ElegirUnNodoMuestraSuAyudaYSuDetalle) {
     EXPECT_NEAR(f.PBoxDifusor->width(), ancho * 0.35, 2);
     EXPECT_NEAR(f.PBoxVariable->width(), ancho * 0.65, 2);
     EXPECT_EQ(f.LblEtiquetaSeleccionada->text(), "C. DIFUSOS - ETIQUETAS LINGÜÍSTICAS");
+    // The sets and the fuzzifier are drawn, each in the colour of its shape, with the scales.
+    auto lineasDe = [](const AreaDibujo& a, ColorDibujo c) {
+        int n = 0;
+        for (const OperacionDibujo& op : a.Operaciones())
+            n += op.Tipo == OperacionDibujo::Linea && op.Color == c;
+        return n;
+    };
+    EXPECT_GT(lineasDe(*f.PBoxVariable, Graphs::ColorTipo(CD_TRAPECIO)), 0);
+    EXPECT_EQ(lineasDe(*f.PBoxVariable, Graphs::ColorTipo(DF_TRIANGULO)), 0);
+    EXPECT_GT(lineasDe(*f.PBoxDifusor, Graphs::ColorTipo(DF_TRIANGULO)), 0);
+    EXPECT_EQ(f.LblMinD->text(), "-1,0000");
+    EXPECT_EQ(f.LblMaxD->text(), "1,0000");
+    EXPECT_EQ(f.LblMed->text(), "5,0000");
+    // The captions stand inside their areas, at the bottom edge.
+    EXPECT_EQ(f.LblMax->parentWidget(), f.PBoxVariable);
+    EXPECT_EQ(f.LblMax->geometry().bottom(), f.PBoxVariable->height() - 1);
 
     Elegir(f, "SALIDA\\0");
     EXPECT_EQ(Ayuda(f), "Doble click para visualizar los datos sobre VALVULA.");
     EXPECT_TRUE(f.PBoxDifusor->isHidden());
     EXPECT_FALSE(f.PBoxVariable->isHidden());
     EXPECT_EQ(f.PBoxVariable->width(), ancho);
+    EXPECT_EQ(f.LblMax->text(), "100,0000");
+    EXPECT_GT(lineasDe(*f.PBoxVariable, Graphs::ColorTipo(CD_TRAPECIO)), 0);
 
     Elegir(f, "REGLA\\0");
     EXPECT_EQ(Ayuda(f), "Doble click para modificar los datos sobre la regla nº 0");

@@ -1,6 +1,8 @@
 #include "shell/FrmOpciones.h"
 
 #include "common/APIs.h"
+#include "common/AreaDibujoWidget.h"
+#include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
@@ -57,7 +59,10 @@ private:
 class FrmOpcionesTest : public ::testing::Test {
 protected:
     void SetUp() override { SubMain::OpcionesActuales = Opciones{}; }
-    void TearDown() override { SubMain::OpcionesActuales = Opciones{}; }
+    void TearDown() override {
+        SubMain::OpcionesActuales = Opciones{};
+        Graphs::FijarDivisionesRejilla(10, 4);
+    }
     static QString Ini(const QString& seccion, const QString& clave) {
         return APIs::LeerINI(SubMain::RutaINI(), seccion, clave, "?");
     }
@@ -146,6 +151,42 @@ TEST_F(FrmOpcionesTest, AceptarPoneEnVigorYEscribeLasCuatroOpciones) {
     EXPECT_EQ(Ini("GESTIÓN DE MEMORIA", "Nº MAX. VENTANAS SALIDA"), "5");
     EXPECT_EQ(Ini("GRÁFICOS", "Nº DIVISIONES HORIZONTALES"), "6");
     EXPECT_EQ(Ini("GRÁFICOS", "Nº DIVISIONES VERTICALES"), "8");
+    // Drawings made from now on use the new grid.
+    EXPECT_EQ(Graphs::DivisionesVerticales(), 8);
+    EXPECT_EQ(Graphs::DivisionesHorizontales(), 6);
+}
+
+namespace {
+// The grid lines of a preview, as fractions of the area.
+QList<QRectF> Rejilla(const AreaDibujo& a) {
+    QList<QRectF> l;
+    for (const OperacionDibujo& op : a.Operaciones())
+        if (op.Tipo == OperacionDibujo::Linea)
+            l << QRectF(QPointF(op.FX1, op.FY1), QPointF(op.FX2, op.FY2));
+    return l;
+}
+} // namespace
+
+TEST_F(FrmOpcionesTest, LaMuestraEnsenaLoTecleadoHastaVolverALaPestana) {
+    FrmOpciones d;
+    d.show();
+    d.TabOpciones->setCurrentIndex(1);
+    const QList<QRectF> enVigor = Rejilla(*d.PBoxCuadricula);
+    ASSERT_FALSE(enVigor.isEmpty());
+
+    // Typed divisions are not in force: the preview keeps the grid in force...
+    d.TxtNDV->setText("3");
+    d.TxtNDH->setText("2");
+    EXPECT_EQ(Rejilla(*d.PBoxCuadricula), enVigor);
+    // ...until the button shows them.
+    QTest::mouseClick(d.BotAplicarCuadricula, Qt::LeftButton);
+    const QList<QRectF> muestra = Rejilla(*d.PBoxCuadricula);
+    EXPECT_NE(muestra, enVigor);
+    EXPECT_LT(muestra.size(), enVigor.size());
+
+    d.TabOpciones->setCurrentIndex(0);
+    d.TabOpciones->setCurrentIndex(1);
+    EXPECT_EQ(Rejilla(*d.PBoxCuadricula), enVigor);
 }
 
 TEST_F(FrmOpcionesTest, CancelarNoCambiaNadaNiEscribe) {
