@@ -321,3 +321,36 @@ TEST_F(VentanaPrincipal, OpcionesSinDuenoYAcercaDeSobreLaVentanaPrincipal) {
     EXPECT_NE(acerca, nullptr);
     EXPECT_EQ(duenoAcerca, mdi.get());
 }
+
+TEST_F(VentanaPrincipal, MosaicosYOrganizarIconos) {
+    Crear();
+    mdi->setWindowState(Qt::WindowNoState);
+    mdi->resize(900, 700);
+    QList<QMdiSubWindow*> v;
+    for (int i = 0; i < 3; ++i) {
+        v << mdi->Area()->addSubWindow(new QWidget);
+        v.last()->resize(200, 150);
+        v.last()->show();
+    }
+    QApplication::processEvents();
+    const QRect area = mdi->Area()->viewport()->rect();
+
+    mdi->Accion(QStringLiteral("mnuVentanaMhorizontal"))->trigger();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(v[i]->width(), area.width());
+        EXPECT_EQ(v[i]->y(), i * (area.height() / 3));
+    }
+    mdi->Accion(QStringLiteral("mnuVentanaMvertical"))->trigger();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(v[i]->height(), area.height());
+        EXPECT_EQ(v[i]->x(), i * (area.width() / 3));
+    }
+    // Minimised windows line up along the bottom edge, left to right.
+    v[0]->showMinimized();
+    v[2]->showMinimized();
+    mdi->Accion(QStringLiteral("mnuVentanaOrganizar"))->trigger();
+    EXPECT_EQ(v[0]->x(), 0);
+    EXPECT_EQ(v[2]->x(), v[0]->width());
+    EXPECT_EQ(v[0]->geometry().bottom(), area.bottom());
+    EXPECT_EQ(v[2]->geometry().bottom(), area.bottom());
+}
