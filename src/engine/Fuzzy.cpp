@@ -4,6 +4,7 @@
 #include "engine/InferEngine.h"
 #include "geometry/FuzzyOpSets.h"
 #include "geometry/FuzzySets.h"
+#include "geometry/Graphs.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,15 +24,22 @@ Trabajo& Espacio() {
     return t;
 }
 
+// Colours of the comparison pictures (0x00BBGGRR).
+constexpr ColorDibujo kColorEtiqueta = 0x0000FF; // red
+constexpr ColorDibujo kColorDifusor = 0xFF8080;  // light blue
+constexpr ColorDibujo kColorMinimo = 0x00FFFF;   // yellow
+
 void DibujarComparacion(const Entrada& e, int IdValor, const Trabajo& t, double xMaximo,
                         double posibilidad, AreaDibujo& Picture) {
-    // Drawn once the picture-area surface exists.
-    Q_UNUSED(e);
-    Q_UNUSED(IdValor);
-    Q_UNUSED(t);
-    Q_UNUSED(xMaximo);
-    Q_UNUSED(posibilidad);
-    Q_UNUSED(Picture);
+    Picture.Limpiar();
+    Graphs::DibujarPoligonal(t.XConj, t.YConj, kColorEtiqueta, 4, Picture, false, 0, 0);
+    Graphs::DibujarPoligonal(t.XDif, t.YDif, kColorDifusor, 4, Picture, false, 0, 0);
+    if (!t.XDif.isEmpty())
+        Graphs::DibujarMarcaValor(t.XDif.first(), t.XDif.last(), e.VCrisps.value(IdValor, 0),
+                                  kColorDifusor, 4, Picture);
+    // The mark stands where the comparison reaches its height, also on a vertical edge that
+    // the minimum polyline cannot show.
+    Graphs::DibujarPoligonal(t.XR, t.YR, kColorMinimo, 2, Picture, true, xMaximo, posibilidad);
 }
 
 // Walks a polyline along increasing abscissas, giving at each abscissa u the value just
@@ -190,6 +198,33 @@ double AlturaInterseccion(const QList<double>& X1, const QList<double>& Y1, cons
     if (x)
         *x = xMejor;
     return mejor;
+}
+
+void DibujarDifuminacion(const Sistema& s, const Operador& OpComparacion, int IdEntrada,
+                         AreaDibujo& Picture) {
+    // Every comparison code is drawn as "Minimo", the one it is computed as.
+    Q_UNUSED(OpComparacion);
+    if (IdEntrada < 0 || IdEntrada >= s.Entradas.size())
+        return;
+    const Entrada& e = s.Entradas[IdEntrada];
+    Picture.Limpiar();
+    Graphs::DibujarVariable(s, CLASE_ENTRADA, IdEntrada, Picture);
+    Trabajo& t = Espacio();
+    for (qsizetype k = 0; k < e.ConjDifusos.size(); ++k) {
+        FuzzySets::PoligonalesEntrada(e, 0, int(k), t.XDif, t.YDif, t.XConj, t.YConj);
+        if (k == 0) {
+            Graphs::DibujarPoligonal(t.XDif, t.YDif, kColorDifusor, 2, Picture, false, 0, 0);
+            if (!t.XDif.isEmpty())
+                Graphs::DibujarMarcaValor(t.XDif.first(), t.XDif.last(), e.VCrisps.value(0, 0),
+                                          kColorDifusor, 2, Picture);
+        }
+        double x = 0;
+        const double m = AlturaInterseccion(t.XDif, t.YDif, t.XConj, t.YConj, &x);
+        const int ancho = Picture.AnchoLinea();
+        Picture.FijarAnchoLinea(6);
+        Picture.Punto(x, m, kColorMinimo);
+        Picture.FijarAnchoLinea(ancho);
+    }
 }
 
 double MaximoArray(const QList<double>& Valores, bool Ignorado, int& Indice) {

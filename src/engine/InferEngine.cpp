@@ -5,6 +5,7 @@
 #include "geometry/Arrays.h"
 #include "geometry/FuzzyOpSets.h"
 #include "geometry/FuzzySets.h"
+#include "geometry/Graphs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -446,8 +447,9 @@ void ImplicarEtiqueta(int OpImp, Salida& o, int IdEtiqueta, bool Dibujar, QStrin
     c.YImplicacion.clear();
     // Every implication code is computed as "T-Minimo": the label cut at its degree. At
     // degree 0 that minimum is the level line itself, zero over the whole range: most labels
-    // of a large system are not activated, and this spares them the sweep.
-    if (c.GradoActivacion <= 0) {
+    // of a large system are not activated, and this spares them the sweep. (A picture shows
+    // the label with the ends the sweep gives it, so drawing takes the sweep.)
+    if (c.GradoActivacion <= 0 && !Dibujar) {
         Copiar(t.XNivel, c.XImplicacion);
         Copiar(t.YNivel, c.YImplicacion);
     } else if (TodosMenoresOIguales(t.YConj, c.GradoActivacion)) {
@@ -548,11 +550,13 @@ namespace {
 
 void DibujarImplicacion(const Salida& o, const ConjuntoDifuso& c, const Trabajo& t,
                         AreaDibujo& Picture) {
-    // Drawn once the picture-area surface exists.
-    Q_UNUSED(o);
-    Q_UNUSED(c);
-    Q_UNUSED(t);
-    Q_UNUSED(Picture);
+    Picture.Limpiar();
+    Graphs::DibujarPoligonal(t.XConj, t.YConj, 0x0000FF, 4, Picture, false, 0, 0); // red
+    const double h = c.GradoActivacion;
+    Graphs::DibujarPoligonal({o.UniversoDiscurso[0], o.UniversoDiscurso[1]}, {h, h}, 0xFF8080, 4,
+                             Picture, false, 0, 0); // light blue
+    Graphs::DibujarPoligonal(c.XImplicacion, c.YImplicacion, 0x00FFFF, 2, Picture, false, 0,
+                             0); // yellow
 }
 
 } // namespace
