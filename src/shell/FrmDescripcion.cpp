@@ -1,6 +1,7 @@
 #include "shell/FrmDescripcion.h"
 
 #include "common/APIs.h"
+#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "shell/FrmGeneral.h"
 #include "shell/SubMain.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 FrmDescripcion::FrmDescripcion(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral(" Descripción del Sistema"));
@@ -73,10 +73,7 @@ FrmDescripcion::FrmDescripcion(QWidget* parent) : QDialog(parent) {
             &FrmDescripcion::ObservacionesCambiadas);
 
     // Opening: centred on the screen, the recent entries, then the system's description.
-    if (QScreen* pantalla = screen()) {
-        const QRect r = pantalla->availableGeometry();
-        move(r.center() - rect().center());
-    }
+    Utilities::CentrarFormulario(this, 0);
     cargando = true;
     CargarRecientes();
     MostrarDescripcion();

@@ -3,10 +3,10 @@
 #include "common/APIs.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"
-#include "shell/FrmMdi.h"
 #include "shell/FrmOpcionesValores.h"
 #include "shell/VentanasPrograma.h"
 
@@ -118,10 +118,7 @@ FrmOpciones::FrmOpciones(QWidget* parent) : QDialog(parent) {
     todo->addLayout(botones);
 
     // Opening: centred in the main window, the copy of the settings, the values, the preview.
-    if (FrmMdi* mdi = FrmMdi::Instancia()) {
-        const QRect marco = mdi->frameGeometry();
-        move(marco.x() + (marco.width() - width()) / 2, marco.y() + (marco.height() - height()) / 2);
-    }
+    Utilities::PosicionarFormulario(this, 0);
     OpcionesEditadas = SubMain::OpcionesActuales;
     validando = true;
     TxtVES[0]->setText(QString::number(OpcionesEditadas.MaxVentanasEntrada));
