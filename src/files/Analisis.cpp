@@ -1,6 +1,6 @@
 #include "files/Analisis.h"
 
-#include "common/APIs.h"
+#include "common/ArchivoIni.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
@@ -10,6 +10,8 @@
 #include "files/Files.h"
 #include "model/Kernel.h"
 
+
+#include <QFile>
 
 namespace Analisis {
 
@@ -92,12 +94,17 @@ void Chequeo::AvanceSeccion(int umbral) {
 
 // ---- Reading keys ----------------------------------------------------------------------
 
-// Whether the key is there; a value "?" is data, so presence is asked apart.
+// Whether the key is there; a missing key reads "?" as it always has, and a present "?" is
+// data. The pass reads the file once into the initialisation-file layer's own parser and asks
+// it for every key, so a file of thousands of rules is not looked up on disk key by key.
 bool Chequeo::Leer(const QString& seccion, const QString& clave, QString& valor) const {
-    valor = APIs::LeerINI(fichero, seccion, clave, Falta);
-    if (valor != Falta)
-        return true;
-    return APIs::ExisteClaveINI(fichero, seccion, clave);
+    std::optional<QString> v = ini ? ini->Leer(seccion, clave) : std::nullopt;
+    if (!v) {
+        valor = Falta;
+        return false;
+    }
+    valor = std::move(*v);
+    return true;
 }
 
 QString Chequeo::LeerODefecto(const QString& seccion, const QString& clave,
@@ -109,7 +116,7 @@ QString Chequeo::LeerODefecto(const QString& seccion, const QString& clave,
 }
 
 bool Chequeo::Existe(const QString& seccion, const QString& clave) const {
-    return APIs::ExisteClaveINI(fichero, seccion, clave);
+    return ini && ini->Leer(seccion, clave).has_value();
 }
 
 // ---- The run ---------------------------------------------------------------------------
@@ -129,6 +136,11 @@ void Chequeo::CargarYChequear(bool cargar, const QString& fichero_, bool& error,
         if (cargar)
             Proceso::Cerrar();
         return;
+    }
+    {
+        QFile f(fichero);
+        ini = std::make_shared<const ArchivoIni>(
+            f.open(QIODevice::ReadOnly) ? ArchivoIni::Desde(f.readAll()) : ArchivoIni());
     }
     FijarProgreso(0);
     Filas.clear();
@@ -152,6 +164,7 @@ void Chequeo::CargarYChequear(bool cargar, const QString& fichero_, bool& error,
         }
         error = true;
     }
+    ini.reset();
     if (cargar)
         Proceso::Cerrar();
 }

@@ -8,6 +8,9 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
+
+class ArchivoIni;
 
 namespace Analisis {
 
@@ -28,6 +31,13 @@ struct Fila {
     bool Cabecera = false;
     bool operator==(const Fila&) const = default;
 };
+
+} // namespace Analisis
+
+// Rows are moved in memory as they are when the list grows.
+Q_DECLARE_TYPEINFO(Analisis::Fila, Q_RELOCATABLE_TYPE);
+
+namespace Analisis {
 
 // What a window wants to hear of a run; every call has an empty default.
 class Oyente {
@@ -96,6 +106,7 @@ private:
     bool Eventos();
 
     QString fichero;
+    std::shared_ptr<const ArchivoIni> ini; // the file as read at the start of the pass
     int pausa = 0;
     int actual = -1;
     int filaFallida = -1;
