@@ -10,8 +10,12 @@ namespace {
 
 constexpr int kClavesPorSeccion = 50;
 
-QString Seccion(int i) { return QStringLiteral("S%1").arg(i / kClavesPorSeccion); }
-QString Clave(int i) { return QStringLiteral("Clave_%1").arg(i); }
+QString Seccion(int i) {
+    return QStringLiteral("S%1").arg(i / kClavesPorSeccion);
+}
+QString Clave(int i) {
+    return QStringLiteral("Clave_%1").arg(i);
+}
 
 void LeerCadaClave(benchmark::State& estado) {
     const int claves = int(estado.range(0));

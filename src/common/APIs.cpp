@@ -47,7 +47,7 @@ Firma FirmaDe(const QString& ruta) {
 struct Abierto {
     ArchivoIni ini;
     Firma firma;
-    int lotes = 0; // batches in progress: while > 0 the memory copy is the truth
+    int lotes = 0;         // batches in progress: while > 0 the memory copy is the truth
     bool ilegible = false; // there but unreadable: a batch on it must not overwrite it
 };
 
@@ -228,8 +228,9 @@ ManejadorInfoSistema InstalarInfoSistema(ManejadorInfoSistema manejador) {
 void MostrarInfoSistema() {
     if (gInfoSistema && gInfoSistema())
         return;
-    Plataforma::MsgBox(QStringLiteral("La información del sistema no está disponible en este momento"),
-                       Plataforma::MB_OK, QCoreApplication::applicationName());
+    Plataforma::MsgBox(
+        QStringLiteral("La información del sistema no está disponible en este momento"),
+        Plataforma::MB_OK, QCoreApplication::applicationName());
 }
 
 bool LeerValorRegistro(quint32, const QString&, const QString&, QString& Dato) {

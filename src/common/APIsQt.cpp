@@ -4,10 +4,10 @@
 #include "common/PlataformaQt.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -63,7 +63,8 @@ void Atender(QLocalSocket* s) {
 
 bool SerPrimeraCopia() {
     const QString nombre = NombreInstancia();
-    auto cerrojo = std::make_unique<QLockFile>(QDir::temp().filePath(nombre + QStringLiteral(".lock")));
+    auto cerrojo =
+        std::make_unique<QLockFile>(QDir::temp().filePath(nombre + QStringLiteral(".lock")));
     // Only a lock left by a copy that is no longer running is stale, however old the lock.
     cerrojo->setStaleLockTime(0);
     if (!cerrojo->tryLock(0) && cerrojo->error() == QLockFile::LockFailedError)
@@ -91,7 +92,9 @@ std::function<void()> InstalarTerminacion(std::function<void()> terminar) {
     return std::exchange(gTerminar, std::move(terminar));
 }
 
-void FijarNombreInstancia(const QString& nombre) { gNombre = nombre; }
+void FijarNombreInstancia(const QString& nombre) {
+    gNombre = nombre;
+}
 
 void LiberarInstancia() {
     delete gServidor.data();
@@ -103,7 +106,8 @@ void ComprobarInstanciaPrevia(QString& Titulo) {
         return;
     Plataforma::MsgBox(QStringLiteral("¡No se puede arrancar copias extras de la aplicación dado "
                                       "que podría ocasionar conflictos de memoria!"),
-                       Plataforma::MB_OK | Plataforma::MB_EXCLAMACION, QStringLiteral("¡Atención!"));
+                       Plataforma::MB_OK | Plataforma::MB_EXCLAMACION,
+                       QStringLiteral("¡Atención!"));
     Titulo = QStringLiteral("Nueva Copia");
     // The title only: the application's name also names its data folder.
     QGuiApplication::setApplicationDisplayName(Titulo);
@@ -145,9 +149,9 @@ bool MostrarDialogoInfoSistema() {
     texto->setPlainText(
         QStringLiteral("Sistema operativo: %1\nNúcleo: %2 %3\nArquitectura: %4\nEquipo: %5\n"
                        "Biblioteca Qt: %6")
-            .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(),
-                 QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture(),
-                 QSysInfo::machineHostName(), QString::fromLatin1(qVersion())));
+            .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
+                 QSysInfo::currentCpuArchitecture(), QSysInfo::machineHostName(),
+                 QString::fromLatin1(qVersion())));
     auto* botones = new QDialogButtonBox(&dialogo);
     botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)
         ->setObjectName(QStringLiteral("BotAceptar"));

@@ -31,10 +31,10 @@ public:
 
 private:
     struct Linea {
-        QString texto;   // the line as read, for lines that are not keys
+        QString texto; // the line as read, for lines that are not keys
         bool esClave = false;
-        QString clave;   // trimmed, as written in the file
-        QString valor;   // trimmed
+        QString clave; // trimmed, as written in the file
+        QString valor; // trimmed
     };
     struct Seccion {
         QString cabecera; // the header line as read

@@ -52,7 +52,9 @@ void FrmMsgAdvertencia::Form_Load() {
     LblMensaje->setText(Messages::MensajeAdvertencia);
 }
 
-void FrmMsgAdvertencia::AceptarTodas(bool Valor) { Messages::AceptarTodas(Valor); }
+void FrmMsgAdvertencia::AceptarTodas(bool Valor) {
+    Messages::AceptarTodas(Valor);
+}
 
 void FrmMsgAdvertencia::BotAceptar_Click() {
     AceptarTodas(false);

@@ -45,16 +45,15 @@ FrmProceso::FrmProceso(QWidget* parent)
     setFixedSize(Pixeles(4965), Pixeles(1545));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
-    Label1 = Etiqueta(this, "Label1", QStringLiteral("Espere por favor..."),
-                      Twips(180, 270, 4545, 210));
+    Label1 =
+        Etiqueta(this, "Label1", QStringLiteral("Espere por favor..."), Twips(180, 270, 4545, 210));
     LblCargando = Etiqueta(this, "LblCargando", QString(), Twips(180, 555, 4545, 210));
     // The sunken frame of the bar: grey top and left sides, white right and bottom sides.
     Linea(this, QRect(Pixeles(180), Pixeles(810), Pixeles(4575), 1), Qt::gray);
     Linea(this, QRect(Pixeles(180), Pixeles(810), 1, Pixeles(255)), Qt::gray);
     Linea(this, QRect(Pixeles(4755), Pixeles(810), 1, Pixeles(255) + 1), Qt::white);
     Linea(this, QRect(Pixeles(180), Pixeles(1065), Pixeles(4575), 1), Qt::white);
-    ShapeRectangulo = Linea(this, Twips(210, 870, Proceso::AnchoMinimo, 150),
-                            QColor(0, 0, 128));
+    ShapeRectangulo = Linea(this, Twips(210, 870, Proceso::AnchoMinimo, 150), QColor(0, 0, 128));
     ShapeRectangulo->setObjectName(QStringLiteral("ShapeRectangulo"));
     Label2Inicio = Etiqueta(this, "Label2", QStringLiteral("0%"), Twips(180, 1170, 400, 210));
     Label2Fin = Etiqueta(this, "Label2", QStringLiteral("100%"), Twips(4290, 1155, 500, 210));
@@ -65,7 +64,9 @@ void FrmProceso::Form_Load() {
     APIs::SiempreEncima(this, true);
 }
 
-void FrmProceso::Form_Unload() { APIs::SiempreEncima(this, false); }
+void FrmProceso::Form_Unload() {
+    APIs::SiempreEncima(this, false);
+}
 
 void FrmProceso::Mostrar() {
     // Every showing starts from the design layout.
@@ -76,7 +77,9 @@ void FrmProceso::Mostrar() {
     Plataforma::ProcesarEventos();
 }
 
-void FrmProceso::FijarTexto(const QString& texto) { LblCargando->setText(texto); }
+void FrmProceso::FijarTexto(const QString& texto) {
+    LblCargando->setText(texto);
+}
 
 void FrmProceso::FijarAncho(int twips) {
     anchoTwips = std::clamp(twips, Proceso::AnchoMinimo, Proceso::AnchoCompleto);

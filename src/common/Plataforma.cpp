@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <utility>
 
@@ -55,11 +55,13 @@ QString DialogoGuardar(const PeticionArchivo& peticion) {
 }
 
 std::pair<ManejadorArchivo, ManejadorArchivo> InstalarDialogosArchivo(ManejadorArchivo abrir,
-                                                              ManejadorArchivo guardar) {
+                                                                      ManejadorArchivo guardar) {
     return {std::exchange(gAbrir, std::move(abrir)), std::exchange(gGuardar, std::move(guardar))};
 }
 
-bool AbrirConEscritorio(const QString& ruta) { return gEscritorio ? gEscritorio(ruta) : false; }
+bool AbrirConEscritorio(const QString& ruta) {
+    return gEscritorio ? gEscritorio(ruta) : false;
+}
 
 ManejadorAbrirArchivo InstalarAbrirConEscritorio(ManejadorAbrirArchivo manejador) {
     return std::exchange(gEscritorio, std::move(manejador));
@@ -73,7 +75,9 @@ QString CarpetaPrograma() {
     return QDir(carpeta).absolutePath();
 }
 
-QString FijarCarpetaPrograma(const QString& carpeta) { return std::exchange(gCarpeta, carpeta); }
+QString FijarCarpetaPrograma(const QString& carpeta) {
+    return std::exchange(gCarpeta, carpeta);
+}
 
 void ProcesarEventos() {
     if (gEventos)
@@ -110,12 +114,16 @@ std::function<void(int)> InstalarEspera(std::function<void(int)> manejador) {
     return std::exchange(gEspera, std::move(manejador));
 }
 
-double Aleatorio() { return gAleatorio ? gAleatorio() : Generador().generateDouble(); }
+double Aleatorio() {
+    return gAleatorio ? gAleatorio() : Generador().generateDouble();
+}
 
 std::function<double()> InstalarAleatorio(std::function<double()> generador) {
     return std::exchange(gAleatorio, std::move(generador));
 }
 
-void SembrarAleatorio(quint32 semilla) { Generador().seed(semilla); }
+void SembrarAleatorio(quint32 semilla) {
+    Generador().seed(semilla);
+}
 
 } // namespace Plataforma

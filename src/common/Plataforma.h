@@ -48,15 +48,15 @@ ManejadorMensaje InstalarMensajes(ManejadorMensaje manejador);
 // File dialogs: return the chosen path, or an empty text when the user cancelled.
 struct PeticionArchivo {
     QString Titulo;
-    QString Filtro;   // Qt filter text, e.g. "Sistemas (*.QOR *.qor)"
-    QString Carpeta;  // initial folder
-    QString Nombre;   // initial file name
+    QString Filtro;  // Qt filter text, e.g. "Sistemas (*.QOR *.qor)"
+    QString Carpeta; // initial folder
+    QString Nombre;  // initial file name
 };
 using ManejadorArchivo = std::function<QString(const PeticionArchivo&)>;
 QString DialogoAbrir(const PeticionArchivo& peticion);
 QString DialogoGuardar(const PeticionArchivo& peticion);
 std::pair<ManejadorArchivo, ManejadorArchivo> InstalarDialogosArchivo(ManejadorArchivo abrir,
-                                                              ManejadorArchivo guardar);
+                                                                      ManejadorArchivo guardar);
 
 // Opens a file with the desktop's program for it (never through a shell command line).
 using ManejadorAbrirArchivo = std::function<bool(const QString& ruta)>;
@@ -82,7 +82,9 @@ constexpr int Pixeles(int twips) {
     return twips >= 0 ? (twips + TwipsPorPixel / 2) / TwipsPorPixel
                       : -((-twips + TwipsPorPixel / 2) / TwipsPorPixel);
 }
-constexpr int Twips(int pixeles) { return pixeles * TwipsPorPixel; }
+constexpr int Twips(int pixeles) {
+    return pixeles * TwipsPorPixel;
+}
 
 // One random generator for the whole run, seeded once; tests seed it.
 double Aleatorio(); // uniform in [0, 1)

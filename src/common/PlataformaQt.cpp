@@ -70,14 +70,19 @@ QString RutaInicial(const PeticionArchivo& p) {
 
 } // namespace
 
-void FijarVentanaPrincipal(QWidget* ventana) { gPrincipal = ventana; }
+void FijarVentanaPrincipal(QWidget* ventana) {
+    gPrincipal = ventana;
+}
 
-QWidget* VentanaPrincipal() { return gPrincipal.data(); }
+QWidget* VentanaPrincipal() {
+    return gPrincipal.data();
+}
 
 int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo) {
     QMessageBox caja(VentanaPrincipal());
     caja.setTextFormat(Qt::PlainText); // a name such as "<B>" shows as typed
-    caja.setText(texto);
+    // Texts carry the CR LF line breaks of the original; a lone CR would show as a glyph.
+    caja.setText(QString(texto).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     caja.setWindowTitle(titulo.isEmpty() ? QCoreApplication::applicationName() : titulo);
     switch (estilo & 0x70) {
     case MB_CRITICO:

@@ -29,8 +29,12 @@ void Cerrar() {
         gVista->Cerrar();
 }
 
-Vista* Instalar(Vista* vista) { return std::exchange(gVista, vista); }
+Vista* Instalar(Vista* vista) {
+    return std::exchange(gVista, vista);
+}
 
-Vista* VistaInstalada() { return gVista; }
+Vista* VistaInstalada() {
+    return gVista;
+}
 
 } // namespace Proceso

@@ -14,9 +14,9 @@ constexpr int AnchoCompleto = 4500;
 class Vista {
 public:
     virtual ~Vista() = default;
-    virtual void Mostrar() = 0;                      // empty step line, bar at 15
+    virtual void Mostrar() = 0;                        // empty step line, bar at 15
     virtual void FijarTexto(const QString& texto) = 0; // LblCargando
-    virtual void FijarAncho(int twips) = 0;          // ShapeRectangulo
+    virtual void FijarAncho(int twips) = 0;            // ShapeRectangulo
     virtual void Cerrar() = 0;
 };
 

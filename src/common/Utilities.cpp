@@ -96,8 +96,7 @@ QString AbreviarRuta(const QString& Ruta) {
     return Ruta;
 }
 
-void DescomponerRuta(const QString& Ruta, QString& Carpeta, QString& Archivo,
-                     QString& Extension) {
+void DescomponerRuta(const QString& Ruta, QString& Carpeta, QString& Archivo, QString& Extension) {
     if (Ruta.isEmpty())
         return;
     const qsizetype n = Ruta.lastIndexOf(QLatin1Char('/'));

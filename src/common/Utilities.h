@@ -18,8 +18,7 @@ bool ExisteArchivo(const QString& Ruta, bool Avisar);
 QString AbreviarRuta(const QString& Ruta);
 // Carpeta ends in "/", Archivo is the rest, Extension its last three characters. An empty
 // Ruta leaves the three outputs as they were.
-void DescomponerRuta(const QString& Ruta, QString& Carpeta, QString& Archivo,
-                     QString& Extension);
+void DescomponerRuta(const QString& Ruta, QString& Carpeta, QString& Archivo, QString& Extension);
 // The file name without its folder and without the text from its last "." on.
 QString NombreSinExtension(const QString& Ruta);
 // <program folder>/COPSEG/<name without extension>.BAK; the folder COPSEG is created when

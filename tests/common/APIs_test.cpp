@@ -34,7 +34,8 @@ TEST_F(ArchivoINI, LecturaComoLaLeeriaWindows) {
     const QString largo(300, QLatin1Char('x'));
     // CR LF, LF and a lone CR mixed; blanks around names and values; a line without "=";
     // keys before any section; repeated sections and keys (the first wins).
-    Crear("\xEF\xBB\xBF" "suelta=nada\r\n"
+    Crear("\xEF\xBB\xBF"
+          "suelta=nada\r\n"
           "[ General ]\r\n"
           "  Título = Motor de prueba  \r\n"
           "sin igual en esta línea\n"
@@ -43,7 +44,9 @@ TEST_F(ArchivoINI, LecturaComoLaLeeriaWindows) {
           "clave=primera\r"
           "CLAVE=segunda\n"
           "Nº DIVISIONES=7\n"
-          "Largo=" + largo.toUtf8() + "\n"
+          "Largo=" +
+          largo.toUtf8() +
+          "\n"
           "Igual=a=b\n"
           "[ñandú]\n"
           "x=1\n"
@@ -91,9 +94,9 @@ TEST_F(ArchivoINI, FaltaONoSePuedeLeerDaElValorPorDefecto) {
     EXPECT_EQ(APIs::LeerINI(Ruta(QStringLiteral("no.ini")), QStringLiteral("S"),
                             QStringLiteral("K"), QStringLiteral("?")),
               QStringLiteral("?"));
-    EXPECT_EQ(APIs::LeerINI(QString(), QStringLiteral("S"), QStringLiteral("K"),
-                            QStringLiteral("def")),
-              QStringLiteral("def"));
+    EXPECT_EQ(
+        APIs::LeerINI(QString(), QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("def")),
+        QStringLiteral("def"));
     EXPECT_EQ(APIs::LeerINI(carpeta.path(), QStringLiteral("S"), QStringLiteral("K"),
                             QStringLiteral("?")),
               QStringLiteral("?"));
@@ -108,10 +111,10 @@ TEST_F(ArchivoINI, EnteroPositivoDe16BitsOElValorPorDefecto) {
     const struct {
         const char* texto; // nullptr: the key is missing
         int esperado;
-    } casos[] = {{nullptr, 5}, {"", 5},    {"?", 5},       {"abc", 5},    {"0", 5},
-                 {"-3", 5},    {"12", 12}, {" 12 ", 12},   {"2,5", 2},    {"3.5", 4},
-                 {"0,4", 5},   {"32767", 32767}, {"32768", 5}, {"99999999999", 5},
-                 {"1e400", 5}, {"12abc", 5}};
+    } casos[] = {{nullptr, 5}, {"", 5},          {"?", 5},     {"abc", 5},         {"0", 5},
+                 {"-3", 5},    {"12", 12},       {" 12 ", 12}, {"2,5", 2},         {"3.5", 4},
+                 {"0,4", 5},   {"32767", 32767}, {"32768", 5}, {"99999999999", 5}, {"1e400", 5},
+                 {"12abc", 5}};
     for (const auto& c : casos) {
         Crear(c.texto ? QByteArray("[S]\nK=") + c.texto + "\n" : QByteArray("[S]\n"));
         APIs::OlvidarArchivosINI();
@@ -128,9 +131,9 @@ TEST_F(ArchivoINI, EscrituraEnSuSitioAlFinalDeSuSeccionOAlFinalDelArchivo) {
         const char* clave;
         const char* valor;
     } escrituras[] = {
-        {"a", "DOS", "22"},             // in place, the file's spelling kept
-        {"A", "tres", "a\r\nb"},        // appended before the blank line that closes A
-        {"C", "", "===="},              // a new section at the end, an empty key as "="
+        {"a", "DOS", "22"},      // in place, the file's spelling kept
+        {"A", "tres", "a\r\nb"}, // appended before the blank line that closes A
+        {"C", "", "===="},       // a new section at the end, an empty key as "="
         {"c", "nueva", "  con blancos  "},
     };
     for (const auto& e : escrituras)
@@ -160,8 +163,8 @@ TEST_F(ArchivoINI, LoteGuardaUnaVezAlFinal) {
     {
         APIs::LoteINI lote(Ruta());
         for (int i = 0; i < 100; ++i)
-            EXPECT_TRUE(APIs::EscribirINI(Ruta(), QStringLiteral("S"),
-                                          QStringLiteral("k%1").arg(i), QString::number(i)));
+            EXPECT_TRUE(APIs::EscribirINI(Ruta(), QStringLiteral("S"), QStringLiteral("k%1").arg(i),
+                                          QString::number(i)));
         {
             APIs::LoteINI interior(Ruta()); // joins the run: its end saves nothing
         }
@@ -189,8 +192,8 @@ TEST(ArchivoINIFallido, EscrituraQueFallaLoDiceYNoTocaElArchivo) {
     if (!carpeta.Bloquear())
         GTEST_SKIP() << "no se puede dejar una carpeta de solo lectura en esta máquina";
 
-    EXPECT_FALSE(APIs::EscribirINI(ruta, QStringLiteral("S"), QStringLiteral("k"),
-                                   QStringLiteral("nuevo")));
+    EXPECT_FALSE(
+        APIs::EscribirINI(ruta, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("nuevo")));
     // The failed value is not kept in memory either.
     EXPECT_EQ(APIs::LeerINI(ruta, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("?")),
               QStringLiteral("original"));
@@ -238,9 +241,9 @@ TEST(APIs, InformacionDelSistemaNoDisponibleLoDice) {
     const auto anterior = APIs::InstalarInfoSistema([] { return false; });
     {
         GuionMensajes guion;
-        guion.Esperar(QStringLiteral("La información del sistema no está disponible en este momento"),
-                      Plataforma::MB_OK, QCoreApplication::applicationName(),
-                      Plataforma::RES_ACEPTAR);
+        guion.Esperar(
+            QStringLiteral("La información del sistema no está disponible en este momento"),
+            Plataforma::MB_OK, QCoreApplication::applicationName(), Plataforma::RES_ACEPTAR);
         APIs::MostrarInfoSistema();
     }
     APIs::InstalarInfoSistema(anterior);
@@ -248,9 +251,9 @@ TEST(APIs, InformacionDelSistemaNoDisponibleLoDice) {
 
 TEST(APIs, RegistroNoExisteYLosProgramasSeEjecutanSinShell) {
     QString dato = QStringLiteral("basura");
-    EXPECT_FALSE(APIs::LeerValorRegistro(APIs::HKEY_LOCAL_MACHINE,
-                                         QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                                         QStringLiteral("PATH"), dato));
+    EXPECT_FALSE(APIs::LeerValorRegistro(
+        APIs::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+        QStringLiteral("PATH"), dato));
     EXPECT_TRUE(dato.isEmpty());
 
     QTemporaryDir dir;

@@ -12,8 +12,9 @@ using namespace Plataforma;
 
 TEST(Dobles, GuionMensajesRespondeLoEsperadoYRegistraTodo) {
     GuionMensajes guion;
-    guion.Esperar(QStringLiteral("¿Guardar?"), MB_SI_NO_CANCELAR | MB_PREGUNTA,
-                  QStringLiteral("¡Atención!"), RES_NO)
+    guion
+        .Esperar(QStringLiteral("¿Guardar?"), MB_SI_NO_CANCELAR | MB_PREGUNTA,
+                 QStringLiteral("¡Atención!"), RES_NO)
         .EsperarQueContenga(QStringLiteral("Motor.QOR"), RES_REINTENTAR, MB_REINTENTAR_CANCELAR);
     EXPECT_EQ(MsgBox(QStringLiteral("¿Guardar?"), 35, QStringLiteral("¡Atención!")), RES_NO);
     EXPECT_EQ(MsgBox(QStringLiteral("No se puede leer /x/Motor.QOR"), 5, QStringLiteral("X")),
@@ -42,10 +43,9 @@ TEST(Dobles, GuionMensajesFallaConLoInesperadoYRespondeNegativo) {
     // A box that differs in its style is not the expected one and is refused.
     GuionMensajes guion;
     guion.Esperar(QStringLiteral("a"), MB_SI_NO, QStringLiteral("t"), RES_SI);
-    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(MsgBox(QStringLiteral("a"), MB_OK_CANCELAR,
-                                             QStringLiteral("t")),
-                                      RES_CANCELAR),
-                            "distinto");
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_EQ(MsgBox(QStringLiteral("a"), MB_OK_CANCELAR, QStringLiteral("t")), RES_CANCELAR),
+        "distinto");
     EXPECT_EQ(MsgBox(QStringLiteral("a"), MB_SI_NO, QStringLiteral("t")), RES_SI);
 }
 
@@ -147,9 +147,10 @@ TEST(Dobles, VistaProcesoGrabadaRegistraYSeRetira) {
         Proceso::FijarAncho(99999);
         EXPECT_TRUE(vista.Visible());
         Proceso::Cerrar();
-        EXPECT_EQ(vista.Llamadas(),
-                  (QStringList{QStringLiteral("Mostrar"), QStringLiteral("Texto Cargando archivo..."),
-                               QStringLiteral("Ancho 4500"), QStringLiteral("Cerrar")}));
+        EXPECT_EQ(
+            vista.Llamadas(),
+            (QStringList{QStringLiteral("Mostrar"), QStringLiteral("Texto Cargando archivo..."),
+                         QStringLiteral("Ancho 4500"), QStringLiteral("Cerrar")}));
         EXPECT_FALSE(vista.Visible());
     }
     EXPECT_EQ(Proceso::VistaInstalada(), nullptr);

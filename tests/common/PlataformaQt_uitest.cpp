@@ -9,10 +9,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -33,16 +33,26 @@ TEST(PlataformaQt, CajaDeMensajeConBotonesEnEspanolYTextoLiteral) {
         QMessageBox::Icon icono;
     } casos[] = {
         {MB_OK, {QStringLiteral("Aceptar")}, "Aceptar", RES_ACEPTAR, QMessageBox::NoIcon},
-        {MB_OK_CANCELAR | MB_INFORMACION, {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")},
-         "Cancelar", RES_CANCELAR, QMessageBox::Information},
+        {MB_OK_CANCELAR | MB_INFORMACION,
+         {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")},
+         "Cancelar",
+         RES_CANCELAR,
+         QMessageBox::Information},
         {MB_SI_NO_CANCELAR | MB_PREGUNTA,
-         {QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Cancelar")}, "No", RES_NO,
+         {QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Cancelar")},
+         "No",
+         RES_NO,
          QMessageBox::Question},
-        {MB_SI_NO | MB_EXCLAMACION, {QStringLiteral("Sí"), QStringLiteral("No")}, "Sí", RES_SI,
+        {MB_SI_NO | MB_EXCLAMACION,
+         {QStringLiteral("Sí"), QStringLiteral("No")},
+         "Sí",
+         RES_SI,
          QMessageBox::Warning},
         {MB_REINTENTAR_CANCELAR | MB_CRITICO,
-         {QStringLiteral("Reintentar"), QStringLiteral("Cancelar")}, "Reintentar",
-         RES_REINTENTAR, QMessageBox::Critical},
+         {QStringLiteral("Reintentar"), QStringLiteral("Cancelar")},
+         "Reintentar",
+         RES_REINTENTAR,
+         QMessageBox::Critical},
     };
     for (const auto& c : casos) {
         QStringList vistos;
@@ -70,6 +80,14 @@ TEST(PlataformaQt, CajaDeMensajeConBotonesEnEspanolYTextoLiteral) {
         EXPECT_EQ(formato, Qt::PlainText);
         EXPECT_EQ(icono, c.icono) << c.estilo;
     }
+    QString conSalto;
+    AlAparecerModal([&](QWidget* w) {
+        conSalto = qobject_cast<QMessageBox*>(w)->text();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    MostrarMensajeQt(QStringLiteral("a\r\nb"), MB_OK, QString());
+    EXPECT_EQ(conSalto, QStringLiteral("a\nb"));
+
     // Escape is Cancel where there is one; Enter takes the default button.
     const struct {
         int estilo;
@@ -130,8 +148,8 @@ TEST(PlataformaQt, CentrarYPosicionarFormularios) {
     FijarVentanaPrincipal(&principal);
     const QSize fuera = principal.frameGeometry().size();
     Utilities::PosicionarFormulario(&w, 0);
-    EXPECT_EQ(w.frameGeometry().topLeft(), QPoint((fuera.width() - marco.width()) / 2,
-                                                  (fuera.height() - marco.height()) / 2));
+    EXPECT_EQ(w.frameGeometry().topLeft(),
+              QPoint((fuera.width() - marco.width()) / 2, (fuera.height() - marco.height()) / 2));
     Utilities::PosicionarFormulario(&w, 2, 1500, 750);
     EXPECT_EQ(w.pos(), QPoint(100, 50));
     FijarVentanaPrincipal(nullptr);

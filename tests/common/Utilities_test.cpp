@@ -28,8 +28,8 @@ TEST(Utilities, ExisteArchivoSinDistinguirMayusculasYSoloArchivos) {
     } casos[] = {
         {d + QStringLiteral("/MOTOR.QOR"), true},
         {d + QStringLiteral("/motor.qor"), true},
-        {d + QStringLiteral("/MOTOR.QOR/"), false},  // a final "/" names a folder
-        {d + QStringLiteral("/*.QOR"), false},       // wild cards never match
+        {d + QStringLiteral("/MOTOR.QOR/"), false}, // a final "/" names a folder
+        {d + QStringLiteral("/*.QOR"), false},      // wild cards never match
         {d + QStringLiteral("/MOTOR.QO?"), false},
         {d + QStringLiteral("/Carpeta.QOR"), false}, // folders are not files
         {d + QStringLiteral("/nada.QOR"), false},
@@ -91,7 +91,8 @@ TEST(Utilities, AbreviarYDescomponerRutas) {
         {"", ""},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(Utilities::AbreviarRuta(QString::fromUtf8(c.ruta)), QString::fromUtf8(c.abreviada))
+        EXPECT_EQ(Utilities::AbreviarRuta(QString::fromUtf8(c.ruta)),
+                  QString::fromUtf8(c.abreviada))
             << c.ruta;
 
     QString carpeta = QStringLiteral("x"), archivo = QStringLiteral("y"), ext = QStringLiteral("z");

@@ -31,8 +31,8 @@ GuionMensajes::GuionMensajes() {
 GuionMensajes::~GuionMensajes() {
     Plataforma::InstalarMensajes(std::move(anterior));
     for (const auto& e : esperados)
-        ADD_FAILURE() << "Mensaje esperado que no se mostró: \"" << e.Texto.toStdString()
-                      << "\" (" << e.Titulo.toStdString() << ")";
+        ADD_FAILURE() << "Mensaje esperado que no se mostró: \"" << e.Texto.toStdString() << "\" ("
+                      << e.Titulo.toStdString() << ")";
 }
 
 GuionMensajes& GuionMensajes::Esperar(const QString& Texto, int Estilo, const QString& Titulo,
@@ -50,8 +50,8 @@ GuionMensajes& GuionMensajes::EsperarQueContenga(const QString& Fragmento, int R
 int GuionMensajes::Responder(const QString& texto, int estilo, const QString& titulo) {
     mostrados.append({texto, estilo, titulo});
     if (esperados.empty()) {
-        ADD_FAILURE() << "Mensaje inesperado: \"" << texto.toStdString() << "\" estilo "
-                      << estilo << " título \"" << titulo.toStdString() << "\"";
+        ADD_FAILURE() << "Mensaje inesperado: \"" << texto.toStdString() << "\" estilo " << estilo
+                      << " título \"" << titulo.toStdString() << "\"";
         return RespuestaNegativa(estilo);
     }
     const Esperado& e = esperados.front();
@@ -61,8 +61,8 @@ int GuionMensajes::Responder(const QString& texto, int estilo, const QString& ti
     if (!textoBien || !estiloBien || !tituloBien) {
         ADD_FAILURE() << "Mensaje distinto del esperado.\n  mostrado: \"" << texto.toStdString()
                       << "\" estilo " << estilo << " título \"" << titulo.toStdString()
-                      << "\"\n  esperado: \"" << e.Texto.toStdString() << "\" estilo "
-                      << e.Estilo << " título \"" << e.Titulo.toStdString() << "\"";
+                      << "\"\n  esperado: \"" << e.Texto.toStdString() << "\" estilo " << e.Estilo
+                      << " título \"" << e.Titulo.toStdString() << "\"";
         return RespuestaNegativa(estilo);
     }
     const int respuesta = e.Respuesta;
@@ -111,13 +111,11 @@ GuionArchivos::GuionArchivos() {
 }
 
 GuionArchivos::~GuionArchivos() {
-    Plataforma::InstalarDialogosArchivo(std::move(anteriores.first),
-                                        std::move(anteriores.second));
+    Plataforma::InstalarDialogosArchivo(std::move(anteriores.first), std::move(anteriores.second));
     for (const auto& r : abrir)
         ADD_FAILURE() << "Diálogo de abrir esperado que no se mostró (" << r.toStdString() << ")";
     for (const auto& r : guardar)
-        ADD_FAILURE() << "Diálogo de guardar esperado que no se mostró (" << r.toStdString()
-                      << ")";
+        ADD_FAILURE() << "Diálogo de guardar esperado que no se mostró (" << r.toStdString() << ")";
 }
 
 GuionArchivos& GuionArchivos::ResponderAbrir(const QString& Ruta) {
@@ -152,7 +150,9 @@ GuionEscritorio::GuionEscritorio(bool Resultado) : resultado(Resultado) {
     });
 }
 
-GuionEscritorio::~GuionEscritorio() { Plataforma::InstalarAbrirConEscritorio(std::move(anterior)); }
+GuionEscritorio::~GuionEscritorio() {
+    Plataforma::InstalarAbrirConEscritorio(std::move(anterior));
+}
 
 // ---- Program folder ----
 
@@ -162,7 +162,9 @@ CarpetaProgramaTemporal::CarpetaProgramaTemporal() {
     anterior = Plataforma::FijarCarpetaPrograma(carpeta.path());
 }
 
-CarpetaProgramaTemporal::~CarpetaProgramaTemporal() { Plataforma::FijarCarpetaPrograma(anterior); }
+CarpetaProgramaTemporal::~CarpetaProgramaTemporal() {
+    Plataforma::FijarCarpetaPrograma(anterior);
+}
 
 // ---- Waiting ----
 
@@ -170,7 +172,9 @@ EsperaInstantanea::EsperaInstantanea() {
     anterior = Plataforma::InstalarEspera([this](int s) { esperas.append(s); });
 }
 
-EsperaInstantanea::~EsperaInstantanea() { Plataforma::InstalarEspera(std::move(anterior)); }
+EsperaInstantanea::~EsperaInstantanea() {
+    Plataforma::InstalarEspera(std::move(anterior));
+}
 
 // ---- Random numbers ----
 
@@ -189,11 +193,15 @@ AleatorioFijo::AleatorioFijo(quint32 Semilla) {
     Plataforma::SembrarAleatorio(Semilla);
 }
 
-AleatorioFijo::~AleatorioFijo() { Plataforma::InstalarAleatorio(std::move(anterior)); }
+AleatorioFijo::~AleatorioFijo() {
+    Plataforma::InstalarAleatorio(std::move(anterior));
+}
 
 // ---- Progress window ----
 
-VistaProcesoGrabada::VistaProcesoGrabada() { anterior = Proceso::Instalar(this); }
+VistaProcesoGrabada::VistaProcesoGrabada() {
+    anterior = Proceso::Instalar(this);
+}
 
 VistaProcesoGrabada::~VistaProcesoGrabada() {
     if (Proceso::VistaInstalada() == this)
@@ -270,8 +278,8 @@ CarpetaSoloLectura::CarpetaSoloLectura() {
 CarpetaSoloLectura::~CarpetaSoloLectura() {
     sinPrivilegios.reset();
     if (bloqueada)
-        QFile::setPermissions(carpeta.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                  QFile::ExeOwner);
+        QFile::setPermissions(carpeta.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void CarpetaSoloLectura::Crear(const QString& Nombre, const QByteArray& Contenido) {

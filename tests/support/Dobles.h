@@ -32,8 +32,7 @@ public:
     GuionMensajes& operator=(const GuionMensajes&) = delete;
 
     // The next box must show exactly this text, style and title; it is answered Respuesta.
-    GuionMensajes& Esperar(const QString& Texto, int Estilo, const QString& Titulo,
-                           int Respuesta);
+    GuionMensajes& Esperar(const QString& Texto, int Estilo, const QString& Titulo, int Respuesta);
     // The next box's text must contain Fragmento. Estilo -1 and a null Titulo accept any.
     GuionMensajes& EsperarQueContenga(const QString& Fragmento, int Respuesta, int Estilo = -1,
                                       const QString& Titulo = QString());
