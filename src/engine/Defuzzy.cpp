@@ -1,5 +1,7 @@
 #include "engine/Defuzzy.h"
 
+#include "model/Kernel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,6 +81,17 @@ double DelMayor(const Salida& s, Magnitud peso, Valor valor) {
             Leer(s.ConjDifusos[mejor].Caracteristicas, peso))
             mejor = k;
     return Leer(s.ConjDifusos[mejor].Caracteristicas, valor);
+}
+
+// A method called on its own (not through Concretar) may find the list shorter: it grows,
+// new elements 0, so the result always has its place.
+bool Valida(Sistema& s, int IdSalida, int IdValor) {
+    if (IdSalida < 0 || IdSalida >= s.Salidas.size() || IdValor < 0)
+        return false;
+    QList<double>& v = s.Salidas[IdSalida].VCrisps;
+    if (v.size() <= IdValor)
+        v.resize(IdValor + 1);
+    return true;
 }
 
 void Escribir(Sistema& s, int IdSalida, int IdValor, double v) {
@@ -204,6 +217,9 @@ double AlturaMaxima(const QList<double>& X, const QList<double>& Y) {
 // ---- Characteristics -------------------------------------------------------------------
 
 void ParametrosEtiqueta(Sistema& s, int IdSalida, int IdEtiqueta) {
+    if (IdSalida < 0 || IdSalida >= s.Salidas.size() || IdEtiqueta < 0 ||
+        IdEtiqueta >= s.Salidas[IdSalida].ConjDifusos.size())
+        return;
     ConjuntoDifuso& c = s.Salidas[IdSalida].ConjDifusos[IdEtiqueta];
     const QList<double>& X = c.XImplicacion;
     const QList<double>& Y = c.YImplicacion;
@@ -214,6 +230,8 @@ void ParametrosEtiqueta(Sistema& s, int IdSalida, int IdEtiqueta) {
 }
 
 void CalcularParametrosEtiquetas(Sistema& s, int IdSalida) {
+    if (IdSalida < 0 || IdSalida >= s.Salidas.size())
+        return;
     const qsizetype n = s.Salidas[IdSalida].ConjDifusos.size();
     for (qsizetype k = 0; k < n; ++k)
         ParametrosEtiqueta(s, IdSalida, int(k));
@@ -222,36 +240,50 @@ void CalcularParametrosEtiquetas(Sistema& s, int IdSalida) {
 // ---- Methods ---------------------------------------------------------------------------
 
 void ConcretarCoG(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     const Salida& o = s.Salidas[IdSalida];
     Escribir(s, IdSalida, IdValor, CentroGravedad(o.XAgregacion, o.YAgregacion));
 }
 
 void ConcretarMoM(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     const Salida& o = s.Salidas[IdSalida];
     Escribir(s, IdSalida, IdValor, MediaMaximos(o.XAgregacion, o.YAgregacion));
 }
 
 void ConcretarCoGPonderadoArea(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     CalcularParametrosEtiquetas(s, IdSalida);
     Escribir(s, IdSalida, IdValor, Ponderado(s.Salidas[IdSalida], Magnitud::Area, Valor::CoG));
 }
 
 void ConcretarCoGPonderadoAltura(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     CalcularParametrosEtiquetas(s, IdSalida);
     Escribir(s, IdSalida, IdValor, Ponderado(s.Salidas[IdSalida], Magnitud::Altura, Valor::CoG));
 }
 
 void ConcretarCoGMayorArea(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     CalcularParametrosEtiquetas(s, IdSalida);
     Escribir(s, IdSalida, IdValor, DelMayor(s.Salidas[IdSalida], Magnitud::Area, Valor::CoG));
 }
 
 void ConcretarCoGMayorAltura(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     CalcularParametrosEtiquetas(s, IdSalida);
     Escribir(s, IdSalida, IdValor, DelMayor(s.Salidas[IdSalida], Magnitud::Altura, Valor::CoG));
 }
 
 void ConcretarMediaPMC(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     CalcularParametrosEtiquetas(s, IdSalida);
     const Salida& o = s.Salidas[IdSalida];
     double suma = 0;
@@ -267,6 +299,8 @@ void ConcretarMediaPMC(Sistema& s, int IdSalida, int IdValor) {
 }
 
 void ConcretarMediaMinMaxPMC(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     CalcularParametrosEtiquetas(s, IdSalida);
     const Salida& o = s.Salidas[IdSalida];
     if (o.ConjDifusos.isEmpty()) {
@@ -285,21 +319,29 @@ void ConcretarMediaMinMaxPMC(Sistema& s, int IdSalida, int IdValor) {
 }
 
 void ConcretarPMCPonderadoArea(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     CalcularParametrosEtiquetas(s, IdSalida);
     Escribir(s, IdSalida, IdValor, Ponderado(s.Salidas[IdSalida], Magnitud::Area, Valor::PMC));
 }
 
 void ConcretarPMCPonderadoAltura(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     CalcularParametrosEtiquetas(s, IdSalida);
     Escribir(s, IdSalida, IdValor, Ponderado(s.Salidas[IdSalida], Magnitud::Altura, Valor::PMC));
 }
 
 void ConcretarPMCMayorArea(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     CalcularParametrosEtiquetas(s, IdSalida);
     Escribir(s, IdSalida, IdValor, DelMayor(s.Salidas[IdSalida], Magnitud::Area, Valor::PMC));
 }
 
 void ConcretarPMCMayorAltura(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     CalcularParametrosEtiquetas(s, IdSalida);
     Escribir(s, IdSalida, IdValor, DelMayor(s.Salidas[IdSalida], Magnitud::Altura, Valor::PMC));
 }
@@ -309,6 +351,8 @@ void ConcretarPMCMayorAltura(Sistema& s, int IdSalida, int IdValor) {
 namespace {
 
 void ConcretarUna(Sistema& s, int IdSalida, int IdValor) {
+    if (!Valida(s, IdSalida, IdValor))
+        return;
     QList<double>& v = s.Salidas[IdSalida].VCrisps;
     // Index 0 discards the results of an earlier sequence; a state index keeps the states
     // before it. resize() keeps the storage, so a sequence of evaluations allocates nothing.
@@ -372,6 +416,16 @@ void Concretar(Sistema& s, int IdValor, bool Todas, int IdSalida) {
     } else if (IdSalida >= 0 && IdSalida < s.Salidas.size()) {
         ConcretarUna(s, IdSalida, IdValor);
     }
+}
+
+void ParametrosEtiqueta(int IdSalida, int IdEtiqueta) {
+    ParametrosEtiqueta(Kernel::SistemaActual, IdSalida, IdEtiqueta);
+}
+void CalcularParametrosEtiquetas(int IdSalida) {
+    CalcularParametrosEtiquetas(Kernel::SistemaActual, IdSalida);
+}
+void Concretar(int IdValor, bool Todas, int IdSalida) {
+    Concretar(Kernel::SistemaActual, IdValor, Todas, IdSalida);
 }
 
 } // namespace Defuzzy

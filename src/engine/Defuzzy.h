@@ -65,4 +65,9 @@ void ConcretarPMCPonderadoAltura(Sistema& s, int IdSalida, int IdValor); // 113
 void ConcretarPMCMayorArea(Sistema& s, int IdSalida, int IdValor);       // 114
 void ConcretarPMCMayorAltura(Sistema& s, int IdSalida, int IdValor);     // 115
 
+// The same on the loaded system (Kernel::SistemaActual).
+void ParametrosEtiqueta(int IdSalida, int IdEtiqueta);
+void CalcularParametrosEtiquetas(int IdSalida);
+void Concretar(int IdValor, bool Todas, int IdSalida);
+
 } // namespace Defuzzy

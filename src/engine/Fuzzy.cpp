@@ -5,6 +5,7 @@
 #include "geometry/FuzzyOpSets.h"
 #include "geometry/FuzzySets.h"
 #include "geometry/Graphs.h"
+#include "model/Kernel.h"
 
 #include <algorithm>
 #include <limits>
@@ -236,6 +237,21 @@ double MaximoArray(const QList<double>& Valores, bool Ignorado, int& Indice) {
             Indice = int(i);
         }
     return maximo;
+}
+
+void Difuminar(int IndiceValor, bool Todas, int IdEntrada) {
+    Difuminar(Kernel::SistemaActual, IndiceValor, Todas, IdEntrada);
+}
+
+void PasoDifuminacion(int IdEntrada, int IdEtiqueta, int IdValor, QString* LblDifusor,
+                      QString* LblEtiqueta, QString* LblComparacion, AreaDibujo* Picture,
+                      bool Dibujar) {
+    PasoDifuminacion(Kernel::SistemaActual, IdEntrada, IdEtiqueta, IdValor, LblDifusor, LblEtiqueta,
+                     LblComparacion, Picture, Dibujar);
+}
+
+void DibujarDifuminacion(const Operador& OpComparacion, int IdEntrada, AreaDibujo& Picture) {
+    DibujarDifuminacion(Kernel::SistemaActual, OpComparacion, IdEntrada, Picture);
 }
 
 } // namespace Fuzzy

@@ -53,4 +53,11 @@ void PasoDifuminacion(Sistema& s, int IdEntrada, int IdEtiqueta, int IdValor, QS
 void DibujarDifuminacion(const Sistema& s, const Operador& OpComparacion, int IdEntrada,
                          AreaDibujo& Picture);
 
+// The same on the loaded system (Kernel::SistemaActual).
+void Difuminar(int IndiceValor, bool Todas, int IdEntrada);
+void PasoDifuminacion(int IdEntrada, int IdEtiqueta, int IdValor, QString* LblDifusor,
+                      QString* LblEtiqueta, QString* LblComparacion, AreaDibujo* Picture,
+                      bool Dibujar);
+void DibujarDifuminacion(const Operador& OpComparacion, int IdEntrada, AreaDibujo& Picture);
+
 } // namespace Fuzzy

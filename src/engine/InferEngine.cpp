@@ -6,6 +6,7 @@
 #include "geometry/FuzzyOpSets.h"
 #include "geometry/FuzzySets.h"
 #include "geometry/Graphs.h"
+#include "model/Kernel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -264,6 +265,14 @@ template <class FGrado> double GradoRegla(const Sistema& s, const Regla& r, FGra
     return g;
 }
 
+// Whether the term is negated; a term that does not exist is taken as it reads.
+bool Negado(const Sistema& s, int IdRegla, int IdTermino) {
+    if (IdRegla < 0 || IdRegla >= s.Reglas.size())
+        return false;
+    const QList<Termino>& a = s.Reglas[IdRegla].Antecedentes;
+    return IdTermino >= 0 && IdTermino < a.size() && a[IdTermino].OpNot;
+}
+
 double Grado(const Entrada& e, int etiqueta, bool negado) {
     const double p = e.ConjDifusos[etiqueta].Posibilidad;
     return negado ? 1 - p : p;
@@ -304,7 +313,7 @@ double GradoTermino(const Sistema& s, int IdRegla, int IdTermino, const QString&
         const QString etiqueta = NombreClave(Etiqueta);
         for (qsizetype k = 0; k < e.ConjDifusos.size(); ++k)
             if (NombreClave(e.ConjDifusos[k].Etiqueta) == etiqueta)
-                return Grado(e, int(k), s.Reglas[IdRegla].Antecedentes[IdTermino].OpNot);
+                return Grado(e, int(k), Negado(s, IdRegla, IdTermino));
         return 0;
     }
     return 0;
@@ -560,5 +569,30 @@ void DibujarImplicacion(const Salida& o, const ConjuntoDifuso& c, const Trabajo&
 }
 
 } // namespace
+
+// ---- On the loaded system ---------------------------------------------------------------
+
+double GradoTermino(int IdRegla, int IdTermino, const QString& Variable, const QString& Etiqueta) {
+    return GradoTermino(Kernel::SistemaActual, IdRegla, IdTermino, Variable, Etiqueta);
+}
+void EvaluarAntecedentes(bool Todas, int IdRegla) {
+    EvaluarAntecedentes(Kernel::SistemaActual, Todas, IdRegla);
+}
+void ActivarConsecuentes(const Operador& Op, bool Todas, const QString& NombreSalida,
+                         const QString& NombreEtiqueta) {
+    ActivarConsecuentes(Kernel::SistemaActual, Op, Todas, NombreSalida, NombreEtiqueta);
+}
+void Implicar(int OpImp, bool Todas, int IdSalida) {
+    Implicar(Kernel::SistemaActual, OpImp, Todas, IdSalida);
+}
+bool RequiereAgregacion(int IdSalida) {
+    return RequiereAgregacion(Kernel::SistemaActual, IdSalida);
+}
+void Agregar(const Operador& OpAg, bool Todas, int IdSalida) {
+    Agregar(Kernel::SistemaActual, OpAg, Todas, IdSalida);
+}
+void Inferir() {
+    Inferir(Kernel::SistemaActual);
+}
 
 } // namespace InferEngine

@@ -107,4 +107,14 @@ void Agregar(Sistema& s, const Operador& OpAg, bool Todas, int IdSalida);
 // that need it, on the stored possibilities.
 void Inferir(Sistema& s);
 
+// The same on the loaded system (Kernel::SistemaActual).
+double GradoTermino(int IdRegla, int IdTermino, const QString& Variable, const QString& Etiqueta);
+void EvaluarAntecedentes(bool Todas, int IdRegla);
+void ActivarConsecuentes(const Operador& Op, bool Todas, const QString& NombreSalida,
+                         const QString& NombreEtiqueta);
+void Implicar(int OpImp, bool Todas, int IdSalida);
+bool RequiereAgregacion(int IdSalida);
+void Agregar(const Operador& OpAg, bool Todas, int IdSalida);
+void Inferir();
+
 } // namespace InferEngine
