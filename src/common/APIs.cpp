@@ -49,6 +49,7 @@ struct Abierto {
     Firma firma;
     int lotes = 0;         // batches in progress: while > 0 the memory copy is the truth
     bool ilegible = false; // there but unreadable: a batch on it must not overwrite it
+    bool cambiado = false; // the batch has something to save
 };
 
 // Files kept parsed. The program reads a handful (settings, log, one system file), so the
@@ -84,7 +85,9 @@ Abierto* Abrir(const QString& ruta) {
     f.close();
     if (abiertos.size() > 32)
         abiertos.removeIf([](const auto& e) { return e.value().lotes == 0; });
-    return &*abiertos.insert(ruta, {ArchivoIni::Desde(bytes), FirmaDe(ruta), 0});
+    // The signature taken before reading: a change made while reading shows up as a
+    // different signature at the next call, never as stale text taken for current.
+    return &*abiertos.insert(ruta, {ArchivoIni::Desde(bytes), firma});
 }
 
 // Writes the whole file through a temporary file renamed over it: a failure leaves the old
@@ -154,8 +157,10 @@ bool EscribirINI(const QString& Fichero, const QString& Seccion, const QString& 
     if (a->ilegible)
         return false;
     a->ini.Escribir(Seccion, Clave, SinSaltos(Valor));
-    if (a->lotes > 0)
+    if (a->lotes > 0) {
+        a->cambiado = true;
         return true;
+    }
     if (Salvar(ruta, *a))
         return true;
     Abiertos().remove(ruta); // memory no longer matches the file
@@ -174,6 +179,7 @@ LoteINI::LoteINI(const QString& Fichero, bool Nuevo) : fichero(RutaCanonica(Fich
     if (Nuevo) {
         a->ini = ArchivoIni();
         a->ilegible = false;
+        a->cambiado = true;
     }
 }
 
@@ -184,19 +190,21 @@ LoteINI::~LoteINI() {
 
 bool LoteINI::Guardar() {
     if (guardado)
-        return true;
+        return resultado;
     guardado = true;
     auto& abiertos = Abiertos();
     auto it = abiertos.find(fichero);
     if (it == abiertos.end())
-        return false;
+        return resultado = false;
     --it->lotes;
     if (!exterior)
-        return true;
-    if (!it->ilegible && Salvar(fichero, *it))
-        return true;
+        return resultado = true;
+    if (!it->ilegible && (!it->cambiado || Salvar(fichero, *it))) {
+        it->cambiado = false;
+        return resultado = true;
+    }
     abiertos.erase(it);
-    return false;
+    return resultado = false;
 }
 
 void OlvidarArchivosINI() {

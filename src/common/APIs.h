@@ -32,6 +32,7 @@ class LoteINI {
 public:
     explicit LoteINI(const QString& Fichero, bool Nuevo = false);
     ~LoteINI(); // saves when Guardar was not called
+    // Saves the run (nothing is written when nothing changed); later calls repeat the result.
     bool Guardar();
     LoteINI(const LoteINI&) = delete;
     LoteINI& operator=(const LoteINI&) = delete;
@@ -40,6 +41,7 @@ private:
     QString fichero;
     bool guardado = false;
     bool exterior = false; // the batch that opened the run and saves it
+    bool resultado = false;
 };
 
 // Forgets every file kept in memory (the next read parses from disk again).

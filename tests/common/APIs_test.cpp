@@ -182,6 +182,13 @@ TEST_F(ArchivoINI, LoteGuardaUnaVezAlFinal) {
         EXPECT_TRUE(Contenido().startsWith("[S]\nvieja=1\n"));
     } // the destructor saves
     EXPECT_EQ(Contenido(), QByteArray("[T]\na=b\n"));
+
+    // A run without writes leaves no file behind.
+    {
+        APIs::LoteINI vacio(Ruta(QStringLiteral("nunca.ini")));
+        EXPECT_TRUE(vacio.Guardar());
+    }
+    EXPECT_FALSE(QFile::exists(Ruta(QStringLiteral("nunca.ini"))));
 }
 
 TEST(ArchivoINIFallido, EscrituraQueFallaLoDiceYNoTocaElArchivo) {
@@ -201,6 +208,7 @@ TEST(ArchivoINIFallido, EscrituraQueFallaLoDiceYNoTocaElArchivo) {
         APIs::LoteINI lote(ruta, true);
         APIs::EscribirINI(ruta, QStringLiteral("T"), QStringLiteral("a"), QStringLiteral("b"));
         EXPECT_FALSE(lote.Guardar());
+        EXPECT_FALSE(lote.Guardar()); // asked again, the answer stays
     }
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
