@@ -18,6 +18,7 @@ namespace {
 // evaluation; keeping these lists lets their storage be reused instead of reallocated.
 struct Trabajo {
     QList<double> XDif, YDif, XConj, YConj, XR, YR;
+    QList<double> PDif, PConj; // flat forms
 };
 
 Trabajo& Espacio() {
@@ -47,45 +48,102 @@ void DibujarComparacion(const Entrada& e, int IdValor, const Trabajo& t, double 
 // before it, the value just after it and the highest value at it (they differ where a
 // vertical edge stands at u). Outside its range the polyline is 0.
 struct Cursor {
-    const QList<double>& X;
-    const QList<double>& Y;
-    qsizetype n = std::min(X.size(), Y.size());
+    const double* X; // abscissa of point i at X[i * paso], its ordinate at Y[i * paso]
+    const double* Y;
+    qsizetype n;
+    qsizetype paso;
     qsizetype p = 0; // first point not yet passed
 
-    double Siguiente() const { return p < n ? X[p] : std::numeric_limits<double>::infinity(); }
+    static Cursor Paralela(const QList<double>& X, const QList<double>& Y) {
+        return {X.constData(), Y.constData(), std::min(X.size(), Y.size()), 1};
+    }
+    static Cursor Plana(const QList<double>& P) {
+        return {P.constData(), P.constData() + 1, P.size() / 2, 2};
+    }
+    double x(qsizetype i) const { return X[i * paso]; }
+    double y(qsizetype i) const { return Y[i * paso]; }
+
+    double Siguiente() const { return p < n ? x(p) : std::numeric_limits<double>::infinity(); }
 
     void En(double u, double& antes, double& despues, double& alto) {
-        if (p < n && X[p] == u) {
+        if (p < n && x(p) == u) {
             qsizetype q = p;
-            alto = Y[p];
-            for (; q < n && X[q] == u; ++q)
-                alto = std::max(alto, Y[q]);
-            antes = p > 0 ? Y[p] : 0;
-            despues = q < n ? Y[q - 1] : 0;
+            alto = y(p);
+            for (; q < n && x(q) == u; ++q)
+                alto = std::max(alto, y(q));
+            antes = p > 0 ? y(p) : 0;
+            despues = q < n ? y(q - 1) : 0;
             p = q;
         } else if (p == 0 || p >= n) {
             antes = despues = alto = 0;
         } else {
-            const double v = Y[p - 1] + (Y[p] - Y[p - 1]) * (u - X[p - 1]) / (X[p] - X[p - 1]);
+            const double v = y(p - 1) + (y(p) - y(p - 1)) * (u - x(p - 1)) / (x(p) - x(p - 1));
             antes = despues = alto = v;
         }
     }
 };
+
+// Between two neighbouring breakpoints of either polyline both are straight, so the minimum
+// is highest at a breakpoint or where the two cross.
+double Altura(Cursor a, Cursor b, double* x) {
+    double mejor = 0, xMejor = a.n ? a.x(0) : (b.n ? b.x(0) : 0);
+    double uAntes = 0, aDespues = 0, bDespues = 0; // where the last breakpoint left them
+    bool primero = true;
+    auto candidato = [&](double v, double u) {
+        if (v > mejor) {
+            mejor = v;
+            xMejor = u;
+        }
+    };
+    while (a.p < a.n || b.p < b.n) {
+        const double u = std::min(a.Siguiente(), b.Siguiente());
+        double aAntes, aTras, aAlto, bAntes, bTras, bAlto;
+        a.En(u, aAntes, aTras, aAlto);
+        b.En(u, bAntes, bTras, bAlto);
+        if (!primero) {
+            // Straight from (uAntes, aDespues) to (u, aAntes), and the same for b.
+            const double d0 = aDespues - bDespues, d1 = aAntes - bAntes;
+            if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) {
+                const double t = d0 / (d0 - d1);
+                candidato(aDespues + (aAntes - aDespues) * t, uAntes + (u - uAntes) * t);
+            }
+        }
+        candidato(std::min(aAlto, bAlto), u);
+        aDespues = aTras;
+        bDespues = bTras;
+        uAntes = u;
+        primero = false;
+    }
+    if (x)
+        *x = xMejor;
+    return mejor;
+}
 
 bool Procesable(const Entrada& e) {
     return e.Estado == EV_ACTIVA && !e.ConjDifusos.isEmpty();
 }
 
 void DifuminarEntrada(const Operador& op, Entrada& e, int IndiceValor) {
+    // Every comparison code is computed as "Minimo" (see GradoPosibilidad).
+    Q_UNUSED(op);
     const double valor = e.VCrisps.value(IndiceValor, 0);
+    Trabajo& t = Espacio();
+    bool difusor = false; // the placed fuzzifier is the same for every label: built once
     for (qsizetype k = 0; k < e.ConjDifusos.size(); ++k) {
+        ConjuntoDifuso& c = e.ConjDifusos[k];
         bool resuelto = false;
         double grado = 0;
-        DescartarDifuminacion(e.Difusor.PBasicos, e.ConjDifusos[k].PBasicos, valor, resuelto,
-                              grado);
-        if (!resuelto)
-            grado = GradoPosibilidad(op, e, IndiceValor, int(k));
-        e.ConjDifusos[k].Posibilidad = grado;
+        DescartarDifuminacion(e.Difusor.PBasicos, c.PBasicos, valor, resuelto, grado);
+        if (!resuelto) {
+            // The polylines GradoPosibilidad compares, in their flat form.
+            if (!difusor)
+                FuzzySets::PoligonalDifusor(e, t.PDif, IndiceValor);
+            difusor = true;
+            FuzzySets::PoligonalConjunto(c, t.PConj, true, e.UniversoDiscurso[0],
+                                         e.UniversoDiscurso[1]);
+            grado = Altura(Cursor::Plana(t.PDif), Cursor::Plana(t.PConj), nullptr);
+        }
+        c.Posibilidad = grado;
     }
 }
 
@@ -165,40 +223,7 @@ void PasoDifuminacion(Sistema& s, int IdEntrada, int IdEtiqueta, int IdValor, QS
 
 double AlturaInterseccion(const QList<double>& X1, const QList<double>& Y1, const QList<double>& X2,
                           const QList<double>& Y2, double* x) {
-    // Between two neighbouring breakpoints of either polyline both are straight, so the
-    // minimum is highest at a breakpoint or where the two cross.
-    Cursor a{X1, Y1}, b{X2, Y2};
-    double mejor = 0, xMejor = a.n ? X1[0] : (b.n ? X2[0] : 0);
-    double uAntes = 0, aDespues = 0, bDespues = 0; // where the last breakpoint left them
-    bool primero = true;
-    auto candidato = [&](double v, double u) {
-        if (v > mejor) {
-            mejor = v;
-            xMejor = u;
-        }
-    };
-    while (a.p < a.n || b.p < b.n) {
-        const double u = std::min(a.Siguiente(), b.Siguiente());
-        double aAntes, aTras, aAlto, bAntes, bTras, bAlto;
-        a.En(u, aAntes, aTras, aAlto);
-        b.En(u, bAntes, bTras, bAlto);
-        if (!primero) {
-            // Straight from (uAntes, aDespues) to (u, aAntes), and the same for b.
-            const double d0 = aDespues - bDespues, d1 = aAntes - bAntes;
-            if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) {
-                const double t = d0 / (d0 - d1);
-                candidato(aDespues + (aAntes - aDespues) * t, uAntes + (u - uAntes) * t);
-            }
-        }
-        candidato(std::min(aAlto, bAlto), u);
-        aDespues = aTras;
-        bDespues = bTras;
-        uAntes = u;
-        primero = false;
-    }
-    if (x)
-        *x = xMejor;
-    return mejor;
+    return Altura(Cursor::Paralela(X1, Y1), Cursor::Paralela(X2, Y2), x);
 }
 
 void DibujarDifuminacion(const Sistema& s, const Operador& OpComparacion, int IdEntrada,

@@ -417,6 +417,7 @@ namespace {
 // aggregation allocate nothing once the lists have grown to their size.
 struct Trabajo {
     QList<double> XNivel, YNivel, XConj, YConj, XA, YA;
+    QList<double> PNivel; // flat form
 };
 
 Trabajo& Espacio() {
@@ -450,18 +451,21 @@ void ImplicarEtiqueta(int OpImp, Salida& o, int IdEtiqueta, bool Dibujar, QStrin
     if (IdEtiqueta < 0 || IdEtiqueta >= o.ConjDifusos.size())
         return;
     Trabajo& t = Espacio();
-    FuzzySets::PoligonalesSalida(o, IdEtiqueta, t.XNivel, t.YNivel, t.XConj, t.YConj);
     ConjuntoDifuso& c = o.ConjDifusos[IdEtiqueta];
-    c.XImplicacion.clear();
-    c.YImplicacion.clear();
     // Every implication code is computed as "T-Minimo": the label cut at its degree. At
     // degree 0 that minimum is the level line itself, zero over the whole range: most labels
-    // of a large system are not activated, and this spares them the sweep. (A picture shows
-    // the label with the ends the sweep gives it, so drawing takes the sweep.)
+    // of a large system are not activated, and this spares them the label and the sweep.
+    // (A picture shows the label with the ends the sweep gives it, so drawing takes the
+    // sweep.)
     if (c.GradoActivacion <= 0 && !Dibujar) {
-        Copiar(t.XNivel, c.XImplicacion);
-        Copiar(t.YNivel, c.YImplicacion);
-    } else if (TodosMenoresOIguales(t.YConj, c.GradoActivacion)) {
+        FuzzySets::PoligonalNivel(0, o.UniversoDiscurso[0], o.UniversoDiscurso[1], t.PNivel);
+        Arrays::SepararPuntos(t.PNivel, c.XImplicacion, c.YImplicacion);
+        return;
+    }
+    FuzzySets::PoligonalesSalida(o, IdEtiqueta, t.XNivel, t.YNivel, t.XConj, t.YConj);
+    c.XImplicacion.clear();
+    c.YImplicacion.clear();
+    if (TodosMenoresOIguales(t.YConj, c.GradoActivacion)) {
         Copiar(t.XConj, c.XImplicacion);
         Copiar(t.YConj, c.YImplicacion);
     } else {
