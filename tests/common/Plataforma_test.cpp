@@ -1,0 +1,53 @@
+#include "common/Plataforma.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Plataforma, LaEsperaRealDejaCorrerLosEventos) {
+    bool atendido = false;
+    QTimer::singleShot(0, [&atendido] { atendido = true; });
+    QElapsedTimer reloj;
+    reloj.start();
+    Plataforma::EsperarSegundos(1);
+    EXPECT_TRUE(atendido); // the user interface keeps working during the wait
+    EXPECT_GE(reloj.elapsed(), 990);
+    reloj.restart();
+    Plataforma::EsperarSegundos(0);
+    EXPECT_LT(reloj.elapsed(), 500);
+}
+
+TEST(Plataforma, CarpetaDelProgramaEsLaDeDatosDelUsuario) {
+    // The per-user data folder, pointed into a temporary folder for the test.
+    QTemporaryDir casa;
+    const QByteArray antes = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(casa.path()));
+    const QString anterior = Plataforma::FijarCarpetaPrograma(QString());
+    const QString esperada = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    EXPECT_TRUE(esperada.startsWith(casa.path())) << esperada.toStdString();
+    EXPECT_EQ(Plataforma::CarpetaPrograma(), QDir(esperada).absolutePath());
+    EXPECT_TRUE(QFileInfo(esperada).isDir()); // created when missing
+    Plataforma::FijarCarpetaPrograma(anterior);
+    if (antes.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", antes);
+}
+
+TEST(Plataforma, TwipsYPixeles) {
+    const struct {
+        int twips;
+        int pixeles;
+    } casos[] = {{0, 0}, {15, 1}, {1500, 100}, {4500, 300}, {7, 0}, {8, 1}, {-750, -50}};
+    for (const auto& c : casos)
+        EXPECT_EQ(Plataforma::Pixeles(c.twips), c.pixeles) << c.twips;
+}
+
+} // namespace
