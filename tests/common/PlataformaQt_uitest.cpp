@@ -237,14 +237,16 @@ TEST_F(Instancia, LaPrimeraCopiaSoloAtiendeLaPeticionDeActivar) {
     QMainWindow principal;
     FijarVentanaPrincipal(&principal);
     principal.showMinimized();
+    // The first copy reads one request and hangs up: waiting for that is waiting until the
+    // request has been dealt with.
     const auto enviar = [this](const QByteArray& bytes) {
         QLocalSocket s;
         s.connectToServer(nombre);
         ASSERT_TRUE(s.waitForConnected(2000));
         s.write(bytes);
-        s.waitForBytesWritten(2000);
-        for (int i = 0; i < 20; ++i)
-            QTest::qWait(10);
+        s.flush();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&s] { return s.state() == QLocalSocket::UnconnectedState; }, 5000));
     };
     enviar("CERRAR\n!!!!!!");
     EXPECT_TRUE(principal.isMinimized());
