@@ -258,7 +258,9 @@ void FrmGeneral::MostrarDetalle() {
     // The scale captions stand on the bottom edge of their area, the heading on its top.
     auto alPie = [](AreaDibujoWidget* area, std::initializer_list<EtiquetaValorWidget*> rotulos) {
         for (EtiquetaValorWidget* l : rotulos) {
-            l->move(l->x(), std::max(0, area->height() - l->height()));
+            // The last caption would stand partly outside its area: keep it whole inside.
+            const int x = std::max(0, std::min(l->x(), area->width() - l->width()));
+            l->move(x, std::max(0, area->height() - l->height()));
             l->show();
         }
     };
@@ -401,16 +403,16 @@ void FrmGeneral::Colocar() {
     const int w = std::max(width() - Px(185), 10);
     const int h = std::max(height() - Px(700), 10);
     const int x = Px(90);
-    // The four command captions in a row above the tree.
-    const int altoBoton = fontMetrics().height() + 8;
-    const int anchoBoton = w / 4;
+    // The four command captions, two by two above the tree.
+    const int altoBoton = fontMetrics().height() + 6;
+    const int anchoBoton = w / 2;
     int y = 4;
     QLabel* botones[] = {LblEntradas, LblSalidas, LblReglas, LblInferencia};
     for (int i = 0; i < 4; ++i)
-        botones[i]->setGeometry(x + i * anchoBoton, y, i == 3 ? w - 3 * anchoBoton : anchoBoton,
-                                altoBoton);
-    y += altoBoton + 2;
-    const int altoArbol = 3 * h / 5 - altoBoton;
+        botones[i]->setGeometry(x + (i % 2) * anchoBoton, y + (i / 2) * (altoBoton + 2),
+                                i % 2 ? w - anchoBoton : anchoBoton, altoBoton);
+    y += 2 * (altoBoton + 2);
+    const int altoArbol = 3 * h / 5 - 2 * altoBoton;
     ArbolDatosGenerales->setGeometry(x, y, w, std::max(altoArbol, 20));
     const int arriba = ArbolDatosGenerales->geometry().bottom() + 1 + Px(10);
     const int altoPanel = 2 * h / 5;

@@ -3,6 +3,9 @@
 #include "common/AreaDibujoWidget.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
+#include "shell/FrmMdi.h"
+#include "shell/SubMain.h"
+#include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
 
 #include <QLabel>
@@ -303,4 +306,54 @@ TEST_F(FrmGeneralTest, SeReconstruyeAlActivarseYElCierreSoloLaOculta) {
     f->Descargar();
     delete marco;
     EXPECT_EQ(FrmGeneral::Instancia(), nullptr);
+}
+
+namespace {
+// The main window's commands as the captions of the view reach them.
+class ComandosGrabados : public VentanasPrograma {
+public:
+    ComandosGrabados() { anterior = VentanasPrograma::Instalar(this); }
+    ~ComandosGrabados() override { VentanasPrograma::Instalar(anterior); }
+    void NuevaEntrada() override { llamadas << "NuevaEntrada"; }
+    void NuevaSalida() override { llamadas << "NuevaSalida"; }
+    void MostrarReglas() override { llamadas << "MostrarReglas"; }
+    void OpcionesInferencia() override { llamadas << "OpcionesInferencia"; }
+    QStringList llamadas;
+
+private:
+    VentanasPrograma* anterior = nullptr;
+};
+} // namespace
+
+TEST_F(FrmGeneralTest, LosRotulosBotonLanzanLasOrdenesDeLaVentanaPrincipal) {
+    CarpetaProgramaTemporal carpeta;
+    ComandosGrabados comandos;
+    SubMain::CargarINI();
+    FrmMdi mdi;
+    FrmGeneral f;
+    f.show();
+    EXPECT_EQ(f.LblEntradas->text(), "ENTRADAS");
+    EXPECT_EQ(f.LblSalidas->text(), "SALIDAS");
+    EXPECT_EQ(f.LblReglas->text(), "B. CONOCIMIENTO -REGLAS-");
+    EXPECT_EQ(f.LblInferencia->text(), "MOTOR DE INFERENCIA");
+    for (QLabel* l : {f.LblEntradas, f.LblSalidas, f.LblReglas, f.LblInferencia})
+        QTest::mouseClick(l, Qt::LeftButton);
+    EXPECT_EQ(comandos.llamadas, (QStringList{"NuevaEntrada", "NuevaSalida", "MostrarReglas",
+                                              "OpcionesInferencia"}));
+}
+
+TEST_F(FrmGeneralTest, UnaActivacionDuranteLaReconstruccionNoEmpiezaOtra) {
+    FrmGeneral f;
+    int activaciones = 0;
+    // The rebuild lets pending events run; an activation of the view arrives among them.
+    Plataforma::InstalarProcesarEventos([&] {
+        ++activaciones;
+        f.Form_Activate();
+    });
+    f.CargarArbolDatosGenerales();
+    Plataforma::InstalarProcesarEventos(nullptr);
+    EXPECT_EQ(activaciones, 1);
+    EXPECT_EQ(proceso.VecesMostrada(), 1);
+    EXPECT_EQ(f.ArbolDatosGenerales->topLevelItemCount(), 1);
+    EXPECT_EQ(f.Nodo("RAIZ\\")->childCount(), 5);
 }
