@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace Recursos {
 
@@ -15,5 +16,14 @@ bool ExisteIcono(const QString& clave);
 QIcon Icono(const QString& clave);
 // The picture of the key drawn at the given size; a null pixmap for an unknown key.
 QPixmap Imagen(const QString& clave, int lado = 16);
+
+// The formula pictures of the operators and defuzzification methods ("TN_MINIMO", "COG" ...)
+// and the legend of their symbols ("LEYENDA_CONCRESION"), at their own size: grey background,
+// the formula in black from the top-left corner.
+bool ExisteFormula(const QString& nombre);
+// A null pixmap for an unknown name.
+QPixmap Formula(const QString& nombre);
+// Every formula picture embedded, by name.
+QStringList NombresFormulas();
 
 } // namespace Recursos

@@ -1,5 +1,6 @@
 #include "resources/Recursos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QPainter>
@@ -57,6 +58,36 @@ QIcon Icono(const QString& clave) {
     }
     cache.insert(clave, icono);
     return icono;
+}
+
+namespace {
+QString RutaFormula(const QString& nombre) { return QStringLiteral(":/formulas/%1.svg").arg(nombre); }
+} // namespace
+
+bool ExisteFormula(const QString& nombre) {
+    IniciarRecursos();
+    return !nombre.isEmpty() && QFile::exists(RutaFormula(nombre));
+}
+
+QPixmap Formula(const QString& nombre) {
+    if (!ExisteFormula(nombre))
+        return {};
+    QSvgRenderer svg(RutaFormula(nombre));
+    if (!svg.isValid())
+        return {};
+    QPixmap imagen(svg.defaultSize());
+    imagen.fill(QColor(192, 192, 192));
+    QPainter pintor(&imagen);
+    svg.render(&pintor);
+    return imagen;
+}
+
+QStringList NombresFormulas() {
+    IniciarRecursos();
+    QStringList nombres;
+    for (const QString& f : QDir(QStringLiteral(":/formulas")).entryList(QDir::Files))
+        nombres << f.chopped(4);
+    return nombres;
 }
 
 } // namespace Recursos

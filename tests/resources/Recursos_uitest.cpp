@@ -54,3 +54,30 @@ TEST(Recursos, UnaClaveDesconocidaNoTieneDibujo) {
     EXPECT_TRUE(Recursos::Imagen("NO_EXISTE").isNull());
     EXPECT_TRUE(Recursos::Icono("NO_EXISTE").isNull());
 }
+
+TEST(Recursos, CadaFormulaTieneSuDibujoDelTamanoDadoSobreFondoGris) {
+    const QStringList nombres = {
+        "TN_MINIMO", "TN_PRODUCTO", "TN_PRODUCTO_DRASTICO", "TN_PRODUCTO_ACOTADO",
+        "TN_PRODUCTO_HAMACHER", "TN_FAMILIA_YAGER", "TN_FAMILIA_DUBOIS_PRADE", "TN_FAMILIA_FRANK",
+        "TN_PRODUCTO_EINSTEIN", "SN_MAXIMO", "SN_SUMA_PRODUCTO", "SN_SUMA_DRASTICA",
+        "SN_SUMA_ACOTADA", "SN_FAMILIA_SUGENO", "SN_FAMILIA_YAGER", "SN_FAMILIA_DUBOIS_PRADE",
+        "SN_FAMILIA_FRANK", "COG", "COG_M_AL", "COG_M_AR", "COG_P_AL", "COG_P_AR", "PMC_M_AL",
+        "PMC_M_AR", "PMC_MED", "PMC_MED_MAX", "PMC_MED_MINMAX", "PMC_P_AL", "PMC_P_AR"};
+    ASSERT_EQ(nombres.size(), 29);
+    for (const QString& n : nombres) {
+        SCOPED_TRACE(n.toStdString());
+        ASSERT_TRUE(Recursos::ExisteFormula(n));
+        const QImage img = Recursos::Formula(n).toImage();
+        EXPECT_EQ(img.size(), QSize(693, 349));
+        EXPECT_EQ(QColor(img.pixel(680, 340)), QColor(192, 192, 192));
+        // Something is written in black near the top-left corner.
+        int negros = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 300; ++x)
+                negros += qGray(img.pixel(x, y)) < 60;
+        EXPECT_GT(negros, 50);
+    }
+    EXPECT_TRUE(Recursos::NombresFormulas().contains("PMC_P_AR"));
+    EXPECT_EQ(Recursos::Formula("LEYENDA_CONCRESION").size(), QSize(727, 335));
+    EXPECT_TRUE(Recursos::Formula("NO_EXISTE").isNull());
+}
