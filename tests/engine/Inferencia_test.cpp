@@ -264,3 +264,30 @@ TEST(Inferencia, SecuenciaYCodigoDeImplicacionDeArchivo) {
     EXPECT_EQ(archivo.Salidas[0].XAgregacion, nuevo.Salidas[0].XAgregacion);
     EXPECT_EQ(archivo.Salidas[0].YAgregacion, nuevo.Salidas[0].YAgregacion);
 }
+
+// Whatever the system lacks, an evaluation goes on and every output gets a number.
+TEST(Inferencia, SistemasIncompletosNoDetienenLaEvaluacion) {
+    Sistema s;
+    s.MotorInferencia = MotorEstandar();
+    s.MotorInferencia.OpImplicacion = 12;
+    s.MotorInferencia.OpDifuminacion = {7, 0};
+    s.Entradas = {UnaEntrada("SIN", 0, 1, 0.5, {}),
+                  UnaEntrada("E", 0, 10, 4, {Triangulo("A", 0, 5, 10)})};
+    s.Entradas[1].VCrisps = {}; // no crisp values at all
+    s.Salidas = {UnaSalida("VACIA", 0, 1, {}), SalidaS(), SalidaS(100)};
+    s.Salidas[2].Nombre = "T";
+    s.Reglas = {Si({}, Term("S", "MED")), Si({Term("NADA", "A")}, Term("NADA", "X")),
+                Si({Term("E", "A")}, Term("T", "PEQ"))};
+    for (int codigo : Defuzzy::CodigosConcresor()) {
+        s.Salidas[0].Concresor = codigo;
+        Evaluar(s, 0);
+        for (const Salida& o : std::as_const(s.Salidas)) {
+            ASSERT_EQ(o.VCrisps.size(), 1) << codigo;
+            EXPECT_TRUE(std::isfinite(o.VCrisps[0])) << codigo;
+        }
+    }
+    // The value that is missing reads as 0: the fuzzifier (-1, 0, 1) there meets the rising
+    // side of A (0, 5, 10) at x / 5 = 1 - x, 1/6.
+    EXPECT_NEAR(s.Entradas[1].ConjDifusos[0].Posibilidad, 1.0 / 6, 1e-12);
+    EXPECT_EQ(s.Reglas[0].GradoActivacion, 0);
+}
