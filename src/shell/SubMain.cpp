@@ -6,7 +6,6 @@
 #include "model/Kernel.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <exception>
@@ -51,7 +50,7 @@ bool GenerarINIPorDefecto() {
 
 void CargarINI() {
     const QString ini = RutaINI();
-    if (!QFileInfo(ini).isFile()) {
+    if (!Utilities::ExisteArchivo(ini, false)) {
         EscribirRegistro(QStringLiteral("Inicialización"),
                          QStringLiteral("No se encuentra el archivo de inicialización QOR.INI, "
                                         "por tanto se procede a su generación por defecto"));
