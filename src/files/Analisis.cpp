@@ -44,8 +44,8 @@ int Chequeo::AnadirFila(const QString& clave, const QString& texto, const QStrin
     return indice;
 }
 
-int Chequeo::AnadirPaso(const QString& clave, const QString& texto) {
-    return AnadirFila(clave, texto, IcoFlecha, Cargando, true);
+int Chequeo::AñadirPaso(const QString& clave, const QString& texto, const QString& icono) {
+    return AnadirFila(clave, texto, icono, Cargando, true);
 }
 
 void Chequeo::Cabecera(const QString& clave, const QString& texto, const QString& icono,
@@ -206,19 +206,19 @@ bool Chequeo::Pasada(QString& mensaje) {
 
 bool Chequeo::DatosGenerales() {
     const QString general = QStringLiteral("GENERAL");
-    int f = AnadirPaso(QStringLiteral("Usuario"), QStringLiteral("Usuario"));
+    int f = AñadirPaso(QStringLiteral("Usuario"), QStringLiteral("Usuario"));
     SistemaLeido.Usuario =
         LeerODefecto(general, QStringLiteral("Usuario"), QStringLiteral("Sin nombre"));
     MarcarCorrecto(f);
     if (Detener)
         return false;
-    f = AnadirPaso(QStringLiteral("Titulo"), QStringLiteral("Titulo"));
+    f = AñadirPaso(QStringLiteral("Titulo"), QStringLiteral("Titulo"));
     SistemaLeido.Titulo =
         LeerODefecto(general, QStringLiteral("Título"), QStringLiteral("Sin título"));
     MarcarCorrecto(f);
     if (Detener)
         return false;
-    f = AnadirPaso(QStringLiteral("Observaciones"), QStringLiteral("Observaciones"));
+    f = AñadirPaso(QStringLiteral("Observaciones"), QStringLiteral("Observaciones"));
     SistemaLeido.Observaciones = LeerODefecto(general, QStringLiteral("Observaciones"),
                                               QStringLiteral("Sin observaciones generales"));
     MarcarCorrecto(f);
@@ -230,7 +230,7 @@ bool Chequeo::DatosGenerales() {
 bool Chequeo::Cuenta(const QString& claveFila, const QString& textoFila,
                      const QString& claveCuenta, const QString& claveSeccion,
                      const QString& prefijo, int& cuenta) {
-    const int f = AnadirPaso(claveFila, textoFila);
+    const int f = AñadirPaso(claveFila, textoFila);
     QString v;
     int n = 0;
     if (!LeerCuenta(Leer(QStringLiteral("GENERAL"), claveCuenta, v), v, n))
@@ -251,7 +251,7 @@ bool Chequeo::Entrada_(int i, QString& mensaje) {
     const QString sec = QStringLiteral("E") + Indice(i);
     Cabecera(sec + QStringLiteral("General"), QStringLiteral("Entrada [%1] :").arg(i),
              QStringLiteral("ICO_ENTRADA"));
-    int f = AnadirPaso(sec + QStringLiteral("NUyO"),
+    int f = AñadirPaso(sec + QStringLiteral("NUyO"),
                        QStringLiteral("    Estado, Nombre, Unidades y Observaciones"));
     SistemaLeido.Entradas.append(Entrada());
     Entrada& e = SistemaLeido.Entradas.last();
@@ -269,7 +269,7 @@ bool Chequeo::Entrada_(int i, QString& mensaje) {
                                    QStringLiteral("Aquí van las observaciones sobre esta variable"));
     Marcar(f, true);
 
-    f = AnadirPaso(sec + QStringLiteral("UD"), QStringLiteral("    Universo de Discurso"));
+    f = AñadirPaso(sec + QStringLiteral("UD"), QStringLiteral("    Universo de Discurso"));
     QList<double> valores;
     bool error = true;
     Leer(sec, QStringLiteral("UniversoDiscurso"), v);
@@ -293,7 +293,7 @@ bool Chequeo::Entrada_(int i, QString& mensaje) {
     const QString msgCrisps = QStringLiteral("Compruebe que la clave <VCrisps> existe y que contiene "
                                              "tantos valores como los indicados en la clave "
                                              "<NumVCrisps>.");
-    f = AnadirPaso(sec + QStringLiteral("NVCrisps"),
+    f = AñadirPaso(sec + QStringLiteral("NVCrisps"),
                    QStringLiteral("    Nº de Valores Concretos (Tamaño Secuencia)"));
     int n = 0;
     if (!LeerCuenta(Leer(sec, QStringLiteral("NumVCrisps"), v), v, n)) {
@@ -302,7 +302,7 @@ bool Chequeo::Entrada_(int i, QString& mensaje) {
     }
     Marcar(f, true);
 
-    f = AnadirPaso(sec + QStringLiteral("VCrisps"), QStringLiteral("    Valores Concretos (Secuencia)"));
+    f = AñadirPaso(sec + QStringLiteral("VCrisps"), QStringLiteral("    Valores Concretos (Secuencia)"));
     const bool presente = Leer(sec, QStringLiteral("VCrisps"), v);
     const QList<double> limites{e.UniversoDiscurso[0], e.UniversoDiscurso[1]};
     if (n == 0 && presente && v.isEmpty()) {
@@ -439,7 +439,7 @@ bool Chequeo::Forma(int tipo, int i, int k, const QString& sec) {
     const std::array<double, 2> universo = tipo == CLASE_ENTRADA
                                                ? SistemaLeido.Entradas[i].UniversoDiscurso
                                                : SistemaLeido.Salidas[i].UniversoDiscurso;
-    int f = difusor ? AnadirPaso(sec + QStringLiteral("TipoDif"), QStringLiteral("      Tipo"))
+    int f = difusor ? AñadirPaso(sec + QStringLiteral("TipoDif"), QStringLiteral("      Tipo"))
                     : AnadirFila(sec + QStringLiteral("Tipo") + sk, QStringLiteral("      Tipo"),
                                  IcoFlecha, Cargando, false);
     QString v;

@@ -72,6 +72,12 @@ public:
     bool BuscarVariable(int tipo, const QString& nombre, int& indice);
     bool BuscarEtiqueta(int tipo, int indiceVariable, const QString& etiqueta);
 
+    // Adds a step row (status "Carga y Chequeo", scrolled to) and makes it the current row;
+    // returns its index.
+    int AñadirPaso(const QString& clave, const QString& texto, const QString& icono = IcoFlecha);
+    // Marks the row passed, moves the progress on by 2 and spends the pause.
+    void MarcarCorrecto(int indice);
+
     // Index of the row that failed in the last run, -1 when none did.
     int FilaFallida() const { return filaFallida; }
 
@@ -96,11 +102,9 @@ private:
     bool Existe(const QString& seccion, const QString& clave) const;
     int AnadirFila(const QString& clave, const QString& texto, const QString& icono,
                    const QString& estado, bool desplazar, bool cabecera = false);
-    int AnadirPaso(const QString& clave, const QString& texto);
     void Cabecera(const QString& clave, const QString& texto, const QString& icono,
                   bool desplazar = false);
     void Marcar(int indice, bool bien, bool desplazar = false);
-    void MarcarCorrecto(int indice);
     void FijarProgreso(int progreso);
     void Pausa();
     bool Eventos();

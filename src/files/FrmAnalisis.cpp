@@ -162,14 +162,41 @@ FrmAnalisis::FrmAnalisis(QWidget* parent)
 
     connect(BotOpciones, &QPushButton::clicked, this, &FrmAnalisis::BotOpciones_Click);
 
-    MostrarAviso(false);
-    MostrarCorreccion(false);
-    Redimensionar(AltoChequeo, AnchoChequeo);
-    Utilities::CentrarFormulario(this, 0);
     chequeo.Vista = this;
+    Form_Load();
 }
 
-FrmAnalisis::~FrmAnalisis() { chequeo.Vista = nullptr; }
+FrmAnalisis::~FrmAnalisis() { Form_Unload(); }
+
+void FrmAnalisis::Form_Load() {
+    MostrarAviso(false);
+    MostrarCorreccion(false);
+    LstVista->clear();
+    Redimensionar(AltoChequeo, AnchoChequeo);
+    Utilities::CentrarFormulario(this, 0);
+}
+
+void FrmAnalisis::Form_Unload() { chequeo.Vista = nullptr; }
+
+void FrmAnalisis::CargarYChequear(bool cargar, const QString& fichero, bool& error,
+                                  QString& mensaje) {
+    chequeo.CargarYChequear(cargar, fichero, error, mensaje);
+}
+
+QTreeWidgetItem* FrmAnalisis::AñadirPaso(const QString& clave, const QString& texto,
+                                         const QString& icono) {
+    const int i = chequeo.AñadirPaso(clave, texto, icono);
+    if (listaPendiente)
+        ReconstruirLista();
+    return LstVista->topLevelItem(i);
+}
+
+void FrmAnalisis::MarcarCorrecto(QTreeWidgetItem* item, int& progreso) {
+    const int i = LstVista->indexOfTopLevelItem(item);
+    if (i >= 0 && i < chequeo.Filas.size())
+        chequeo.MarcarCorrecto(i);
+    progreso = chequeo.Progreso;
+}
 
 void FrmAnalisis::Redimensionar(int Alto, int Ancho) { setFixedSize(Pixeles(Ancho), Pixeles(Alto)); }
 
@@ -235,7 +262,7 @@ void FrmAnalisis::Pasadas() {
         enPasada = true;
         if (CargarTrasAnalisis)
             QApplication::setOverrideCursor(Qt::WaitCursor);
-        chequeo.CargarYChequear(CargarTrasAnalisis, FicheroAnalisis, error, mensaje);
+        CargarYChequear(CargarTrasAnalisis, FicheroAnalisis, error, mensaje);
         if (CargarTrasAnalisis)
             QApplication::restoreOverrideCursor();
         enPasada = false;
@@ -260,6 +287,7 @@ void FrmAnalisis::Pasadas() {
         Continuar = false;
         if (!isVisible())
             show();
+        ReconstruirLista();
         raise();
         activateWindow();
         QEventLoop bucle;
@@ -363,10 +391,14 @@ void FrmAnalisis::GuardarCorreccion() {
 }
 
 bool FrmAnalisis::eventFilter(QObject* o, QEvent* e) {
-    if (o == RichTextBox_Fichero_Datos && e->type() == QEvent::KeyRelease &&
-        BotOpciones->text() == TxtAceptar)
-        BotOpciones->setEnabled(true);
+    if (o == RichTextBox_Fichero_Datos && e->type() == QEvent::KeyRelease)
+        RichTextBox_Fichero_Datos_KeyUp();
     return QDialog::eventFilter(o, e);
+}
+
+void FrmAnalisis::RichTextBox_Fichero_Datos_KeyUp() {
+    if (BotOpciones->text() == TxtAceptar)
+        BotOpciones->setEnabled(true);
 }
 
 void FrmAnalisis::reject() {
@@ -376,16 +408,29 @@ void FrmAnalisis::reject() {
 }
 
 void FrmAnalisis::showEvent(QShowEvent* e) {
-    if (TituloBase.isEmpty())
-        TituloBase = QStringLiteral("Análisis de ") + Utilities::AbreviarRuta(FicheroAnalisis) +
-                     QStringLiteral(" al ");
+    Form_Activate();
     QDialog::showEvent(e);
+}
+
+void FrmAnalisis::Form_Activate() {
+    TituloBase = QStringLiteral("Análisis de ") + Utilities::AbreviarRuta(FicheroAnalisis) +
+                 QStringLiteral(" al ");
+    // The caption keeps the progress of the pass that is shown.
+    setWindowTitle(TituloBase + QString::number(chequeo.Progreso) +
+                   QStringLiteral("% completado"));
+    ReconstruirLista();
 }
 
 // Closing the window by its close box never unloads it: after a successful check it only
 // hides; otherwise the user is asked, and yes ends the analysis without loading.
 void FrmAnalisis::closeEvent(QCloseEvent* e) {
     e->ignore();
+    bool cancelar = true;
+    Form_QueryUnload(cancelar);
+}
+
+void FrmAnalisis::Form_QueryUnload(bool& Cancel) {
+    Cancel = true; // the user's close only ever hides the window
     if (BotOpciones->text() == TxtSalir) {
         FinAnalisis();
         return;
@@ -405,16 +450,48 @@ void FrmAnalisis::PintarFila(QTreeWidgetItem* item, const Analisis::Fila& f) {
     item->setData(0, RolIcono, f.Icono);
 }
 
-void FrmAnalisis::FilasVaciadas() { LstVista->clear(); }
+// While the window is hidden (a load) the rows stay in the check run only; they are put into
+// the list in one go when the window comes forward, so a large file is not slowed by a list
+// that nobody sees.
+void FrmAnalisis::ReconstruirLista() {
+    if (!listaPendiente)
+        return;
+    listaPendiente = false;
+    LstVista->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(chequeo.Filas.size());
+    for (const Analisis::Fila& f : chequeo.Filas) {
+        auto* item = new QTreeWidgetItem;
+        PintarFila(item, f);
+        items.append(item);
+    }
+    LstVista->addTopLevelItems(items);
+    const int i = chequeo.FilaFallida() >= 0 ? chequeo.FilaFallida() : int(items.size()) - 1;
+    if (i >= 0)
+        LstVista->scrollToItem(items.at(i));
+}
+
+void FrmAnalisis::FilasVaciadas() {
+    LstVista->clear();
+    listaPendiente = !isVisible();
+}
 
 void FrmAnalisis::FilaAnadida(int indice, bool desplazar) {
+    if (listaPendiente || !isVisible()) {
+        listaPendiente = true;
+        return;
+    }
     auto* item = new QTreeWidgetItem(LstVista);
     PintarFila(item, chequeo.Filas.at(indice));
-    if (desplazar && isVisible())
+    if (desplazar)
         LstVista->scrollToItem(item);
 }
 
 void FrmAnalisis::FilaMarcada(int indice, bool desplazar) {
+    if (listaPendiente || !isVisible()) {
+        listaPendiente = true;
+        return;
+    }
     QTreeWidgetItem* item = LstVista->topLevelItem(indice);
     if (!item)
         return;

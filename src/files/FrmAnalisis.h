@@ -37,6 +37,11 @@ public:
         return chequeo.BuscarEtiqueta(tipo, indiceVariable, etiqueta);
     }
     const Sistema& SistemaLeido() const { return chequeo.SistemaLeido; }
+    // A step row of the check list (status "Carga y Chequeo"), and its mark as passed; the
+    // check run owns the progress and the pause that MarcarCorrecto spends.
+    QTreeWidgetItem* AñadirPaso(const QString& clave, const QString& texto,
+                                const QString& icono);
+    void MarcarCorrecto(QTreeWidgetItem* item, int& progreso);
 
     // Row data of LstVista: the row's key and the key of its icon.
     static constexpr int RolClave = Qt::UserRole;
@@ -64,6 +69,12 @@ public:
 
 public Q_SLOTS:
     void BotOpciones_Click();
+    void Form_Load();
+    void Form_Activate();
+    // Closing by the user; Cancel (true) keeps the window.
+    void Form_QueryUnload(bool& Cancel);
+    void Form_Unload();
+    void RichTextBox_Fichero_Datos_KeyUp();
 
 protected:
     void closeEvent(QCloseEvent* e) override;      // Form_QueryUnload
@@ -79,7 +90,9 @@ private:
     void ProgresoCambiado(int progreso) override;
     void AnalisisSatisfactorio() override;
 
+    void CargarYChequear(bool cargar, const QString& fichero, bool& error, QString& mensaje);
     void Pasadas();
+    void ReconstruirLista();
     void FinAnalisis();
     bool ConfirmarSalida();
     void Abandonar();
@@ -92,4 +105,5 @@ private:
     Analisis::Chequeo chequeo;
     QEventLoop* espera = nullptr; // the wait after a failed pass
     bool enPasada = false;
+    bool listaPendiente = false; // rows of a hidden run not yet in LstVista
 };

@@ -89,6 +89,8 @@ TEST_F(VentanaAnalisis, CorregirYVolverACargar) {
         EXPECT_EQ(frm.LblUbicacion_2->text(), "¡ DETECTADO ERROR !");
         EXPECT_EQ(Estado("R1Etiqueta0"), "Incorrecto");
         EXPECT_EQ(Estado("R0Etiqueta0"), "Correcto");
+        EXPECT_EQ(Estado("Usuario"), "Correcto"); // every row of the hidden run is listed
+        EXPECT_EQ(Estado("MIOpImp"), "?");        // and none after the failure
         EXPECT_TRUE(frm.LblUbicacion_3->isVisible());
         EXPECT_TRUE(frm.TxtBoxMensajes_Error->toPlainText().isEmpty());
         EXPECT_FALSE(frm.RichTextBox_Fichero_Datos->isVisible());
