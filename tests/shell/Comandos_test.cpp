@@ -410,9 +410,9 @@ TEST(Recientes, AnilloDeCincoConDuplicadosYArchivosInexistentes) {
     // An entry of the full ring is found wherever it stands.
     EXPECT_EQ(Comandos::AñadirReciente(lista, ranuras, rutas[4]), 0);
     // Another letter case is another text: it is a new entry (taking item 2).
-    const QString otraCaja = rutas[2].toLower();
-    if (QFile::exists(otraCaja) || QFile::copy(rutas[2], otraCaja))
-        EXPECT_EQ(Comandos::AñadirReciente(lista, ranuras, otraCaja), 2);
+    const QString otraCaja = crear(QStringLiteral("s3.QOR"));
+    EXPECT_EQ(otraCaja.compare(rutas[2], Qt::CaseInsensitive), 0);
+    EXPECT_EQ(Comandos::AñadirReciente(lista, ranuras, otraCaja), 2);
     EXPECT_EQ(Comandos::TextoReciente(3, QStringLiteral("/home/ana/sistemas/Motor.QOR")),
               QStringLiteral("&3 /home/ ... /Motor.QOR"));
     EXPECT_EQ(Comandos::TextoReciente(1, QStringLiteral("/a/I&D.QOR")),

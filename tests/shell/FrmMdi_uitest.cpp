@@ -127,9 +127,11 @@ TEST_F(VentanaPrincipal, BarraConSusBotonesSeparadoresYAtajos) {
               QStringLiteral("ABRIR GUARDAR ANALIZAR | GENERAL | AÑADIRE ELIMINARE DESHENT | "
                              "REGLAS | AÑADIRS ELIMINARS DESHSAL | MOTOR | CALCULARSALIDA "
                              "SECUENCIA |"));
-    for (QToolButton* b : mdi->findChildren<QToolButton*>())
-        if (!b->objectName().isEmpty() && mdi->Boton(b->objectName()) == b)
+    for (QToolButton* b : mdi->findChildren<QToolButton*>()) {
+        if (!b->objectName().isEmpty() && mdi->Boton(b->objectName()) == b) {
             EXPECT_FALSE(b->icon().isNull()) << qPrintable(b->objectName());
+        }
+    }
     EXPECT_EQ(mdi->Boton(QStringLiteral("DESHENT"))->toolTip(),
               QStringLiteral("Deshacer eliminación vble. de entrada (Mayús+F2)"));
     EXPECT_EQ(mdi->Accion(QStringLiteral("mnuVariablesDEE"))->shortcut(),
