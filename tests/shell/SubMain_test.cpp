@@ -1,4 +1,5 @@
 #include "common/APIs.h"
+#include "common/Plataforma.h"
 #include "model/Kernel.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
@@ -277,4 +278,19 @@ TEST_F(Arranque, UnErrorDuranteElArranqueLoMuestraLoRegistraYTermina) {
     EXPECT_EQ(app.Llamadas.last(), QStringLiteral("Terminar"));
     EXPECT_EQ(Registro(QStringLiteral("ERROR GENERAL")), QStringLiteral("<< DESBORDAMIENTO - 6 >>"));
     EXPECT_EQ(Registro(QStringLiteral("INICIO")), QStringLiteral("?"));
+}
+
+TEST_F(Arranque, UnaCarpetaDelProgramaSinEscrituraNoImpideArrancar) {
+    CarpetaSoloLectura bloqueada;
+    if (!bloqueada.Bloquear())
+        GTEST_SKIP() << "no se puede quitar el permiso de escritura aquí";
+    const QString antes = Plataforma::FijarCarpetaPrograma(bloqueada.Ruta(QStringLiteral(".")));
+    OpcionesActuales = Opciones{};
+    OpcionesActuales.MaxVentanasSalida = 7;
+    const int resultado = Main(app, QString());
+    Plataforma::FijarCarpetaPrograma(antes);
+    EXPECT_EQ(resultado, MAIN_ARRANCADO);
+    EXPECT_EQ(OpcionesActuales.MaxVentanasSalida, 2);
+    EXPECT_EQ(OpcionesActuales.DivisionesVerticales, 10);
+    EXPECT_TRUE(app.Llamadas.contains(QStringLiteral("MostrarPrincipal")));
 }
