@@ -26,6 +26,13 @@ TEST(Recursos, CadaClaveQueUsanLasVentanasTieneSuDibujo) {
     claves << "ABRIR" << "CALCULARSALIDA" << "SECUENCIA" << "MOTOR" << "ANALIZAR" << "DESHENT"
            << "DESHSAL" << "GUARDAR" << "QOR" << "GENERAL" << "REGLAS" << "ENTRADAS" << "AÑADIRE"
            << "ELIMINARE" << "SALIDAS" << "AÑADIRS" << "ELIMINARS";
+    // The variable windows and editors, the rules and the operator dialog.
+    claves << "EN" << "SA" << "NOM" << "UNID" << "OBS" << "VALORES" << "VACTUAL" << "UNIV"
+           << "PBASICOS" << "PEXTENDIDOS" << "ETI" << "CON" << "CO" << "FLECHA" << "FLE"
+           << "Activa" << "Semi-Activa" << "Pasiva" << "Singleton" << "Intervalo" << "L"
+           << "Triangulo" << "Trapecio" << "Gamma" << "Trapecio Extendido" << "TNORMA" << "SNORMA"
+           << "TIMP" << "QMIMP" << "RIMP" << "SIMP" << "RSIMP" << "DF" << "AND" << "OR" << "IP"
+           << "AG";
     for (const QString& clave : claves) {
         SCOPED_TRACE(clave.toStdString());
         EXPECT_TRUE(Recursos::ExisteIcono(clave));
