@@ -186,6 +186,10 @@ double GradoPosibilidad(const Operador& OpComparacion, const Entrada& e, int IdV
     Q_UNUSED(OpComparacion);
     Trabajo& t = Espacio();
     FuzzySets::PoligonalesEntrada(e, IdValor, IdConjunto, t.XDif, t.YDif, t.XConj, t.YConj);
+    // The height of the minimum is found directly rather than read off the minimum polyline:
+    // that polyline has strictly increasing abscissas and so loses the point of a vertical
+    // edge (a singleton fuzzifier on a label's side would compare as 0, not as the label's
+    // height at the value). The polyline itself is built for the picture only.
     double xMaximo = 0;
     const double posibilidad = AlturaInterseccion(t.XDif, t.YDif, t.XConj, t.YConj, &xMaximo);
     if (Dibujar && Picture) {
