@@ -76,6 +76,13 @@ TEST(Dobles, ExpectativasSinConsumirFallanAlDestruirYSeRestauraElManejador) {
     }
 }
 
+TEST(Dobles, SinGuionCualquierMensajeOAdvertenciaFalla) {
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_EQ(MsgBox(QStringLiteral("suelto"), MB_SI_NO, QString()), RES_NO), "sin guion");
+    EXPECT_NONFATAL_FAILURE(Messages::MostrarAdvertencia(QStringLiteral("suelta"), QString()),
+                            "sin guion");
+}
+
 TEST(Dobles, GuionAdvertenciasFijaLasBanderasComoElDialogo) {
     Messages::AceptarTodasEliminacion = false;
     GuionAdvertencias adv;

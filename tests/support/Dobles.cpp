@@ -299,3 +299,27 @@ bool CarpetaSoloLectura::Bloquear() {
     QFile prueba(Ruta(QStringLiteral(".prueba")));
     return !prueba.open(QIODevice::WriteOnly);
 }
+
+// ---- Default for tests that script nothing ----
+
+namespace {
+// A message box that no script expected fails the test that showed it, even when the test
+// installed no GuionMensajes; so do unexpected warnings. Installed once for every test.
+class SeamsPorDefecto : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        Plataforma::InstalarMensajes([](const QString& t, int e, const QString& ti) {
+            ADD_FAILURE() << "Mensaje sin guion: \"" << t.toStdString() << "\" estilo " << e
+                          << " título \"" << ti.toStdString() << "\"";
+            return RespuestaNegativa(e);
+        });
+        Messages::InstalarPresentador([] {
+            ADD_FAILURE() << "Advertencia sin guion: \""
+                          << Messages::MensajeAdvertencia.toStdString() << "\"";
+        });
+    }
+};
+const bool gSeamsPorDefecto = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SeamsPorDefecto);
+    return true;
+}();
+} // namespace

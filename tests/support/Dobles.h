@@ -3,7 +3,8 @@
 // Scripted doubles of the seams (common/Plataforma.h, common/Messages.h, common/Proceso.h).
 // Each one installs itself on construction and puts the previous handler back on
 // destruction. A message box, warning or file dialog that the test did not script fails the
-// test; so does a scripted one that was never shown.
+// test; so does a scripted one that was never shown. Before every test, message boxes and
+// warnings are set to fail the test, so a test that scripts none and shows one fails too.
 
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
