@@ -437,7 +437,33 @@ void Copiar(const QList<double>& Origen, QList<double>& Destino) {
 void DibujarImplicacion(const Salida& o, const ConjuntoDifuso& c, const Trabajo& t,
                         AreaDibujo& Picture);
 
+void Anadir(QList<double>& X, QList<double>& Y, double x, double y) {
+    if (!X.isEmpty() && X.last() == x && Y.last() == y)
+        return;
+    X.append(x);
+    Y.append(y);
+}
+
 } // namespace
+
+void CortarANivel(const QList<double>& X, const QList<double>& Y, double h, double Desde,
+                  double Hasta, QList<double>& XR, QList<double>& YR) {
+    XR.clear();
+    YR.clear();
+    const qsizetype n = std::min(X.size(), Y.size());
+    Anadir(XR, YR, Desde, 0);
+    for (qsizetype i = 1; i < n; ++i) {
+        const double y0 = Y[i - 1], y1 = Y[i];
+        if ((y0 < h && y1 > h) || (y0 > h && y1 < h)) {
+            const double x =
+                X[i] == X[i - 1] ? X[i] : X[i - 1] + (h - y0) * (X[i] - X[i - 1]) / (y1 - y0);
+            Anadir(XR, YR, x, h);
+        }
+        if (i < n - 1 && y1 <= h)
+            Anadir(XR, YR, X[i], y1);
+    }
+    Anadir(XR, YR, Hasta, 0);
+}
 
 bool TodosMenoresOIguales(const QList<double>& Valores, double x) {
     for (double v : Valores)
@@ -469,8 +495,8 @@ void ImplicarEtiqueta(int OpImp, Salida& o, int IdEtiqueta, bool Dibujar, QStrin
         Copiar(t.XConj, c.XImplicacion);
         Copiar(t.YConj, c.YImplicacion);
     } else {
-        FuzzyOpSets::InterseccionConjuntos(t.XNivel, t.YNivel, t.XConj, t.YConj, c.XImplicacion,
-                                           c.YImplicacion);
+        CortarANivel(t.XConj, t.YConj, c.GradoActivacion, t.XNivel.first(), t.XNivel.last(),
+                     c.XImplicacion, c.YImplicacion);
     }
     if (!Dibujar)
         return;

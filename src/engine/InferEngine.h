@@ -85,6 +85,15 @@ void ActivarConsecuentes(Sistema& s, const Operador& Op, bool Todas, const QStri
 // True when no element of Valores is greater than x (also for an empty list).
 bool TodosMenoresOIguales(const QList<double>& Valores, double x);
 
+// XR, YR become the polyline X, Y cut at the level h over [Desde, Hasta]: (Desde, 0), the
+// interior points of X, Y at or below h and the points where its segments cross h, vertical
+// ones included, then (Hasta, 0). X, Y start and end at 0 within [Desde, Hasta]. This is
+// the pointwise minimum with the level line; unlike a general minimum it keeps vertical
+// edges (the sides of interval and singleton labels, the universe ends of L and Gamma
+// labels), whose points a minimum with strictly increasing abscissas would lose.
+void CortarANivel(const QList<double>& X, const QList<double>& Y, double h, double Desde,
+                  double Hasta, QList<double>& XR, QList<double>& YR);
+
 // Implied set of label IdEtiqueta of the output: the label extended over the universe, cut at
 // its GradoActivacion. With Dibujar and a picture, draws the label, the level and the implied
 // set and sets the captions that are given.

@@ -3,6 +3,10 @@
 #include "engine/InferEngine.h"
 
 #include "Construccion.h"
+#include "geometry/FuzzyOpSets.h"
+#include "geometry/FuzzySets.h"
+
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -290,4 +294,75 @@ TEST(Inferencia, SistemasIncompletosNoDetienenLaEvaluacion) {
     // side of A (0, 5, 10) at x / 5 = 1 - x, 1/6.
     EXPECT_NEAR(s.Entradas[1].ConjDifusos[0].Posibilidad, 1.0 / 6, 1e-12);
     EXPECT_EQ(s.Reglas[0].GradoActivacion, 0);
+}
+
+// Labels with vertical sides keep them when cut: an interval label cut at 0.5 is a rectangle,
+// a singleton a spike, an L label a plateau from the universe's start.
+TEST(Inferencia, ImplicacionConservaLosLadosVerticales) {
+    auto con = [](int tipo, std::array<double, 4> p) {
+        ConjuntoDifuso c = Trapecio("X", p[0], p[1], p[2], p[3]);
+        c.Tipo = tipo;
+        return c;
+    };
+    // L: plateau at 0.5 from -0.001 to 3, then down to (4, 0).
+    const double aL = 0.5 * 3.001, aT = 0.25;
+    const struct {
+        const char* caso;
+        ConjuntoDifuso etiqueta;
+        double area, cog, pmc;
+    } casos[] = {
+        {"intervalo", con(CD_INTERVALO, {2, 2, 4, 4}), 1, 3, 3},
+        {"singleton", con(CD_SINGLETON, {6, 6, 6, 6}), 0, 0, 6},
+        {"L", con(CD_L, {-0.001, -0.001, 2, 4}), aL + aT,
+         (aL * (3 - 0.001) / 2 + aT * (3 + 1.0 / 3)) / (aL + aT), (3 - 0.001) / 2},
+        {"gamma", con(CD_GAMMA, {6, 8, 10.001, 10.001}), 0.5 * 3.001 + 0.25,
+         (0.5 * 3.001 * (7 + 10.001) / 2 + 0.25 * (7 - 1.0 / 3)) / (0.5 * 3.001 + 0.25),
+         (7 + 10.001) / 2},
+    };
+    for (const auto& c : casos) {
+        Salida o = UnaSalida("S", 0, 10, {c.etiqueta});
+        o.ConjDifusos[0].GradoActivacion = 0.5;
+        InferEngine::ImplicarEtiqueta(40, o, 0);
+        const QList<double>& X = o.ConjDifusos[0].XImplicacion;
+        const QList<double>& Y = o.ConjDifusos[0].YImplicacion;
+        EXPECT_NEAR(Defuzzy::AreaPoligonal(X, Y), c.area, 1e-12) << c.caso;
+        EXPECT_NEAR(Defuzzy::CentroGravedad(X, Y), c.cog, 1e-12) << c.caso;
+        EXPECT_NEAR(Defuzzy::MediaMaximos(X, Y), c.pmc, 1e-12) << c.caso;
+        EXPECT_EQ(Defuzzy::AlturaMaxima(X, Y), 0.5) << c.caso;
+    }
+}
+
+// For labels without vertical sides the cut is the pointwise minimum with the level line,
+// point for point.
+TEST(Inferencia, ImplicacionEsElMinimoConLaLineaDeNivel) {
+    QRandomGenerator rng(4104);
+    for (int caso = 0; caso < 500; ++caso) {
+        double p[4];
+        for (double& x : p)
+            x = 0.5 + 9 * rng.generateDouble();
+        std::sort(p, p + 4);
+        for (int i = 1; i < 4; ++i)
+            p[i] = std::max(p[i], p[i - 1] + 0.01);
+        ConjuntoDifuso c = Trapecio("X", p[0], p[1], p[2], p[3]);
+        if (caso % 3 == 0) { // extended points on both sides
+            c.Tipo = CD_TRAPECIO_EXTENDIDO;
+            c.PExtendidos = {(p[0] + p[1]) / 2, rng.generateDouble(), (p[2] + p[3]) / 2,
+                             rng.generateDouble()};
+        }
+        Salida o = UnaSalida("S", 0, 10, {c});
+        const double h = 0.01 + 0.98 * rng.generateDouble();
+        o.ConjDifusos[0].GradoActivacion = h;
+        InferEngine::ImplicarEtiqueta(40, o, 0);
+
+        QList<double> XN, YN, XC, YC, XR, YR;
+        FuzzySets::PoligonalesSalida(o, 0, XN, YN, XC, YC);
+        FuzzyOpSets::InterseccionConjuntos(XN, YN, XC, YC, XR, YR);
+        const QList<double>& X = o.ConjDifusos[0].XImplicacion;
+        const QList<double>& Y = o.ConjDifusos[0].YImplicacion;
+        ASSERT_EQ(X.size(), XR.size()) << "caso " << caso;
+        for (qsizetype i = 0; i < X.size(); ++i) {
+            ASSERT_NEAR(X[i], XR[i], 1e-9) << "caso " << caso << " punto " << i;
+            ASSERT_NEAR(Y[i], YR[i], 1e-9) << "caso " << caso << " punto " << i;
+        }
+    }
 }
