@@ -251,6 +251,11 @@ TEST_F(Escritor, IdaYVuelta) {
     Sistema conInterrogacion = Calefactor();
     conInterrogacion.Entradas[0].Unidades = QStringLiteral("?");
     conInterrogacion.Titulo = QStringLiteral("<Calefactor> & \"sala\"");
+    // 25 crisp values of three integer digits and four decimals: a value over 254 characters,
+    // which must come back whole.
+    conInterrogacion.Entradas[0].UniversoDiscurso = Universo(-1000, 1000);
+    for (int i = 0; i < 25; ++i)
+        conInterrogacion.Entradas[0].VCrisps[i] = R4(-987.6543 + 3 * i);
     const std::pair<const char*, Sistema> sistemas[] = {
         {"calefactor", Calefactor()},
         {"ventilacion", Ventilacion()},
@@ -261,6 +266,11 @@ TEST_F(Escritor, IdaYVuelta) {
         const QString a = Ruta(QString::fromLatin1(nombre) + ".QOR");
         const QString b = Ruta(QString::fromLatin1(nombre) + "2.QOR");
         ASSERT_TRUE(Files::EscribirSistema(s, a)) << nombre;
+        if (QLatin1String(nombre) == QLatin1String("interrogacion")) {
+            const QString texto = LeerTexto(a);
+            const qsizetype i = texto.indexOf("\nVCrisps=");
+            EXPECT_GT(texto.indexOf('\n', i + 1) - i, 260);
+        }
         Sistema leido;
         QList<Analisis::Fila> filas;
         ASSERT_TRUE(Analisis::CargarSistema(a, leido, &filas))
