@@ -81,6 +81,10 @@ TEST(Dobles, SinGuionCualquierMensajeOAdvertenciaFalla) {
         EXPECT_EQ(MsgBox(QStringLiteral("suelto"), MB_SI_NO, QString()), RES_NO), "sin guion");
     EXPECT_NONFATAL_FAILURE(Messages::MostrarAdvertencia(QStringLiteral("suelta"), QString()),
                             "sin guion");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(DialogoAbrir({}), QString()), "sin guion");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(DialogoGuardar({}), QString()), "sin guion");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(AbrirConEscritorio(QStringLiteral("/x.html"))),
+                            "sin guion");
 }
 
 TEST(Dobles, GuionAdvertenciasFijaLasBanderasComoElDialogo) {

@@ -304,13 +304,28 @@ bool CarpetaSoloLectura::Bloquear() {
 
 namespace {
 // A message box that no script expected fails the test that showed it, even when the test
-// installed no GuionMensajes; so do unexpected warnings. Installed once for every test.
+// installed no GuionMensajes; so do unexpected warnings, file dialogs and files handed to the
+// desktop (which would otherwise start a real program). Installed again before every test.
 class SeamsPorDefecto : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         Plataforma::InstalarMensajes([](const QString& t, int e, const QString& ti) {
             ADD_FAILURE() << "Mensaje sin guion: \"" << t.toStdString() << "\" estilo " << e
                           << " título \"" << ti.toStdString() << "\"";
             return RespuestaNegativa(e);
+        });
+        Plataforma::InstalarDialogosArchivo(
+            [](const Plataforma::PeticionArchivo& p) {
+                ADD_FAILURE() << "Diálogo de abrir sin guion: \"" << p.Titulo.toStdString() << "\"";
+                return QString();
+            },
+            [](const Plataforma::PeticionArchivo& p) {
+                ADD_FAILURE() << "Diálogo de guardar sin guion: \"" << p.Titulo.toStdString()
+                              << "\"";
+                return QString();
+            });
+        Plataforma::InstalarAbrirConEscritorio([](const QString& ruta) {
+            ADD_FAILURE() << "Archivo abierto con el escritorio sin guion: " << ruta.toStdString();
+            return false;
         });
         Messages::InstalarPresentador([] {
             ADD_FAILURE() << "Advertencia sin guion: \""
