@@ -43,6 +43,7 @@ void EscribirEnUnLote(benchmark::State& estado) {
     const int claves = int(estado.range(0));
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("escribir.ini"));
+    const qint64 antes = APIs::GuardadosINI();
     for (auto _ : estado) {
         APIs::LoteINI lote(ruta, true);
         for (int i = 0; i < claves; ++i)
@@ -50,6 +51,9 @@ void EscribirEnUnLote(benchmark::State& estado) {
         benchmark::DoNotOptimize(lote.Guardar());
     }
     estado.SetItemsProcessed(estado.iterations() * claves);
+    // One save per run of 10,000 writes.
+    estado.counters["guardados_por_lote"] =
+        double(APIs::GuardadosINI() - antes) / double(estado.iterations());
 }
 BENCHMARK(EscribirEnUnLote)->Arg(10000)->Unit(benchmark::kMillisecond);
 

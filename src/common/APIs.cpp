@@ -92,7 +92,10 @@ Abierto* Abrir(const QString& ruta) {
 
 // Writes the whole file through a temporary file renamed over it: a failure leaves the old
 // file as it was.
+qint64 gGuardados = 0;
+
 bool Salvar(const QString& ruta, Abierto& a) {
+    ++gGuardados;
     QSaveFile f(ruta);
     const bool ok = f.open(QIODevice::WriteOnly) && f.write(a.ini.Bytes()) >= 0 && f.commit();
     if (ok)
@@ -205,6 +208,10 @@ bool LoteINI::Guardar() {
     }
     abiertos.erase(it);
     return resultado = false;
+}
+
+qint64 GuardadosINI() {
+    return gGuardados;
 }
 
 void OlvidarArchivosINI() {

@@ -46,6 +46,9 @@ private:
 
 // Forgets every file kept in memory (the next read parses from disk again).
 void OlvidarArchivosINI();
+// How many times a file has been written to disk in this run (tests and benchmarks count
+// the saves of a batch with it).
+qint64 GuardadosINI();
 
 // Runs a program with its arguments (never through a shell) and waits until it ends.
 // Returns whether it could be started and ended normally.

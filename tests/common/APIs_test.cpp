@@ -160,6 +160,7 @@ TEST_F(ArchivoINI, UnCambioEnDiscoSeVeAunqueTengaElMismoTamano) {
 
 TEST_F(ArchivoINI, LoteGuardaUnaVezAlFinal) {
     Crear("[S]\nvieja=1\n");
+    const qint64 guardados = APIs::GuardadosINI();
     {
         APIs::LoteINI lote(Ruta());
         for (int i = 0; i < 100; ++i)
@@ -172,6 +173,7 @@ TEST_F(ArchivoINI, LoteGuardaUnaVezAlFinal) {
         EXPECT_EQ(Leer("S", "k99"), QStringLiteral("99")); // reads see the pending writes
         EXPECT_TRUE(lote.Guardar());
     }
+    EXPECT_EQ(APIs::GuardadosINI() - guardados, 1);
     EXPECT_TRUE(Contenido().startsWith("[S]\nvieja=1\nk0=0\nk1=1\n"));
     EXPECT_TRUE(Contenido().endsWith("k99=99\n"));
 
