@@ -183,6 +183,19 @@ TEST_F(VentanaAnalisis, SoloComprobar) {
     EXPECT_FALSE(espera.Esperas().isEmpty()); // a check pauses so the rows can be followed
 }
 
+// After a successful check the close box only hides the window: no question, result true.
+TEST_F(VentanaAnalisis, CerrarTrasComprobarConExito) {
+    GuionMensajes mensajes; // any message box would fail the test
+    AlAparecerModal([&](QWidget*) {
+        QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+        ASSERT_EQ(frm.BotOpciones->text(), "Salir");
+        frm.close();
+    });
+    EXPECT_TRUE(frm.Analisis(false, Ruta("bueno.QOR")));
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_TRUE(Kernel::SistemaActual == Ventilacion());
+}
+
 // "Cancelar" during a pass, confirmed: the pass stops, nothing is loaded.
 TEST_F(VentanaAnalisis, CancelarDuranteLaPasada) {
     GuionMensajes mensajes;
