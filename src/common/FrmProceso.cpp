@@ -45,6 +45,10 @@ FrmProceso::FrmProceso(QWidget* parent)
     setFixedSize(Pixeles(4965), Pixeles(1545));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
+    // Without a title bar, a raised border keeps the window apart from what lies beneath.
+    auto* borde = new QFrame(this);
+    borde->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    borde->setGeometry(rect());
     Label1 =
         Etiqueta(this, "Label1", QStringLiteral("Espere por favor..."), Twips(180, 270, 4545, 210));
     LblCargando = Etiqueta(this, "LblCargando", QString(), Twips(180, 555, 4545, 210));
