@@ -53,7 +53,7 @@ ArchivoIni ArchivoIni::Desde(const QByteArray& entrada) {
     for (const QStringView vista : lineas) {
         const QString linea = vista.toString();
         if (const auto nombre = NombreSeccion(linea)) {
-            ini.secciones.push_back({linea, {}, {}});
+            ini.secciones.push_back({linea, {}, {}, {}});
             const QString n = Normalizar(*nombre);
             if (!ini.indice.contains(n)) // a repeated section is never read: the first one wins
                 ini.indice.insert(n, int(ini.secciones.size()) - 1);
@@ -67,10 +67,19 @@ ArchivoIni ArchivoIni::Desde(const QByteArray& entrada) {
             l.clave = linea.left(igual).trimmed();
             l.valor = linea.mid(igual + 1).trimmed();
         }
-        if (ini.secciones.empty())
+        if (ini.secciones.empty()) {
             ini.preambulo.push_back(std::move(l));
-        else
-            ini.Anadir(ini.secciones.back(), std::move(l));
+            continue;
+        }
+        Seccion& sec = ini.secciones.back();
+        if (linea.trimmed().isEmpty()) {
+            sec.finales.push_back(std::move(l));
+            continue;
+        }
+        for (auto& blanca : sec.finales)
+            ini.Anadir(sec, std::move(blanca));
+        sec.finales.clear();
+        ini.Anadir(sec, std::move(l));
     }
     return ini;
 }
@@ -100,7 +109,7 @@ void ArchivoIni::Escribir(const QString& seccion, const QString& clave, const QS
     const QString nombreSeccion = Normalizar(seccion);
     auto s = indice.constFind(nombreSeccion);
     if (s == indice.constEnd()) {
-        secciones.push_back({QLatin1Char('[') + seccion.trimmed() + QLatin1Char(']'), {}, {}});
+        secciones.push_back({QLatin1Char('[') + seccion.trimmed() + QLatin1Char(']'), {}, {}, {}});
         s = indice.insert(nombreSeccion, int(secciones.size()) - 1);
     }
     Seccion& sec = secciones[size_t(*s)];
@@ -117,20 +126,7 @@ void ArchivoIni::Escribir(const QString& seccion, const QString& clave, const QS
     nueva.clave = clave.trimmed();
     nueva.valor = v;
     nueva.texto = nueva.clave + QLatin1Char('=') + v;
-    // After the last line with content: blank lines that close the section stay after it.
-    size_t pos = sec.lineas.size();
-    while (pos > 0 && sec.lineas[pos - 1].texto.trimmed().isEmpty())
-        --pos;
-    if (pos == sec.lineas.size()) {
-        Anadir(sec, std::move(nueva));
-        return;
-    }
-    sec.lineas.insert(sec.lineas.begin() + qsizetype(pos), std::move(nueva));
-    sec.indice.clear();
-    std::vector<Linea> lineas;
-    lineas.swap(sec.lineas);
-    for (auto& l : lineas)
-        Anadir(sec, std::move(l));
+    Anadir(sec, std::move(nueva));
 }
 
 QByteArray ArchivoIni::Bytes() const {
@@ -141,6 +137,8 @@ QByteArray ArchivoIni::Bytes() const {
     for (const auto& s : secciones) {
         texto += s.cabecera + fin;
         for (const auto& l : s.lineas)
+            texto += l.texto + fin;
+        for (const auto& l : s.finales)
             texto += l.texto + fin;
     }
     return texto.toUtf8();

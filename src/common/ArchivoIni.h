@@ -39,6 +39,7 @@ private:
     struct Seccion {
         QString cabecera; // the header line as read
         std::vector<Linea> lineas;
+        std::vector<Linea> finales; // blank lines that close the section: new keys go before
         QHash<QString, int> indice; // normalised key -> first line with it
     };
     void Anadir(Seccion& s, Linea linea);
