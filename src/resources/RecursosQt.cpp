@@ -61,7 +61,9 @@ QIcon Icono(const QString& clave) {
 }
 
 namespace {
-QString RutaFormula(const QString& nombre) { return QStringLiteral(":/formulas/%1.svg").arg(nombre); }
+QString RutaFormula(const QString& nombre) {
+    return QStringLiteral(":/formulas/%1.svg").arg(nombre);
+}
 } // namespace
 
 bool ExisteFormula(const QString& nombre) {

@@ -47,8 +47,8 @@ QList<Nodo> NodosArbol(const Sistema& s, const ArchivoSistema& archivo) {
             QStringLiteral("QOR (") + Utilities::AbreviarRuta(archivo.Ruta) + QStringLiteral(")"),
             QStringLiteral("FICHERO"));
 
-    Agregar(n, kDescripcion, kRaiz, QStringLiteral("Descripción del Sistema"),
-            QStringLiteral("CC"), true);
+    Agregar(n, kDescripcion, kRaiz, QStringLiteral("Descripción del Sistema"), QStringLiteral("CC"),
+            true);
     Agregar(n, kDescripcion + QStringLiteral("USUARIO"), kDescripcion,
             QStringLiteral("Usuario: ") + s.Usuario.trimmed(), QStringLiteral("USUARIO"));
     Agregar(n, kDescripcion + QStringLiteral("TITULO"), kDescripcion,
@@ -95,7 +95,8 @@ QList<Nodo> NodosArbol(const Sistema& s, const ArchivoSistema& archivo) {
             QStringLiteral("Op. IMPLICACIÓN: ") + InferEngine::NombreImplicacion(m.OpImplicacion),
             QStringLiteral("OPIMP"));
     Agregar(n, kMotor + QStringLiteral("OPAG"), kMotor,
-            QStringLiteral("Op. AGREGACIÓN: ") + InferEngine::NombreOperadorTS(m.OpAgregacion.Codigo),
+            QStringLiteral("Op. AGREGACIÓN: ") +
+                InferEngine::NombreOperadorTS(m.OpAgregacion.Codigo),
             QStringLiteral("OPAG"));
     Agregar(n, kMotor + QStringLiteral("OPAND"), kMotor,
             QStringLiteral("Op. AND: ") + InferEngine::NombreOperadorTS(m.OpAND.Codigo),
@@ -146,9 +147,11 @@ QString TextoAyuda(const Sistema& s, const QString& Seccion, const QString& Elem
             "Ubicación del archivo actualmente cargado (doble click para modificar ubicación).");
     if (Seccion == kDescripcion) {
         if (Elemento == QLatin1String("USUARIO"))
-            return QStringLiteral("Usuario del actual sistema cargado (doble click para modificar).");
+            return QStringLiteral(
+                "Usuario del actual sistema cargado (doble click para modificar).");
         if (Elemento == QLatin1String("TITULO"))
-            return QStringLiteral("Título del actual sistema cargado (doble click para modificar).");
+            return QStringLiteral(
+                "Título del actual sistema cargado (doble click para modificar).");
         if (Elemento == QLatin1String("OBSERVACIONES"))
             return QStringLiteral(
                 "Observaciones acerca del actual sistema cargado (doble click para modificar).");

@@ -16,10 +16,10 @@ namespace ArbolGeneral {
 QStringList ClavesListaIconos();
 
 struct Nodo {
-    QString Clave;   // section word and "\" then the item
-    QString Padre;   // key of the parent; empty for the root
+    QString Clave; // section word and "\" then the item
+    QString Padre; // key of the parent; empty for the root
     QString Texto;
-    QString Icono;   // key of ClavesListaIconos; "CC" for a section (shown "CA" while open)
+    QString Icono; // key of ClavesListaIconos; "CC" for a section (shown "CA" while open)
     bool EsSeccion = false;
 };
 
@@ -53,8 +53,8 @@ enum class Accion {
     AbrirEntrada,
     AbrirSalida,
     MostrarRegla,
-    OpcionesInferencia,       // on phase Indice
-    OpcionesInferenciaUltima  // on the phase viewed last
+    OpcionesInferencia,      // on phase Indice
+    OpcionesInferenciaUltima // on the phase viewed last
 };
 struct Orden {
     Accion Tipo = Accion::Nada;

@@ -70,6 +70,10 @@ FrmAcercade::FrmAcercade(QWidget* parent) : QDialog(parent) {
     connect(BotInformacion, &QPushButton::clicked, this, &FrmAcercade::BotInformacion_Click);
 }
 
-void FrmAcercade::BotAceptar_Click() { accept(); }
+void FrmAcercade::BotAceptar_Click() {
+    accept();
+}
 
-void FrmAcercade::BotInformacion_Click() { APIs::MostrarInfoSistema(); }
+void FrmAcercade::BotInformacion_Click() {
+    APIs::MostrarInfoSistema();
+}

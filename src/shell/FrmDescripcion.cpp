@@ -55,8 +55,7 @@ FrmDescripcion::FrmDescripcion(QWidget* parent) : QDialog(parent) {
     rejilla->addWidget(CBoxUsuario, 0, 1);
     rejilla->addWidget(new QLabel(QStringLiteral("  Título:"), this), 1, 0);
     rejilla->addWidget(CBoxTitulo, 1, 1);
-    rejilla->addWidget(new QLabel(QStringLiteral("  Observaciones:"), this), 2, 0,
-                       Qt::AlignTop);
+    rejilla->addWidget(new QLabel(QStringLiteral("  Observaciones:"), this), 2, 0, Qt::AlignTop);
     rejilla->addWidget(TxtObservaciones, 2, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -227,7 +226,9 @@ void FrmDescripcion::BotAceptar_Click() {
     accept();
 }
 
-void FrmDescripcion::BotCancelar_Click() { reject(); }
+void FrmDescripcion::BotCancelar_Click() {
+    reject();
+}
 
 void FrmDescripcion::done(int r) {
     // Every way out (buttons, Enter in the observations, Escape, the close box) passes here.

@@ -1,8 +1,8 @@
 #include "shell/FrmGeneral.h"
 
 #include "common/AreaDibujoWidget.h"
-#include "common/Proceso.h"
 #include "common/Plataforma.h"
+#include "common/Proceso.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "model/Rules.h"
@@ -28,7 +28,9 @@ DestinosGeneral gDestinosPorDefecto;
 DestinosGeneral* gDestinos = nullptr;
 
 // Sizes of the window are given in twips; the screen has 15 to the pixel.
-constexpr int Px(int twips) { return twips / 15; }
+constexpr int Px(int twips) {
+    return twips / 15;
+}
 
 const QString kBienvenida = QStringLiteral("Bienvenido a QOR - VLAR");
 
@@ -39,8 +41,12 @@ const QString kBienvenida = QStringLiteral("Bienvenido a QOR - VLAR");
 
 void DestinosGeneral::AbrirVentanaEntrada(int) {}
 void DestinosGeneral::AbrirVentanaSalida(int) {}
-void DestinosGeneral::MostrarRegla(int) { VentanasPrograma::Actual().MostrarReglas(); }
-void DestinosGeneral::OpcionesInferencia(int) { VentanasPrograma::Actual().OpcionesInferencia(); }
+void DestinosGeneral::MostrarRegla(int) {
+    VentanasPrograma::Actual().MostrarReglas();
+}
+void DestinosGeneral::OpcionesInferencia(int) {
+    VentanasPrograma::Actual().OpcionesInferencia();
+}
 
 void DestinosGeneral::Descripcion() {
     FrmDescripcion dialogo(FrmMdi::Instancia());
@@ -52,7 +58,9 @@ void DestinosGeneral::GuardarComo() {
         mdi->mnuArchivoGuardarComo_Click();
 }
 
-DestinosGeneral& DestinosGeneral::Actual() { return gDestinos ? *gDestinos : gDestinosPorDefecto; }
+DestinosGeneral& DestinosGeneral::Actual() {
+    return gDestinos ? *gDestinos : gDestinosPorDefecto;
+}
 
 DestinosGeneral* DestinosGeneral::Instalar(DestinosGeneral* Destinos) {
     DestinosGeneral* anterior = gDestinos;
@@ -171,7 +179,9 @@ FrmGeneral::~FrmGeneral() {
         gInstancia = nullptr;
 }
 
-FrmGeneral* FrmGeneral::Instancia() { return gInstancia; }
+FrmGeneral* FrmGeneral::Instancia() {
+    return gInstancia;
+}
 
 void FrmGeneral::CargarArbolDatosGenerales() {
     // The progress window lets events run, and an activation among them must not start a

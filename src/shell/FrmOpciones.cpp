@@ -24,7 +24,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kMensajeInvalido = QStringLiteral("¡Debe introducir un valor numérico mayor de cero!");
+const QString kMensajeInvalido =
+    QStringLiteral("¡Debe introducir un valor numérico mayor de cero!");
 const QString kSangria = QString(18, QLatin1Char(' '));
 
 QString MensajeExceso(bool entrada) {
@@ -58,8 +59,8 @@ FrmOpciones::FrmOpciones(QWidget* parent) : QDialog(parent) {
 
     // First tab: the window limits.
     auto* pagina0 = new QWidget;
-    FraTab[0] = new QGroupBox(QStringLiteral("Nº Máximo de ventanas abiertas simultaneamente"),
-                              pagina0);
+    FraTab[0] =
+        new QGroupBox(QStringLiteral("Nº Máximo de ventanas abiertas simultaneamente"), pagina0);
     FraTab[0]->setObjectName(QStringLiteral("FraTab(0)"));
     TxtVES[0] = nuevaCaja(QStringLiteral("TxtVES(0)"));
     TxtVES[1] = nuevaCaja(QStringLiteral("TxtVES(1)"));
@@ -249,4 +250,6 @@ void FrmOpciones::BotAceptar_Click() {
     accept();
 }
 
-void FrmOpciones::BotCancelar_Click() { reject(); }
+void FrmOpciones::BotCancelar_Click() {
+    reject();
+}

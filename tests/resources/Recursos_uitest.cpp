@@ -20,18 +20,67 @@ int PixelesPintados(const QPixmap& p) {
 TEST(Recursos, CadaClaveQueUsanLasVentanasTieneSuDibujo) {
     QStringList claves = ArbolGeneral::ClavesListaIconos();
     // The program's picture and the variable windows' pictures.
-    claves << "A" << "ENTRADA_ACTIVA" << "ENTRADA_PASIVA" << "SALIDA_ACTIVA" << "SALIDA_PASIVA"
+    claves << "A"
+           << "ENTRADA_ACTIVA"
+           << "ENTRADA_PASIVA"
+           << "SALIDA_ACTIVA"
+           << "SALIDA_PASIVA"
            << "NUEVA_ENTRADA";
     // The toolbar's pictures.
-    claves << "ABRIR" << "CALCULARSALIDA" << "SECUENCIA" << "MOTOR" << "ANALIZAR" << "DESHENT"
-           << "DESHSAL" << "GUARDAR" << "QOR" << "GENERAL" << "REGLAS" << "ENTRADAS" << "AÑADIRE"
-           << "ELIMINARE" << "SALIDAS" << "AÑADIRS" << "ELIMINARS";
+    claves << "ABRIR"
+           << "CALCULARSALIDA"
+           << "SECUENCIA"
+           << "MOTOR"
+           << "ANALIZAR"
+           << "DESHENT"
+           << "DESHSAL"
+           << "GUARDAR"
+           << "QOR"
+           << "GENERAL"
+           << "REGLAS"
+           << "ENTRADAS"
+           << "AÑADIRE"
+           << "ELIMINARE"
+           << "SALIDAS"
+           << "AÑADIRS"
+           << "ELIMINARS";
     // The variable windows and editors, the rules and the operator dialog.
-    claves << "EN" << "SA" << "NOM" << "UNID" << "OBS" << "VALORES" << "VACTUAL" << "UNIV"
-           << "PBASICOS" << "PEXTENDIDOS" << "ETI" << "CON" << "CO" << "FLECHA" << "FLE"
-           << "Activa" << "Semi-Activa" << "Pasiva" << "Singleton" << "Intervalo" << "L"
-           << "Triangulo" << "Trapecio" << "Gamma" << "Trapecio Extendido" << "TNORMA" << "SNORMA"
-           << "TIMP" << "QMIMP" << "RIMP" << "SIMP" << "RSIMP" << "DF" << "AND" << "OR" << "IP"
+    claves << "EN"
+           << "SA"
+           << "NOM"
+           << "UNID"
+           << "OBS"
+           << "VALORES"
+           << "VACTUAL"
+           << "UNIV"
+           << "PBASICOS"
+           << "PEXTENDIDOS"
+           << "ETI"
+           << "CON"
+           << "CO"
+           << "FLECHA"
+           << "FLE"
+           << "Activa"
+           << "Semi-Activa"
+           << "Pasiva"
+           << "Singleton"
+           << "Intervalo"
+           << "L"
+           << "Triangulo"
+           << "Trapecio"
+           << "Gamma"
+           << "Trapecio Extendido"
+           << "TNORMA"
+           << "SNORMA"
+           << "TIMP"
+           << "QMIMP"
+           << "RIMP"
+           << "SIMP"
+           << "RSIMP"
+           << "DF"
+           << "AND"
+           << "OR"
+           << "IP"
            << "AG";
     for (const QString& clave : claves) {
         SCOPED_TRACE(clave.toStdString());
@@ -63,13 +112,35 @@ TEST(Recursos, UnaClaveDesconocidaNoTieneDibujo) {
 }
 
 TEST(Recursos, CadaFormulaTieneSuDibujoDelTamanoDadoSobreFondoGris) {
-    const QStringList nombres = {
-        "TN_MINIMO", "TN_PRODUCTO", "TN_PRODUCTO_DRASTICO", "TN_PRODUCTO_ACOTADO",
-        "TN_PRODUCTO_HAMACHER", "TN_FAMILIA_YAGER", "TN_FAMILIA_DUBOIS_PRADE", "TN_FAMILIA_FRANK",
-        "TN_PRODUCTO_EINSTEIN", "SN_MAXIMO", "SN_SUMA_PRODUCTO", "SN_SUMA_DRASTICA",
-        "SN_SUMA_ACOTADA", "SN_FAMILIA_SUGENO", "SN_FAMILIA_YAGER", "SN_FAMILIA_DUBOIS_PRADE",
-        "SN_FAMILIA_FRANK", "COG", "COG_M_AL", "COG_M_AR", "COG_P_AL", "COG_P_AR", "PMC_M_AL",
-        "PMC_M_AR", "PMC_MED", "PMC_MED_MAX", "PMC_MED_MINMAX", "PMC_P_AL", "PMC_P_AR"};
+    const QStringList nombres = {"TN_MINIMO",
+                                 "TN_PRODUCTO",
+                                 "TN_PRODUCTO_DRASTICO",
+                                 "TN_PRODUCTO_ACOTADO",
+                                 "TN_PRODUCTO_HAMACHER",
+                                 "TN_FAMILIA_YAGER",
+                                 "TN_FAMILIA_DUBOIS_PRADE",
+                                 "TN_FAMILIA_FRANK",
+                                 "TN_PRODUCTO_EINSTEIN",
+                                 "SN_MAXIMO",
+                                 "SN_SUMA_PRODUCTO",
+                                 "SN_SUMA_DRASTICA",
+                                 "SN_SUMA_ACOTADA",
+                                 "SN_FAMILIA_SUGENO",
+                                 "SN_FAMILIA_YAGER",
+                                 "SN_FAMILIA_DUBOIS_PRADE",
+                                 "SN_FAMILIA_FRANK",
+                                 "COG",
+                                 "COG_M_AL",
+                                 "COG_M_AR",
+                                 "COG_P_AL",
+                                 "COG_P_AR",
+                                 "PMC_M_AL",
+                                 "PMC_M_AR",
+                                 "PMC_MED",
+                                 "PMC_MED_MAX",
+                                 "PMC_MED_MINMAX",
+                                 "PMC_P_AL",
+                                 "PMC_P_AR"};
     ASSERT_EQ(nombres.size(), 29);
     for (const QString& n : nombres) {
         SCOPED_TRACE(n.toStdString());

@@ -100,8 +100,7 @@ TEST(ArbolGeneral, SistemaVacioTieneUnNodoVacioPorListaYCortaLaDescripcion) {
          {"MOTORINFERENCIA\\OPAG", "MOTORINFERENCIA\\", "Op. AGREGACIÓN: " + max, "OPAG", false},
          {"MOTORINFERENCIA\\OPAND", "MOTORINFERENCIA\\", "Op. AND: " + min, "OPAND", false},
          {"MOTORINFERENCIA\\OPOR", "MOTORINFERENCIA\\", "Op. OR: " + max, "OPOR", false},
-         {"MOTORINFERENCIA\\DIF", "MOTORINFERENCIA\\", "Op. COMPARACIÓN: " + min, "OPDIF",
-          false}});
+         {"MOTORINFERENCIA\\DIF", "MOTORINFERENCIA\\", "Op. COMPARACIÓN: " + min, "OPDIF", false}});
 }
 
 TEST(ArbolGeneral, SistemaPobladoMuestraCadaElementoConSuEstado) {
@@ -142,8 +141,7 @@ TEST(ArbolGeneral, SistemaPobladoMuestraCadaElementoConSuEstado) {
          {"MOTORINFERENCIA\\OPAG", "MOTORINFERENCIA\\", "Op. AGREGACIÓN: " + max, "OPAG", false},
          {"MOTORINFERENCIA\\OPAND", "MOTORINFERENCIA\\", "Op. AND: " + min, "OPAND", false},
          {"MOTORINFERENCIA\\OPOR", "MOTORINFERENCIA\\", "Op. OR: " + max, "OPOR", false},
-         {"MOTORINFERENCIA\\DIF", "MOTORINFERENCIA\\", "Op. COMPARACIÓN: " + min, "OPDIF",
-          false}});
+         {"MOTORINFERENCIA\\DIF", "MOTORINFERENCIA\\", "Op. COMPARACIÓN: " + min, "OPDIF", false}});
     EXPECT_EQ(nodos[11].Texto.size(), QString("R[0]: ").size() + 30 + 3);
 }
 
@@ -196,7 +194,8 @@ TEST(ArbolGeneral, TextosDeAyudaPorNodo) {
         {&s, "SALIDA\\", "", "Conjunto de variables de salida al sistema."},
         {&s, "SALIDA\\", "0", "Doble click para visualizar los datos sobre válvula."},
         {&vacio, "SALIDA\\", "VACIO", "Sistema sin variables de salida."},
-        {&s, "REGLA\\", "", "Conjunto de reglas que conforman la base de conocimiento del sistema."},
+        {&s, "REGLA\\", "",
+         "Conjunto de reglas que conforman la base de conocimiento del sistema."},
         {&s, "REGLA\\", "2", "Doble click para modificar los datos sobre la regla nº 2"},
         {&vacio, "REGLA\\", "VACIO", "Base de conocimiento sin reglas."},
         {&s, "MOTORINFERENCIA\\", "", "Características del motor de inferencia."},
@@ -264,11 +263,15 @@ TEST(ArbolGeneral, PanelDeDetallePorNodoYClaveCaducada) {
         Panel tipo;
         int indice;
     } casos[] = {
-        {"ENTRADA\\", "0", Panel::Entrada, 0},  {"SALIDA\\", "0", Panel::Salida, 0},
-        {"REGLA\\", "1", Panel::Regla, 1},      {"RAIZ\\", "", Panel::General, -1},
-        {"ENTRADA\\", "", Panel::General, -1},  {"ENTRADA\\", "VACIO", Panel::General, -1},
+        {"ENTRADA\\", "0", Panel::Entrada, 0},
+        {"SALIDA\\", "0", Panel::Salida, 0},
+        {"REGLA\\", "1", Panel::Regla, 1},
+        {"RAIZ\\", "", Panel::General, -1},
+        {"ENTRADA\\", "", Panel::General, -1},
+        {"ENTRADA\\", "VACIO", Panel::General, -1},
         {"MOTORINFERENCIA\\", "IMP", Panel::General, -1},
-        {"ENTRADA\\", "5", Panel::General, -1}, {"SALIDA\\", "1", Panel::General, -1},
+        {"ENTRADA\\", "5", Panel::General, -1},
+        {"SALIDA\\", "1", Panel::General, -1},
         {"REGLA\\", "-1", Panel::General, -1},
     };
     for (const Caso& c : casos) {

@@ -213,15 +213,9 @@ TEST_F(FrmGeneralTest, DobleClickYEnterAbrenLoQueCadaNodoCambia) {
     f.CargarArbolDatosGenerales();
     QTreeWidget* arbol = f.ArbolDatosGenerales;
 
-    const QStringList claves = {"RAIZ\\",
-                                "DESCRIPCION\\",
-                                "DESCRIPCION\\TITULO",
-                                "ENTRADA\\1",
-                                "SALIDA\\",
-                                "SALIDA\\0",
-                                "REGLA\\0",
-                                "MOTORINFERENCIA\\",
-                                "MOTORINFERENCIA\\OPAG"};
+    const QStringList claves = {"RAIZ\\",     "DESCRIPCION\\",     "DESCRIPCION\\TITULO",
+                                "ENTRADA\\1", "SALIDA\\",          "SALIDA\\0",
+                                "REGLA\\0",   "MOTORINFERENCIA\\", "MOTORINFERENCIA\\OPAG"};
     for (const QString& clave : claves) {
         QTreeWidgetItem* nodo = f.Nodo(clave);
         ASSERT_NE(nodo, nullptr);
@@ -234,9 +228,8 @@ TEST_F(FrmGeneralTest, DobleClickYEnterAbrenLoQueCadaNodoCambia) {
         QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, r.center());
     }
-    EXPECT_EQ(destinos.llamadas,
-              (QStringList{"GuardarComo", "Descripcion", "Entrada 1", "Salida 0", "Regla 0",
-                           "Operadores -1", "Operadores 4"}));
+    EXPECT_EQ(destinos.llamadas, (QStringList{"GuardarComo", "Descripcion", "Entrada 1", "Salida 0",
+                                              "Regla 0", "Operadores -1", "Operadores 4"}));
 
     // Enter on a node does what the double click does.
     destinos.llamadas.clear();
@@ -338,8 +331,8 @@ TEST_F(FrmGeneralTest, LosRotulosBotonLanzanLasOrdenesDeLaVentanaPrincipal) {
     EXPECT_EQ(f.LblInferencia->text(), "MOTOR DE INFERENCIA");
     for (QLabel* l : {f.LblEntradas, f.LblSalidas, f.LblReglas, f.LblInferencia})
         QTest::mouseClick(l, Qt::LeftButton);
-    EXPECT_EQ(comandos.llamadas, (QStringList{"NuevaEntrada", "NuevaSalida", "MostrarReglas",
-                                              "OpcionesInferencia"}));
+    EXPECT_EQ(comandos.llamadas,
+              (QStringList{"NuevaEntrada", "NuevaSalida", "MostrarReglas", "OpcionesInferencia"}));
 }
 
 TEST_F(FrmGeneralTest, UnaActivacionDuranteLaReconstruccionNoEmpiezaOtra) {

@@ -39,8 +39,12 @@ public:
         (entrada ? Kernel::VentanasEntrada : Kernel::VentanasSalida).append(v.get());
         ventanas.push_back(std::move(v));
     }
-    void CerrarVentanaEntrada(int id) override { Cerrar(Kernel::VentanasEntrada, "IdEntrada", id, "E"); }
-    void CerrarVentanaSalida(int id) override { Cerrar(Kernel::VentanasSalida, "IdSalida", id, "S"); }
+    void CerrarVentanaEntrada(int id) override {
+        Cerrar(Kernel::VentanasEntrada, "IdEntrada", id, "E");
+    }
+    void CerrarVentanaSalida(int id) override {
+        Cerrar(Kernel::VentanasSalida, "IdSalida", id, "S");
+    }
     QStringList cerradas;
 
 private:
@@ -90,13 +94,13 @@ TEST_F(FrmOpcionesTest, CadaCajaRechazaLoQueNoEsUnNumeroMayorDeCero) {
         QString texto;
         bool valido;
         int valor;
-    } casos[] = {{"0", false, 0},  {"-1", false, 0},    {"abc", false, 0}, {"", false, 0},
+    } casos[] = {{"0", false, 0},     {"-1", false, 0}, {"abc", false, 0}, {"", false, 0},
                  {"40000", false, 0}, {"2.5", true, 2}, {"3,5", true, 4},  {"12", true, 12}};
     FrmOpciones d;
     QLineEdit* cajas[] = {d.TxtVES[0], d.TxtVES[1], d.TxtNDH, d.TxtNDV};
     auto campo = [&d](int i) {
         const Opciones& o = d.Editadas();
-        return i == 0 ? o.MaxVentanasEntrada
+        return i == 0   ? o.MaxVentanasEntrada
                : i == 1 ? o.MaxVentanasSalida
                : i == 2 ? o.DivisionesHorizontales
                         : o.DivisionesVerticales;
@@ -211,13 +215,12 @@ TEST_F(FrmOpcionesTest, BajarElLimiteCierraLasVentanasMasRecientesConUnMensaje) 
     d.TxtVES[1]->setText("2"); // equal to the open ones: nothing to close, no message
     GuionMensajes guion;
     const QString sangria(18, QLatin1Char(' '));
-    guion.Esperar("¡Atención!: Dado que el número máximo de ventanas de variables de entrada\r\n" +
-                      sangria +
-                      "es inferior al número actualmente de variables de entrada cargadas\r\n" +
-                      sangria + "se procede a la descarga de variables de entrada hasta el número\r\n" +
-                      sangria + "máximo permitido empezando por las últimas variables cargadas.",
-                  kExclamacion, "Excedido el número máximo de ventanas abiertas",
-                  Plataforma::RES_ACEPTAR);
+    guion.Esperar(
+        "¡Atención!: Dado que el número máximo de ventanas de variables de entrada\r\n" + sangria +
+            "es inferior al número actualmente de variables de entrada cargadas\r\n" + sangria +
+            "se procede a la descarga de variables de entrada hasta el número\r\n" + sangria +
+            "máximo permitido empezando por las últimas variables cargadas.",
+        kExclamacion, "Excedido el número máximo de ventanas abiertas", Plataforma::RES_ACEPTAR);
     QTest::mouseClick(d.BotAceptar, Qt::LeftButton);
     EXPECT_EQ(registro.cerradas, (QStringList{"E2", "E0"}));
     ASSERT_EQ(Kernel::VentanasEntrada.size(), 1);
