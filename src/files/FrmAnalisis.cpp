@@ -212,6 +212,10 @@ void FrmAnalisis::MostrarCorreccion(bool visible) {
 }
 
 bool FrmAnalisis::Analisis(bool ConCarga, const QString& Fichero) {
+    // One analysis at a time: a second call while one is under way (from an event run during
+    // a pass) would tangle the two; it is refused.
+    if (ocupado)
+        return false;
     if (!Utilities::ExisteArchivo(Fichero, true)) {
         Plataforma::MsgBox(QStringLiteral("No se encuentra el archivo: ") + Fichero +
                                QStringLiteral(", compruebe que existe en dicha ubicación."),
@@ -239,12 +243,14 @@ bool FrmAnalisis::Analisis(bool ConCarga, const QString& Fichero) {
     // While this window is up nothing else of the program takes commands, so no second
     // analysis can start before this one returns.
     setWindowModality(Qt::ApplicationModal);
+    ocupado = true;
     if (ConCarga) {
         hide();
         Pasadas();
     } else {
         exec();
     }
+    ocupado = false;
     return Resultado;
 }
 

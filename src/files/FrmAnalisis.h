@@ -105,5 +105,6 @@ private:
     Analisis::Chequeo chequeo;
     QEventLoop* espera = nullptr; // the wait after a failed pass
     bool enPasada = false;
+    bool ocupado = false; // inside Analisis
     bool listaPendiente = false; // rows of a hidden run not yet in LstVista
 };

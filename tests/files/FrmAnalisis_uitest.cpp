@@ -201,15 +201,19 @@ TEST_F(VentanaAnalisis, CancelarDuranteLaPasada) {
     GuionMensajes mensajes;
     mensajes.Esperar(Salir, 292, "Análisis", Plataforma::RES_SI);
     bool pulsado = false;
+    bool segunda = true;
     Plataforma::InstalarProcesarEventos([&] {
         if (!pulsado && frm.BotOpciones->text() == "Cancelar") {
             pulsado = true;
+            // A second analysis asked for while this one runs is refused.
+            segunda = frm.Analisis(true, Ruta("bueno.QOR"));
             frm.BotOpciones->click();
         }
     });
     EXPECT_FALSE(frm.Analisis(true, Ruta("bueno.QOR")));
     Plataforma::InstalarProcesarEventos(nullptr);
     EXPECT_TRUE(pulsado);
+    EXPECT_FALSE(segunda);
     EXPECT_EQ(frm.BotOpciones->text(), "Analizar");
     EXPECT_TRUE(Kernel::SistemaActual == Ventilacion());
     EXPECT_EQ(frm.SistemaLeido().Entradas.size(), 0);
