@@ -1,6 +1,7 @@
 #include "engine/Fuzzy.h"
 
 #include "common/Numeros.h"
+#include "engine/CursorPoligonal.h"
 #include "engine/InferEngine.h"
 #include "geometry/FuzzyOpSets.h"
 #include "geometry/FuzzySets.h"
@@ -8,7 +9,6 @@
 #include "model/Kernel.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Fuzzy {
 
@@ -44,48 +44,9 @@ void DibujarComparacion(const Entrada& e, int IdValor, const Trabajo& t, double 
     Graphs::DibujarPoligonal(t.XR, t.YR, kColorMinimo, 2, Picture, true, xMaximo, posibilidad);
 }
 
-// Walks a polyline along increasing abscissas, giving at each abscissa u the value just
-// before it, the value just after it and the highest value at it (they differ where a
-// vertical edge stands at u). Outside its range the polyline is 0.
-struct Cursor {
-    const double* X; // abscissa of point i at X[i * paso], its ordinate at Y[i * paso]
-    const double* Y;
-    qsizetype n;
-    qsizetype paso;
-    qsizetype p = 0; // first point not yet passed
-
-    static Cursor Paralela(const QList<double>& X, const QList<double>& Y) {
-        return {X.constData(), Y.constData(), std::min(X.size(), Y.size()), 1};
-    }
-    static Cursor Plana(const QList<double>& P) {
-        return {P.constData(), P.constData() + 1, P.size() / 2, 2};
-    }
-    double x(qsizetype i) const { return X[i * paso]; }
-    double y(qsizetype i) const { return Y[i * paso]; }
-
-    double Siguiente() const { return p < n ? x(p) : std::numeric_limits<double>::infinity(); }
-
-    void En(double u, double& antes, double& despues, double& alto) {
-        if (p < n && x(p) == u) {
-            qsizetype q = p;
-            alto = y(p);
-            for (; q < n && x(q) == u; ++q)
-                alto = std::max(alto, y(q));
-            antes = p > 0 ? y(p) : 0;
-            despues = q < n ? y(q - 1) : 0;
-            p = q;
-        } else if (p == 0 || p >= n) {
-            antes = despues = alto = 0;
-        } else {
-            const double v = y(p - 1) + (y(p) - y(p - 1)) * (u - x(p - 1)) / (x(p) - x(p - 1));
-            antes = despues = alto = v;
-        }
-    }
-};
-
 // Between two neighbouring breakpoints of either polyline both are straight, so the minimum
 // is highest at a breakpoint or where the two cross.
-double Altura(Cursor a, Cursor b, double* x) {
+double Altura(CursorPoligonal a, CursorPoligonal b, double* x) {
     double mejor = 0, xMejor = a.n ? a.x(0) : (b.n ? b.x(0) : 0);
     double uAntes = 0, aDespues = 0, bDespues = 0; // where the last breakpoint left them
     bool primero = true;
@@ -141,7 +102,8 @@ void DifuminarEntrada(const Operador& op, Entrada& e, int IndiceValor) {
             difusor = true;
             FuzzySets::PoligonalConjunto(c, t.PConj, true, e.UniversoDiscurso[0],
                                          e.UniversoDiscurso[1]);
-            grado = Altura(Cursor::Plana(t.PDif), Cursor::Plana(t.PConj), nullptr);
+            grado =
+                Altura(CursorPoligonal::Plana(t.PDif), CursorPoligonal::Plana(t.PConj), nullptr);
         }
         c.Posibilidad = grado;
     }
@@ -227,7 +189,7 @@ void PasoDifuminacion(Sistema& s, int IdEntrada, int IdEtiqueta, int IdValor, QS
 
 double AlturaInterseccion(const QList<double>& X1, const QList<double>& Y1, const QList<double>& X2,
                           const QList<double>& Y2, double* x) {
-    return Altura(Cursor::Paralela(X1, Y1), Cursor::Paralela(X2, Y2), x);
+    return Altura(CursorPoligonal::Paralela(X1, Y1), CursorPoligonal::Paralela(X2, Y2), x);
 }
 
 void DibujarDifuminacion(const Sistema& s, const Operador& OpComparacion, int IdEntrada,

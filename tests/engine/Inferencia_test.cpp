@@ -366,3 +366,67 @@ TEST(Inferencia, ImplicacionEsElMinimoConLaLineaDeNivel) {
         }
     }
 }
+
+// Aggregation keeps vertical sides too: the maximum of a rectangle and anything else is
+// still a rectangle where it is on top.
+TEST(Inferencia, AgregacionConservaLosLadosVerticales) {
+    auto con = [](const char* nombre, int tipo, std::array<double, 4> p) {
+        ConjuntoDifuso c = Trapecio(nombre, p[0], p[1], p[2], p[3]);
+        c.Tipo = tipo;
+        return c;
+    };
+    // Apart: L (plateau 0.5 to 3, down to 4), interval [6, 8] at 0.3 and a triangle at 0.8
+    // over (8.5, 9, 9.5): the aggregated set is the three of them, area and moment added.
+    Sistema s;
+    s.Salidas = {UnaSalida("S", 0, 10,
+                           {con("L", CD_L, {-0.001, -0.001, 2, 4}),
+                            con("I", CD_INTERVALO, {6, 6, 8, 8}), Triangulo("T", 8.5, 9, 9.5)})};
+    Salida& o = s.Salidas[0];
+    Activar(o, 0.5, 0.3, 0.8);
+    InferEngine::Implicar(s, 40, true, -1);
+    InferEngine::Agregar(s, {10, 0}, true, -1);
+    double area = 0, momento = 0;
+    for (const ConjuntoDifuso& c : std::as_const(o.ConjDifusos)) {
+        area += Defuzzy::AreaPoligonal(c.XImplicacion, c.YImplicacion);
+        momento += Defuzzy::MomentoPoligonal(c.XImplicacion, c.YImplicacion);
+    }
+    EXPECT_NEAR(area, 0.5 * 3.001 + 0.25 + 0.6 + 0.8 * (1 + 0.2) / 2, 1e-12);
+    EXPECT_NEAR(Defuzzy::AreaPoligonal(o.XAgregacion, o.YAgregacion), area, 1e-12);
+    EXPECT_NEAR(Defuzzy::CentroGravedad(o.XAgregacion, o.YAgregacion), momento / area, 1e-12);
+
+    // Overlapping, on random shapes with and without vertical sides: the aggregated set is
+    // the maximum of the implied sets wherever it is read.
+    QRandomGenerator rng(4105);
+    for (int caso = 0; caso < 300; ++caso) {
+        QList<ConjuntoDifuso> etiquetas;
+        for (int k = 0; k < 3; ++k) {
+            double p[4];
+            for (double& x : p)
+                x = 10 * rng.generateDouble();
+            std::sort(p, p + 4);
+            const int forma = rng.bounded(4);
+            if (forma == 0)
+                etiquetas.append(con("V", CD_INTERVALO, {p[0], p[0], p[3], p[3]}));
+            else if (forma == 1)
+                etiquetas.append(con("V", CD_SINGLETON, {p[1], p[1], p[1], p[1]}));
+            else if (forma == 2)
+                etiquetas.append(con("V", CD_L, {-0.001, -0.001, p[2], p[3]}));
+            else
+                etiquetas.append(Trapecio("V", p[0], p[1], p[2], p[3]));
+        }
+        Sistema t;
+        t.Salidas = {UnaSalida("S", 0, 10, etiquetas)};
+        Salida& x = t.Salidas[0];
+        Activar(x, rng.generateDouble(), rng.generateDouble(), rng.generateDouble());
+        InferEngine::Implicar(t, 40, true, -1);
+        InferEngine::Agregar(t, {10, 0}, true, -1);
+        for (int m = 0; m < 50; ++m) {
+            const double u = 10 * rng.generateDouble();
+            double esperado = 0;
+            for (const ConjuntoDifuso& c : std::as_const(x.ConjDifusos))
+                esperado = std::max(esperado, Valor(c.XImplicacion, c.YImplicacion, u));
+            ASSERT_NEAR(Valor(x.XAgregacion, x.YAgregacion, u), esperado, 1e-9)
+                << "caso " << caso << " x " << u;
+        }
+    }
+}
