@@ -438,6 +438,8 @@ void Copiar(const QList<double>& Origen, QList<double>& Destino) {
 void DibujarImplicacion(const Salida& o, const ConjuntoDifuso& c, const Trabajo& t,
                         AreaDibujo& Picture);
 
+// Appends a point unless it repeats the last one exactly; a vertical side, two points at one
+// abscissa, is kept.
 void Anadir(QList<double>& X, QList<double>& Y, double x, double y) {
     if (!X.isEmpty() && X.last() == x && Y.last() == y)
         return;
