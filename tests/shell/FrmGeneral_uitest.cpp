@@ -3,15 +3,19 @@
 #include "common/AreaDibujoWidget.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
+#include "shell/FrmDescripcion.h"
 #include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
+#include "support/ui/Modales.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -349,4 +353,23 @@ TEST_F(FrmGeneralTest, UnaActivacionDuranteLaReconstruccionNoEmpiezaOtra) {
     EXPECT_EQ(proceso.VecesMostrada(), 1);
     EXPECT_EQ(f.ArbolDatosGenerales->topLevelItemCount(), 1);
     EXPECT_EQ(f.Nodo("RAIZ\\")->childCount(), 5);
+}
+
+TEST_F(FrmGeneralTest, DobleClickEnLaDescripcionAbreElDialogoYMuestraElCambio) {
+    CarpetaProgramaTemporal carpeta;
+    FrmGeneral f;
+    f.show();
+    f.CargarArbolDatosGenerales();
+    Elegir(f, "DESCRIPCION\\TITULO");
+    QString titulo;
+    AlAparecerModal([&titulo](QWidget* w) {
+        auto* d = qobject_cast<FrmDescripcion*>(w);
+        ASSERT_NE(d, nullptr);
+        titulo = d->windowTitle();
+        d->CBoxTitulo->setEditText("caldera");
+        d->BotAceptar->click();
+    });
+    QTest::keyClick(f.ArbolDatosGenerales, Qt::Key_Return);
+    EXPECT_EQ(titulo, " Descripción del Sistema");
+    EXPECT_EQ(f.Nodo("DESCRIPCION\\TITULO")->text(0), "Título: CALDERA");
 }
