@@ -153,7 +153,8 @@ FrmAnalisis::FrmAnalisis(QWidget* parent)
     LblUbicacion_1 = Etiqueta(
         this, "LblUbicacion_1",
         QStringLiteral("Realize las oportunas modificaciones en el fichero de datos:"),
-        Twips(5280, 30, 4300, 240));
+        Twips(5160, 0, 4500, 420));
+    LblUbicacion_1->setWordWrap(true);
     RichTextBox_Fichero_Datos = new QPlainTextEdit(this);
     RichTextBox_Fichero_Datos->setObjectName(QStringLiteral("RichTextBox_Fichero_Datos"));
     RichTextBox_Fichero_Datos->setGeometry(Twips(4590, 450, 4995, 6975));
