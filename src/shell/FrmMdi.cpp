@@ -408,11 +408,16 @@ void FrmMdi::MostrarGeneral() {
     QWidget* marco = g->parentWidget() && qobject_cast<QMdiSubWindow*>(g->parentWidget())
                          ? g->parentWidget()
                          : static_cast<QWidget*>(g);
+    // A view that is already the active child gets no new activation, and it is the
+    // activation that rebuilds its tree: ask for the rebuild then.
+    const bool yaActiva = AreaMdi->activeSubWindow() && AreaMdi->activeSubWindow() == marco;
     marco->showNormal();
     marco->move(0, 0);
     marco->setFocus();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(marco))
         AreaMdi->setActiveSubWindow(sub);
+    if (yaActiva || AreaMdi->activeSubWindow() != marco)
+        g->Form_Activate();
 }
 
 void FrmMdi::DescargarReglasYGeneral() {

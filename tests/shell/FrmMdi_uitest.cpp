@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -358,4 +359,17 @@ TEST_F(VentanaPrincipal, MosaicosYOrganizarIconos) {
     EXPECT_EQ(v[2]->x(), v[0]->width());
     EXPECT_EQ(v[0]->geometry().bottom(), area.bottom());
     EXPECT_EQ(v[2]->geometry().bottom(), area.bottom());
+}
+
+TEST_F(VentanaPrincipal, CargarUnSistemaConLaVistaGeneralYaActivaRehaceSuArbol) {
+    Crear();
+    mdi->MostrarGeneral();
+    QApplication::processEvents();
+    ASSERT_NE(FrmGeneral::Instancia(), nullptr);
+    // The view is already the active child: showing the new system must still rebuild it.
+    Kernel::SistemaActual.Usuario = QStringLiteral("LUISA");
+    mdi->CargarSistema();
+    QTreeWidgetItem* usuario = FrmGeneral::Instancia()->Nodo(QStringLiteral("DESCRIPCION\\USUARIO"));
+    ASSERT_NE(usuario, nullptr);
+    EXPECT_EQ(usuario->text(0), QStringLiteral("Usuario: LUISA"));
 }
