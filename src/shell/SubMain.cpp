@@ -1,5 +1,7 @@
 #include "shell/SubMain.h"
 
+#include "geometry/Graphs.h"
+
 #include "common/APIs.h"
 #include "common/Plataforma.h"
 #include "common/Utilities.h"
@@ -68,6 +70,8 @@ void CargarINI() {
     APIs::LeerINIEntero(ini, SeccionGraficos, ClaveDivVerticales, 10, o.DivisionesVerticales);
     APIs::LeerINIEntero(ini, SeccionGraficos, ClaveDivHorizontales, 4,
                         o.DivisionesHorizontales);
+    // The drawings read the divisions in force from the geometry module.
+    Graphs::FijarDivisionesRejilla(o.DivisionesVerticales, o.DivisionesHorizontales);
 }
 
 bool GuardarArchivosRecientes() {

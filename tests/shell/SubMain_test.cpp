@@ -2,6 +2,7 @@
 #include "common/Plataforma.h"
 #include "model/Kernel.h"
 #include "shell/SubMain.h"
+#include "geometry/Graphs.h"
 #include "support/Dobles.h"
 
 #include <QDate>
@@ -293,4 +294,13 @@ TEST_F(Arranque, UnaCarpetaDelProgramaSinEscrituraNoImpideArrancar) {
     EXPECT_EQ(OpcionesActuales.MaxVentanasSalida, 2);
     EXPECT_EQ(OpcionesActuales.DivisionesVerticales, 10);
     EXPECT_TRUE(app.Llamadas.contains(QStringLiteral("MostrarPrincipal")));
+}
+
+TEST_F(Ajustes, LasDivisionesLeidasRigenLosDibujos) {
+    Escribir(RutaINI(), QStringLiteral("[GRÁFICOS]\nNº DIVISIONES VERTICALES=7\n"
+                                       "Nº DIVISIONES HORIZONTALES=3\n"));
+    CargarINI();
+    EXPECT_EQ(Graphs::DivisionesVerticales(), 7);
+    EXPECT_EQ(Graphs::DivisionesHorizontales(), 3);
+    Graphs::FijarDivisionesRejilla(10, 4);
 }
