@@ -97,7 +97,7 @@ void EsperarSegundos(int segundos) {
     }
     if (segundos <= 0)
         return;
-    if (QCoreApplication::instance() && !gEventos) {
+    if (QCoreApplication::instance()) {
         // The user interface keeps working during the wait without spinning the processor.
         QEventLoop bucle;
         QTimer::singleShot(qint64(segundos) * 1000, &bucle, &QEventLoop::quit);
