@@ -596,7 +596,8 @@ bool Chequeo::Terminos(int r, bool antecedente) {
                                             : SistemaLeido.Reglas[r].Consecuentes;
         lista.append(Termino());
         Leer(sec, clave + QStringLiteral("Activo"), v);
-        lista.last().Estado = v.toUpper() == QLatin1String("NO") ? ET_PASIVO : ET_ACTIVO;
+        lista.last().Estado =
+            v.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0 ? ET_PASIVO : ET_ACTIVO;
         Marcar(fe, true);
 
         fe = AnadirFila(sec + nombreVar + st, QStringLiteral("      ") + nombreVar, IcoFlecha,
@@ -617,7 +618,7 @@ bool Chequeo::Terminos(int r, bool antecedente) {
         fe = AnadirFila(fila + QStringLiteral("Op.Not") + st, QStringLiteral("      Op.Negación"),
                         IcoFlecha, Cargando, !antecedente);
         Leer(sec, clave + QStringLiteral("OpNot"), v);
-        lista.last().OpNot = v.toUpper() == QLatin1String("SI");
+        lista.last().OpNot = v.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
         Marcar(fe, true);
     }
     return true;
