@@ -35,9 +35,9 @@ build: configure
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	    echo "No hay pantalla: ejecute 'xvfb-run -a make run' o abra una sesión gráfica."; \
-	    exit 1; \
+	else \
+	    ./$(BUILD)/qor $(wildcard $(EJEMPLO)); \
 	fi
-	./$(BUILD)/qor $(wildcard $(EJEMPLO))
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
