@@ -21,6 +21,9 @@ struct CursorPoligonal {
     static CursorPoligonal Plana(const QList<double>& P) {
         return {P.constData(), P.constData() + 1, P.size() / 2, 2};
     }
+    static CursorPoligonal Plana(const double* P, qsizetype Puntos) {
+        return {P, P + 1, Puntos, 2};
+    }
     double x(qsizetype i) const { return X[i * paso]; }
     double y(qsizetype i) const { return Y[i * paso]; }
 
@@ -45,5 +48,18 @@ struct CursorPoligonal {
             antes = despues = alto = v;
         }
         return false;
+    }
+};
+
+// Room for a flat polyline of up to n points: on the stack for every usual shape, so building
+// one per label costs no list bookkeeping; a long extended shape goes to Reserva, whose
+// storage is kept from one evaluation to the next.
+template <qsizetype N> struct PilaPuntos {
+    double pila[2 * N];
+    double* Reservar(qsizetype n, QList<double>& Reserva) {
+        if (n <= N)
+            return pila;
+        Reserva.resize(2 * n);
+        return Reserva.data();
     }
 };

@@ -89,7 +89,10 @@ void DifuminarEntrada(const Operador& op, Entrada& e, int IndiceValor) {
     Q_UNUSED(op);
     const double valor = e.VCrisps.value(IndiceValor, 0);
     Trabajo& t = Espacio();
-    bool difusor = false; // the placed fuzzifier is the same for every label: built once
+    PilaPuntos<16> pilaDif, pilaConj;
+    const double* dif = nullptr; // the placed fuzzifier is the same for every label: built once
+    qsizetype nDif = 0;
+    const double udMin = e.UniversoDiscurso[0], udMax = e.UniversoDiscurso[1];
     for (qsizetype k = 0; k < e.ConjDifusos.size(); ++k) {
         ConjuntoDifuso& c = e.ConjDifusos[k];
         bool resuelto = false;
@@ -97,13 +100,15 @@ void DifuminarEntrada(const Operador& op, Entrada& e, int IndiceValor) {
         DescartarDifuminacion(e.Difusor.PBasicos, c.PBasicos, valor, resuelto, grado);
         if (!resuelto) {
             // The polylines GradoPosibilidad compares, in their flat form.
-            if (!difusor)
-                FuzzySets::PoligonalDifusor(e, t.PDif, IndiceValor);
-            difusor = true;
-            FuzzySets::PoligonalConjunto(c, t.PConj, true, e.UniversoDiscurso[0],
-                                         e.UniversoDiscurso[1]);
-            grado =
-                Altura(CursorPoligonal::Plana(t.PDif), CursorPoligonal::Plana(t.PConj), nullptr);
+            if (!dif) {
+                double* p = pilaDif.Reservar(FuzzySets::MaximoPuntosDifusor(e), t.PDif);
+                nDif = FuzzySets::EscribirDifusor(e, p, IndiceValor);
+                dif = p;
+            }
+            double* conj = pilaConj.Reservar(FuzzySets::MaximoPuntosConjunto(c, true), t.PConj);
+            const qsizetype nConj = FuzzySets::EscribirConjunto(c, conj, true, udMin, udMax);
+            grado = Altura(CursorPoligonal::Plana(dif, nDif), CursorPoligonal::Plana(conj, nConj),
+                           nullptr);
         }
         c.Posibilidad = grado;
     }

@@ -418,7 +418,7 @@ namespace {
 // aggregation allocate nothing once the lists have grown to their size.
 struct Trabajo {
     QList<double> XNivel, YNivel, XConj, YConj, XA, YA;
-    QList<double> PNivel; // flat form
+    QList<double> PConj, PCorte; // flat forms, for shapes too long for the stack
 };
 
 Trabajo& Espacio() {
@@ -447,6 +447,76 @@ void Anadir(QList<double>& X, QList<double>& Y, double x, double y) {
     Y.append(y);
 }
 
+// Parallel lists written through raw pointers, for a caller that has made room for the
+// longest cut (see Cortar).
+struct PuntosBrutos {
+    double* X;
+    double* Y;
+    qsizetype n = 0;
+    void operator()(double x, double y) {
+        if (n > 0 && X[n - 1] == x && Y[n - 1] == y)
+            return;
+        X[n] = x;
+        Y[n] = y;
+        ++n;
+    }
+};
+
+// The cut of CortarANivel on a polyline of n points whose point i is (X[i * paso],
+// Y[i * paso]); each segment adds at most a crossing and its end, so the result holds at
+// most 2n + 2 points.
+template <class Sumidero>
+void Cortar(const double* X, const double* Y, qsizetype paso, qsizetype n, double h, double Desde,
+            double Hasta, Sumidero& anadir) {
+    anadir(Desde, 0);
+    for (qsizetype i = 1; i < n; ++i) {
+        const double x0 = X[(i - 1) * paso], x1 = X[i * paso];
+        const double y0 = Y[(i - 1) * paso], y1 = Y[i * paso];
+        if ((y0 < h && y1 > h) || (y0 > h && y1 < h)) {
+            const double x = x1 == x0 ? x1 : x0 + (h - y0) * (x1 - x0) / (y1 - y0);
+            anadir(x, h);
+        }
+        if (i < n - 1 && y1 <= h)
+            anadir(x1, y1);
+    }
+    anadir(Hasta, 0);
+}
+
+// Destino becomes the n values of Origen, in its own storage.
+void CopiarPuntos(const double* Origen, qsizetype paso, qsizetype n, QList<double>& Destino) {
+    Destino.resize(n);
+    double* d = Destino.data();
+    for (qsizetype i = 0; i < n; ++i)
+        d[i] = Origen[i * paso];
+}
+
+// ImplicarEtiqueta without a picture for an activated label: the label is written on the
+// stack and cut straight into the implied set, which is the only list it touches.
+void ImplicarActivada(const Salida& o, ConjuntoDifuso& c) {
+    Trabajo& t = Espacio();
+    const double udMin = o.UniversoDiscurso[0], udMax = o.UniversoDiscurso[1];
+    PilaPuntos<16> pilaConj;
+    double* conj = pilaConj.Reservar(FuzzySets::MaximoPuntosConjunto(c, true), t.PConj);
+    const qsizetype n = FuzzySets::EscribirConjunto(c, conj, true, udMin, udMax);
+    const double h = c.GradoActivacion;
+    bool debajo = true;
+    for (qsizetype i = 0; i < n; ++i)
+        debajo = debajo && !(conj[2 * i + 1] > h);
+    if (debajo) {
+        CopiarPuntos(conj, 2, n, c.XImplicacion);
+        CopiarPuntos(conj + 1, 2, n, c.YImplicacion);
+        return;
+    }
+    // The ends of the level line at that degree, which bound the cut.
+    const double desde = udMin - 0.001, hasta = udMax + 0.001;
+    PilaPuntos<34> pilaCorte;
+    double* corte = pilaCorte.Reservar(2 * n + 2, t.PCorte);
+    PuntosBrutos r{corte, corte + 2 * n + 2};
+    Cortar(conj, conj + 1, 2, n, h, desde, hasta, r);
+    CopiarPuntos(r.X, 1, r.n, c.XImplicacion);
+    CopiarPuntos(r.Y, 1, r.n, c.YImplicacion);
+}
+
 } // namespace
 
 void CortarANivel(const QList<double>& X, const QList<double>& Y, double h, double Desde,
@@ -454,18 +524,8 @@ void CortarANivel(const QList<double>& X, const QList<double>& Y, double h, doub
     XR.clear();
     YR.clear();
     const qsizetype n = std::min(X.size(), Y.size());
-    Anadir(XR, YR, Desde, 0);
-    for (qsizetype i = 1; i < n; ++i) {
-        const double y0 = Y[i - 1], y1 = Y[i];
-        if ((y0 < h && y1 > h) || (y0 > h && y1 < h)) {
-            const double x =
-                X[i] == X[i - 1] ? X[i] : X[i - 1] + (h - y0) * (X[i] - X[i - 1]) / (y1 - y0);
-            Anadir(XR, YR, x, h);
-        }
-        if (i < n - 1 && y1 <= h)
-            Anadir(XR, YR, X[i], y1);
-    }
-    Anadir(XR, YR, Hasta, 0);
+    auto anadir = [&](double x, double y) { Anadir(XR, YR, x, y); };
+    Cortar(X.constData(), Y.constData(), 1, n, h, Desde, Hasta, anadir);
 }
 
 bool TodosMenoresOIguales(const QList<double>& Valores, double x) {
@@ -487,8 +547,21 @@ void ImplicarEtiqueta(int OpImp, Salida& o, int IdEtiqueta, bool Dibujar, QStrin
     // (A picture shows the label with the ends the sweep gives it, so drawing takes the
     // sweep.)
     if (c.GradoActivacion <= 0 && !Dibujar) {
-        FuzzySets::PoligonalNivel(0, o.UniversoDiscurso[0], o.UniversoDiscurso[1], t.PNivel);
-        Arrays::SepararPuntos(t.PNivel, c.XImplicacion, c.YImplicacion);
+        // The level line at 0, written in place: its four points are fixed.
+        const double udMin = o.UniversoDiscurso[0], udMax = o.UniversoDiscurso[1];
+        c.XImplicacion.resize(4);
+        c.YImplicacion.resize(4);
+        double* x = c.XImplicacion.data();
+        double* y = c.YImplicacion.data();
+        x[0] = udMin - 0.001;
+        x[1] = udMin;
+        x[2] = udMax;
+        x[3] = udMax + 0.001;
+        y[0] = y[1] = y[2] = y[3] = 0;
+        return;
+    }
+    if (!Dibujar) {
+        ImplicarActivada(o, c);
         return;
     }
     FuzzySets::PoligonalesSalida(o, IdEtiqueta, t.XNivel, t.YNivel, t.XConj, t.YConj);

@@ -28,6 +28,17 @@ struct Paralela {
     }
 };
 
+struct Bruta {
+    double* P;
+    qsizetype n = 0;
+    void Inicio() { n = 0; }
+    void operator()(double x, double y) {
+        P[2 * n] = x;
+        P[2 * n + 1] = y;
+        ++n;
+    }
+};
+
 bool EnSubida(double x, double A, double B) {
     return A < x && x < B;
 }
@@ -103,7 +114,36 @@ template <class Sumidero> void Difusor(Sumidero& s, const Entrada& e, int IdValo
         s(D < UDMax ? UDMax : D + 0.001, 0.0);
 }
 
+// Each extended point lies on at most one side, so the shape adds at most one point per pair.
+qsizetype PuntosExtendidos(bool extendido, const QList<double>& PExt) {
+    return extendido ? PExt.size() / 2 : 0;
+}
+
 } // namespace
+
+qsizetype MaximoPuntosConjunto(const ConjuntoDifuso& Conj, bool Extender) {
+    const bool extendido = Conj.Tipo == CD_TRAPECIO_EXTENDIDO && Conj.PExtendidos.size() >= 2;
+    return 4 + (Extender ? 2 : 0) + PuntosExtendidos(extendido, Conj.PExtendidos);
+}
+
+qsizetype MaximoPuntosDifusor(const Entrada& Variable) {
+    const auto& d = Variable.Difusor;
+    const bool extendido = d.Tipo == DF_TRAPECIO_EXTENDIDO && d.PExtendidos.size() >= 2;
+    return 6 + PuntosExtendidos(extendido, d.PExtendidos);
+}
+
+qsizetype EscribirConjunto(const ConjuntoDifuso& Conj, double* Puntos, bool Extender, double UDMin,
+                           double UDMax) {
+    Bruta s{Puntos};
+    Conjunto(s, Conj, Extender, UDMin, UDMax);
+    return s.n;
+}
+
+qsizetype EscribirDifusor(const Entrada& Variable, double* Puntos, int IdValor) {
+    Bruta s{Puntos};
+    Difusor(s, Variable, IdValor);
+    return s.n;
+}
 
 void PoligonalConjunto(const ConjuntoDifuso& Conj, QList<double>& Puntos, bool Extender,
                        double UDMin, double UDMax) {

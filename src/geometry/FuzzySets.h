@@ -26,6 +26,16 @@ void PoligonalNivel(double Altura, double UDMin, double UDMax, QList<double>& Pu
 // that names no crisp value is taken as -1.
 void PoligonalDifusor(const Entrada& Variable, QList<double>& Puntos, int IdValor);
 
+// The same two polylines written flat into a caller's buffer, which must hold twice
+// MaximoPuntosConjunto (MaximoPuntosDifusor) values; they return the number of points.
+// Fuzzification and implication build one of these per label at every evaluation, and a
+// buffer on the caller's stack spares the list bookkeeping of each appended value.
+qsizetype MaximoPuntosConjunto(const ConjuntoDifuso& Conjunto, bool Extender);
+qsizetype MaximoPuntosDifusor(const Entrada& Variable);
+qsizetype EscribirConjunto(const ConjuntoDifuso& Conjunto, double* Puntos, bool Extender,
+                           double UDMin, double UDMax);
+qsizetype EscribirDifusor(const Entrada& Variable, double* Puntos, int IdValor);
+
 // The placed fuzzifier and the label IdConjunto extended over the input's stored universe,
 // both in parallel form. A label that does not exist leaves XConj, YConj empty.
 void PoligonalesEntrada(const Entrada& Variable, int IdValor, int IdConjunto, QList<double>& XDif,

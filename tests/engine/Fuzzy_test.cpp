@@ -211,6 +211,40 @@ TEST(Fuzzy, LaPruebaRapidaNuncaCambiaUnaPosibilidad) {
     EXPECT_GT(calculados, 100);
 }
 
+// An evaluation writes the fuzzifier and each label on the stack when they fit; an extended
+// shape longer than that room takes another way, which must compare as the lists do.
+TEST(Fuzzy, FormasExtendidasLargasComparanComoLasListas) {
+    QList<double> muchos;
+    for (int k = 0; k < 50; ++k) // 25 on each side
+        muchos << (k < 25 ? -2 + 0.07 * (k + 1) : 0.5 + 0.06 * (k - 24)) << (k % 3) * 0.3;
+    ConjuntoDifuso largo = Trapecio("LARGO", 2, 4, 5, 9);
+    largo.Tipo = CD_TRAPECIO_EXTENDIDO;
+    for (qsizetype k = 0; k < muchos.size(); k += 2)
+        largo.PExtendidos << muchos[k] + 5.5 << muchos[k + 1];
+    for (int difusor : {0, 1}) {
+        Entrada e = UnaEntrada("E", 0, 10, 0, {largo, Triangulo("T", 3, 6, 9)},
+                               {-2, 0.4, 0.6, 3});
+        if (difusor == 1) {
+            e.Difusor.Tipo = DF_TRAPECIO_EXTENDIDO;
+            e.Difusor.PExtendidos = muchos;
+        }
+        for (double valor : {1.0, 3.3, 4.6, 6.2, 8.9}) {
+            Sistema s;
+            s.MotorInferencia = MotorEstandar();
+            e.VCrisps[0] = valor;
+            s.Entradas = {e};
+            Fuzzy::Difuminar(s, 0, true, -1);
+            for (int k = 0; k < 2; ++k) {
+                const double evaluada = s.Entradas[0].ConjDifusos[k].Posibilidad;
+                EXPECT_EQ(evaluada,
+                          Fuzzy::GradoPosibilidad(s.MotorInferencia.OpDifuminacion, s.Entradas[0],
+                                                  0, k))
+                    << "difusor " << difusor << " valor " << valor << " etiqueta " << k;
+            }
+        }
+    }
+}
+
 // Possibilities are the largest ordinate of the pointwise minimum: on polylines without
 // vertical edges that is the highest point of the minimum polyline the geometry builds.
 TEST(Fuzzy, AlturaInterseccionEsElMaximoDelMinimo) {

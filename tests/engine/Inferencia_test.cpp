@@ -3,6 +3,7 @@
 #include "engine/InferEngine.h"
 
 #include "Construccion.h"
+#include "geometry/Arrays.h"
 #include "geometry/FuzzyOpSets.h"
 #include "geometry/FuzzySets.h"
 
@@ -429,4 +430,40 @@ TEST(Inferencia, AgregacionConservaLosLadosVerticales) {
                 << "caso " << caso << " x " << u;
         }
     }
+}
+
+// The evaluation implies a label without building its lists; the picture path still builds
+// them and cuts them with CortarANivel. Both must give the same implied set, also for an
+// extended label longer than the room an evaluation keeps on the stack. At degree 0 the
+// evaluation skips the cut (the picture keeps the label's own ends): the level line at 0.
+TEST(Inferencia, ImplicacionSinDibujoIgualALaDelDibujo) {
+    QList<double> muchos;
+    for (int k = 0; k < 60; ++k) // 30 on each side, zig-zagging
+        muchos << (k < 30 ? 2 + 0.03 * (k + 1) : 5 + 0.06 * (k - 29)) << (k % 2 ? 0.9 : 0.2);
+    ConjuntoDifuso largo = Trapecio("LARGO", 2, 3, 5, 7);
+    largo.Tipo = CD_TRAPECIO_EXTENDIDO;
+    largo.PExtendidos = muchos;
+    ConjuntoDifuso corto = Trapecio("CORTO", 1, 3, 5, 8);
+    corto.Tipo = CD_TRAPECIO_EXTENDIDO;
+    corto.PExtendidos = {2, 0.7, 6, 0.4};
+    const ConjuntoDifuso etiquetas[] = {largo, corto, Trapecio("I", 4, 4, 6, 6),
+                                        Triangulo("T", 0, 5, 10)};
+    for (const ConjuntoDifuso& c : etiquetas)
+        for (double h : {0.0, 0.2, 0.55, 0.9, 1.0, 1.5}) {
+            Salida rapida = UnaSalida("S", 0, 10, {c});
+            rapida.ConjDifusos[0].GradoActivacion = h;
+            Salida dibujada = rapida;
+            InferEngine::ImplicarEtiqueta(40, rapida, 0);
+            InferEngine::ImplicarEtiqueta(40, dibujada, 0, true);
+            const ConjuntoDifuso& r = rapida.ConjDifusos[0];
+            ConjuntoDifuso& d = dibujada.ConjDifusos[0];
+            if (h == 0) {
+                QList<double> nivel;
+                FuzzySets::PoligonalNivel(0, -0.001, 10.001, nivel);
+                Arrays::SepararPuntos(nivel, d.XImplicacion, d.YImplicacion);
+            }
+            const std::string que = c.Etiqueta.texto().toStdString() + " " + std::to_string(h);
+            EXPECT_EQ(r.XImplicacion, d.XImplicacion) << que;
+            EXPECT_EQ(r.YImplicacion, d.YImplicacion) << que;
+        }
 }

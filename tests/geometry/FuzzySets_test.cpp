@@ -171,6 +171,56 @@ TEST(FuzzySets, PoligonalDifusorPlacesTheCoreCentreOnTheValue) {
     }
 }
 
+// The writers into a caller's buffer give, value for value, the lists the engine used to
+// build, and never pass the room their bound announces: extended points on both sides, some
+// on neither side (ignored), and extended shapes longer than any stack buffer.
+TEST(FuzzySets, EscribirGivesThePolylineWithinItsBound) {
+    Lista muchos;
+    for (int k = 0; k < 40; ++k) // 20 on the rising side, 20 on the falling side
+        muchos << (k < 20 ? 0.05 * (k + 1) : 2 + 0.045 * (k - 19)) << 0.02 * k;
+    const ConjuntoDifuso conjuntos[] = {
+        Conjunto(CD_TRIANGULO, {0, 1, 1, 3}),
+        Conjunto(CD_INTERVALO, {1, 1, 2, 2}),
+        Conjunto(CD_TRAPECIO_EXTENDIDO, {0, 1, 2, 3}, {0.5, 0.3, 2.5, 0.6, 9, 0.5, 1.5, 0.2}),
+        Conjunto(CD_TRAPECIO_EXTENDIDO, {0, 1, 2, 3}, muchos),
+        Conjunto(CD_TRAPECIO, {0, 1, 2, 3}, muchos),
+    };
+    for (const ConjuntoDifuso& c : conjuntos)
+        for (bool extender : {true, false}) {
+            Lista esperado;
+            FuzzySets::PoligonalConjunto(c, esperado, extender, -1.001, 4.001);
+            const qsizetype maximo = FuzzySets::MaximoPuntosConjunto(c, extender);
+            Lista buffer(2 * maximo + 2, 123.0);
+            const qsizetype n =
+                FuzzySets::EscribirConjunto(c, buffer.data(), extender, -1.001, 4.001);
+            const std::string que = "shape " + std::to_string(c.Tipo) + " with " +
+                                    std::to_string(c.PExtendidos.size()) + " extended values";
+            ASSERT_LE(n, maximo) << que;
+            EXPECT_EQ(buffer.mid(0, 2 * n), esperado) << que;
+            EXPECT_EQ(buffer[2 * maximo], 123.0) << que; // nothing written past the bound
+        }
+    const Entrada entradas[] = {
+        EntradaCon(DF_TRIANGULO, {-0.5, 0, 0, 0.5}, {-1.001, 1.001}, 0.8),
+        EntradaCon(DF_SINGLETON, {0, 0, 0, 0}, {-1.001, 1.001}, -1.001),
+        EntradaCon(DF_TRAPECIO_EXTENDIDO, {-0.5, -0.2, 0.2, 0.5}, {-1.001, 1.001}, 0.1,
+                   {-0.3, 0.5}),
+        EntradaCon(DF_TRAPECIO_EXTENDIDO, {0, 1, 2, 3}, {-9, 9}, 0.3, muchos),
+    };
+    for (const Entrada& e : entradas)
+        for (int id : {0, -1, 3}) {
+            Lista esperado;
+            FuzzySets::PoligonalDifusor(e, esperado, id);
+            const qsizetype maximo = FuzzySets::MaximoPuntosDifusor(e);
+            Lista buffer(2 * maximo + 2, 123.0);
+            const qsizetype n = FuzzySets::EscribirDifusor(e, buffer.data(), id);
+            const std::string que = "fuzzifier " + std::to_string(e.Difusor.Tipo) + " value " +
+                                    std::to_string(id);
+            ASSERT_LE(n, maximo) << que;
+            EXPECT_EQ(buffer.mid(0, 2 * n), esperado) << que;
+            EXPECT_EQ(buffer[2 * maximo], 123.0) << que;
+        }
+}
+
 TEST(FuzzySets, PoligonalesEntradaGivesPlacedFuzzifierAndExtendedLabel) {
     Entrada e = EntradaCon(DF_TRIANGULO, {-0.2, -0.0005, 0.0005, 0.2}, {-0.001, 10.001}, 4);
     e.VCrisps = {4, 6};
