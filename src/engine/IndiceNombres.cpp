@@ -7,10 +7,6 @@ namespace IndiceNombres {
 
 namespace {
 
-bool Mismo(const QString& guardado, const QString& actual) {
-    return guardado.constData() == actual.constData() && guardado.size() == actual.size();
-}
-
 // Walks the names of the variables and their labels, with the counts that give them their
 // places, and the number of rules.
 template <class FCuenta, class FNombre>
@@ -176,27 +172,6 @@ Estado& Actual() {
 }
 
 } // namespace
-
-bool ReglaVigente(const Indice& indice, int IdRegla, const Regla& r) {
-    const int a0 = indice.InicioAntecedentes[IdRegla];
-    const int c0 = indice.InicioConsecuentes[IdRegla];
-    if (indice.InicioAntecedentes[IdRegla + 1] - a0 != r.Antecedentes.size() ||
-        indice.InicioConsecuentes[IdRegla + 1] - c0 != r.Consecuentes.size())
-        return false;
-    const QString* n = indice.NombresAntecedentes.constData() + 2 * qsizetype(a0);
-    for (const Termino& t : r.Antecedentes) {
-        if (!Mismo(n[0], t.Variable.texto()) || !Mismo(n[1], t.Etiqueta.texto()))
-            return false;
-        n += 2;
-    }
-    n = indice.NombresConsecuentes.constData() + 2 * qsizetype(c0);
-    for (const Termino& t : r.Consecuentes) {
-        if (!Mismo(n[0], t.Variable.texto()) || !Mismo(n[1], t.Etiqueta.texto()))
-            return false;
-        n += 2;
-    }
-    return true;
-}
 
 const Indice& Reconstruir(const Sistema& s) {
     Estado& e = Actual();

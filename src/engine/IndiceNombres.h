@@ -55,8 +55,39 @@ const Indice& Preparar(const Sistema& s);
 // The same, checking only the variables, their labels and the number of rules; each rule is
 // then checked with ReglaVigente as it is used (its terms are being read anyway).
 const Indice& PrepararVariables(const Sistema& s);
-bool ReglaVigente(const Indice& indice, int IdRegla, const Regla& r);
+inline bool ReglaVigente(const Indice& indice, int IdRegla, const Regla& r);
 // Resolves from scratch.
 const Indice& Reconstruir(const Sistema& s);
+
+} // namespace IndiceNombres
+
+// Inline: every evaluation checks every rule, and the library is built position-independent,
+// which keeps an exported function from being inlined.
+namespace IndiceNombres {
+
+inline bool Mismo(const QString& guardado, const QString& actual) {
+    return guardado.constData() == actual.constData() && guardado.size() == actual.size();
+}
+
+inline bool ReglaVigente(const Indice& indice, int IdRegla, const Regla& r) {
+    const int a0 = indice.InicioAntecedentes[IdRegla];
+    const int c0 = indice.InicioConsecuentes[IdRegla];
+    if (indice.InicioAntecedentes[IdRegla + 1] - a0 != r.Antecedentes.size() ||
+        indice.InicioConsecuentes[IdRegla + 1] - c0 != r.Consecuentes.size())
+        return false;
+    const QString* n = indice.NombresAntecedentes.constData() + 2 * qsizetype(a0);
+    for (const Termino& t : r.Antecedentes) {
+        if (!Mismo(n[0], t.Variable.texto()) || !Mismo(n[1], t.Etiqueta.texto()))
+            return false;
+        n += 2;
+    }
+    n = indice.NombresConsecuentes.constData() + 2 * qsizetype(c0);
+    for (const Termino& t : r.Consecuentes) {
+        if (!Mismo(n[0], t.Variable.texto()) || !Mismo(n[1], t.Etiqueta.texto()))
+            return false;
+        n += 2;
+    }
+    return true;
+}
 
 } // namespace IndiceNombres

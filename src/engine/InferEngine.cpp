@@ -241,11 +241,13 @@ const Operador& OperadorConector(const Sistema& s, const Regla& r) {
 
 // OperadorTS with the two operators of nearly every rule base written out, so the loops over
 // the rules need no call for them; the same value as OperadorTS for degrees in [0, 1].
+// The library is built position-independent, so the exported Menor and Mayor are called,
+// not inlined; these run once per term and per rule and are written out here, identically.
 inline double Combinar(double a, double b, const Operador& op) {
     if (op.Codigo == 0)
-        return Menor(a, b);
+        return a <= b ? a : b; // Menor
     if (op.Codigo == 10)
-        return Mayor(a, b);
+        return b <= a ? a : b; // Mayor
     return OperadorTS(a, b, op);
 }
 
@@ -283,6 +285,9 @@ double Grado(const Entrada& e, int etiqueta, bool negado) {
 // the resolution, valid for the whole rule base afterwards.
 const IndiceNombres::Indice& EvaluarTodas(Sistema& s) {
     const IndiceNombres::Indice* indice = &IndiceNombres::PrepararVariables(s);
+    // Written through one pointer: indexing the list for writing would check for sharing at
+    // every rule.
+    Regla* reglas = s.Reglas.data();
     const Sistema& cs = s;
     for (qsizetype i = 0; i < cs.Reglas.size(); ++i) {
         const Regla& r = cs.Reglas[i];
@@ -298,7 +303,7 @@ const IndiceNombres::Indice& EvaluarTodas(Sistema& s) {
                 return 0.0;
             return Grado(cs.Entradas[ref.Entrada], ref.Etiqueta, r.Antecedentes[j].OpNot);
         });
-        s.Reglas[i].GradoActivacion = g;
+        reglas[i].GradoActivacion = g;
     }
     return *indice;
 }
@@ -349,6 +354,7 @@ void ActivarTodas(Sistema& s, const IndiceNombres::Indice& indice, const Operado
         if (cs.Salidas[o].Estado != EV_ACTIVA)
             continue;
         const qsizetype n = cs.Salidas[o].ConjDifusos.size();
+        ConjuntoDifuso* etiquetas = s.Salidas[o].ConjDifusos.data();
         for (qsizetype k = 0; k < n; ++k) {
             const int plana = indice.BaseSalida[o] + int(k);
             const int fin = indice.InicioConclusiones[plana + 1];
@@ -367,7 +373,7 @@ void ActivarTodas(Sistema& s, const IndiceNombres::Indice& indice, const Operado
                 a = primero ? r.GradoActivacion : Combinar(a, r.GradoActivacion, Op);
                 primero = false;
             }
-            s.Salidas[o].ConjDifusos[k].GradoActivacion = a;
+            etiquetas[k].GradoActivacion = a;
         }
     }
 }
