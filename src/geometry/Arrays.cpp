@@ -18,7 +18,7 @@ void IgualarExtremos(QList<double>& XA, QList<double>& YA, QList<double>& XB, QL
 }
 
 void AñadirPunto(QList<double>& X, double x, QList<double>& Y, double y) {
-    if (!X.isEmpty() && !(X.last() < x))
+    if (!X.isEmpty() && !(X.constLast() < x))
         return;
     // Y follows the size of X, whatever it held before; the sweeps keep them equal, and
     // then the resize call is spared on every point.
