@@ -3,15 +3,12 @@
 // Small builders of systems for the engine tests.
 
 #include "model/Registros.h"
+#include "support/Piezas.h"
 
 namespace Construccion {
 
 inline ConjuntoDifuso Trapecio(const char* etiqueta, double a, double b, double c, double d) {
-    ConjuntoDifuso cd;
-    cd.Etiqueta = etiqueta;
-    cd.Tipo = CD_TRAPECIO;
-    cd.PBasicos = {a, b, c, d};
-    return cd;
+    return Piezas::Conjunto(QString::fromUtf8(etiqueta), CD_TRAPECIO, a, b, c, d);
 }
 
 inline ConjuntoDifuso Triangulo(const char* etiqueta, double a, double b, double d) {
@@ -47,28 +44,13 @@ inline Salida UnaSalida(const char* nombre, double min, double max, QList<Conjun
 }
 
 inline Termino Term(const char* variable, const char* etiqueta) {
-    Termino t;
-    t.Variable = variable;
-    t.Etiqueta = etiqueta;
-    return t;
+    return Piezas::Term(QString::fromUtf8(variable), QString::fromUtf8(etiqueta));
 }
 
 inline Regla Si(QList<Termino> antecedentes, Termino consecuente) {
-    Regla r;
-    r.Antecedentes = antecedentes;
-    r.Consecuentes = {consecuente};
-    return r;
+    return Piezas::NuevaRegla(antecedentes, {consecuente});
 }
 
-// The engine as the options window sets it: minimum, maximum, T-Minimo.
-inline OperadoresInferencia MotorEstandar() {
-    OperadoresInferencia m;
-    m.OpImplicacion = 40;
-    m.OpAgregacion = {10, 0};
-    m.OpAND = {0, 0};
-    m.OpOR = {10, 0};
-    m.OpDifuminacion = {0, 0};
-    return m;
-}
+using Piezas::MotorEstandar;
 
 } // namespace Construccion

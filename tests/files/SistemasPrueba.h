@@ -6,6 +6,7 @@
 
 #include "common/Numeros.h"
 #include "model/Registros.h"
+#include "support/Piezas.h"
 
 #include <QFile>
 #include <QString>
@@ -21,12 +22,7 @@ inline std::array<double, 2> Universo(double min, double max) {
 
 inline ConjuntoDifuso Conjunto(const QString& etiqueta, int tipo, double a, double b, double c,
                                double d, QList<double> extendidos = {}) {
-    ConjuntoDifuso cd;
-    cd.Etiqueta = etiqueta;
-    cd.Tipo = tipo;
-    cd.PBasicos = {R4(a), R4(b), R4(c), R4(d)};
-    cd.PExtendidos = extendidos;
-    return cd;
+    return Piezas::Conjunto(etiqueta, tipo, R4(a), R4(b), R4(c), R4(d), extendidos);
 }
 inline ConjuntoDifuso Triangulo(const QString& e, double a, double p, double d) {
     return Conjunto(e, CD_TRIANGULO, a, p - 0.0005, p + 0.0005, d);
@@ -86,36 +82,14 @@ inline Salida NuevaSalida(const QString& nombre, const QString& unidades, const 
     return s;
 }
 
-inline Termino Term(const QString& variable, const QString& etiqueta, bool no = false,
-                    int estado = ET_ACTIVO) {
-    Termino t;
-    t.Variable = variable;
-    t.Etiqueta = etiqueta;
-    t.OpNot = no;
-    t.Estado = estado;
-    return t;
-}
+using Piezas::Term;
 
 inline Regla NuevaRegla(QList<Termino> ant, QList<Termino> con, int operador = OP_AND,
                         int estado = ER_ACTIVA, const QString& obs = QStringLiteral("Regla")) {
-    Regla r;
-    r.Estado = estado;
-    r.Antecedentes = ant;
-    r.Consecuentes = con;
-    r.Operador = operador;
-    r.Observaciones = obs;
-    return r;
+    return Piezas::NuevaRegla(ant, con, operador, estado, obs);
 }
 
-inline OperadoresInferencia MotorBasico() {
-    OperadoresInferencia m;
-    m.OpImplicacion = 40;
-    m.OpAgregacion = {10, 0};
-    m.OpAND = {0, 0};
-    m.OpOR = {10, 0};
-    m.OpDifuminacion = {0, 0};
-    return m;
-}
+inline OperadoresInferencia MotorBasico() { return Piezas::MotorEstandar(); }
 
 // A room heater: temperature in, heating power out, three rules.
 inline Sistema Calefactor() {

@@ -11,32 +11,15 @@
 #include "model/Outputs.h"
 #include "model/Registros.h"
 #include "model/Rules.h"
+#include "support/Piezas.h"
 
 namespace SistemaPrueba {
 
-inline ConjuntoDifuso Conjunto(const QString& etiqueta, int tipo, double a, double b, double c,
-                               double d) {
-    ConjuntoDifuso cd;
-    cd.Etiqueta = etiqueta;
-    cd.Tipo = tipo;
-    cd.PBasicos = {a, b, c, d};
-    return cd;
-}
-
-inline Termino Term(const QString& variable, const QString& etiqueta, bool negado = false) {
-    Termino t;
-    t.Variable = variable;
-    t.Etiqueta = etiqueta;
-    t.OpNot = negado;
-    return t;
-}
+using Piezas::Conjunto;
+using Piezas::Term;
 
 inline Regla Regl(QList<Termino> antecedentes, QList<Termino> consecuentes, int op = OP_AND) {
-    Regla r;
-    r.Antecedentes = antecedentes;
-    r.Consecuentes = consecuentes;
-    r.Operador = op;
-    return r;
+    return Piezas::NuevaRegla(antecedentes, consecuentes, op);
 }
 
 inline Sistema Crear() {
