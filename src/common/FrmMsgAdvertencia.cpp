@@ -10,12 +10,7 @@
 #include <QPushButton>
 
 using Plataforma::Pixeles;
-
-namespace {
-QRect Twips(int izquierda, int arriba, int ancho, int alto) {
-    return QRect(Pixeles(izquierda), Pixeles(arriba), Pixeles(ancho), Pixeles(alto));
-}
-} // namespace
+using Plataforma::RectTwips;
 
 FrmMsgAdvertencia::FrmMsgAdvertencia(QWidget* parent)
     : QDialog(parent), LblMensaje(new QLabel(this)), Fra(new QFrame(this)),
@@ -25,7 +20,7 @@ FrmMsgAdvertencia::FrmMsgAdvertencia(QWidget* parent)
     setModal(true);
     setFixedSize(Pixeles(6435), Pixeles(1635));
     LblMensaje->setObjectName(QStringLiteral("LblMensaje"));
-    LblMensaje->setGeometry(Twips(60, 150, 6345, 795));
+    LblMensaje->setGeometry(RectTwips(60, 150, 6345, 795));
     LblMensaje->setFont(QFont(QStringLiteral("Verdana"), 8));
     // Names of variables and labels are shown as typed, never as markup.
     LblMensaje->setTextFormat(Qt::PlainText);
@@ -34,12 +29,12 @@ FrmMsgAdvertencia::FrmMsgAdvertencia(QWidget* parent)
     Fra->setObjectName(QStringLiteral("Fra"));
     Fra->setFrameShape(QFrame::HLine);
     Fra->setFrameShadow(QFrame::Sunken);
-    Fra->setGeometry(Twips(60, 1050, 6345, 30));
+    Fra->setGeometry(RectTwips(60, 1050, 6345, 30));
     BotAceptar->setObjectName(QStringLiteral("BotAceptar"));
-    BotAceptar->setGeometry(Twips(1290, 1170, 1920, 390));
+    BotAceptar->setGeometry(RectTwips(1290, 1170, 1920, 390));
     BotAceptar->setDefault(true);
     BotAceptarTodas->setObjectName(QStringLiteral("BotAceptarTodas"));
-    BotAceptarTodas->setGeometry(Twips(3210, 1170, 1920, 390));
+    BotAceptarTodas->setGeometry(RectTwips(3210, 1170, 1920, 390));
     connect(BotAceptar, &QPushButton::clicked, this, &FrmMsgAdvertencia::BotAceptar_Click);
     connect(BotAceptarTodas, &QPushButton::clicked, this,
             &FrmMsgAdvertencia::BotAceptarTodas_Click);

@@ -11,12 +11,9 @@
 #include <algorithm>
 
 using Plataforma::Pixeles;
+using Plataforma::RectTwips;
 
 namespace {
-
-QRect Twips(int izquierda, int arriba, int ancho, int alto) {
-    return QRect(Pixeles(izquierda), Pixeles(arriba), Pixeles(ancho), Pixeles(alto));
-}
 
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect donde) {
     auto* l = new QLabel(texto, padre);
@@ -50,17 +47,17 @@ FrmProceso::FrmProceso(QWidget* parent)
     borde->setFrameStyle(QFrame::Panel | QFrame::Raised);
     borde->setGeometry(rect());
     Label1 =
-        Etiqueta(this, "Label1", QStringLiteral("Espere por favor..."), Twips(180, 270, 4545, 210));
-    LblCargando = Etiqueta(this, "LblCargando", QString(), Twips(180, 555, 4545, 210));
+        Etiqueta(this, "Label1", QStringLiteral("Espere por favor..."), RectTwips(180, 270, 4545, 210));
+    LblCargando = Etiqueta(this, "LblCargando", QString(), RectTwips(180, 555, 4545, 210));
     // The sunken frame of the bar: grey top and left sides, white right and bottom sides.
     Linea(this, QRect(Pixeles(180), Pixeles(810), Pixeles(4575), 1), Qt::gray);
     Linea(this, QRect(Pixeles(180), Pixeles(810), 1, Pixeles(255)), Qt::gray);
     Linea(this, QRect(Pixeles(4755), Pixeles(810), 1, Pixeles(255) + 1), Qt::white);
     Linea(this, QRect(Pixeles(180), Pixeles(1065), Pixeles(4575), 1), Qt::white);
-    ShapeRectangulo = Linea(this, Twips(210, 870, Proceso::AnchoMinimo, 150), QColor(0, 0, 128));
+    ShapeRectangulo = Linea(this, RectTwips(210, 870, Proceso::AnchoMinimo, 150), QColor(0, 0, 128));
     ShapeRectangulo->setObjectName(QStringLiteral("ShapeRectangulo"));
-    Label2Inicio = Etiqueta(this, "Label2", QStringLiteral("0%"), Twips(180, 1170, 400, 210));
-    Label2Fin = Etiqueta(this, "Label2", QStringLiteral("100%"), Twips(4290, 1155, 500, 210));
+    Label2Inicio = Etiqueta(this, "Label2", QStringLiteral("0%"), RectTwips(180, 1170, 400, 210));
+    Label2Fin = Etiqueta(this, "Label2", QStringLiteral("100%"), RectTwips(4290, 1155, 500, 210));
 }
 
 void FrmProceso::Form_Load() {

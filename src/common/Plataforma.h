@@ -4,6 +4,7 @@
 // these functions; the user interface installs the Qt implementations at start-up and the
 // tests install scripted doubles (tests/support).
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -76,7 +77,7 @@ std::function<void()> InstalarProcesarEventos(std::function<void()> manejador);
 void EsperarSegundos(int segundos);
 std::function<void(int)> InstalarEspera(std::function<void(int)> manejador);
 
-// Window positions and sizes of the original were in twips, 15 to a pixel.
+// Window positions and sizes are laid out in twips, 15 to a pixel.
 constexpr int TwipsPorPixel = 15;
 constexpr int Pixeles(int twips) {
     return twips >= 0 ? (twips + TwipsPorPixel / 2) / TwipsPorPixel
@@ -84,6 +85,10 @@ constexpr int Pixeles(int twips) {
 }
 constexpr int Twips(int pixeles) {
     return pixeles * TwipsPorPixel;
+}
+// A rectangle laid out in twips, in pixels.
+inline QRect RectTwips(int izquierda, int arriba, int ancho, int alto) {
+    return QRect(Pixeles(izquierda), Pixeles(arriba), Pixeles(ancho), Pixeles(alto));
 }
 
 // One random generator for the whole run, seeded once; tests seed it.

@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 
 using Plataforma::Pixeles;
+using Plataforma::RectTwips;
 
 namespace {
 
@@ -38,10 +39,6 @@ const QString TituloMensajes = QStringLiteral("Análisis");
 constexpr int AnchoChequeo = 4590, AltoChequeo = 4305;
 constexpr int AltoFallo = 7845;
 constexpr int AnchoCorreccion = 9720;
-
-QRect Twips(int izquierda, int arriba, int ancho, int alto) {
-    return QRect(Pixeles(izquierda), Pixeles(arriba), Pixeles(ancho), Pixeles(alto));
-}
 
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect donde) {
     auto* l = new QLabel(texto, padre);
@@ -115,7 +112,7 @@ FrmAnalisis::FrmAnalisis(QWidget* parent)
 
     LstVista = new QTreeWidget(this);
     LstVista->setObjectName(QStringLiteral("LstVista"));
-    LstVista->setGeometry(Twips(60, 15, 4380, 2640));
+    LstVista->setGeometry(RectTwips(60, 15, 4380, 2640));
     LstVista->setRootIsDecorated(false);
     LstVista->setColumnCount(2);
     LstVista->setHeaderLabels({QStringLiteral("Examinando..."), QStringLiteral("Estado")});
@@ -127,37 +124,37 @@ FrmAnalisis::FrmAnalisis(QWidget* parent)
 
     Barraprogreso = new QProgressBar(this);
     Barraprogreso->setObjectName(QStringLiteral("Barraprogreso"));
-    Barraprogreso->setGeometry(Twips(45, 2700, 4380, 375));
+    Barraprogreso->setGeometry(RectTwips(45, 2700, 4380, 375));
     Barraprogreso->setRange(0, 100);
     Barraprogreso->setValue(0);
 
-    LblUbicacion_2 = Etiqueta(this, "LblUbicacion_2", QString(), Twips(45, 3105, 4380, 240));
+    LblUbicacion_2 = Etiqueta(this, "LblUbicacion_2", QString(), RectTwips(45, 3105, 4380, 240));
     LblUbicacion_2->setAlignment(Qt::AlignCenter);
 
     BotOpciones = new QPushButton(TxtAnalizar, this);
     BotOpciones->setObjectName(QStringLiteral("BotOpciones"));
-    BotOpciones->setGeometry(Twips(3090, 3435, 1275, 435));
+    BotOpciones->setGeometry(RectTwips(3090, 3435, 1275, 435));
     BotOpciones->setAutoDefault(false);
 
-    ManoBajo_0 = Etiqueta(this, "ManoBajo_0", QString(), Twips(180, 3540, 360, 360));
+    ManoBajo_0 = Etiqueta(this, "ManoBajo_0", QString(), RectTwips(180, 3540, 360, 360));
     ManoBajo_0->setPixmap(IconoFila(Analisis::IcoFlecha).pixmap(16, 16));
     LblUbicacion_3 = Etiqueta(this, "LblUbicacion_3", QStringLiteral("¿Cómo solucionarlo?"),
-                              Twips(615, 3570, 2400, 240));
+                              RectTwips(615, 3570, 2400, 240));
     TxtBoxMensajes_Error = new QPlainTextEdit(this);
     TxtBoxMensajes_Error->setObjectName(QStringLiteral("TxtBoxMensajes_Error"));
-    TxtBoxMensajes_Error->setGeometry(Twips(45, 4065, 4380, 3345));
+    TxtBoxMensajes_Error->setGeometry(RectTwips(45, 4065, 4380, 3345));
     TxtBoxMensajes_Error->setReadOnly(true);
 
-    ManoBajo_1 = Etiqueta(this, "ManoBajo_1", QString(), Twips(4860, 0, 360, 360));
+    ManoBajo_1 = Etiqueta(this, "ManoBajo_1", QString(), RectTwips(4860, 0, 360, 360));
     ManoBajo_1->setPixmap(IconoFila(Analisis::IcoFlecha).pixmap(16, 16));
     LblUbicacion_1 = Etiqueta(
         this, "LblUbicacion_1",
         QStringLiteral("Realize las oportunas modificaciones en el fichero de datos:"),
-        Twips(5160, 0, 4500, 420));
+        RectTwips(5160, 0, 4500, 420));
     LblUbicacion_1->setWordWrap(true);
     RichTextBox_Fichero_Datos = new QPlainTextEdit(this);
     RichTextBox_Fichero_Datos->setObjectName(QStringLiteral("RichTextBox_Fichero_Datos"));
-    RichTextBox_Fichero_Datos->setGeometry(Twips(4590, 450, 4995, 6975));
+    RichTextBox_Fichero_Datos->setGeometry(RectTwips(4590, 450, 4995, 6975));
     RichTextBox_Fichero_Datos->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichTextBox_Fichero_Datos->installEventFilter(this);
 
