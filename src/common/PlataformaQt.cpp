@@ -81,7 +81,7 @@ QWidget* VentanaPrincipal() {
 int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo) {
     QMessageBox caja(VentanaPrincipal());
     caja.setTextFormat(Qt::PlainText); // a name such as "<B>" shows as typed
-    // Texts carry the CR LF line breaks of the original; a lone CR would show as a glyph.
+    // Message texts carry CR LF line breaks; a lone CR would show as a glyph.
     caja.setText(QString(texto).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     caja.setWindowTitle(titulo.isEmpty() ? QCoreApplication::applicationName() : titulo);
     switch (estilo & 0x70) {

@@ -89,7 +89,7 @@ QIcon IconoFila(const QString& clave) {
 }
 
 // The file's text as the user sees it: UTF-8 when it is, else Windows-1252 (files written
-// by the original program).
+// on Windows).
 QString TextoArchivo(const QString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))

@@ -80,7 +80,7 @@ TEST_F(ArchivoINI, LecturaComoLaLeeriaWindows) {
 }
 
 TEST_F(ArchivoINI, ArchivoQueNoEsUtf8SeLeeComoWindows1252) {
-    // "Título", "Nº" and the euro sign as the original program wrote them.
+    // "Título", "Nº" and the euro sign as files written on Windows hold them.
     Crear("[GENERAL]\r\nT\xEDtulo=Caf\xE9 \x80\r\nN\xBA=3\r\n");
     EXPECT_EQ(Leer("GENERAL", "Título"), QStringLiteral("Café €"));
     EXPECT_EQ(Leer("general", "Nº"), QStringLiteral("3"));
