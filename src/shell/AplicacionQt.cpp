@@ -69,7 +69,7 @@ void AplicacionQt::CrearModulo(const QString& Modulo) {
             principal->VentanaAnalisis();
     } else if (Modulo == QStringLiteral("General")) {
         if (!FrmGeneral::Instancia() && principal) {
-            QMdiSubWindow* marco = principal->Area()->addSubWindow(new FrmGeneral());
+            QMdiSubWindow* marco = principal->AlojarGeneral(new FrmGeneral());
             marco->hide();
         }
     } else if (Modulo == QStringLiteral("Entradas")) {

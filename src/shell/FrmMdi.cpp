@@ -399,11 +399,20 @@ void FrmMdi::CargarArbolDatosGenerales() {
         g->CargarArbolDatosGenerales();
 }
 
+QMdiSubWindow* FrmMdi::AlojarGeneral(FrmGeneral* General) {
+    // A child frame otherwise starts at the view's minimum size.
+    const QSize tam = General->size();
+    QMdiSubWindow* marco = AreaMdi->addSubWindow(General);
+    const QMargins m = marco->contentsMargins();
+    marco->resize(tam.width() + m.left() + m.right(), tam.height() + m.top() + m.bottom());
+    return marco;
+}
+
 void FrmMdi::MostrarGeneral() {
     FrmGeneral* g = FrmGeneral::Instancia();
     if (!g) {
         g = new FrmGeneral();
-        AreaMdi->addSubWindow(g);
+        AlojarGeneral(g);
     }
     QWidget* marco = g->parentWidget() && qobject_cast<QMdiSubWindow*>(g->parentWidget())
                          ? g->parentWidget()

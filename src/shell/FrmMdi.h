@@ -17,6 +17,9 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 
+class FrmGeneral;
+class QMdiSubWindow;
+
 class FrmMdi : public QMainWindow, public Comandos::Marco {
     Q_OBJECT
 public:
@@ -31,6 +34,8 @@ public:
     static FrmMdi* Instancia();
     // The multiple-document area in which child windows are placed.
     QMdiArea* Area() const { return AreaMdi; }
+    // Puts a new general view into its child frame at the size the view was laid out for.
+    QMdiSubWindow* AlojarGeneral(FrmGeneral* General);
 
     // Enabling of commands from the state of the loaded system.
     void ActualizarMenus() override;

@@ -373,3 +373,14 @@ TEST_F(VentanaPrincipal, CargarUnSistemaConLaVistaGeneralYaActivaRehaceSuArbol) 
     ASSERT_NE(usuario, nullptr);
     EXPECT_EQ(usuario->text(0), QStringLiteral("Usuario: LUISA"));
 }
+
+TEST_F(VentanaPrincipal, LaVistaGeneralSeAbreConElTamanoParaElQueSeDiseno) {
+    Crear();
+    mdi->MostrarGeneral();
+    QApplication::processEvents();
+    FrmGeneral* g = FrmGeneral::Instancia();
+    ASSERT_NE(g, nullptr);
+    // 5850 by 8200 twips (within a pixel of rounding), not the frame's minimum.
+    EXPECT_NEAR(g->width(), 5850 / 15.0, 1.0);
+    EXPECT_NEAR(g->height(), 8200 / 15.0, 1.0);
+}
