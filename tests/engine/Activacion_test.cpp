@@ -1,4 +1,5 @@
 #include "engine/InferEngine.h"
+#include "support/Piezas.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -13,22 +14,12 @@ ConjuntoDifuso Etiqueta(const char* nombre, double posibilidad = 0) {
 }
 
 Termino T(const char* variable, const char* etiqueta, bool no = false, int estado = ET_ACTIVO) {
-    Termino t;
-    t.Variable = variable;
-    t.Etiqueta = etiqueta;
-    t.OpNot = no;
-    t.Estado = estado;
-    return t;
+    return Piezas::Term(QString::fromUtf8(variable), QString::fromUtf8(etiqueta), no, estado);
 }
 
 Regla R(QList<Termino> antecedentes, QList<Termino> consecuentes, int conector = OP_AND,
         int estado = ER_ACTIVA) {
-    Regla r;
-    r.Antecedentes = antecedentes;
-    r.Consecuentes = consecuentes;
-    r.Operador = conector;
-    r.Estado = estado;
-    return r;
+    return Piezas::NuevaRegla(antecedentes, consecuentes, conector, estado);
 }
 
 // Inputs A (labels X 0.6, Q 0.25) and B (label Y 0.3); output S with labels L, M.
