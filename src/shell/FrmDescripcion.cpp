@@ -3,7 +3,6 @@
 #include "common/APIs.h"
 #include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
-#include "shell/FrmGeneral.h"
 #include "shell/SubMain.h"
 
 #include <QComboBox>
@@ -16,7 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-FrmDescripcion::FrmDescripcion(QWidget* parent) : QDialog(parent) {
+FrmDescripcion::FrmDescripcion(VentanasPrograma& Ventanas, QWidget* parent)
+    : QDialog(parent), ventanas(Ventanas) {
     setWindowTitle(QStringLiteral(" Descripción del Sistema"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -221,8 +221,7 @@ void FrmDescripcion::BotAceptar_Click() {
     }
     s.Observaciones = ObservacionesDescripcion;
     Kernel::ArchivoActual.Modificado = true;
-    if (FrmGeneral* general = FrmGeneral::Instancia())
-        general->CargarArbolDatosGenerales();
+    ventanas.CargarArbolDatosGenerales();
     accept();
 }
 

@@ -4,6 +4,8 @@
 // the recent ones kept in the settings; a new one confirmed with Enter takes the next recent
 // slot of this opening. The recent lists reach the settings file whenever the dialog closes.
 
+#include "shell/VentanasPrograma.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,7 +16,9 @@ class QPushButton;
 class FrmDescripcion : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmDescripcion(QWidget* parent = nullptr);
+    // Ventanas is told to rebuild the general view after "Aceptar".
+    explicit FrmDescripcion(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
+                            QWidget* parent = nullptr);
 
     QComboBox* CBoxUsuario;
     QComboBox* CBoxTitulo;
@@ -42,6 +46,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    VentanasPrograma& ventanas;
     // Enter and Delete in one of the two combo boxes; returns whether the key is consumed.
     bool TeclaCombo(QComboBox* combo, int tecla);
     void ObservacionesCambiadas();

@@ -7,9 +7,6 @@
 #include "model/Kernel.h"
 #include "model/Rules.h"
 #include "resources/Recursos.h"
-#include "shell/FrmDescripcion.h"
-#include "shell/FrmMdi.h"
-#include "shell/VentanasPrograma.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,8 +21,6 @@
 namespace {
 
 FrmGeneral* gInstancia = nullptr;
-DestinosGeneral gDestinosPorDefecto;
-DestinosGeneral* gDestinos = nullptr;
 
 // Sizes of the window are given in twips; the screen has 15 to the pixel.
 constexpr int Px(int twips) {
@@ -36,41 +31,11 @@ const QString kBienvenida = QStringLiteral("Bienvenido a QOR - VLAR");
 
 } // namespace
 
-// ---------------------------------------------------------------------------------------
-// Where a double click goes until the windows of the other subsystems are installed.
-
-void DestinosGeneral::AbrirVentanaEntrada(int) {}
-void DestinosGeneral::AbrirVentanaSalida(int) {}
-void DestinosGeneral::MostrarRegla(int) {
-    VentanasPrograma::Actual().MostrarReglas();
-}
-void DestinosGeneral::OpcionesInferencia(int) {
-    VentanasPrograma::Actual().OpcionesInferencia();
-}
-
-void DestinosGeneral::Descripcion() {
-    FrmDescripcion dialogo(FrmMdi::Instancia());
-    dialogo.exec();
-}
-
-void DestinosGeneral::GuardarComo() {
-    if (FrmMdi* mdi = FrmMdi::Instancia())
-        mdi->mnuArchivoGuardarComo_Click();
-}
-
-DestinosGeneral& DestinosGeneral::Actual() {
-    return gDestinos ? *gDestinos : gDestinosPorDefecto;
-}
-
-DestinosGeneral* DestinosGeneral::Instalar(DestinosGeneral* Destinos) {
-    DestinosGeneral* anterior = gDestinos;
-    gDestinos = Destinos;
-    return anterior;
-}
 
 // ---------------------------------------------------------------------------------------
 
-FrmGeneral::FrmGeneral(QWidget* parent) : QWidget(parent) {
+FrmGeneral::FrmGeneral(VentanasPrograma& Ventanas, QWidget* parent)
+    : QWidget(parent), ventanas(Ventanas) {
     gInstancia = this;
     setWindowTitle(QStringLiteral(" General"));
     setWindowIcon(Recursos::Icono(QStringLiteral("GENERAL")));
@@ -325,7 +290,7 @@ void FrmGeneral::MostrarDetalle() {
 void FrmGeneral::ArbolDatosGenerales_DblClick() {
     const ArbolGeneral::Orden orden =
         ArbolGeneral::OrdenNodo(Kernel::SistemaActual, seccionNodo, elementoNodo);
-    DestinosGeneral& destino = DestinosGeneral::Actual();
+    VentanasPrograma& destino = ventanas;
     switch (orden.Tipo) {
     case ArbolGeneral::Accion::Nada:
         break;
@@ -354,23 +319,19 @@ void FrmGeneral::ArbolDatosGenerales_DblClick() {
 }
 
 void FrmGeneral::LblEntradas_Click() {
-    if (FrmMdi* mdi = FrmMdi::Instancia())
-        mdi->mnuVariablesNE_Click();
+    ventanas.NuevaEntrada();
 }
 
 void FrmGeneral::LblSalidas_Click() {
-    if (FrmMdi* mdi = FrmMdi::Instancia())
-        mdi->mnuVariablesNS_Click();
+    ventanas.NuevaSalida();
 }
 
 void FrmGeneral::LblReglas_Click() {
-    if (FrmMdi* mdi = FrmMdi::Instancia())
-        mdi->mnuVerReglas_Click();
+    ventanas.MostrarReglas();
 }
 
 void FrmGeneral::LblInferencia_Click() {
-    if (FrmMdi* mdi = FrmMdi::Instancia())
-        mdi->mnuInferenciaOpciones_Click();
+    ventanas.OpcionesInferencia(-1);
 }
 
 void FrmGeneral::Form_Activate() {
@@ -380,8 +341,7 @@ void FrmGeneral::Form_Activate() {
     PBoxDifusor->hide();
     PBoxVariable->hide();
     MostrarDetalle();
-    if (FrmMdi* mdi = FrmMdi::Instancia())
-        mdi->ActualizarMenus();
+    ventanas.ActualizarMenus();
 }
 
 bool FrmGeneral::eventFilter(QObject* objeto, QEvent* evento) {

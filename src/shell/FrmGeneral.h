@@ -6,6 +6,7 @@
 // The tree holds no data of its own: CargarArbolDatosGenerales rebuilds it from the system.
 
 #include "shell/ArbolGeneral.h"
+#include "shell/VentanasPrograma.h"
 
 #include <QHash>
 #include <QIcon>
@@ -21,34 +22,12 @@ class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// What a double click asks of windows that other parts of the program build and that the
-// window interface of the main window does not reach yet: the variable windows, the rules
-// window on a given rule and the operator dialog on a given phase. The program installs its
-// implementation; the one in place until then goes through VentanasPrograma where it can.
-class DestinosGeneral {
-public:
-    virtual ~DestinosGeneral() = default;
-    virtual void AbrirVentanaEntrada(int IdEntrada);
-    virtual void AbrirVentanaSalida(int IdSalida);
-    // FrmReglas.RegActual := IdRegla, then the rules window shown, focused and centred.
-    virtual void MostrarRegla(int IdRegla);
-    // The operator dialog, modal, on phase Fase (FaseInferencia) or, with -1, on the phase
-    // viewed last.
-    virtual void OpcionesInferencia(int Fase);
-    // The description dialog, modal over the main window.
-    virtual void Descripcion();
-    // Save as (the main window's command).
-    virtual void GuardarComo();
-
-    static DestinosGeneral& Actual();
-    // Not owned; nullptr goes back to the default. Returns the one it replaces.
-    static DestinosGeneral* Instalar(DestinosGeneral* Destinos);
-};
-
 class FrmGeneral : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmGeneral(QWidget* parent = nullptr);
+    // Every window the view opens, and the frame it tells, are reached through Ventanas.
+    explicit FrmGeneral(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
+                        QWidget* parent = nullptr);
     ~FrmGeneral() override;
 
     // The general view of the program while it exists, else nullptr.
@@ -112,6 +91,7 @@ private:
     void EstadoGeneral();
     void ConectarActivacion();
 
+    VentanasPrograma& ventanas;
     QHash<QString, QIcon> ListaIconos;
     QHash<QString, QTreeWidgetItem*> nodos;
     QString seccionNodo;

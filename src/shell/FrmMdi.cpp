@@ -9,6 +9,7 @@
 #include "model/Outputs.h"
 #include "resources/Recursos.h"
 #include "shell/FrmAcercade.h"
+#include "shell/FrmDescripcion.h"
 #include "shell/FrmFinalizacion.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmOpciones.h"
@@ -34,6 +35,27 @@ namespace {
 FrmMdi* gInstancia = nullptr;
 }
 
+// The frame's own part of the window interface: what the children ask of the main window.
+class FrmMdi::ParteMarco final : public ParteVentanas {
+public:
+    explicit ParteMarco(FrmMdi& Marco) : m(Marco) {}
+    QWidget* Propietario() override { return &m; }
+    void ActualizarMenus() override { m.ActualizarMenus(); }
+    void ActualizarMenuVariables() override { m.ActualizarMenuVariables(); }
+    void ActualizarMenuReglas() override { m.ActualizarMenuReglas(); }
+    void ActualizarMenuInferencia() override { m.ActualizarMenuInferencia(); }
+    void CargarArbolDatosGenerales() override { m.CargarArbolDatosGenerales(); }
+    void VerGeneral() override { m.mnuVerGeneral_Click(); }
+    void Descripcion() override {
+        FrmDescripcion dialogo(VentanasPrograma::Actual(), &m);
+        dialogo.exec();
+    }
+    void GuardarComo() override { m.mnuArchivoGuardarComo_Click(); }
+
+private:
+    FrmMdi& m;
+};
+
 FrmMdi* FrmMdi::Instancia() { return gInstancia; }
 
 FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
@@ -47,6 +69,7 @@ FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(AreaMdi);
     CrearMenus();
     CrearBarra();
+    parte = std::make_unique<ParteMarco>(*this);
     MDIForm_Load();
 }
 

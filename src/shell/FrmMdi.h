@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class FrmAnalisis;
 class QAction;
 class QMdiArea;
@@ -129,6 +131,8 @@ private:
     void CrearBarra();
     void Habilitar(const QString& accion, const QString& boton, bool activo);
 
+    class ParteMarco;
+    std::unique_ptr<ParteMarco> parte;
     QMdiArea* AreaMdi = nullptr;
     FrmAnalisis* analisis = nullptr;
     QToolBar* Menu = nullptr;

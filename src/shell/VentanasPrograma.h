@@ -1,17 +1,38 @@
 #pragma once
 
-// The windows the main window opens but does not own the code of: variable windows and their
-// dialogs, the inference windows, the variable editors and the rule windows. The main window
-// reaches them only through this interface; each subsystem installs its implementation at
-// start-up. Until one is installed every command does nothing, so the menus can already call
-// them. Dialogs are shown with FrmMdi::Instancia() as their owner.
+// The one window interface. Every window reaches another window, and every child reaches the
+// frame, through it: the frame creates its children with a reference to it, and each part of
+// the program (the frame itself, the variable windows, the inference workbench, the editors,
+// the rule windows) installs the part it implements. A call goes to every installed part in
+// the order they were installed; a part overrides only the calls it owns, so a call that no
+// part owns yet does nothing. Dialogs are shown with Propietario() as their owner.
 
 #include <QString>
+
+class QWidget;
 
 class VentanasPrograma {
 public:
     virtual ~VentanasPrograma() = default;
 
+    // ----- The frame (main window) -----
+    // Owner of the modal dialogs; the first installed part that has one gives it.
+    virtual QWidget* Propietario() { return nullptr; }
+    // Enabling of the commands from the state of the loaded system.
+    virtual void ActualizarMenus() {}
+    virtual void ActualizarMenuVariables() {}
+    virtual void ActualizarMenuReglas() {}
+    virtual void ActualizarMenuInferencia() {}
+    // The general view rebuilds its tree (after every change of the system).
+    virtual void CargarArbolDatosGenerales() {}
+    // "Ventana &General...": the general view, normal state, with the focus, where it stands.
+    virtual void VerGeneral() {}
+    // The description dialog, modal over the main window.
+    virtual void Descripcion() {}
+    // The main window's "G&uardar como..." command.
+    virtual void GuardarComo() {}
+
+    // ----- Start-up and shut-down -----
     // Start-up creates the long-lived windows of each module without showing them, in the
     // order Entradas, Salidas, Inferencia, Reglas; shut-down unloads them.
     virtual void CrearVentanasEntrada() {}     // FrmEntrada, FrmEntradaModificar, FrmSecuenciaEntrada
@@ -20,21 +41,16 @@ public:
     virtual void CrearVentanasReglas() {}      // FrmReglas
     virtual void DescargarVentanas() {}        // every window created above but FrmReglas
 
-    // Closing a system: the window of a variable, when one is open, and the rules window.
+    // ----- Variable windows -----
+    // The window of a variable, opened (or brought forward) through the registry.
+    virtual void AbrirVentanaEntrada(int /*IdEntrada*/) {}
+    virtual void AbrirVentanaSalida(int /*IdSalida*/) {}
+    // The window of a variable, when one is open, refreshed from its record (ActualizarMe).
+    virtual void ActualizarVentanaEntrada(int /*IdEntrada*/) {}
+    virtual void ActualizarVentanaSalida(int /*IdSalida*/) {}
+    // Closing a system: the window of a variable, when one is open.
     virtual void CerrarVentanaEntrada(int /*IdEntrada*/) {}
     virtual void CerrarVentanaSalida(int /*IdSalida*/) {}
-    virtual void DescargarReglas() {}
-
-    // "Ventana &Reglas...": the rules window, normal state, with the focus, centred.
-    virtual void MostrarReglas() {}
-    // Rule commands. EliminarRegla shows the deletion dialog and, when it was accepted,
-    // deletes the rule; it returns whether it was accepted.
-    virtual void AñadirRegla() {}
-    virtual bool EliminarRegla() { return false; }
-    virtual void DeshacerEliminarRegla() {}
-    // The organizer dialog, then the rules window shows its current rule and tree again.
-    virtual void OrganizarReglas() {}
-
     // Variable commands (each ends by updating the menus itself).
     virtual void NuevaEntrada() {}
     virtual void EliminarEntrada() {}
@@ -43,15 +59,54 @@ public:
     virtual void EliminarSalida() {}
     virtual void DeshacerEliminarSalida() {}
 
+    // ----- Variable editors -----
+    // The editor of a variable, modal over the main window, on the tab with key ClavePestaña
+    // ("G", "D", "O", "C"); IdConjDif is the set to show, or -1 to keep the editor's own.
+    // Returns when the editor is closed.
+    virtual void ModificarEntrada(int /*IdEntrada*/, const QString& /*ClavePestaña*/,
+                                  int /*IdConjDif*/) {}
+    virtual void ModificarSalida(int /*IdSalida*/, const QString& /*ClavePestaña*/,
+                                 int /*IdConjDif*/) {}
+
+    // ----- Inference workbench -----
     // Inference windows, modal over the main window.
     virtual void CalcularSalidas() {}
     virtual void CalcularSalidaSecuencia() {}
-    virtual void OpcionesInferencia() {}
+    // The operator dialog on phase Fase (FaseInferencia) or, with -1, on the phase viewed last.
+    virtual void OpcionesInferencia(int /*Fase*/ = -1) {}
     // Step windows 1 to 5.
     virtual void PasoAPaso(int /*Paso*/) {}
+    // The value sequence of an input, modal, from its editor (DesdeCalculoSecuencia False).
+    virtual void SecuenciaEntrada(int /*IdEntrada*/) {}
 
-    // The installed implementation; a do-nothing one when none is installed.
+    // ----- Rule base editor -----
+    // "Ventana &Reglas...": the rules window, normal state, with the focus, centred.
+    virtual void MostrarReglas() {}
+    // The rules window on rule IdRegla (RegActual := IdRegla), shown as MostrarReglas does.
+    virtual void MostrarRegla(int /*IdRegla*/) {}
+    // Closing a system: the rules window is reset.
+    virtual void DescargarReglas() {}
+    // Rule commands. EliminarRegla shows the deletion dialog and, when it was accepted,
+    // deletes the rule; it returns whether it was accepted.
+    virtual void AñadirRegla() {}
+    virtual bool EliminarRegla() { return false; }
+    virtual void DeshacerEliminarRegla() {}
+    // The organizer dialog, then the rules window shows its current rule and tree again.
+    virtual void OrganizarReglas() {}
+
+    // The program's window interface: every installed part, in the order of installation.
     static VentanasPrograma& Actual();
-    // Not owned; nullptr goes back to the do-nothing one. Returns the one it replaces.
-    static VentanasPrograma* Instalar(VentanasPrograma* Ventanas);
+    // Adds a part (not owned); a part installed twice is called once.
+    static void Instalar(VentanasPrograma* Parte);
+    // Takes a part out again (its destructor does it too when it forgets).
+    static void Retirar(VentanasPrograma* Parte);
+};
+
+// A part that installs itself for its lifetime.
+class ParteVentanas : public VentanasPrograma {
+public:
+    ParteVentanas() { VentanasPrograma::Instalar(this); }
+    ~ParteVentanas() override { VentanasPrograma::Retirar(this); }
+    ParteVentanas(const ParteVentanas&) = delete;
+    ParteVentanas& operator=(const ParteVentanas&) = delete;
 };

@@ -110,9 +110,22 @@ TEST_F(FrmDescripcionTest, LosNuevosConEnterOcupanRanurasQueSeGuardanAunqueSeCan
     EXPECT_EQ(Kernel::SistemaActual.Usuario.trimmed(), "Juan");
 }
 
+namespace {
+// The frame's rebuild of the general view, as the dialog asks for it.
+class VistaGeneralRehecha : public ParteVentanas {
+public:
+    explicit VistaGeneralRehecha(FrmGeneral& General) : general(General) {}
+    void CargarArbolDatosGenerales() override { general.CargarArbolDatosGenerales(); }
+
+private:
+    FrmGeneral& general;
+};
+} // namespace
+
 TEST_F(FrmDescripcionTest, AceptarGuardaLosCamposYRehaceLaVistaGeneral) {
     FrmGeneral general;
     general.CargarArbolDatosGenerales();
+    VistaGeneralRehecha marco(general);
     FrmDescripcion d;
     d.show();
     // Typed without Enter: it becomes the system's title but no recent one.

@@ -24,10 +24,8 @@
 namespace {
 
 // Records where double clicks go instead of opening windows.
-class DestinosGrabados : public DestinosGeneral {
+class DestinosGrabados : public ParteVentanas {
 public:
-    DestinosGrabados() { anterior = DestinosGeneral::Instalar(this); }
-    ~DestinosGrabados() override { DestinosGeneral::Instalar(anterior); }
     void AbrirVentanaEntrada(int i) override { llamadas << QStringLiteral("Entrada %1").arg(i); }
     void AbrirVentanaSalida(int i) override { llamadas << QStringLiteral("Salida %1").arg(i); }
     void MostrarRegla(int k) override { llamadas << QStringLiteral("Regla %1").arg(k); }
@@ -35,9 +33,6 @@ public:
     void Descripcion() override { llamadas << QStringLiteral("Descripcion"); }
     void GuardarComo() override { llamadas << QStringLiteral("GuardarComo"); }
     QStringList llamadas;
-
-private:
-    DestinosGeneral* anterior = nullptr;
 };
 
 Termino Term(const char* variable, const char* etiqueta) {
@@ -307,18 +302,13 @@ TEST_F(FrmGeneralTest, SeReconstruyeAlActivarseYElCierreSoloLaOculta) {
 
 namespace {
 // The main window's commands as the captions of the view reach them.
-class ComandosGrabados : public VentanasPrograma {
+class ComandosGrabados : public ParteVentanas {
 public:
-    ComandosGrabados() { anterior = VentanasPrograma::Instalar(this); }
-    ~ComandosGrabados() override { VentanasPrograma::Instalar(anterior); }
     void NuevaEntrada() override { llamadas << "NuevaEntrada"; }
     void NuevaSalida() override { llamadas << "NuevaSalida"; }
     void MostrarReglas() override { llamadas << "MostrarReglas"; }
-    void OpcionesInferencia() override { llamadas << "OpcionesInferencia"; }
+    void OpcionesInferencia(int) override { llamadas << "OpcionesInferencia"; }
     QStringList llamadas;
-
-private:
-    VentanasPrograma* anterior = nullptr;
 };
 } // namespace
 
@@ -355,9 +345,26 @@ TEST_F(FrmGeneralTest, UnaActivacionDuranteLaReconstruccionNoEmpiezaOtra) {
     EXPECT_EQ(f.Nodo("RAIZ\\")->childCount(), 5);
 }
 
+namespace {
+// What the frame does for the view: the description dialog, and the rebuild it asks for.
+class MarcoDescripcion : public ParteVentanas {
+public:
+    explicit MarcoDescripcion(FrmGeneral& General) : general(General) {}
+    void Descripcion() override {
+        FrmDescripcion dialogo;
+        dialogo.exec();
+    }
+    void CargarArbolDatosGenerales() override { general.CargarArbolDatosGenerales(); }
+
+private:
+    FrmGeneral& general;
+};
+} // namespace
+
 TEST_F(FrmGeneralTest, DobleClickEnLaDescripcionAbreElDialogoYMuestraElCambio) {
     CarpetaProgramaTemporal carpeta;
     FrmGeneral f;
+    MarcoDescripcion marco(f);
     f.show();
     f.CargarArbolDatosGenerales();
     Elegir(f, "DESCRIPCION\\TITULO");

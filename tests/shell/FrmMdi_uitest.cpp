@@ -246,10 +246,8 @@ TEST_F(VentanaPrincipal, AlSalirSeMuestraLaDespedidaYSeEscribenLosRecientes) {
 namespace {
 
 // The windows of the later subsystems, recorded.
-class VentanasGrabadas : public VentanasPrograma {
+class VentanasGrabadas : public ParteVentanas {
 public:
-    VentanasGrabadas() { anterior = Instalar(this); }
-    ~VentanasGrabadas() override { Instalar(anterior); }
     QStringList Llamadas;
     bool AceptarEliminacion = false;
     void AñadirRegla() override { Llamadas << "AñadirRegla"; }
@@ -262,9 +260,6 @@ public:
     void CalcularSalidaSecuencia() override { Llamadas << "CalcularSalidaSecuencia"; }
     void PasoAPaso(int Paso) override { Llamadas << QStringLiteral("Paso %1").arg(Paso); }
     void NuevaSalida() override { Llamadas << "NuevaSalida"; }
-
-private:
-    VentanasPrograma* anterior = nullptr;
 };
 
 } // namespace

@@ -25,11 +25,9 @@ const int kExclamacion = Plataforma::MB_OK | Plataforma::MB_EXCLAMACION;
 // The registry of open variable windows as the options dialog sees it: windows in
 // Kernel::VentanasEntrada / VentanasSalida carrying their variable's index; closing one takes
 // it out of the list.
-class RegistroFalso : public VentanasPrograma {
+class RegistroFalso : public ParteVentanas {
 public:
-    RegistroFalso() { anterior = VentanasPrograma::Instalar(this); }
     ~RegistroFalso() override {
-        VentanasPrograma::Instalar(anterior);
         Kernel::VentanasEntrada.clear();
         Kernel::VentanasSalida.clear();
     }
@@ -57,7 +55,6 @@ private:
             }
     }
     std::vector<std::unique_ptr<QObject>> ventanas;
-    VentanasPrograma* anterior = nullptr;
 };
 
 class FrmOpcionesTest : public ::testing::Test {
