@@ -3,6 +3,7 @@
 #include "common/APIsQt.h"
 #include "common/PlataformaQt.h"
 #include "common/Plataforma.h"
+#include "rules/VentanasReglasQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
@@ -52,6 +53,7 @@ void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
 
 QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
+    reglas = std::make_unique<VentanasReglasQt>(principal->Area());
     return principal->windowTitle();
 }
 
@@ -99,5 +101,6 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
+    reglas.reset();
     principal.reset();
 }

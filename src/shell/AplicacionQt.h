@@ -9,6 +9,7 @@
 
 class FrmInicializacion;
 class FrmMdi;
+class VentanasReglasQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -34,5 +35,6 @@ public:
 private:
     std::unique_ptr<FrmInicializacion> inicializacion;
     std::unique_ptr<FrmMdi> principal;
+    std::unique_ptr<VentanasReglasQt> reglas;
     int cursores = 0;
 };
