@@ -186,7 +186,7 @@ void FrmReglas::CrearControles() {
     estado->addWidget(Lbl, 1, 0, 1, 2);
     estado->addWidget(LstOpcEstado, 2, 0, 1, 2);
     estado->setRowStretch(3, 1);
-    Fra->setFixedWidth(Plataforma::Pixeles(2600));
+    Fra->setFixedWidth(Plataforma::Pixeles(3200));
     regla->addWidget(Fra, 1, 0);
 
     auto* obs = new QVBoxLayout;

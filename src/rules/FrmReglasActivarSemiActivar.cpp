@@ -126,6 +126,7 @@ FrmReglasActivarSemiActivar::FrmReglasActivarSemiActivar(FrmReglas& Reglas, QWid
             &FrmReglasActivarSemiActivar::BotSemiActivar_Click);
     connect(BotCancelar, &QPushButton::clicked, this,
             &FrmReglasActivarSemiActivar::BotCancelar_Click);
+    adjustSize();
     Utilities::CentrarFormulario(this, 0);
 }
 

@@ -102,7 +102,11 @@ void FrmReglasConstructor::CrearControles() {
     columnas->addLayout(izquierda, 3);
 
     // The term being formed, the negation, the connective and the two arrows.
-    auto* centro = new QVBoxLayout;
+    // The middle column keeps its width whatever part is built.
+    auto* columnaCentral = new QWidget(this);
+    columnaCentral->setFixedWidth(Plataforma::Pixeles(3400));
+    auto* centro = new QVBoxLayout(columnaCentral);
+    centro->setContentsMargins(0, 0, 0, 0);
     FraTermino = new QGroupBox(this);
     FraTermino->setObjectName(QStringLiteral("FraTermino"));
     auto* termino = new QVBoxLayout(FraTermino);
@@ -141,7 +145,7 @@ void FrmReglasConstructor::CrearControles() {
     centro->addWidget(BotAgregar);
     centro->addWidget(BotEliminar);
     centro->addStretch(1);
-    columnas->addLayout(centro, 2);
+    columnas->addWidget(columnaCentral);
 
     // The part being built.
     auto* derecha = new QVBoxLayout;

@@ -41,9 +41,10 @@ FrmReglasOrganizar::FrmReglasOrganizar(QWidget* parent)
     resize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500));
 
     connect(LstReglas, &QTreeWidget::itemClicked, this, &FrmReglasOrganizar::LstReglas_ItemClick);
-    connect(LstReglas, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual) {
-        BotSubir->setEnabled(actual);
-        BotBajar->setEnabled(actual);
+    connect(LstReglas, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const bool elegida = !LstReglas->selectedItems().isEmpty();
+        BotSubir->setEnabled(elegida);
+        BotBajar->setEnabled(elegida);
     });
     connect(BotSubir, &QToolButton::clicked, this, &FrmReglasOrganizar::BotSubir_Click);
     connect(BotBajar, &QToolButton::clicked, this, &FrmReglasOrganizar::BotBajar_Click);
@@ -55,12 +56,16 @@ void FrmReglasOrganizar::CargarListaReglas() {
 }
 
 int FrmReglasOrganizar::ReglaSeleccionada() const {
-    return ListaReglas::Regla(LstReglas->currentItem());
+    // The row the user chose, not the one the focus happens to rest on.
+    const QList<QTreeWidgetItem*> elegidas = LstReglas->selectedItems();
+    return elegidas.isEmpty() ? -1 : ListaReglas::Regla(elegidas.first());
 }
 
 void FrmReglasOrganizar::LstReglas_ItemClick(QTreeWidgetItem* Fila) {
-    if (Fila)
+    if (Fila) {
         LstReglas->setCurrentItem(Fila);
+        Fila->setSelected(true);
+    }
 }
 
 void FrmReglasOrganizar::Mover(int Nueva) {
