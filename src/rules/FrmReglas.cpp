@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -484,7 +485,8 @@ bool FrmReglas::eventFilter(QObject* Objeto, QEvent* Evento) {
         }
     } else if (Evento->type() == QEvent::MouseButtonPress && Objeto == LstOpcEstado->viewport()) {
         checkAtendido = false;
-    } else if (Evento->type() == QEvent::MouseButtonRelease) {
+    } else if (Evento->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(Evento)->button() == Qt::LeftButton) {
         if (Objeto == LstVistaAntecedente->viewport()) {
             QTimer::singleShot(0, this, &FrmReglas::BotAntecedente_Click);
         } else if (Objeto == LstVistaConsecuente->viewport()) {
