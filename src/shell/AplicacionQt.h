@@ -9,6 +9,7 @@
 
 class FrmInicializacion;
 class FrmMdi;
+class VentanasVariablesQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -34,5 +35,7 @@ public:
 private:
     std::unique_ptr<FrmInicializacion> inicializacion;
     std::unique_ptr<FrmMdi> principal;
+    // The variable windows' part of the window interface, in the frame's area.
+    std::unique_ptr<VentanasVariablesQt> variables;
     int cursores = 0;
 };
