@@ -121,8 +121,15 @@ void VentanaVariableWidget::Mostrar() {
     QWidget* marco = Marco();
     marco->showNormal();
     marco->raise();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(marco); sub && sub->mdiArea())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(marco); sub && sub->mdiArea()) {
+        // Where the area's cascade puts it past the edge, it moves back inside as far as fits.
+        const QRect dentro = sub->mdiArea()->viewport()->rect();
+        QRect r = sub->geometry();
+        r.moveLeft(std::max(0, std::min(r.left(), dentro.width() - r.width())));
+        r.moveTop(std::max(0, std::min(r.top(), dentro.height() - r.height())));
+        sub->move(r.topLeft());
         sub->mdiArea()->setActiveSubWindow(sub);
+    }
     ArbolDatos->setFocus();
 }
 
@@ -282,6 +289,14 @@ void VentanaVariableWidget::Colocar() {
 
     int anchoArbol =
         tipo == CLASE_ENTRADA ? Pixeles(Wt * 5505 / 8835) : Pixeles(Wt * 8700 / 8835 + 10);
+    if (PBoxDifusor) {
+        // The membership scale beside the fuzzifier takes room the proportions do not leave:
+        // the tree gives it up, so the fuzzifier keeps its share of the width.
+        const int falta =
+            kMargen + anchoArbol + Pixeles(70) + escala + Pixeles(Wt * 3180 / 8835) + kMargen - W;
+        if (falta > 0)
+            anchoArbol = std::max(anchoArbol / 2, anchoArbol - falta);
+    }
     anchoArbol = std::min(anchoArbol, W - 2 * kMargen);
     ArbolDatos->setGeometry(kMargen, kMargen, anchoArbol, altoArbol);
     BotModParametros->setGeometry(kMargen, kMargen + altoArbol + 2, anchoArbol, altoBoton);

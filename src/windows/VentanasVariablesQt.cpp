@@ -80,6 +80,14 @@ void VentanasVariablesQt::DescargarVentanas() {
 }
 
 void VentanasVariablesQt::Refrescar() {
+    // The open windows show their position among the variables, which a command changes.
+    for (int tipo : {CLASE_ENTRADA, CLASE_SALIDA}) {
+        const QList<QObject*> lista =
+            tipo == CLASE_ENTRADA ? Kernel::VentanasEntrada : Kernel::VentanasSalida;
+        for (int k = 0; k < lista.size(); ++k)
+            if (auto* v = ManagementWindows::Ventana(tipo, k))
+                v->ActualizarMe();
+    }
     ventanas.CargarArbolDatosGenerales();
     ventanas.ActualizarMenus();
 }

@@ -234,6 +234,8 @@ TEST_F(ComandosVariables, BorrarConVentanasAbiertasYRestaurarDesdeLaOrden) {
     ASSERT_EQ(Kernel::SistemaActual.Entradas.size(), 3);
     EXPECT_EQ(Nombre(Kernel::SistemaActual.Entradas[2]), "PRESIÓN");
     EXPECT_EQ(marco.llamadas, (QStringList{"General", "Menus"}));
+    // The open windows tell their place among the three inputs now.
+    EXPECT_EQ(caudal->TextoPosicion(), "1 / 3");
     EXPECT_EQ(Kernel::VentanasEntrada.size(), 2);
 }
 
