@@ -10,6 +10,7 @@
 #include "model/Outputs.h"
 #include "model/Rules.h"
 #include "model/SistemaPrueba.h"
+#include "shell/FrmGeneral.h"
 #include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,7 +95,8 @@ TEST_F(ComandosVariables, NuevaEntradaVaciaConElNombreTecleadoAbreSuVentana) {
         QTest::keyClick(d->TxtNombre, Qt::Key_Return);
         EXPECT_EQ(d->TxtNombre->text(), "Caudal");
         EXPECT_TRUE(d->isVisible());
-        d->BotAceptar->click();
+        // The first Enter checked the name; the second one accepts.
+        QTest::keyClick(d->TxtNombre, Qt::Key_Return);
     });
     v.NuevaEntrada();
     EXPECT_EQ(titulo, " Nueva Variable de Entrada");
@@ -278,6 +281,19 @@ TEST_F(ComandosVariables, EnLaVentanaPrincipalBorrarUnaSalidaUsadaEnReglasYLosMe
     EXPECT_FALSE(activo("mnuReglasE"));
     EXPECT_FALSE(activo("mnuInferenciaCalcularSalidas"));
     EXPECT_EQ(mensajes.Pendientes(), 0);
+
+    // The general view's double click on an input opens that input's window.
+    FrmGeneral* general = FrmGeneral::Instancia();
+    ASSERT_NE(general, nullptr);
+    general->CargarArbolDatosGenerales();
+    general->ArbolDatosGenerales->setCurrentItem(general->Nodo("ENTRADA\\1"));
+    general->ArbolDatosGenerales_DblClick();
+    ASSERT_EQ(Kernel::VentanasEntrada.size(), 1);
+    auto* presion = qobject_cast<FrmEntrada*>(Kernel::VentanasEntrada[0]);
+    ASSERT_NE(presion, nullptr);
+    EXPECT_EQ(presion->IdEntrada(), 1);
+    EXPECT_TRUE(presion->isVisible());
+    EXPECT_EQ(presion->windowTitle(), " PRESIÓN - Variable de Entrada [1]");
 
     // Restored as output 0, without its rules; the restore is no longer offered.
     mensajes.EsperarQueContenga("<VÁLVULA>", Plataforma::RES_ACEPTAR);
