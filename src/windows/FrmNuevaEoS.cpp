@@ -41,7 +41,7 @@ EtiquetaValorWidget* NuevoRotulo(AreaDibujoWidget* area, const char* nombre) {
 AreaDibujoWidget* NuevaArea(QWidget* padre, const char* nombre) {
     auto* a = new AreaDibujoWidget(padre);
     a->setObjectName(QString::fromLatin1(nombre));
-    a->setMinimumSize(180, 120);
+    a->setMinimumSize(300, 160);
     return a;
 }
 
@@ -93,7 +93,8 @@ FrmNuevaEoS::FrmNuevaEoS(QWidget* parent) : QDialog(parent) {
     LblMed = NuevoRotulo(PBoxVariable, "LblMed");
     LblMax = NuevoRotulo(PBoxVariable, "LblMax");
     PBoxDifusor = NuevaArea(this, "PBoxDifusor");
-    PBoxDifusor->setMinimumWidth(120);
+    // Wide enough for its three scale captions side by side.
+    PBoxDifusor->setMinimumWidth(220);
     LblMinD = NuevoRotulo(PBoxDifusor, "LblMinD");
     LblMedD = NuevoRotulo(PBoxDifusor, "LblMedD");
     LblMaxD = NuevoRotulo(PBoxDifusor, "LblMaxD");
