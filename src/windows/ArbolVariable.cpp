@@ -39,7 +39,7 @@ void NodosGenerales(const Sistema& s, int Tipo, int i, QList<Nodo>& n, const QSt
               QStringLiteral("S.Unidades en: ") + unidades + QStringLiteral(" ") +
                   InOut::TextoUnidadesEoS(s, Tipo, i),
               QStringLiteral("UNID")});
-    // The dots follow whatever the length, as users have always seen them.
+    // The dots follow whatever the length of the observations.
     n.append({Clave(14, i), raiz,
               QStringLiteral("Observaciones: ") + observaciones.left(50) + QStringLiteral("..."),
               QStringLiteral("OBS")});
