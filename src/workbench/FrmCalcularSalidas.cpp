@@ -125,9 +125,12 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
 
     // Output frame: name, result with units, defuzzifier, picture.
     auto* gs = new QGridLayout(FraSalida);
+    auto* resultado = new QHBoxLayout();
+    resultado->addWidget(LblValorSalida);
+    resultado->addWidget(LblUndSalida);
+    resultado->addStretch(1);
     gs->addWidget(LblSalida, 0, 0, 1, 3);
-    gs->addWidget(LblValorSalida, 1, 0);
-    gs->addWidget(LblUndSalida, 1, 1);
+    gs->addLayout(resultado, 1, 0, 1, 3);
     gs->addWidget(LblC, 2, 0);
     gs->addWidget(LblConcresor, 2, 1, 1, 2);
     gs->addWidget(PBoxSalida, 3, 0, 1, 3);

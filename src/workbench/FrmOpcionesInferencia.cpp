@@ -91,7 +91,7 @@ FrmOpcionesInferencia::FrmOpcionesInferencia(VentanasPrograma& Ventanas, QWidget
     LstOp->setRootIsDecorated(false);
     LstOp->setSelectionMode(QAbstractItemView::SingleSelection);
     LstOp->header()->setStretchLastSection(true);
-    LstOp->setMinimumSize(240, 170);
+    LstOp->setMinimumSize(240, 200); // the nine t-norms without scrolling
 
     FrmValorP = new QGroupBox(QStringLiteral(" Valor de p: "), this);
     FrmValorP->setObjectName(QStringLiteral("FrmValorP"));
