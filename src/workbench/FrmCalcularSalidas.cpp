@@ -10,6 +10,7 @@
 #include "workbench/CalculoSalidas.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,6 +59,13 @@ AreaDibujoWidget* Dibujo(QWidget* padre, const char* nombre) {
     return a;
 }
 
+// Whether the focus moved within the window by the user's doing: a context menu of the box or
+// another window coming forward and going again is no entry into or exit from the box.
+bool DelUsuario(QEvent* Evento) {
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(Evento)->reason();
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+
 } // namespace
 
 FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* parent)
@@ -65,7 +73,6 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
     setObjectName(QStringLiteral("FrmCalcularSalidas"));
     setWindowTitle(QStringLiteral(" Calcular variables de salida"));
     setWindowIcon(Recursos::Icono(QStringLiteral("CALCULARSALIDA")));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     LblEntradas = Etiqueta(this, "LblEntradas", QStringLiteral(" Entradas activas:"));
     LstEntradas = Lista(this, "LstEntradas");
@@ -184,6 +191,14 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
     HabilitarEntrada(false);
     CargarEntradas();
     resize(820, 600);
+}
+
+FrmCalcularSalidas::~FrmCalcularSalidas() {
+    // The children outlive this part of the window while they are destroyed; their focus
+    // changes must not reach the handlers any more.
+    for (QObject* o : {static_cast<QObject*>(TboxValor), static_cast<QObject*>(LstEntradas),
+                       static_cast<QObject*>(LstSalidas)})
+        o->removeEventFilter(this);
 }
 
 // ---- Lifecycle ---------------------------------------------------------------------------
@@ -429,6 +444,8 @@ bool FrmCalcularSalidas::eventFilter(QObject* Objeto, QEvent* Evento) {
     if (Objeto == TboxValor) {
         switch (Evento->type()) {
         case QEvent::FocusIn: {
+            if (!DelUsuario(Evento))
+                break;
             double v = 0;
             if (Numeros::Leer(TboxValor->text(), v))
                 valorAnterior = v;
@@ -436,7 +453,8 @@ bool FrmCalcularSalidas::eventFilter(QObject* Objeto, QEvent* Evento) {
             break;
         }
         case QEvent::FocusOut:
-            ConfirmarValor(false);
+            if (DelUsuario(Evento))
+                ConfirmarValor(false);
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(Evento);
@@ -451,7 +469,7 @@ bool FrmCalcularSalidas::eventFilter(QObject* Objeto, QEvent* Evento) {
         default:
             break;
         }
-    } else if (Evento->type() == QEvent::FocusIn &&
+    } else if (Evento->type() == QEvent::FocusIn && DelUsuario(Evento) &&
                (Objeto == LstEntradas || Objeto == LstSalidas)) {
         // The list that takes the focus shows its current item.
         auto* lista = static_cast<QTreeWidget*>(Objeto);

@@ -25,6 +25,7 @@ class FrmCalcularSalidas : public QDialog {
 public:
     explicit FrmCalcularSalidas(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
                                 QWidget* parent = nullptr);
+    ~FrmCalcularSalidas() override;
 
     QLabel* LblEntradas;
     QTreeWidget* LstEntradas;

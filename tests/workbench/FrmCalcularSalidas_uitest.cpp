@@ -58,8 +58,8 @@ protected:
             r << l->topLevelItem(i)->text(0);
         return r;
     }
-    static void Foco(QWidget* w, QEvent::Type tipo) {
-        QFocusEvent e(tipo, Qt::OtherFocusReason);
+    static void Foco(QWidget* w, QEvent::Type tipo, Qt::FocusReason razon = Qt::TabFocusReason) {
+        QFocusEvent e(tipo, razon);
         QCoreApplication::sendEvent(w, &e);
     }
     // Chooses input X in the window.
@@ -163,6 +163,11 @@ TEST_F(FrmCalcularSalidasTest, SalirDelCuadroSoloMarcaElArchivoCuandoCambiaElVal
     EXPECT_FALSE(Kernel::ArchivoActual.Modificado);
     Foco(w.TboxValor, QEvent::FocusIn);
     w.TboxValor->setText("7");
+    // The box's context menu, or another window coming forward, is no exit from the box.
+    Foco(w.TboxValor, QEvent::FocusOut, Qt::PopupFocusReason);
+    Foco(w.TboxValor, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    EXPECT_DOUBLE_EQ(V(), 2.5);
+    EXPECT_FALSE(Kernel::ArchivoActual.Modificado);
     Foco(w.TboxValor, QEvent::FocusOut);
     EXPECT_DOUBLE_EQ(V(), 7);
     EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
