@@ -8,6 +8,8 @@
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
 #include "shell/VentanasPrograma.h"
+#include "windows/VentanasVariablesQt.h"
+#include "workbench/VentanasCalculoQt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,6 +55,8 @@ void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
 
 QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
+    variables = std::make_unique<VentanasVariablesQt>(principal->Area());
+    calculo = std::make_unique<VentanasCalculoQt>();
     reglas = std::make_unique<VentanasReglasQt>(principal->Area());
     return principal->windowTitle();
 }
@@ -102,5 +106,7 @@ void AplicacionQt::CargarSistema() {
 void AplicacionQt::Terminar() {
     inicializacion.reset();
     reglas.reset();
+    calculo.reset();
+    variables.reset();
     principal.reset();
 }
