@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -66,6 +67,20 @@ QString RutaInicial(const PeticionArchivo& p) {
     if (p.Carpeta.isEmpty())
         return p.Nombre;
     return p.Nombre.isEmpty() ? p.Carpeta : QDir(p.Carpeta).filePath(p.Nombre);
+}
+
+// The input box over the main window, with Spanish buttons; a null text for Cancel.
+QString PedirTextoQt(const QString& mensaje, const QString& titulo, const QString& propuesto) {
+    QInputDialog caja(VentanaPrincipal());
+    caja.setWindowTitle(titulo);
+    caja.setLabelText(mensaje);
+    caja.setTextValue(propuesto);
+    caja.setOkButtonText(QStringLiteral("Aceptar"));
+    caja.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (caja.exec() != QDialog::Accepted)
+        return QString();
+    const QString texto = caja.textValue();
+    return texto.isNull() ? QStringLiteral("") : texto;
 }
 
 } // namespace
@@ -164,6 +179,7 @@ void InstalarPlataformaQt() {
         });
     InstalarAbrirConEscritorio(
         [](const QString& ruta) { return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta)); });
+    InstalarPedirTexto(&PedirTextoQt);
     InstalarProcesarEventos([] { QCoreApplication::processEvents(); });
     InstalarEspera(nullptr); // the real wait, which keeps processing events
     Messages::InstalarPresentador(&FrmMsgAdvertencia::Mostrar);
