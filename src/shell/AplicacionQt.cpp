@@ -8,6 +8,7 @@
 #include "shell/FrmMdi.h"
 #include "shell/VentanasPrograma.h"
 #include "workbench/VentanasCalculoQt.h"
+#include "workbench/VentanasSecuenciasQt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,6 +55,7 @@ void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
 QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
     calculo = std::make_unique<VentanasCalculoQt>();
+    secuencias = std::make_unique<VentanasSecuenciasQt>();
     return principal->windowTitle();
 }
 
@@ -101,6 +103,7 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
+    secuencias.reset();
     calculo.reset();
     principal.reset();
 }
