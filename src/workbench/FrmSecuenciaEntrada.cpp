@@ -126,8 +126,10 @@ FrmSecuenciaEntrada::FrmSecuenciaEntrada(VentanasPrograma& Ventanas, QWidget* pa
     rejilla->setRowStretch(0, 1);
 
     connect(LstValores, &QListWidget::itemClicked, this, [this] { LstValores_Click(); });
-    connect(LstValores, &QListWidget::currentRowChanged, this, [this](int fila) {
-        if (fila >= 0)
+    // A state is chosen by selecting it (a click or the arrow keys); the list taking the focus
+    // only moves its current row, which chooses nothing.
+    connect(LstValores, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!LstValores->selectedItems().isEmpty())
             LstValores_Click();
     });
     connect(BotAplicar, &QPushButton::clicked, this, &FrmSecuenciaEntrada::BotAplicar_Click);
@@ -205,7 +207,8 @@ void FrmSecuenciaEntrada::Dibujar() {
 }
 
 void FrmSecuenciaEntrada::LstValores_Click() {
-    const int fila = LstValores->currentRow();
+    const QList<QListWidgetItem*> elegidos = LstValores->selectedItems();
+    const int fila = elegidos.isEmpty() ? -1 : LstValores->row(elegidos.first());
     if (fila < 0 || fila >= Secuencias::NumEstados)
         return;
     estadoElegido = fila + 1;

@@ -73,8 +73,10 @@ FrmSecuenciaSalida::FrmSecuenciaSalida(QWidget* parent) : QDialog(parent) {
     rejilla->addWidget(FrmValores);
     rejilla->addLayout(grafico, 1);
 
-    connect(LstValores, &QListWidget::currentRowChanged, this, [this](int fila) {
-        if (fila >= 0)
+    // A state is chosen by selecting it (a click or the arrow keys); the list taking the focus
+    // only moves its current row, which chooses nothing.
+    connect(LstValores, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!LstValores->selectedItems().isEmpty())
             LstValores_Click();
     });
     connect(LstValores, &QListWidget::itemClicked, this, [this] { LstValores_Click(); });
@@ -123,7 +125,8 @@ void FrmSecuenciaSalida::Dibujar(int Estado) {
 }
 
 void FrmSecuenciaSalida::LstValores_Click() {
-    const int fila = LstValores->currentRow();
+    const QList<QListWidgetItem*> elegidos = LstValores->selectedItems();
+    const int fila = elegidos.isEmpty() ? -1 : LstValores->row(elegidos.first());
     if (fila < 0 || fila >= Secuencias::NumEstados)
         return;
     TxtValor->setText(Numeros::General(valores[fila + 1]));

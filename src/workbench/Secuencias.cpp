@@ -118,7 +118,7 @@ int AnchoProgreso(int j) {
 }
 
 ColorDibujo ColorAleatorio(double r) {
-    // Hue in six sectors, full saturation and value.
+    // Hue in six sectors, full value.
     const double h = (r < 0 ? 0 : (r >= 1 ? 0 : r)) * 6.0;
     const int sector = int(h);
     const double f = h - sector;
@@ -132,7 +132,9 @@ ColorDibujo ColorAleatorio(double r) {
     case 4: rojo = sube, azul = 255; break;
     default: rojo = 255, azul = baja; break;
     }
-    return ColorDibujo(rojo) | (ColorDibujo(verde) << 8) | (ColorDibujo(azul) << 16);
+    // Lightened towards white, so that even the blue stands out on the dark picture.
+    const auto claro = [](int c) { return ColorDibujo(c + (255 - c) * 35 / 100); };
+    return claro(rojo) | (claro(verde) << 8) | (claro(azul) << 16);
 }
 
 QList<ItemVariable> ItemsEntradas(const Sistema& s) {

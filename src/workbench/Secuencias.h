@@ -60,8 +60,8 @@ QString TextoProgreso(int j);
 int AnchoProgreso(int j);
 constexpr int AnchoProgresoCompleto = 4500;
 
-// A bright colour for a sequence drawn at random (r in [0, 1)): a hue around the circle at
-// full saturation, so sequences on the dark picture stay apart.
+// A light colour for a sequence drawn at random (r in [0, 1)): a hue around the circle,
+// lightened, so sequences on the dark picture stand out and stay apart.
 ColorDibujo ColorAleatorio(double r);
 
 // The keys and texts of the lists of the sequence computation: "E" & i and "NAME E[i]" for

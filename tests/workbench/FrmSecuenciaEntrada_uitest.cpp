@@ -104,6 +104,10 @@ TEST_F(FrmSecuenciaEntradaTest, CadaActivacionCargaLaEntrada) {
     EXPECT_EQ(l[0], "V(1) = 0,4167");
     EXPECT_EQ(l[23], "V(24) = 10");
     EXPECT_EQ(w.EstadoElegido(), 0);
+    // The list taking the focus moves its current row without selecting: nothing is chosen.
+    w.LstValores->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(w.EstadoElegido(), 0);
+    EXPECT_TRUE(w.TxtValor->text().isEmpty());
     // The 24 states in green and their dots.
     EXPECT_EQ(LineasDe(*w.PBoxGrafico, Colores::Verde), 23);
 

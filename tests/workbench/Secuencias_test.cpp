@@ -204,14 +204,14 @@ TEST(Secuencias, ProgresoYColores) {
     EXPECT_EQ(Secuencias::TextoProgreso(7), "PROCESANDO DATOS... [ESTADO: 7]");
     EXPECT_EQ(Secuencias::AnchoProgreso(24), 4500);
     EXPECT_EQ(Secuencias::AnchoProgreso(12), 2250);
-    // Colours drawn at random at opposite places of the circle stay apart and are bright.
-    const ColorDibujo a = Secuencias::ColorAleatorio(0.0), b = Secuencias::ColorAleatorio(0.5);
-    EXPECT_EQ(a, Colores::Rojo);
-    EXPECT_EQ(b, Colores::Cian);
-    for (double r : {0.1, 0.3, 0.45, 0.7, 0.9, 0.999})
-        EXPECT_EQ(std::max({Colores::Rojo8(Secuencias::ColorAleatorio(r)),
-                            Colores::Verde8(Secuencias::ColorAleatorio(r)),
-                            Colores::Azul8(Secuencias::ColorAleatorio(r))}),
-                  255)
-            << r;
+    // Colours drawn at random at opposite places of the circle stay apart; every one is light
+    // (no channel below 89) with one channel at full strength.
+    EXPECT_EQ(Secuencias::ColorAleatorio(0.0), 0x5959FFu);
+    EXPECT_EQ(Secuencias::ColorAleatorio(0.5), 0xFFFF59u);
+    for (double r : {0.1, 0.3, 0.45, 0.7, 0.9, 0.999}) {
+        const ColorDibujo c = Secuencias::ColorAleatorio(r);
+        const auto canales = {Colores::Rojo8(c), Colores::Verde8(c), Colores::Azul8(c)};
+        EXPECT_EQ(std::max(canales), 255) << r;
+        EXPECT_GE(std::min(canales), 89) << r;
+    }
 }
