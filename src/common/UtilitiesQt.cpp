@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Utilities {
 
 namespace {
@@ -20,7 +22,11 @@ QWidget* Marco(QWidget* w) {
     return w;
 }
 
+QRect gAreaSimulada;
+
 QRect Pantalla(QWidget* w) {
+    if (!gAreaSimulada.isEmpty())
+        return gAreaSimulada;
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     return s ? s->geometry() : QRect(0, 0, 800, 600);
 }
@@ -47,6 +53,56 @@ bool Colocar(QWidget* marco, int Modo, QSize area, QPoint origen) {
 }
 
 } // namespace
+
+QRect AreaPantalla(const QWidget* Formulario) {
+    if (!gAreaSimulada.isEmpty())
+        return gAreaSimulada;
+    QScreen* s = Formulario && Formulario->screen() ? Formulario->screen()
+                                                    : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+void FijarAreaPantalla(const QRect& Area) { gAreaSimulada = Area; }
+
+QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario,
+                     QSize Decoracion) {
+    const QSize limite = AreaPantalla(Formulario).size() - Decoracion;
+    return Disenado.expandedTo(Contenido).boundedTo(limite.expandedTo(QSize(1, 1)));
+}
+
+void MantenerEnPantalla(QWidget* Formulario) {
+    if (!Formulario)
+        return;
+    QWidget* marco = Marco(Formulario);
+    if (!marco->isWindow())
+        return;
+    const QRect area = AreaPantalla(marco);
+    const QRect f = marco->frameGeometry();
+    QPoint p = f.topLeft();
+    if (f.right() > area.right())
+        p.setX(area.right() - f.width() + 1);
+    if (f.bottom() > area.bottom())
+        p.setY(area.bottom() - f.height() + 1);
+    p.setX(std::max(p.x(), area.left()));
+    p.setY(std::max(p.y(), area.top()));
+    if (p != f.topLeft())
+        marco->move(p);
+}
+
+namespace {
+constexpr char kTamanoApertura[] = "qorTamanoApertura";
+}
+
+void AnotarTamanoApertura(QWidget* Formulario) {
+    if (!Formulario)
+        return;
+    QWidget* marco = Marco(Formulario);
+    marco->setProperty(kTamanoApertura, marco->size());
+}
+
+QSize TamanoAperturaAnotado(const QWidget* Marco) {
+    return Marco ? Marco->property(kTamanoApertura).toSize() : QSize();
+}
 
 void CentrarFormulario(QWidget* Formulario, int Modo) {
     if (!Formulario)
