@@ -15,6 +15,7 @@
 #include <functional>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -233,7 +234,8 @@ QSize FrmGeneral::TamanoContenido() const {
     };
     for (int i = 0; i < ArbolDatosGenerales->topLevelItemCount(); ++i)
         medir(ArbolDatosGenerales->topLevelItem(i), 0);
-    altoFila = std::max(altoFila, fm.height() + 2);
+    // A row is as high as its text or its icon, with the item's padding.
+    altoFila = std::max(altoFila, std::max(fm.height(), 16) + 4);
     const int marcoArbol = 2 * ArbolDatosGenerales->frameWidth() + 4;
     const int barra = ArbolDatosGenerales->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     anchoArbol += marcoArbol + barra;
@@ -255,8 +257,12 @@ void FrmGeneral::AjustarAlContenido() {
     QSize decoracion(0, 0);
     if (marco) {
         decoracion = marco->size() - size();
-        if (marco->mdiArea())
-            limite = marco->mdiArea()->viewport()->size();
+        if (QMdiArea* area = marco->mdiArea()) {
+            // The frame may not have laid itself out yet (the view is built while it opens).
+            if (QLayout* l = area->window()->layout())
+                l->activate();
+            limite = area->viewport()->size();
+        }
     }
     const QSize tam = QSize(Px(5850), Px(8200))
                           .expandedTo(TamanoContenido())

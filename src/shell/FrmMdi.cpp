@@ -753,6 +753,8 @@ void FrmMdi::changeEvent(QEvent* e) {
 
 void FrmMdi::MDIForm_Load() {
     setWindowTitle(NombreProducto);
+    // The whole screen even where nothing honours the maximised state (no window manager).
+    setGeometry(Utilities::AreaPantalla(this));
     setWindowState(windowState() | Qt::WindowMaximized);
     // Copies first: adding a path writes into the slots being read.
     const std::array<QString, 6> leidas = SubMain::OpcionesActuales.ArchivosRecientes;
