@@ -31,8 +31,7 @@ public:
     // run into one already placed is hidden (the first and the last are placed first, then
     // the ones between), so fewer captions show where there is no room for all. A caption
     // wider than the area ends in "…". Cabecera may be null.
-    void ColocarRotulos(EtiquetaValorWidget* Cabecera,
-                        const QList<EtiquetaValorWidget*>& Escala);
+    void ColocarRotulos(EtiquetaValorWidget* Cabecera, const QList<EtiquetaValorWidget*>& Escala);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -3,8 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 
-TextoElididoWidget::TextoElididoWidget(const QString& Texto, QWidget* parent)
-    : QLabel(parent) {
+TextoElididoWidget::TextoElididoWidget(const QString& Texto, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     FijarTexto(Texto);
@@ -17,8 +16,7 @@ void TextoElididoWidget::FijarTexto(const QString& Texto) {
 }
 
 QString TextoElididoWidget::TextoVisible() const {
-    return fontMetrics().elidedText(text(), Qt::ElideRight,
-                                    contentsRect().width() - 2 * margin());
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width() - 2 * margin());
 }
 
 QSize TextoElididoWidget::minimumSizeHint() const {

@@ -62,10 +62,11 @@ QRect AreaPantalla(const QWidget* Formulario) {
     return s ? s->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
-void FijarAreaPantalla(const QRect& Area) { gAreaSimulada = Area; }
+void FijarAreaPantalla(const QRect& Area) {
+    gAreaSimulada = Area;
+}
 
-QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario,
-                     QSize Decoracion) {
+QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario, QSize Decoracion) {
     const QSize limite = AreaPantalla(Formulario).size() - Decoracion;
     return Disenado.expandedTo(Contenido).boundedTo(limite.expandedTo(QSize(1, 1)));
 }

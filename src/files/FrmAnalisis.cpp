@@ -20,8 +20,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStyle>
 #include <QStringDecoder>
+#include <QStyle>
 #include <QTreeWidget>
 
 using Plataforma::Pixeles;

@@ -71,7 +71,9 @@ QString PreguntaGuardar() {
 
 bool HaySistema() { return Archivo().Abierto || Archivo().Nuevo; }
 
-QString InvocarAbrir(const QString& Archivo) { return DialogosArchivo::AbrirSistema(Archivo); }
+QString InvocarAbrir(const QString& Archivo) {
+    return DialogosArchivo::AbrirSistema(Archivo);
+}
 
 QString InvocarGuardarComo(const QString& Carpeta, const QString& Nombre) {
     return DialogosArchivo::GuardarSistema(Carpeta, Nombre);

@@ -44,8 +44,7 @@ QString ConExtensionConfirmada(const QString& ruta, const QString& extension) {
     if (completa != ruta && QFileInfo::exists(completa) &&
         MsgBox(QStringLiteral("El archivo ") + completa +
                    QStringLiteral(" ya existe. ¿Desea reemplazarlo?"),
-               MB_SI_NO + MB_EXCLAMACION + MB_BOTON2,
-               QStringLiteral("¡Atención!")) != RES_SI)
+               MB_SI_NO + MB_EXCLAMACION + MB_BOTON2, QStringLiteral("¡Atención!")) != RES_SI)
         return QString();
     return Elegida(completa);
 }
@@ -71,7 +70,9 @@ void RecordarCarpeta(const QString& Ruta) {
         gUltimaCarpeta = QFileInfo(Ruta).absolutePath();
 }
 
-void OlvidarCarpeta() { gUltimaCarpeta.clear(); }
+void OlvidarCarpeta() {
+    gUltimaCarpeta.clear();
+}
 
 QString ConExtension(const QString& Ruta, const QString& Extension) {
     if (Ruta.isEmpty() || Extension.isEmpty())

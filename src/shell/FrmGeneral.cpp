@@ -11,17 +11,17 @@
 #include "resources/Recursos.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <functional>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -284,8 +284,7 @@ void FrmGeneral::ArbolDatosGenerales_NodeClick(QTreeWidgetItem* nodo) {
 
 void FrmGeneral::MostrarAyudaNodo() {
     if (auto* inf = StaBarGeneral->findChild<TextoElididoWidget*>(QStringLiteral("Inf")))
-        inf->FijarTexto(
-            ArbolGeneral::TextoAyuda(Kernel::SistemaActual, seccionNodo, elementoNodo));
+        inf->FijarTexto(ArbolGeneral::TextoAyuda(Kernel::SistemaActual, seccionNodo, elementoNodo));
 }
 
 void FrmGeneral::EstadoGeneral() {

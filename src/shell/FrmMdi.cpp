@@ -599,7 +599,9 @@ void FrmMdi::mnuInferenciaOpciones_Click() { VentanasPrograma::Actual().Opciones
 
 // ---- Ventana and Ayuda ----
 
-void FrmMdi::mnuVentanaCascada_Click() { Cascada(); }
+void FrmMdi::mnuVentanaCascada_Click() {
+    Cascada();
+}
 
 // Each window a title bar lower and to the right of the one before, and never smaller than it
 // opened (Qt's own cascade shrinks windows to their minimum, clipping their content).

@@ -1,5 +1,5 @@
-#include "files/FrmAnalisis.h"
 #include "files/Files.h"
+#include "files/FrmAnalisis.h"
 #include "files/SistemasPrueba.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
@@ -243,8 +243,8 @@ TEST_F(VentanaAnalisis, CadaAnalisisEmpiezaEnCeroConSusDibujosYEstadosEnteros) {
     for (int i = 0; i < frm.LstVista->topLevelItemCount(); ++i)
         claves << frm.LstVista->topLevelItem(i)->data(0, FrmAnalisis::RolIcono).toString();
     claves.removeDuplicates();
-    for (const char* k : {"ICO_ENTRADA", "ICO_SALIDA", "ICO_PM", "ICO_PB", "ICO_PV",
-                          "ICO_REGLA", "ICO_PA", "ICO_MOTOR", "ICO_OK", "ICO_FLECHA"})
+    for (const char* k : {"ICO_ENTRADA", "ICO_SALIDA", "ICO_PM", "ICO_PB", "ICO_PV", "ICO_REGLA",
+                          "ICO_PA", "ICO_MOTOR", "ICO_OK", "ICO_FLECHA"})
         EXPECT_TRUE(claves.contains(QString::fromLatin1(k))) << k;
     for (const QString& k : claves)
         EXPECT_TRUE(Recursos::ExisteIcono(FrmAnalisis::RecursoIcono(k))) << k.toStdString();
@@ -253,7 +253,8 @@ TEST_F(VentanaAnalisis, CadaAnalisisEmpiezaEnCeroConSusDibujosYEstadosEnteros) {
     frm.show();
     QApplication::processEvents();
     QHeaderView* cabecera = frm.LstVista->header();
-    const int ancho = frm.LstVista->fontMetrics().horizontalAdvance(QStringLiteral("Satisfactorio"));
+    const int ancho =
+        frm.LstVista->fontMetrics().horizontalAdvance(QStringLiteral("Satisfactorio"));
     EXPECT_GE(cabecera->sectionSize(1), ancho + 8);
     EXPECT_LE(cabecera->sectionPosition(1) + ancho, frm.LstVista->viewport()->width());
     frm.hide();

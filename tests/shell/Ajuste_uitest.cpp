@@ -76,8 +76,7 @@ TEST_F(AjusteVentanas, VentanaPrincipalConLaVistaGeneral) {
             QTreeWidgetItem* n = g->Nodo(QString::fromLatin1(clave));
             ASSERT_NE(n, nullptr) << clave;
             g->ArbolDatosGenerales->setCurrentItem(n);
-            EXPECT_TRUE(Ajusta(g, QStringLiteral("FrmGeneral-%1").arg(clave[0])))
-                << clave;
+            EXPECT_TRUE(Ajusta(g, QStringLiteral("FrmGeneral-%1").arg(clave[0]))) << clave;
         }
         mdi.DescargarReglasYGeneral();
     }

@@ -520,7 +520,8 @@ TEST_F(ComandosArchivo, UnSistemaNuevoNoProponeNombreNiLaCarpetaDeDatos) {
     ASSERT_TRUE(Comandos::GenerarNuevo(marco));
     ArchivoActual.Modificado = true;
     GuionArchivos archivos;
-    archivos.ResponderAbrir(QString()).ResponderGuardar(datos.filePath(QStringLiteral("mi sistema")));
+    archivos.ResponderAbrir(QString()).ResponderGuardar(
+        datos.filePath(QStringLiteral("mi sistema")));
     Comandos::AnalizarDisco(marco);
     EXPECT_TRUE(Comandos::Guardar(marco));
     ASSERT_EQ(archivos.Pedidas().size(), 2);
@@ -545,8 +546,8 @@ TEST_F(ComandosArchivo, UnNombreQueLaExtensionConvierteEnOtroArchivoExistentePre
     const QString otro = datos.filePath(QStringLiteral("Otro.QOR"));
     ASSERT_TRUE(Files::EscribirSistema(SistemaDe(QStringLiteral("AJENO")), otro));
     const QByteArray antes = Contenido(otro);
-    const QString pregunta = QStringLiteral("El archivo ") + otro +
-                             QStringLiteral(" ya existe. ¿Desea reemplazarlo?");
+    const QString pregunta =
+        QStringLiteral("El archivo ") + otro + QStringLiteral(" ya existe. ¿Desea reemplazarlo?");
     {
         GuionArchivos archivos;
         archivos.ResponderGuardar(datos.filePath(QStringLiteral("Otro")));

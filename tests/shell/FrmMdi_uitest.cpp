@@ -3,12 +3,12 @@
 #include "files/Analisis.h"
 #include "files/Files.h"
 #include "model/Kernel.h"
+#include "shell/FrmAcercade.h"
 #include "shell/FrmFinalizacion.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmMdi.h"
-#include "shell/SubMain.h"
-#include "shell/FrmAcercade.h"
 #include "shell/FrmOpciones.h"
+#include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
 #include "support/ui/Modales.h"
@@ -422,8 +422,8 @@ TEST_F(VentanaPrincipal, LaVistaGeneralSeAbreMostrandoTodasSusSeccionesDentroDel
             // Every section row of the tree in sight, the engine's last.
             QTreeWidget* arbol = g->ArbolDatosGenerales;
             const QRect visible = arbol->viewport()->rect();
-            for (const char* clave : {"DESCRIPCION\\", "ENTRADA\\", "SALIDA\\", "REGLA\\",
-                                      "MOTORINFERENCIA\\"}) {
+            for (const char* clave :
+                 {"DESCRIPCION\\", "ENTRADA\\", "SALIDA\\", "REGLA\\", "MOTORINFERENCIA\\"}) {
                 QTreeWidgetItem* n = g->Nodo(QString::fromLatin1(clave));
                 ASSERT_NE(n, nullptr) << clave;
                 EXPECT_TRUE(visible.contains(arbol->visualItemRect(n))) << clave;

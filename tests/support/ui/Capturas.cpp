@@ -19,13 +19,17 @@
 #include <QToolButton>
 #include <QWidget>
 
-QList<QSize> PantallasDePrueba() { return {QSize(1024, 700), QSize(1600, 1000)}; }
+QList<QSize> PantallasDePrueba() {
+    return {QSize(1024, 700), QSize(1600, 1000)};
+}
 
 PantallaSimulada::PantallaSimulada(const QSize& Tamano) : tamano(Tamano) {
     Utilities::FijarAreaPantalla(QRect(QPoint(0, 0), Tamano));
 }
 
-PantallaSimulada::~PantallaSimulada() { Utilities::FijarAreaPantalla(QRect()); }
+PantallaSimulada::~PantallaSimulada() {
+    Utilities::FijarAreaPantalla(QRect());
+}
 
 namespace {
 
@@ -57,8 +61,8 @@ QString RotuloCortado(const QLabel* l) {
     if (l->text().isEmpty() || !l->pixmap().isNull() || TextoEnriquecido(l) ||
         qobject_cast<const TextoElididoWidget*>(l))
         return QString();
-    const QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(),
-                                               -l->margin());
+    const QRect r =
+        l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const QFontMetrics fm = l->fontMetrics();
     if (l->wordWrap())
         return l->heightForWidth(l->width()) > l->height() ? QStringLiteral("alto") : QString();
@@ -136,20 +140,22 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
         if (auto* l = qobject_cast<QLabel*>(w)) {
             const QString corte = RotuloCortado(l);
             if (!corte.isEmpty())
-                problemas << QStringLiteral("%1 corta \"%2\" (%3)").arg(Nombre(l), l->text(), corte);
+                problemas
+                    << QStringLiteral("%1 corta \"%2\" (%3)").arg(Nombre(l), l->text(), corte);
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             const QString corte = BotonCortado(b);
             if (!corte.isEmpty())
-                problemas << QStringLiteral("%1 corta \"%2\" (%3)").arg(Nombre(b), b->text(), corte);
+                problemas
+                    << QStringLiteral("%1 corta \"%2\" (%3)").arg(Nombre(b), b->text(), corte);
         }
     }
     const QPixmap imagen = Ventana->grab();
     const QString carpeta = qEnvironmentVariable("QOR_CAPTURAS");
     if (!carpeta.isEmpty() && QDir().mkpath(carpeta))
         imagen.save(QDir(carpeta).filePath(QStringLiteral("%1-%2x%3.png")
-                                                .arg(NombreVentana)
-                                                .arg(pantalla.width())
-                                                .arg(pantalla.height())));
+                                               .arg(NombreVentana)
+                                               .arg(pantalla.width())
+                                               .arg(pantalla.height())));
     for (QString& p : problemas)
         p.prepend(QStringLiteral("[%1x%2] ").arg(pantalla.width()).arg(pantalla.height()));
     return problemas;
