@@ -19,10 +19,16 @@
 #include "support/Dobles.h"
 #include "support/ui/Capturas.h"
 #include "support/ui/Modales.h"
+#include "windows/FrmEliminarEoS.h"
+#include "windows/FrmNuevaEoS.h"
+#include "windows/VentanasVariablesQt.h"
+#include "workbench/VentanasCalculoQt.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -78,6 +84,59 @@ TEST_F(AjusteVentanas, VentanaPrincipalConLaVistaGeneral) {
             g->ArbolDatosGenerales->setCurrentItem(n);
             EXPECT_TRUE(Ajusta(g, QStringLiteral("FrmGeneral-%1").arg(clave[0]))) << clave;
         }
+        mdi.DescargarReglasYGeneral();
+    }
+}
+
+TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
+    for (const QSize& tam : PantallasDePrueba()) {
+        PantallaSimulada pantalla(tam);
+        VistaProcesoGrabada proceso;
+        FrmMdi mdi;
+        VentanasVariablesQt variables(mdi.Area());
+        VentanasCalculoQt calculo;
+        calculo.CrearVentanasInferencia();
+        mdi.show();
+        mdi.setWindowState(Qt::WindowNoState);
+        mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
+        mdi.move(0, 0);
+        mdi.CargarSistema();
+        VentanasPrograma& v = VentanasPrograma::Actual();
+        v.AbrirVentanaEntrada(0);
+        v.AbrirVentanaSalida(0);
+        QApplication::processEvents();
+        EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-Variables")));
+        for (QMdiSubWindow* sub : mdi.Area()->subWindowList()) {
+            if (sub->isVisible() && sub->widget() != FrmGeneral::Instancia()) {
+                EXPECT_TRUE(Ajusta(sub->widget(), QStringLiteral("Variable-%1")
+                                                      .arg(sub->widget()->objectName())));
+            }
+        }
+        AlAparecerModal([](QWidget* w) {
+            EXPECT_TRUE(Ajusta(w, QStringLiteral("FrmCalcularSalidas")));
+            w->close();
+        });
+        v.CalcularSalidas();
+        AlAparecerModal([](QWidget* w) {
+            EXPECT_TRUE(Ajusta(w, QStringLiteral("FrmOpcionesInferencia")));
+            w->close();
+        });
+        v.OpcionesInferencia(-1);
+        {
+            FrmNuevaEoS d;
+            d.show();
+            EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmNuevaEoS")));
+        }
+        {
+            FrmEliminarEoS d;
+            d.show();
+            EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmEliminarEoS")));
+        }
+        for (int i = 0; i < int(Kernel::SistemaActual.Entradas.size()); ++i)
+            v.CerrarVentanaEntrada(i);
+        for (int i = 0; i < int(Kernel::SistemaActual.Salidas.size()); ++i)
+            v.CerrarVentanaSalida(i);
+        calculo.DescargarVentanas();
         mdi.DescargarReglasYGeneral();
     }
 }
