@@ -1,5 +1,6 @@
 // Every window built so far, opened as the program opens it, on a small and a large screen:
 // nothing outside its window or the screen, no text cut without "…".
+#include "common/APIsQt.h"
 #include "common/FrmMsgAdvertencia.h"
 #include "common/FrmProceso.h"
 #include "common/Messages.h"
@@ -204,6 +205,11 @@ TEST_F(AjusteVentanas, DialogosYAvisos) {
             EXPECT_TRUE(Ajusta(&p, QStringLiteral("FrmProceso")));
             p.Cerrar();
         }
+        AlAparecerModal([](QWidget* w) {
+            EXPECT_TRUE(Ajusta(w, QStringLiteral("InfoSistema")));
+            w->close();
+        });
+        EXPECT_TRUE(APIs::MostrarDialogoInfoSistema());
         {
             FrmInicializacion i;
             i.show();
