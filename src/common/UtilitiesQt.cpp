@@ -3,7 +3,9 @@
 #include "common/Plataforma.h"
 #include "common/PlataformaQt.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
@@ -69,6 +71,71 @@ void FijarAreaPantalla(const QRect& Area) {
 QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario, QSize Decoracion) {
     const QSize limite = AreaPantalla(Formulario).size() - Decoracion;
     return Disenado.expandedTo(Contenido).boundedTo(limite.expandedTo(QSize(1, 1)));
+}
+
+namespace {
+// The size a child's text needs, or its own size when it needs no more.
+QSize TamanoTexto(const QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull())
+            return w->size();
+        if (l->wordWrap())
+            return {w->width(), std::max(w->height(), l->heightForWidth(w->width()))};
+        const QStringList lineas = l->text().split(QLatin1Char('\n'));
+        int ancho = 0;
+        for (const QString& linea : lineas)
+            ancho = std::max(ancho, fm.horizontalAdvance(linea));
+        const int marco = 2 * (l->frameWidth() + l->margin());
+        return {std::max(w->width(), ancho + marco),
+                std::max(w->height(), int(lineas.size()) * fm.height() + marco)};
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        if (b->text().isEmpty())
+            return w->size();
+        const int ancho = fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
+                          (b->icon().isNull() ? 0 : b->iconSize().width() + 4) + 12;
+        return {std::max(w->width(), ancho), std::max(w->height(), fm.height() + 6)};
+    }
+    return w->size();
+}
+} // namespace
+
+void AjustarAlTexto(QWidget* Formulario) {
+    if (!Formulario)
+        return;
+    const QList<QWidget*> hijos = Formulario->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* c : hijos) {
+        const QSize falta = TamanoTexto(c) - c->size();
+        if (falta.width() <= 0 && falta.height() <= 0)
+            continue;
+        const QRect antes = c->geometry();
+        for (QWidget* o : hijos) {
+            if (o == c)
+                continue;
+            const QRect g = o->geometry();
+            if (falta.height() > 0 && g.top() > antes.bottom())
+                o->move(o->x(), o->y() + falta.height());
+            else if (falta.width() > 0 && g.left() > antes.right() && g.top() <= antes.bottom() &&
+                     g.bottom() >= antes.top())
+                o->move(o->x() + falta.width(), o->y());
+        }
+        c->resize(c->size().expandedTo(antes.size() + falta));
+    }
+    QRect todo;
+    for (QWidget* c : hijos)
+        if (!c->isHidden())
+            todo |= c->geometry();
+    const int margen = 4;
+    const QSize necesario =
+        QSize(todo.right() + 1 + margen, todo.bottom() + 1 + margen).expandedTo(Formulario->size());
+    const QSize tam = necesario.boundedTo(AreaPantalla(Formulario).size());
+    if (tam == Formulario->size())
+        return;
+    if (Formulario->minimumSize() == Formulario->maximumSize())
+        Formulario->setFixedSize(tam);
+    else
+        Formulario->resize(tam);
 }
 
 void MantenerEnPantalla(QWidget* Formulario) {

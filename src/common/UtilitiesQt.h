@@ -27,6 +27,11 @@ void FijarAreaPantalla(const QRect& Area);
 // asks for, and never beyond the screen area less the frame's decorations (Decoracion).
 QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario,
                      QSize Decoracion = QSize(0, 0));
+// For a window laid out in twips: each label and button whose text does not fit in the
+// font in force grows to what its text needs (a wrapping label downwards), what lies below
+// it moves down and what lies beside it to its right moves right by as much, and the window
+// grows to hold its children, within the screen; a fixed size stays fixed at the new size.
+void AjustarAlTexto(QWidget* Formulario);
 // Moves a window (its frame) back inside the screen area when part of it lies outside.
 void MantenerEnPantalla(QWidget* Formulario);
 // The size a child window of the main window opened with, which arranging the windows

@@ -172,7 +172,8 @@ TEST_F(AjusteVentanas, VentanaDeAnalisisEnSusTresEstados) {
     }
 }
 
-TEST_F(AjusteVentanas, DialogosYAvisos) {
+// The dialogs and notices, on both screens.
+static void RevisarDialogos() {
     for (const QSize& tam : PantallasDePrueba()) {
         PantallaSimulada pantalla(tam);
         {
@@ -191,12 +192,14 @@ TEST_F(AjusteVentanas, DialogosYAvisos) {
             EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmAcercade")));
         }
         {
-            FrmMsgAdvertencia d;
-            d.LblMensaje->setText(QStringLiteral(
+            Messages::MensajeAdvertencia = QStringLiteral(
                 "La variable de entrada TEMPERATURA no tiene conjuntos difusos definidos y no "
-                "interviene en el proceso de inferencia."));
+                "interviene en el proceso de inferencia: las reglas que la nombran quedan "
+                "semiactivas hasta que se le defina al menos un conjunto difuso.");
+            FrmMsgAdvertencia d;
             d.show();
             EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmMsgAdvertencia")));
+            Messages::MensajeAdvertencia.clear();
         }
         {
             FrmProceso p;
@@ -221,6 +224,18 @@ TEST_F(AjusteVentanas, DialogosYAvisos) {
             EXPECT_TRUE(Ajusta(&f, QStringLiteral("FrmFinalizacion")));
         }
     }
+}
+
+TEST_F(AjusteVentanas, DialogosYAvisos) { RevisarDialogos(); }
+
+// A desktop with a larger font: the windows laid out in twips grow to their texts.
+TEST_F(AjusteVentanas, DialogosYAvisosConLetraGrande) {
+    const QFont antes = QApplication::font();
+    QFont grande = antes;
+    grande.setPointSize(13);
+    QApplication::setFont(grande);
+    RevisarDialogos();
+    QApplication::setFont(antes);
 }
 
 // The checker itself: it sees a child outside its window and a text cut without "…".
