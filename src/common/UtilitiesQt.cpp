@@ -105,6 +105,17 @@ void AjustarAlTexto(QWidget* Formulario) {
     if (!Formulario)
         return;
     const QList<QWidget*> hijos = Formulario->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto ocupado = [&hijos] {
+        QRect todo;
+        for (QWidget* c : hijos)
+            if (!c->isHidden())
+                todo |= c->geometry();
+        return todo;
+    };
+    // The window keeps the margins it was laid out with around what grows.
+    const QRect antesTodo = ocupado();
+    const QSize margen(std::max(0, Formulario->width() - antesTodo.right() - 1),
+                       std::max(0, Formulario->height() - antesTodo.bottom() - 1));
     for (QWidget* c : hijos) {
         const QSize falta = TamanoTexto(c) - c->size();
         if (falta.width() <= 0 && falta.height() <= 0)
@@ -122,13 +133,10 @@ void AjustarAlTexto(QWidget* Formulario) {
         }
         c->resize(c->size().expandedTo(antes.size() + falta));
     }
-    QRect todo;
-    for (QWidget* c : hijos)
-        if (!c->isHidden())
-            todo |= c->geometry();
-    const int margen = 4;
-    const QSize necesario =
-        QSize(todo.right() + 1 + margen, todo.bottom() + 1 + margen).expandedTo(Formulario->size());
+    const QRect todo = ocupado();
+    const QSize necesario = QSize(todo.right() + 1 + margen.width(),
+                                  todo.bottom() + 1 + margen.height())
+                                .expandedTo(Formulario->size());
     const QSize tam = necesario.boundedTo(AreaPantalla(Formulario).size());
     if (tam == Formulario->size())
         return;
