@@ -20,6 +20,7 @@
 #include "support/Dobles.h"
 #include "support/ui/Capturas.h"
 #include "support/ui/Modales.h"
+#include "rules/VentanasReglasQt.h"
 #include "windows/FrmEliminarEoS.h"
 #include "windows/FrmNuevaEoS.h"
 #include "windows/VentanasVariablesQt.h"
@@ -97,6 +98,8 @@ TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
         VentanasVariablesQt variables(mdi.Area());
         VentanasCalculoQt calculo;
         calculo.CrearVentanasInferencia();
+        VentanasReglasQt reglas(mdi.Area());
+        reglas.CrearVentanasReglas();
         mdi.show();
         mdi.setWindowState(Qt::WindowNoState);
         mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
@@ -105,6 +108,7 @@ TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
         VentanasPrograma& v = VentanasPrograma::Actual();
         v.AbrirVentanaEntrada(0);
         v.AbrirVentanaSalida(0);
+        v.MostrarReglas();
         QApplication::processEvents();
         EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-Variables")));
         for (QMdiSubWindow* sub : mdi.Area()->subWindowList()) {
@@ -139,6 +143,7 @@ TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
             v.CerrarVentanaSalida(i);
         calculo.DescargarVentanas();
         mdi.DescargarReglasYGeneral();
+        reglas.DescargarReglas();
     }
 }
 
