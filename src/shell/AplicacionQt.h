@@ -9,8 +9,10 @@
 
 class FrmInicializacion;
 class FrmMdi;
+class VentanasVariablesQt;
 class VentanasCalculoQt;
 class VentanasSecuenciasQt;
+class VentanasReglasQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -39,5 +41,9 @@ private:
     // The parts of the window interface that the other modules implement.
     std::unique_ptr<VentanasCalculoQt> calculo;
     std::unique_ptr<VentanasSecuenciasQt> secuencias;
+    // The variable windows' part, in the frame's area.
+    std::unique_ptr<VentanasVariablesQt> variables;
+    // The rules window's part, in the frame's area.
+    std::unique_ptr<VentanasReglasQt> reglas;
     int cursores = 0;
 };

@@ -6,13 +6,12 @@
 #include "model/Inputs.h"
 #include "model/Outputs.h"
 #include "model/Rules.h"
+#include "shell/DialogosArchivo.h"
 #include "workbench/Secuencias.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 using namespace Plataforma;
 
@@ -20,11 +19,7 @@ namespace TablaHtml {
 
 namespace {
 
-const QString kExtension = QStringLiteral("HTML");
 const QString kFinLinea = QStringLiteral("\r\n");
-
-// The folder chosen last in this run.
-QString gUltimaCarpeta;
 
 QString Escapar(const QString& Texto) {
     return Texto.toHtmlEscaped();
@@ -148,46 +143,12 @@ bool GenerarTablaHtml(const QString& Ruta, const QString& Texto) {
     return f.commit();
 }
 
-QString CarpetaInicial(const ArchivoSistema& Archivo) {
-    if (!Archivo.Nuevo && !Archivo.Ruta.isEmpty()) {
-        const QString carpeta = QFileInfo(Archivo.Ruta).absolutePath();
-        if (QFileInfo(carpeta).isDir())
-            return carpeta;
-    }
-    if (!gUltimaCarpeta.isEmpty() && QFileInfo(gUltimaCarpeta).isDir())
-        return gUltimaCarpeta;
-    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documentos.isEmpty() && QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
-}
-
-QString DialogoGuardarHtml(const QString& Carpeta, const QString& Nombre) {
-    PeticionArchivo p;
-    p.Titulo = QStringLiteral("Guardar ") + QStringLiteral("Tabla de valores en formato HTML") +
-               QStringLiteral(" como...");
-    p.Filtro = QStringLiteral("Archivos de HTML (*.") + kExtension + QStringLiteral(")");
-    p.Carpeta = Carpeta;
-    p.Nombre = Nombre;
-    const QString elegida = DialogoGuardar(p);
-    if (elegida.isEmpty())
-        return QString();
-    QString ruta = elegida;
-    const QString sufijo = QLatin1Char('.') + kExtension;
-    if (!QFileInfo(ruta).fileName().endsWith(sufijo, Qt::CaseInsensitive)) {
-        ruta += sufijo;
-        // The dialog asked about replacing the name typed, not about this one.
-        if (QFileInfo::exists(ruta) &&
-            MsgBox(QStringLiteral("El archivo ") + ruta +
-                       QStringLiteral(" ya existe. ¿Desea reemplazarlo?"),
-                   MB_SI_NO + MB_EXCLAMACION + MB_BOTON2, QStringLiteral("¡Atención!")) != RES_SI)
-            return QString();
-    }
-    gUltimaCarpeta = QFileInfo(ruta).absolutePath();
-    return ruta;
+QString DialogoGuardarHtml() {
+    return DialogosArchivo::GuardarTablaHtml();
 }
 
 Resultado Exportar(const Sistema& s, const ArchivoSistema& Archivo, const QDate& Fecha) {
-    const QString ruta =
-        DialogoGuardarHtml(CarpetaInicial(Archivo), QStringLiteral("Tabla"));
+    const QString ruta = DialogoGuardarHtml();
     if (ruta.isEmpty())
         return Cancelada;
     if (!GenerarTablaHtml(ruta, TextoTabla(s, Archivo.Ruta, ruta, Fecha))) {

@@ -25,16 +25,13 @@ QString TextoTabla(const Sistema& s, const QString& RutaSistema, const QString& 
 // regular file, or when it cannot be replaced; the old file then stays as it was.
 bool GenerarTablaHtml(const QString& Ruta, const QString& Texto);
 
-// The save dialog of the page, in Carpeta with the proposed name Nombre: the chosen path with
-// the extension HTML added when the typed name lacks it (in any letter case), or an empty
-// text when the user cancelled (or declined to replace a file the added extension named).
-QString DialogoGuardarHtml(const QString& Carpeta, const QString& Nombre);
-// The folder the dialog starts in: the system file's folder unless the system is new, else
-// the last folder chosen in this run, else the user's documents folder.
-QString CarpetaInicial(const ArchivoSistema& Archivo);
+// The save dialog of the page: it starts where the user works, proposes the name "Tabla" and
+// gives the chosen path with the extension HTML added when the typed name lacks it (in any
+// letter case), or an empty text when the user cancelled.
+QString DialogoGuardarHtml();
 
 enum Resultado { Cancelada, Fallida, Exportada };
-// The whole export: the dialog, the page written, and opened with the desktop. A failed write
+// The whole export (Archivo names the system file the page cites): the dialog, the page written, and opened with the desktop. A failed write
 // shows its message and opens nothing; a cancelled dialog does nothing else.
 Resultado Exportar(const Sistema& s, const ArchivoSistema& Archivo, const QDate& Fecha);
 

@@ -50,6 +50,7 @@ protected:
         Kernel::SistemaActual = Sistema{};
         Kernel::ArchivoActual = ArchivoSistema{};
     }
+    CarpetaProgramaTemporal programa;
     QTemporaryDir carpeta;
 };
 

@@ -1,6 +1,8 @@
 #include "workbench/TablaHtml.h"
 
 #include "engine/Construccion.h"
+#include "model/Kernel.h"
+#include "shell/DialogosArchivo.h"
 #include "support/Dobles.h"
 
 #include <QDir>
@@ -98,7 +100,11 @@ protected:
         ASSERT_TRUE(carpeta.isValid());
         archivo.Ruta = carpeta.filePath(QStringLiteral("horno.QOR"));
         archivo.Abierto = true;
+        Kernel::ArchivoActual = archivo;
+        DialogosArchivo::OlvidarCarpeta();
     }
+    void TearDown() override { Kernel::ArchivoActual = ArchivoSistema{}; }
+    CarpetaProgramaTemporal programa;
     QTemporaryDir carpeta;
     ArchivoSistema archivo;
     GuionArchivos dialogos;
@@ -122,7 +128,8 @@ TEST_F(ExportarTabla, EscribeYAbreLaPaginaElegida) {
     EXPECT_EQ(p.Nombre, "Tabla");
     EXPECT_EQ(QDir(p.Carpeta), QDir(carpeta.path())); // the system file's folder
 
-    // A name with the extension in another letter case keeps it.
+    // A name with the extension in another letter case keeps it; the dialog starts in the
+    // system file's folder again.
     dialogos.ResponderGuardar(carpeta.filePath(QStringLiteral("otra.html")));
     EXPECT_EQ(TablaHtml::Exportar(Horno(), archivo, kFecha), TablaHtml::Exportada);
     EXPECT_EQ(escritorio.Abiertos().last(), carpeta.filePath(QStringLiteral("otra.html")));

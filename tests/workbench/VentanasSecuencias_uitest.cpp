@@ -4,6 +4,7 @@
 #include "engine/Construccion.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
+#include "support/ui/Capturas.h"
 #include "support/ui/Modales.h"
 #include "workbench/FrmCalcularSalidaSecuencia.h"
 #include "workbench/FrmSecuenciaEntrada.h"
@@ -123,4 +124,34 @@ TEST_F(VentanasSecuenciasTest, DesdeElEditorLaSecuenciaSeAbreSinCalculo) {
     EXPECT_FALSE(desde);
     EXPECT_EQ(id, 0);
     EXPECT_FALSE(Kernel::ArchivoActual.Modificado);
+}
+
+// Every sequence window, opened as the program opens it, fits the small and the large screen.
+TEST_F(VentanasSecuenciasTest, LasVentanasCabenEnLasPantallas) {
+    for (const QSize& tam : PantallasDePrueba()) {
+        PantallaSimulada pantalla(tam);
+        const QString sufijo = QStringLiteral("-%1x%2").arg(tam.width()).arg(tam.height());
+        AlAparecerModal([&](QWidget* w) {
+            auto* calculo = qobject_cast<FrmCalcularSalidaSecuencia*>(w);
+            ASSERT_NE(calculo, nullptr);
+            calculo->BotInferir->click();
+            EXPECT_TRUE(Ajusta(w, "FrmCalcularSalidaSecuencia" + sufijo));
+            for (const char* nombre : {"FrmSecuenciaTabla", "FrmSecuenciaEntrada",
+                                       "FrmSecuenciaSalida"}) {
+                AlAparecerModal([&, nombre](QWidget* m) {
+                    EXPECT_EQ(m->objectName(), nombre);
+                    EXPECT_TRUE(Ajusta(m, nombre + sufijo));
+                    m->close();
+                });
+                if (QString(nombre) == "FrmSecuenciaTabla")
+                    calculo->BotTabla->click();
+                else if (QString(nombre) == "FrmSecuenciaEntrada")
+                    calculo->LstEntradas_DblClick(calculo->LstEntradas->topLevelItem(0));
+                else
+                    calculo->LstSalidas_DblClick(calculo->LstSalidas->topLevelItem(0));
+            }
+            calculo->close();
+        });
+        VentanasPrograma::Actual().CalcularSalidaSecuencia();
+    }
 }
