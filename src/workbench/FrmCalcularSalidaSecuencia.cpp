@@ -85,7 +85,8 @@ FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(AperturaSecuencias& Secue
     setWindowTitle(QStringLiteral(" Calcular secuencia de datos de salida"));
     setWindowIcon(Recursos::Icono(QStringLiteral("SECUENCIA")));
 
-    LblTituloE = Etiqueta(this, "LblTituloE", QStringLiteral("SECUENCIA DE DATOS DE ENTRADA"), true);
+    LblTituloE =
+        Etiqueta(this, "LblTituloE", QStringLiteral("SECUENCIA DE DATOS DE ENTRADA"), true);
     LblVariableE = Etiqueta(this, "LblVariableE", QStringLiteral("Entradas"));
     LblEstadosE = Etiqueta(this, "LblEstadosE", QString());
     PBoxEntrada = Dibujo(this, "PBoxEntrada");

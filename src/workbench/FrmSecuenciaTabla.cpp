@@ -44,7 +44,8 @@ FrmSecuenciaTabla::FrmSecuenciaTabla(QWidget* parent) : QDialog(parent) {
     LstEntradas = Lista(this, "LstEntradas");
     LblSalidas = Etiqueta(this, "LblSalidas", QStringLiteral("VALORES DE SALIDA"));
     LstSalidas = Lista(this, "LstSalidas");
-    BotHtml = new QPushButton(QStringLiteral("   Generar tabla de valores en formato html..."), this);
+    BotHtml =
+        new QPushButton(QStringLiteral("   Generar tabla de valores en formato html..."), this);
     BotHtml->setObjectName(QStringLiteral("BotHtml"));
     BotHtml->setAutoDefault(false);
 

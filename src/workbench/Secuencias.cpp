@@ -125,12 +125,24 @@ ColorDibujo ColorAleatorio(double r) {
     const int sube = int(std::lround(255 * f)), baja = 255 - sube;
     int rojo = 0, verde = 0, azul = 0;
     switch (sector) {
-    case 0: rojo = 255, verde = sube; break;
-    case 1: rojo = baja, verde = 255; break;
-    case 2: verde = 255, azul = sube; break;
-    case 3: verde = baja, azul = 255; break;
-    case 4: rojo = sube, azul = 255; break;
-    default: rojo = 255, azul = baja; break;
+    case 0:
+        rojo = 255, verde = sube;
+        break;
+    case 1:
+        rojo = baja, verde = 255;
+        break;
+    case 2:
+        verde = 255, azul = sube;
+        break;
+    case 3:
+        verde = baja, azul = 255;
+        break;
+    case 4:
+        rojo = sube, azul = 255;
+        break;
+    default:
+        rojo = 255, azul = baja;
+        break;
     }
     // Lightened towards white, so that even the blue stands out on the dark picture.
     const auto claro = [](int c) { return ColorDibujo(c + (255 - c) * 35 / 100); };

@@ -152,8 +152,8 @@ Resultado Exportar(const Sistema& s, const ArchivoSistema& Archivo, const QDate&
     if (ruta.isEmpty())
         return Cancelada;
     if (!GenerarTablaHtml(ruta, TextoTabla(s, Archivo.Ruta, ruta, Fecha))) {
-        MsgBox(QStringLiteral("No se ha podido guardar la tabla de valores en el archivo ") +
-                   ruta + QStringLiteral(". El archivo queda como estaba."),
+        MsgBox(QStringLiteral("No se ha podido guardar la tabla de valores en el archivo ") + ruta +
+                   QStringLiteral(". El archivo queda como estaba."),
                MB_OK + MB_EXCLAMACION, QStringLiteral("¡Atención!"));
         return Fallida;
     }

@@ -31,8 +31,9 @@ bool GenerarTablaHtml(const QString& Ruta, const QString& Texto);
 QString DialogoGuardarHtml();
 
 enum Resultado { Cancelada, Fallida, Exportada };
-// The whole export (Archivo names the system file the page cites): the dialog, the page written, and opened with the desktop. A failed write
-// shows its message and opens nothing; a cancelled dialog does nothing else.
+// The whole export (Archivo names the system file the page cites): the dialog, the page written,
+// and opened with the desktop. A failed write shows its message and opens nothing; a cancelled
+// dialog does nothing else.
 Resultado Exportar(const Sistema& s, const ArchivoSistema& Archivo, const QDate& Fecha);
 
 } // namespace TablaHtml

@@ -196,8 +196,8 @@ TEST_F(FrmCalcularSalidaSecuenciaTest, InferirMuestraElProgresoYDibujaCadaSalida
     EXPECT_EQ(Salida(0)[0], 0);
     EXPECT_EQ(Salida(1), esperados[1]);
     // Both outputs drawn, each in its own colour.
-    EXPECT_EQ(ColoresDeLineas(*w.PBoxSalida),
-              (QSet<ColorDibujo>{Secuencias::ColorAleatorio(0.0), Secuencias::ColorAleatorio(0.5)}));
+    EXPECT_EQ(ColoresDeLineas(*w.PBoxSalida), (QSet<ColorDibujo>{Secuencias::ColorAleatorio(0.0),
+                                                                 Secuencias::ColorAleatorio(0.5)}));
 
     // After the run, an output's click marks it in yellow and its double click opens it.
     w.LstSalidas_ItemClick(w.LstSalidas->topLevelItem(1));

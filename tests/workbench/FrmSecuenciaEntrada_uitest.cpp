@@ -41,7 +41,8 @@ OperacionDibujo UltimoPunto(const AreaDibujo& a) {
     return r;
 }
 
-const QString kPregunta = QStringLiteral("¿Está seguro de que quiere modificar la actual secuencia de datos?");
+const QString kPregunta =
+    QStringLiteral("¿Está seguro de que quiere modificar la actual secuencia de datos?");
 const QString kInicial = QStringLiteral("Introduzca el punto inicial del segmento");
 const QString kFinal = QStringLiteral("Introduzca el punto final del segmento");
 

@@ -28,10 +28,9 @@ Sistema DosSalidas() {
         s.Entradas[0].VCrisps[j] = std::fmod(j * 3.7, 10.0);
     const QList<ConjuntoDifuso> y = {Triangulo("POCO", 0, 2, 5), Triangulo("MUCHO", 4, 8, 10)};
     s.Salidas = {UnaSalida("Y", 0, 10, y, 0), UnaSalida("W", 0, 10, y, 11)};
-    s.Reglas = {Si({Term("X", "BAJO")}, Term("Y", "POCO")),
-                Si({Term("X", "ALTO")}, Term("Y", "MUCHO")),
-                Si({Term("X", "ALTO")}, Term("W", "POCO")),
-                Si({Term("X", "BAJO")}, Term("W", "MUCHO"))};
+    s.Reglas = {
+        Si({Term("X", "BAJO")}, Term("Y", "POCO")), Si({Term("X", "ALTO")}, Term("Y", "MUCHO")),
+        Si({Term("X", "ALTO")}, Term("W", "POCO")), Si({Term("X", "BAJO")}, Term("W", "MUCHO"))};
     return s;
 }
 
@@ -102,9 +101,15 @@ TEST(Secuencias, NumerosEnLimites) {
     const double minimo = Secuencias::MinimoMostrado({-1.001, 1.001});
     const double maximo = Secuencias::MaximoMostrado({-1.001, 1.001});
     const Caso casos[] = {
-        {"0", 0, 10, true},           {"10", 0, 10, true},         {"11", 0, 10, false},
-        {"-0,5", 0, 10, false},       {"abc", 0, 10, false},       {"", 0, 10, false},
-        {"-1", minimo, maximo, true}, {"1", minimo, maximo, true}, {"1,01", minimo, maximo, false},
+        {"0", 0, 10, true},
+        {"10", 0, 10, true},
+        {"11", 0, 10, false},
+        {"-0,5", 0, 10, false},
+        {"abc", 0, 10, false},
+        {"", 0, 10, false},
+        {"-1", minimo, maximo, true},
+        {"1", minimo, maximo, true},
+        {"1,01", minimo, maximo, false},
         // A state against the stored universe [-0.001, 10.001].
         {"10,0005", -0.001, 10.001, true},
         {"10,002", -0.001, 10.001, false},

@@ -136,8 +136,8 @@ TEST_F(VentanasSecuenciasTest, LasVentanasCabenEnLasPantallas) {
             ASSERT_NE(calculo, nullptr);
             calculo->BotInferir->click();
             EXPECT_TRUE(Ajusta(w, "FrmCalcularSalidaSecuencia" + sufijo));
-            for (const char* nombre : {"FrmSecuenciaTabla", "FrmSecuenciaEntrada",
-                                       "FrmSecuenciaSalida"}) {
+            for (const char* nombre :
+                 {"FrmSecuenciaTabla", "FrmSecuenciaEntrada", "FrmSecuenciaSalida"}) {
                 AlAparecerModal([&, nombre](QWidget* m) {
                     EXPECT_EQ(m->objectName(), nombre);
                     EXPECT_TRUE(Ajusta(m, nombre + sufijo));
