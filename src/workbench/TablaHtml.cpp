@@ -157,7 +157,11 @@ Resultado Exportar(const Sistema& s, const ArchivoSistema& Archivo, const QDate&
                MB_OK + MB_EXCLAMACION, QStringLiteral("¡Atención!"));
         return Fallida;
     }
-    AbrirConEscritorio(ruta);
+    // The page is saved either way; the user is told where when no program shows it.
+    if (!AbrirConEscritorio(ruta))
+        MsgBox(QStringLiteral("La tabla de valores se ha guardado en ") + ruta +
+                   QStringLiteral(", pero no se ha podido abrir con el navegador."),
+               MB_OK + MB_INFORMACION, QStringLiteral("Tabla de valores"));
     return Exportada;
 }
 

@@ -170,3 +170,16 @@ TEST_F(ExportarTabla, EnUnaCarpetaSinPermisoElArchivoQuedaComoEstaba) {
     EXPECT_TRUE(escritorio.Abiertos().isEmpty());
     EXPECT_EQ(Contenido(ruta), "antes");
 }
+
+TEST_F(ExportarTabla, SinProgramaQueLaMuestreSeDiceDondeQuedo) {
+    GuionEscritorio sinNavegador(false);
+    const QString ruta = carpeta.filePath(QStringLiteral("Tabla.HTML"));
+    GuionMensajes mensajes;
+    mensajes.Esperar(QStringLiteral("La tabla de valores se ha guardado en ") + ruta +
+                         QStringLiteral(", pero no se ha podido abrir con el navegador."),
+                     MB_OK + MB_INFORMACION, QStringLiteral("Tabla de valores"), RES_ACEPTAR);
+    dialogos.ResponderGuardar(ruta);
+    EXPECT_EQ(TablaHtml::Exportar(Horno(), archivo, kFecha), TablaHtml::Exportada);
+    EXPECT_EQ(sinNavegador.Abiertos(), QStringList{ruta});
+    EXPECT_TRUE(QFileInfo(ruta).isFile());
+}
