@@ -475,14 +475,17 @@ template <class Sumidero>
 void Cortar(const double* X, const double* Y, qsizetype paso, qsizetype n, double h, double Desde,
             double Hasta, Sumidero& anadir) {
     anadir(Desde, 0);
+    if (n > 0 && Y[0] <= h)
+        anadir(X[0], Y[0]);
     for (qsizetype i = 1; i < n; ++i) {
         const double x0 = X[(i - 1) * paso], x1 = X[i * paso];
         const double y0 = Y[(i - 1) * paso], y1 = Y[i * paso];
         if ((y0 < h && y1 > h) || (y0 > h && y1 < h)) {
-            const double x = x1 == x0 ? x1 : x0 + (h - y0) * (x1 - x0) / (y1 - y0);
+            // Where the side meets the level, by its slope, as two crossing segments meet.
+            const double x = x1 == x0 ? x1 : x0 + (h - y0) / ((y1 - y0) / (x1 - x0));
             anadir(x, h);
         }
-        if (i < n - 1 && y1 <= h)
+        if (y1 <= h)
             anadir(x1, y1);
     }
     anadir(Hasta, 0);

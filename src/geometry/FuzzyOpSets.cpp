@@ -18,6 +18,10 @@ double OrdenadaRecta(double xa, double ya, double xb, double yb, double x, doubl
     return ya + (x - xa) * ((yb - ya) / (xb - xa));
 }
 
+bool Horizontal(double xa, double ya, double xb, double yb) {
+    return ya == yb && xa != xb;
+}
+
 // One sweep, the minimum or the maximum. Polylines are numbered 1 and 2 as the caller passes
 // them; index 0 of the small arrays is unused so the numbers read as they do in the text.
 template <bool Minimo> class Barrido {
@@ -100,6 +104,15 @@ private:
         const double lo = std::max(std::min(px0, px1), std::min(qx0, qx1));
         const double hi = std::min(std::max(px0, px1), std::max(qx0, qx1));
         xi = lo <= hi ? std::clamp(xi, lo, hi) : std::clamp(xi, hi, lo);
+        // A crossing with a horizontal segment lies at that segment's ordinate exactly: read
+        // back from a steep line it would come out a few units in the last place off the
+        // level, and the breakpoints that follow would be listed differently.
+        const bool hp = Horizontal(px0, py0, px1, py1), hq = Horizontal(qx0, qy0, qx1, qy1);
+        const bool puntoP = px0 == px1 && py0 == py1, puntoQ = qx0 == qx1 && qy0 == qy1;
+        if ((hp && !hq && !puntoQ) || (hq && !hp && !puntoP)) {
+            Arrays::AñadirPunto(XR, xi, YR, hp ? py0 : qy0);
+            return;
+        }
         const double vp = OrdenadaRecta(px0, py0, px1, py1, xi, yi);
         const double vq = OrdenadaRecta(qx0, qy0, qx1, qy1, xi, yi);
         yi = Minimo ? std::min(vp, vq) : std::max(vp, vq);
@@ -134,8 +147,18 @@ private:
             const double dk = v1 - v2;
             if ((d0 < 0 && dk > 0) || (d0 > 0 && dk < 0)) {
                 const double xc = x0 + (xk - x0) * (d0 / (d0 - dk));
-                const double v1c = Valor(1, xc), v2c = Valor(2, xc);
-                AñadirCola(xc, Minimo ? std::min(v1c, v2c) : std::max(v1c, v2c), inicioCola);
+                // A polyline flat over the stretch gives the crossing its ordinate exactly.
+                const double xm = (x0 + xk) / 2;
+                double yc;
+                if (Valor(1, x0) == v1 && Valor(1, xm) == v1)
+                    yc = v1;
+                else if (Valor(2, x0) == v2 && Valor(2, xm) == v2)
+                    yc = v2;
+                else {
+                    const double v1c = Valor(1, xc), v2c = Valor(2, xc);
+                    yc = Minimo ? std::min(v1c, v2c) : std::max(v1c, v2c);
+                }
+                AñadirCola(xc, yc, inicioCola);
             }
             AñadirCola(xk, Minimo ? std::min(v1, v2) : std::max(v1, v2), inicioCola);
             x0 = xk;

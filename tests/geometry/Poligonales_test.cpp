@@ -106,13 +106,21 @@ TEST(Arrays, AñadirPuntoKeepsAbscissasStrictlyIncreasing) {
     EXPECT_EQ(Y, Lista({0.5, 0}));
 }
 
-TEST(Arrays, IgualarExtremosMovesOnlyTheEndsThatLieInside) {
-    Lista XA{0, 5, 10}, YA{0, 1, 0}, XB{-0.001, 5, 10.001}, YB{0, 0.5, 0};
+// An end that must reach further gets a new point with its old end's ordinate; a steep end
+// side (an L label at the bound, here the rise from (0, 0.2) to (1, 1)) keeps its slope.
+TEST(Arrays, IgualarExtremosAddsPointsAndKeepsEachPolylineWithinItsRange) {
+    Lista XA{0, 1, 10}, YA{0.2, 1, 0}, XB{-0.001, 5, 10.001}, YB{0, 0.5, 0};
     Arrays::IgualarExtremos(XA, YA, XB, YB);
-    EXPECT_EQ(XA, Lista({-0.001, 5, 10.001}));
+    EXPECT_EQ(XA, Lista({-0.001, 0, 1, 10, 10.001}));
+    EXPECT_EQ(YA, Lista({0.2, 0.2, 1, 0, 0}));
     EXPECT_EQ(XB, Lista({-0.001, 5, 10.001}));
-    EXPECT_EQ(YA, Lista({0, 1, 0}));
     EXPECT_EQ(YB, Lista({0, 0.5, 0}));
+
+    Lista XC{-1, 5, 12}, YC{0, 1, 0}, XD{0, 5, 10}, YD{0.3, 1, 0.4};
+    Arrays::IgualarExtremos(XC, YC, XD, YD);
+    EXPECT_EQ(XC, Lista({-1, 5, 12}));
+    EXPECT_EQ(XD, Lista({-1, 0, 5, 10, 12}));
+    EXPECT_EQ(YD, Lista({0.3, 0.3, 1, 0.4, 0.4}));
 }
 
 TEST(Arrays, CopiarYSepararPuntos) {
@@ -160,11 +168,13 @@ TEST(FuzzyOpSets, WorkedExamples) {
         Operacion op;
         Puntos p1, p2, esperado;
     } casos[] = {
+        // The label keeps its own end points (0, 0) and (10, 0): aligning the ends adds a
+        // point beyond each instead of moving them.
         {"level min label",
          Operacion::Minimo,
          nivel,
          etiqueta,
-         {{-0.001, 0}, {2, 0}, {3, 0.5}, {5, 0.5}, {6, 0}, {10.001, 0}}},
+         {{-0.001, 0}, {0, 0}, {2, 0}, {3, 0.5}, {5, 0.5}, {6, 0}, {10, 0}, {10.001, 0}}},
         {"level max label",
          Operacion::Maximo,
          nivel,
