@@ -423,7 +423,7 @@ namespace {
 // Scratch polylines reused from one evaluation to the next, so that implication and
 // aggregation allocate nothing once the lists have grown to their size.
 struct Trabajo {
-    QList<double> XNivel, YNivel, XConj, YConj, XA, YA;
+    QList<double> XA, YA;
     QList<double> PConj, PCorte; // flat forms, for shapes too long for the stack
 };
 
@@ -441,8 +441,8 @@ void Copiar(const QList<double>& Origen, QList<double>& Destino) {
         Arrays::CopiarArray(Origen, Destino);
 }
 
-void DibujarImplicacion(const Salida& o, const ConjuntoDifuso& c, const Trabajo& t,
-                        AreaDibujo& Picture);
+struct Registro;
+void DibujarImplicacion(const ConjuntoDifuso& c, const Registro& r, AreaDibujo& Picture);
 
 // Appends a point unless it repeats the last one exactly; a vertical side, two points at one
 // abscissa, is kept.
@@ -499,15 +499,51 @@ void CopiarPuntos(const double* Origen, qsizetype paso, qsizetype n, QList<doubl
         d[i] = Origen[i * paso];
 }
 
-// ImplicarEtiqueta without a picture for an activated label: the label is written on the
-// stack and cut straight into the implied set, which is the only list it touches.
-void ImplicarActivada(const Salida& o, ConjuntoDifuso& c) {
+// What one implication computed, kept for its picture: the label and the level line it cut.
+struct Registro {
+    QList<double> XNivel, YNivel, XConj, YConj;
+};
+
+// The implied set of one label, the one computation behind the evaluation, the windows and
+// the pictures; a picture passes Registro to keep the polylines it was computed from. The
+// label is written on the stack and cut straight into the implied set. At degree 0 the cut is
+// the level line itself, zero over its whole range: most labels of a large system are not
+// activated, and this spares them the label.
+void Implicacion(const Salida& o, ConjuntoDifuso& c, Registro* registro) {
     Trabajo& t = Espacio();
     const double udMin = o.UniversoDiscurso[0], udMax = o.UniversoDiscurso[1];
-    PilaPuntos<16> pilaConj;
-    double* conj = pilaConj.Reservar(FuzzySets::MaximoPuntosConjunto(c, true), t.PConj);
-    const qsizetype n = FuzzySets::EscribirConjunto(c, conj, true, udMin, udMax);
     const double h = c.GradoActivacion;
+    // The ends of the level line, which bound the cut.
+    const double desde = udMin - 0.001, hasta = udMax + 0.001;
+    PilaPuntos<16> pilaConj;
+    double* conj = nullptr;
+    qsizetype n = 0;
+    auto escribirEtiqueta = [&] {
+        conj = pilaConj.Reservar(FuzzySets::MaximoPuntosConjunto(c, true), t.PConj);
+        n = FuzzySets::EscribirConjunto(c, conj, true, udMin, udMax);
+    };
+    if (registro) {
+        escribirEtiqueta();
+        CopiarPuntos(conj, 2, n, registro->XConj);
+        CopiarPuntos(conj + 1, 2, n, registro->YConj);
+        QList<double> nivel;
+        FuzzySets::PoligonalNivel(h, udMin, udMax, nivel);
+        Arrays::SepararPuntos(nivel, registro->XNivel, registro->YNivel);
+    }
+    if (h <= 0) {
+        c.XImplicacion.resize(4);
+        c.YImplicacion.resize(4);
+        double* x = c.XImplicacion.data();
+        double* y = c.YImplicacion.data();
+        x[0] = desde;
+        x[1] = udMin;
+        x[2] = udMax;
+        x[3] = hasta;
+        y[0] = y[1] = y[2] = y[3] = 0;
+        return;
+    }
+    if (!conj)
+        escribirEtiqueta();
     bool debajo = true;
     for (qsizetype i = 0; i < n; ++i)
         debajo = debajo && !(conj[2 * i + 1] > h);
@@ -516,8 +552,6 @@ void ImplicarActivada(const Salida& o, ConjuntoDifuso& c) {
         CopiarPuntos(conj + 1, 2, n, c.YImplicacion);
         return;
     }
-    // The ends of the level line at that degree, which bound the cut.
-    const double desde = udMin - 0.001, hasta = udMax + 0.001;
     PilaPuntos<34> pilaCorte;
     double* corte = pilaCorte.Reservar(2 * n + 2, t.PCorte);
     PuntosBrutos r{corte, corte + 2 * n + 2};
@@ -548,45 +582,16 @@ void ImplicarEtiqueta(int OpImp, Salida& o, int IdEtiqueta, bool Dibujar, QStrin
                       QString* LblActivacion, QString* LblImplicacion, AreaDibujo* Picture) {
     if (IdEtiqueta < 0 || IdEtiqueta >= o.ConjDifusos.size())
         return;
-    Trabajo& t = Espacio();
     ConjuntoDifuso& c = o.ConjDifusos[IdEtiqueta];
-    // Every implication code is computed as "T-Minimo": the label cut at its degree. At
-    // degree 0 that minimum is the level line itself, zero over the whole range: most labels
-    // of a large system are not activated, and this spares them the label and the sweep.
-    // (A picture shows the label with the ends the sweep gives it, so drawing takes the
-    // sweep.)
-    if (c.GradoActivacion <= 0 && !Dibujar) {
-        // The level line at 0, written in place: its four points are fixed.
-        const double udMin = o.UniversoDiscurso[0], udMax = o.UniversoDiscurso[1];
-        c.XImplicacion.resize(4);
-        c.YImplicacion.resize(4);
-        double* x = c.XImplicacion.data();
-        double* y = c.YImplicacion.data();
-        x[0] = udMin - 0.001;
-        x[1] = udMin;
-        x[2] = udMax;
-        x[3] = udMax + 0.001;
-        y[0] = y[1] = y[2] = y[3] = 0;
-        return;
-    }
+    // Every implication code is computed as "T-Minimo": the label cut at its degree.
     if (!Dibujar) {
-        ImplicarActivada(o, c);
+        Implicacion(o, c, nullptr);
         return;
     }
-    FuzzySets::PoligonalesSalida(o, IdEtiqueta, t.XNivel, t.YNivel, t.XConj, t.YConj);
-    c.XImplicacion.clear();
-    c.YImplicacion.clear();
-    if (TodosMenoresOIguales(t.YConj, c.GradoActivacion)) {
-        Copiar(t.XConj, c.XImplicacion);
-        Copiar(t.YConj, c.YImplicacion);
-    } else {
-        CortarANivel(t.XConj, t.YConj, c.GradoActivacion, t.XNivel.first(), t.XNivel.last(),
-                     c.XImplicacion, c.YImplicacion);
-    }
-    if (!Dibujar)
-        return;
+    Registro registro;
+    Implicacion(o, c, &registro);
     if (Picture)
-        DibujarImplicacion(o, c, t, *Picture);
+        DibujarImplicacion(c, registro, *Picture);
     if (LblEtiqueta)
         *LblEtiqueta = QStringLiteral("<< ETIQ. ") + c.Etiqueta.trimmed() + QStringLiteral(" >>");
     if (LblActivacion)
@@ -740,13 +745,12 @@ void Inferir(Sistema& s) {
 
 namespace {
 
-void DibujarImplicacion(const Salida& o, const ConjuntoDifuso& c, const Trabajo& t,
-                        AreaDibujo& Picture) {
+void DibujarImplicacion(const ConjuntoDifuso& c, const Registro& r, AreaDibujo& Picture) {
     Picture.Limpiar();
-    Graphs::DibujarPoligonal(t.XConj, t.YConj, 0x0000FF, 4, Picture, false, 0, 0); // red
-    const double h = c.GradoActivacion;
-    Graphs::DibujarPoligonal({o.UniversoDiscurso[0], o.UniversoDiscurso[1]}, {h, h}, 0xFF8080, 4,
-                             Picture, false, 0, 0); // light blue
+    Graphs::DibujarPoligonal(r.XConj, r.YConj, 0x0000FF, 4, Picture, false, 0, 0); // red
+    // The plateau of the level line, from its point 1 to its point 2.
+    Graphs::DibujarPoligonal(r.XNivel.mid(1, 2), r.YNivel.mid(1, 2), 0xFF8080, 4, Picture, false,
+                             0, 0); // light blue
     Graphs::DibujarPoligonal(c.XImplicacion, c.YImplicacion, 0x00FFFF, 2, Picture, false, 0,
                              0); // yellow
 }
