@@ -10,70 +10,13 @@
 #include "model/Kernel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 namespace InferEngine {
 
 namespace {
-
-// Names are written without accents: the system files of every version store them so.
-const QList<FilaOperador> kOperadoresTS = {
-    {0, u"Minimo", "TN_MINIMO", false},
-    {1, u"Producto Algebraico", "TN_PRODUCTO", false},
-    {2, u"Producto Drastico", "TN_PRODUCTO_DRASTICO", false},
-    {3, u"Producto Acotado", "TN_PRODUCTO_ACOTADO", true},
-    {4, u"Producto Hamacher", "TN_PRODUCTO_HAMACHER", true},
-    {5, u"T-Familia Yager", "TN_FAMILIA_YAGER", true},
-    {6, u"T-Familia Dubois Prade", "TN_FAMILIA_DUBOIS_PRADE", true},
-    {7, u"T-Familia Frank", "TN_FAMILIA_FRANK", true},
-    {8, u"Producto Einstein", "TN_PRODUCTO_EINSTEIN", false},
-    {10, u"Maximo", "SN_MAXIMO", false},
-    {11, u"Suma Producto", "SN_SUMA_PRODUCTO", false},
-    {12, u"Suma Drastica", "SN_SUMA_DRASTICA", false},
-    {13, u"Suma Acotada", "SN_SUMA_ACOTADA", true},
-    {14, u"S-Familia Sugeno", "SN_FAMILIA_SUGENO", true},
-    {15, u"S-Familia Yager", "SN_FAMILIA_YAGER", true},
-    {16, u"S-Familia Dubois Prade", "SN_FAMILIA_DUBOIS_PRADE", true},
-    {17, u"S-Familia Frank", "SN_FAMILIA_FRANK", true},
-};
-
-// Only 40 computes; the rest are names a system file may carry.
-const QList<FilaOperador> kImplicaciones = {
-    {0, u"S-Diene", "", false},
-    {1, u"S-DuboisPrade", "", false},
-    {2, u"S-Mizumoto", "", false},
-    {10, u"R-Goguen", "", false},
-    {11, u"R-Godel", "", false},
-    {12, u"R-Gaines", "", false},
-    {20, u"RS-Lukasiewicz", "", false},
-    {30, u"QM-EarlyZadeh", "", false},
-    {40, u"T-Minimo", "", false},
-    {41, u"T-Producto Algebraico", "", false},
-    {42, u"T-Producto Acotado", "", false},
-};
-
-const FilaOperador* Buscar(const QList<FilaOperador>& tabla, int codigo) {
-    for (const FilaOperador& f : tabla)
-        if (f.Codigo == codigo)
-            return &f;
-    return nullptr;
-}
-
-int BuscarNombre(const QList<FilaOperador>& tabla, const QString& nombre) {
-    for (const FilaOperador& f : tabla)
-        if (nombre == QStringView(f.Nombre))
-            return f.Codigo;
-    return -1;
-}
-
-QList<int> Codigos(const QList<FilaOperador>& tabla) {
-    QList<int> r;
-    r.reserve(tabla.size());
-    for (const FilaOperador& f : tabla)
-        r.append(f.Codigo);
-    return r;
-}
 
 // The drastic forms are the limits of the Yager families as p falls to 0; a file may carry
 // p <= 0, where the printed formula divides by zero or raises 0 to a negative power.
@@ -103,67 +46,147 @@ double Frank(double x, double y, double p) {
     return std::log(1 + (std::pow(p, x) - 1) * (std::pow(p, y) - 1) / (p - 1)) / std::log(p);
 }
 
-double Calcular(double a, double b, int codigo, double p) {
-    switch (codigo) {
-    case 0:
-        return Menor(a, b);
-    case 1:
-        return a * b;
-    case 2:
-        return ProductoDrastico(a, b);
-    case 3:
-        return Mayor(0, (a + b - 1) * (1 + p) - p * a * b);
-    case 4: {
-        if (a * b == 0)
-            return 0;
-        const double divisor = p + (1 - p) * (a + b - a * b);
-        return divisor == 0 ? 0 : a * b / divisor;
-    }
-    case 5:
-        if (p <= 0)
-            return ProductoDrastico(a, b);
-        return 1 - Menor(1, std::pow(std::pow(1 - a, p) + std::pow(1 - b, p), 1 / p));
-    case 6:
-        if (a * b == 0)
-            return 0;
-        return a * b / Mayor(Mayor(a, b), p);
-    case 7:
-        return Frank(a, b, p);
-    case 8:
-        // Divided by (1 - a) + 1 + (1 - b) as the formula picture shows, not the textbook
-        // 1 + (1 - a)(1 - b).
-        if (a * b == 0)
-            return 0;
-        return a * b / ((1 - a) + 1 + (1 - b));
-    case 10:
-        return Mayor(a, b);
-    case 11:
-        return (a + b) - a * b;
-    case 12:
-        return SumaDrastica(a, b);
-    case 13:
-        return Menor(1, a + b + p * a * b);
-    case 14:
-        // p itself is added, as the formula picture shows.
-        return Menor(1, a + b + p - a * b);
-    case 15:
-        if (p <= 0)
-            return SumaDrastica(a, b);
-        return Menor(1, std::pow(std::pow(a, p) + std::pow(b, p), 1 / p));
-    case 16: {
-        // The quotient itself, not its complement, as the formula picture shows.
-        const double q = (1 - a) * (1 - b);
-        if (q == 0)
-            return 0;
-        return q / Mayor(Mayor(1 - a, 1 - b), p);
-    }
-    case 17:
-        // The logarithm itself, not its complement, as the formula picture shows; at p = 1
-        // the family's limit is (1 - a)(1 - b).
-        return Frank(1 - a, 1 - b, p);
-    default:
+double TMinimo(double a, double b, double) {
+    return Menor(a, b);
+}
+double TProducto(double a, double b, double) {
+    return a * b;
+}
+double TProductoDrastico(double a, double b, double) {
+    return ProductoDrastico(a, b);
+}
+double TProductoAcotado(double a, double b, double p) {
+    return Mayor(0, (a + b - 1) * (1 + p) - p * a * b);
+}
+double TProductoHamacher(double a, double b, double p) {
+    if (a * b == 0)
         return 0;
-    }
+    const double divisor = p + (1 - p) * (a + b - a * b);
+    return divisor == 0 ? 0 : a * b / divisor;
+}
+double TFamiliaYager(double a, double b, double p) {
+    if (p <= 0)
+        return ProductoDrastico(a, b);
+    return 1 - Menor(1, std::pow(std::pow(1 - a, p) + std::pow(1 - b, p), 1 / p));
+}
+double TFamiliaDuboisPrade(double a, double b, double p) {
+    if (a * b == 0)
+        return 0;
+    return a * b / Mayor(Mayor(a, b), p);
+}
+double TFamiliaFrank(double a, double b, double p) {
+    return Frank(a, b, p);
+}
+// Divided by (1 - a) + 1 + (1 - b) as the formula picture shows, not the textbook
+// 1 + (1 - a)(1 - b).
+double TProductoEinstein(double a, double b, double) {
+    if (a * b == 0)
+        return 0;
+    return a * b / ((1 - a) + 1 + (1 - b));
+}
+double SMaximo(double a, double b, double) {
+    return Mayor(a, b);
+}
+double SSumaProducto(double a, double b, double) {
+    return (a + b) - a * b;
+}
+double SSumaDrastica(double a, double b, double) {
+    return SumaDrastica(a, b);
+}
+double SSumaAcotada(double a, double b, double p) {
+    return Menor(1, a + b + p * a * b);
+}
+// p itself is added, as the formula picture shows.
+double SFamiliaSugeno(double a, double b, double p) {
+    return Menor(1, a + b + p - a * b);
+}
+double SFamiliaYager(double a, double b, double p) {
+    if (p <= 0)
+        return SumaDrastica(a, b);
+    return Menor(1, std::pow(std::pow(a, p) + std::pow(b, p), 1 / p));
+}
+// The quotient itself, not its complement, as the formula picture shows.
+double SFamiliaDuboisPrade(double a, double b, double p) {
+    const double q = (1 - a) * (1 - b);
+    if (q == 0)
+        return 0;
+    return q / Mayor(Mayor(1 - a, 1 - b), p);
+}
+// The logarithm itself, not its complement, as the formula picture shows; at p = 1 the
+// family's limit is (1 - a)(1 - b).
+double SFamiliaFrank(double a, double b, double p) {
+    return Frank(1 - a, 1 - b, p);
+}
+
+// Names are written without accents, as the system files store them.
+const QList<FilaOperador> kOperadoresTS = {
+    {0, u"Minimo", "TN_MINIMO", false, TMinimo},
+    {1, u"Producto Algebraico", "TN_PRODUCTO", false, TProducto},
+    {2, u"Producto Drastico", "TN_PRODUCTO_DRASTICO", false, TProductoDrastico},
+    {3, u"Producto Acotado", "TN_PRODUCTO_ACOTADO", true, TProductoAcotado},
+    {4, u"Producto Hamacher", "TN_PRODUCTO_HAMACHER", true, TProductoHamacher},
+    {5, u"T-Familia Yager", "TN_FAMILIA_YAGER", true, TFamiliaYager},
+    {6, u"T-Familia Dubois Prade", "TN_FAMILIA_DUBOIS_PRADE", true, TFamiliaDuboisPrade},
+    {7, u"T-Familia Frank", "TN_FAMILIA_FRANK", true, TFamiliaFrank},
+    {8, u"Producto Einstein", "TN_PRODUCTO_EINSTEIN", false, TProductoEinstein},
+    {10, u"Maximo", "SN_MAXIMO", false, SMaximo},
+    {11, u"Suma Producto", "SN_SUMA_PRODUCTO", false, SSumaProducto},
+    {12, u"Suma Drastica", "SN_SUMA_DRASTICA", false, SSumaDrastica},
+    {13, u"Suma Acotada", "SN_SUMA_ACOTADA", true, SSumaAcotada},
+    {14, u"S-Familia Sugeno", "SN_FAMILIA_SUGENO", true, SFamiliaSugeno},
+    {15, u"S-Familia Yager", "SN_FAMILIA_YAGER", true, SFamiliaYager},
+    {16, u"S-Familia Dubois Prade", "SN_FAMILIA_DUBOIS_PRADE", true, SFamiliaDuboisPrade},
+    {17, u"S-Familia Frank", "SN_FAMILIA_FRANK", true, SFamiliaFrank},
+};
+
+// An implication cuts a polyline rather than combining two degrees, so its rows hold no
+// formula: ImplicarEtiqueta computes every code as "T-Minimo".
+const QList<FilaOperador> kImplicaciones = {
+    {0, u"S-Diene", "", false, nullptr},
+    {1, u"S-DuboisPrade", "", false, nullptr},
+    {2, u"S-Mizumoto", "", false, nullptr},
+    {10, u"R-Goguen", "", false, nullptr},
+    {11, u"R-Godel", "", false, nullptr},
+    {12, u"R-Gaines", "", false, nullptr},
+    {20, u"RS-Lukasiewicz", "", false, nullptr},
+    {30, u"QM-EarlyZadeh", "", false, nullptr},
+    {40, u"T-Minimo", "", false, nullptr},
+    {41, u"T-Producto Algebraico", "", false, nullptr},
+    {42, u"T-Producto Acotado", "", false, nullptr},
+};
+
+const FilaOperador* Buscar(const QList<FilaOperador>& tabla, int codigo) {
+    for (const FilaOperador& f : tabla)
+        if (f.Codigo == codigo)
+            return &f;
+    return nullptr;
+}
+
+// The row of each t-norm / s-norm code, found without a search: the evaluator runs once per
+// term and per rule.
+const FilaOperador* FilaTS(int codigo) {
+    static const auto indice = [] {
+        std::array<const FilaOperador*, 18> r{};
+        for (const FilaOperador& f : kOperadoresTS)
+            r[size_t(f.Codigo)] = &f;
+        return r;
+    }();
+    return codigo >= 0 && codigo < int(indice.size()) ? indice[size_t(codigo)] : nullptr;
+}
+
+int BuscarNombre(const QList<FilaOperador>& tabla, const QString& nombre) {
+    for (const FilaOperador& f : tabla)
+        if (nombre == QStringView(f.Nombre))
+            return f.Codigo;
+    return -1;
+}
+
+QList<int> Codigos(const QList<FilaOperador>& tabla) {
+    QList<int> r;
+    r.reserve(tabla.size());
+    for (const FilaOperador& f : tabla)
+        r.append(f.Codigo);
+    return r;
 }
 
 } // namespace
@@ -223,7 +246,10 @@ double Mayor(double a, double b) {
 }
 
 double OperadorTS(double a, double b, const Operador& Op) {
-    const double r = Calcular(a, b, Op.Codigo, Op.P);
+    const FilaOperador* f = FilaTS(Op.Codigo);
+    if (!f)
+        return 0;
+    const double r = f->Funcion(a, b, Op.P);
     // A parameter outside its printed range may still give an overflow or a value off the
     // unit interval; the inference goes on with a degree.
     if (!std::isfinite(r))

@@ -14,12 +14,14 @@ namespace InferEngine {
 
 // ---- Operator tables -------------------------------------------------------------------
 // One row per operator code: the name the system file stores and every window shows, the
-// formula picture that illustrates it and whether its formula reads the parameter p.
+// formula picture that illustrates it, whether its formula reads the parameter p, and the
+// formula itself on two degrees and p (null for an operator without one).
 struct FilaOperador {
     int Codigo;
     const char16_t* Nombre;
     const char* Formula; // name of the embedded formula picture
     bool UsaP;
+    double (*Funcion)(double a, double b, double p);
 };
 
 // Comparison, AND, OR and aggregation operators (TipoNorma): t-norms 0..8, s-norms 10..17.
