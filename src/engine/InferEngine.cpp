@@ -307,31 +307,103 @@ double Grado(const Entrada& e, int etiqueta, bool negado) {
     return negado ? 1 - p : p;
 }
 
-// Every rule, through the resolved names; each rule's names are checked as it is read. Returns
-// the resolution, valid for the whole rule base afterwards.
-const IndiceNombres::Indice& EvaluarTodas(Sistema& s) {
-    const IndiceNombres::Indice* indice = &IndiceNombres::PrepararVariables(s);
-    // Written through one pointer: indexing the list for writing would check for sharing at
-    // every rule.
-    Regla* reglas = s.Reglas.data();
-    const Sistema& cs = s;
-    for (qsizetype i = 0; i < cs.Reglas.size(); ++i) {
-        const Regla& r = cs.Reglas[i];
-        // A changed rule rebuilds the whole resolution; the variables were checked before, so
-        // the rules already evaluated resolve as they did.
-        if (!IndiceNombres::ReglaVigente(*indice, int(i), r))
-            indice = &IndiceNombres::Reconstruir(cs);
-        const IndiceNombres::Referencia* refs =
-            indice->Antecedentes.constData() + indice->InicioAntecedentes[i];
-        const double g = GradoRegla(cs, r, [&](qsizetype j) {
-            const IndiceNombres::Referencia& ref = refs[j];
-            if (ref.Entrada < 0)
-                return 0.0;
-            return Grado(cs.Entradas[ref.Entrada], ref.Etiqueta, r.Antecedentes[j].OpNot);
-        });
-        reglas[i].GradoActivacion = g;
+// The flat values the compiled rules read and the degrees they give, kept from one
+// evaluation to the next so that their storage is reused. Limpios: every value and every
+// degree is a number other than -0 (see EvaluarTodas).
+struct Activacion {
+    QList<double> Valores, Grados, Etiquetas;
+    bool Limpios = false;
+};
+
+Activacion& EspacioActivacion() {
+    thread_local Activacion a;
+    return a;
+}
+
+// The degrees of the active terms at t .. fin joined in order by f.
+template <class F> inline double Juntar(const double* v, const int* t, const int* fin, F f) {
+    double g = v[*t];
+    for (++t; t < fin; ++t)
+        g = f(g, v[*t]);
+    return g;
+}
+
+inline double JuntarCon(const double* v, const int* t, const int* fin, const Operador& op) {
+    switch (op.Codigo) {
+    case 0:
+        return Juntar(v, t, fin, [](double a, double b) { return a <= b ? a : b; }); // Menor
+    case 10:
+        return Juntar(v, t, fin, [](double a, double b) { return b <= a ? a : b; }); // Mayor
+    default:
+        return Juntar(v, t, fin, [&op](double a, double b) { return OperadorTS(a, b, op); });
     }
-    return *indice;
+}
+
+// Menor and Mayor differ from the processor's minimum and maximum only on a tie of two zeros
+// of opposite sign and on NaN; among values without either, these give the same bits in one
+// instruction each, and the result does not depend on the order of the values.
+inline double MenorLimpio(double a, double b) {
+    return a < b ? a : b;
+}
+inline double MayorLimpio(double a, double b) {
+    return a > b ? a : b;
+}
+
+bool Limpio(double v) {
+    return v == v && !(v == 0 && std::signbit(v));
+}
+
+// Every rule, through the compiled rule base; the degrees are also left in order in
+// EspacioActivacion().Grados. Returns the compilation.
+const IndiceNombres::Indice& EvaluarTodas(Sistema& s) {
+    const IndiceNombres::Indice& indice = IndiceNombres::Preparar(s);
+    Activacion& a = EspacioActivacion();
+    const qsizetype n = indice.NumEtiquetasEntrada;
+    a.Valores.resize(2 * n + 1);
+    double* v = a.Valores.data();
+    bool limpios = true;
+    for (qsizetype i = 0; i < s.Entradas.size(); ++i) {
+        const QList<ConjuntoDifuso>& cd = std::as_const(s.Entradas[i].ConjDifusos);
+        double* p = v + indice.BaseEntrada[i];
+        for (qsizetype k = 0; k < cd.size(); ++k) {
+            p[k] = cd[k].Posibilidad;
+            p[n + k] = 1 - cd[k].Posibilidad;
+            limpios = limpios && Limpio(p[k]) && Limpio(p[n + k]);
+        }
+    }
+    v[2 * n] = 0;
+    const qsizetype reglas = indice.Tipo.size();
+    a.Grados.resize(reglas);
+    double* grados = a.Grados.data();
+    const Operador opAnd = s.MotorInferencia.OpAND, opOr = s.MotorInferencia.OpOR;
+    const unsigned char* tipo = indice.Tipo.constData();
+    const int* inicio = indice.InicioTerminos.constData();
+    const int* terminos = indice.Terminos.constData();
+    auto minmax = [](const Operador& op) { return op.Codigo == 0 || op.Codigo == 10; };
+    // The minimum and maximum of clean values are clean, and so are the degrees 0.
+    a.Limpios = limpios && minmax(opAnd) && minmax(opOr);
+    if (a.Limpios) {
+        const bool andMenor = opAnd.Codigo == 0, orMenor = opOr.Codigo == 0;
+        for (qsizetype r = 0; r < reglas; ++r) {
+            const unsigned char t = tipo[r];
+            const int* b = terminos + inicio[r];
+            const int* e = terminos + inicio[r + 1];
+            grados[r] = t == 0                            ? 0.0
+                        : (t == 1 ? andMenor : orMenor) ? Juntar(v, b, e, MenorLimpio)
+                                                          : Juntar(v, b, e, MayorLimpio);
+        }
+    } else {
+        for (qsizetype r = 0; r < reglas; ++r) {
+            const unsigned char t = tipo[r];
+            grados[r] = t == 0 ? 0.0
+                               : JuntarCon(v, terminos + inicio[r], terminos + inicio[r + 1],
+                                           t == 1 ? opAnd : opOr);
+        }
+    }
+    Regla* escritas = IndiceNombres::ReglasParaGrados(s);
+    for (qsizetype r = 0; r < reglas; ++r)
+        escritas[r].GradoActivacion = grados[r];
+    return indice;
 }
 
 } // namespace
@@ -373,34 +445,58 @@ bool Concluye(const Regla& r) {
     return r.Estado == ER_ACTIVA || r.Estado == ER_SEMIACTIVA;
 }
 
-// Every label of every active output, through a resolution valid for the whole rule base.
-void ActivarTodas(Sistema& s, const IndiceNombres::Indice& indice, const Operador& Op) {
-    const Sistema& cs = s;
+// Every label of every active output, through the compiled rule base; grados holds the
+// degree of every rule in order.
+void ActivarTodas(Sistema& s, const IndiceNombres::Indice& indice, const Operador& Op,
+                  const double* grados) {
+    const int* concluyentes = indice.Concluyentes.constData();
     for (qsizetype o = 0; o < s.Salidas.size(); ++o) {
-        if (cs.Salidas[o].Estado != EV_ACTIVA)
+        if (std::as_const(s.Salidas)[o].Estado != EV_ACTIVA)
             continue;
-        const qsizetype n = cs.Salidas[o].ConjDifusos.size();
+        const qsizetype n = std::as_const(s.Salidas)[o].ConjDifusos.size();
         ConjuntoDifuso* etiquetas = s.Salidas[o].ConjDifusos.data();
         for (qsizetype k = 0; k < n; ++k) {
             const int plana = indice.BaseSalida[o] + int(k);
-            const int fin = indice.InicioConclusiones[plana + 1];
-            bool primero = true;
+            const int* c = concluyentes + indice.InicioConcluyentes[plana];
+            const int* fin = concluyentes + indice.InicioConcluyentes[plana + 1];
             double a = 0;
-            // The terms of one rule are contiguous: the rule counts once when any is active.
-            for (int c = indice.InicioConclusiones[plana]; c < fin;) {
-                const int regla = indice.Conclusiones[c].Regla;
-                const Regla& r = cs.Reglas[regla];
-                bool activa = false;
-                for (; c < fin && indice.Conclusiones[c].Regla == regla; ++c)
-                    activa = activa ||
-                             r.Consecuentes[indice.Conclusiones[c].Termino].Estado == ET_ACTIVO;
-                if (!activa || !Concluye(r))
-                    continue;
-                a = primero ? r.GradoActivacion : Combinar(a, r.GradoActivacion, Op);
-                primero = false;
+            if (c < fin) {
+                a = grados[*c];
+                for (++c; c < fin; ++c)
+                    a = Combinar(a, grados[*c], Op);
             }
             etiquetas[k].GradoActivacion = a;
         }
+    }
+}
+
+// ActivarTodas with "Maximo" on clean degrees (see EvaluarTodas): the largest degree of the
+// rules concluding a label does not depend on their order, so each rule that fires raises
+// the labels it concludes, and a rule with degree 0, nearly every rule of a large base, costs
+// nothing here. A label no rule raises is 0, as the largest of zeros or of no degree at all.
+void ActivarPorReglas(Sistema& s, const IndiceNombres::Indice& indice, Activacion& a) {
+    const qsizetype planas = indice.BaseSalida.isEmpty() ? 0 : indice.BaseSalida.constLast();
+    a.Etiquetas.resize(planas);
+    double* etiquetas = a.Etiquetas.data();
+    std::fill(etiquetas, etiquetas + planas, 0.0);
+    const double* grados = a.Grados.constData();
+    const int* inicio = indice.InicioConcluidas.constData();
+    const int* concluidas = indice.Concluidas.constData();
+    for (qsizetype r = 0; r < a.Grados.size(); ++r) {
+        const double g = grados[r];
+        if (!(g > 0))
+            continue;
+        for (const int* c = concluidas + inicio[r]; c < concluidas + inicio[r + 1]; ++c)
+            etiquetas[*c] = MayorLimpio(etiquetas[*c], g);
+    }
+    for (qsizetype o = 0; o < s.Salidas.size(); ++o) {
+        if (std::as_const(s.Salidas)[o].Estado != EV_ACTIVA)
+            continue;
+        const qsizetype n = std::as_const(s.Salidas)[o].ConjDifusos.size();
+        ConjuntoDifuso* cd = s.Salidas[o].ConjDifusos.data();
+        const double* valores = etiquetas + indice.BaseSalida[o];
+        for (qsizetype k = 0; k < n; ++k)
+            cd[k].GradoActivacion = valores[k];
     }
 }
 
@@ -439,7 +535,12 @@ void ActivarConsecuentes(Sistema& s, const Operador& Op, bool Todas, const QStri
         }
         return;
     }
-    ActivarTodas(s, IndiceNombres::Preparar(s), Op);
+    const IndiceNombres::Indice& indice = IndiceNombres::Preparar(s);
+    Activacion& a = EspacioActivacion();
+    a.Grados.resize(s.Reglas.size());
+    for (qsizetype r = 0; r < s.Reglas.size(); ++r)
+        a.Grados[r] = std::as_const(s.Reglas)[r].GradoActivacion;
+    ActivarTodas(s, indice, Op, a.Grados.constData());
 }
 
 // ---- Implication and aggregation -------------------------------------------------------
@@ -762,7 +863,11 @@ void Agregar(Sistema& s, const Operador& OpAg, bool Todas, int IdSalida) {
 void Inferir(Sistema& s) {
     // The names are resolved once for both phases.
     const IndiceNombres::Indice& indice = EvaluarTodas(s);
-    ActivarTodas(s, indice, Operador{CodigoAgregacionCalculado, 0});
+    Activacion& a = EspacioActivacion();
+    if (a.Limpios)
+        ActivarPorReglas(s, indice, a);
+    else
+        ActivarTodas(s, indice, Operador{CodigoAgregacionCalculado, 0}, a.Grados.constData());
     Implicar(s, s.MotorInferencia.OpImplicacion, true, -1);
     for (qsizetype o = 0; o < s.Salidas.size(); ++o)
         if (s.Salidas[o].Estado == EV_ACTIVA && RequiereAgregacion(s, int(o)))

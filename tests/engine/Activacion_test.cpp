@@ -261,3 +261,35 @@ TEST(Activacion, LasFormasCompletasVenCadaCambioDeNombres) {
         }
     }
 }
+
+// The whole-base forms keep what they compiled from a rule list between evaluations: a copy
+// of the system keeps its own degrees, and an edit of the rules after an evaluation is seen
+// by the next one. The driver's label activation agrees with the label-by-label form.
+TEST(Activacion, CopiasYEdicionesDeLasReglasTrasEvaluar) {
+    Sistema s = Base();
+    s.Reglas = {R({T("A", "X"), T("B", "Y")}, {T("S", "L")}),
+                R({T("A", "Q")}, {T("S", "M"), T("S", "L")}, OP_OR),
+                R({T("B", "Y", true)}, {T("S", "M")})};
+    const Sistema copia = s;
+    InferEngine::Inferir(s);
+    EXPECT_EQ(s.Reglas[0].GradoActivacion, 0.3);
+    EXPECT_EQ(s.Reglas[2].GradoActivacion, 0.7);
+    for (const Regla& r : copia.Reglas)
+        EXPECT_EQ(r.GradoActivacion, 0);
+    EXPECT_EQ(s.Salidas[0].ConjDifusos[0].GradoActivacion, 0.3);
+    EXPECT_EQ(s.Salidas[0].ConjDifusos[1].GradoActivacion, 0.7);
+
+    s.Reglas[2].Antecedentes[0].OpNot = false;
+    s.Reglas[0].Estado = ER_PASIVA;
+    InferEngine::Inferir(s);
+    EXPECT_EQ(s.Reglas[0].GradoActivacion, 0);
+    EXPECT_EQ(s.Reglas[2].GradoActivacion, 0.3);
+    EXPECT_EQ(s.Salidas[0].ConjDifusos[0].GradoActivacion, 0.25);
+    EXPECT_EQ(s.Salidas[0].ConjDifusos[1].GradoActivacion, 0.3);
+    Sistema unaPorUna = s;
+    for (const char* etiqueta : {"L", "M"})
+        InferEngine::ActivarConsecuentes(unaPorUna, kMaximo, false, "S", etiqueta);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(unaPorUna.Salidas[0].ConjDifusos[k].GradoActivacion,
+                  s.Salidas[0].ConjDifusos[k].GradoActivacion);
+}
