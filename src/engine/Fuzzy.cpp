@@ -1,7 +1,7 @@
 #include "engine/Fuzzy.h"
 
 #include "common/Numeros.h"
-#include "engine/CursorPoligonal.h"
+#include "geometry/CursorPoligonal.h"
 #include "engine/InferEngine.h"
 #include "geometry/FuzzySets.h"
 #include "geometry/Graphs.h"

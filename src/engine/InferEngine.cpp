@@ -1,7 +1,7 @@
 #include "engine/InferEngine.h"
 
 #include "common/Numeros.h"
-#include "engine/CursorPoligonal.h"
+#include "geometry/CursorPoligonal.h"
 #include "engine/IndiceNombres.h"
 #include "geometry/Arrays.h"
 #include "geometry/FuzzyOpSets.h"
@@ -746,79 +746,12 @@ bool RequiereAgregacion(const Sistema& s, int IdSalida) {
     return IdSalida >= 0 && IdSalida < s.Salidas.size() && s.Salidas[IdSalida].Concresor < 100;
 }
 
-namespace {
-
-bool TieneLadoVertical(const QList<double>& X, const QList<double>& Y) {
-    const qsizetype n = std::min(X.size(), Y.size());
-    for (qsizetype i = 0; i + 1 < n; ++i)
-        if (X[i] == X[i + 1] && Y[i] != Y[i + 1])
-            return true;
-    return false;
-}
-
-// Pointwise maximum of two polylines of which at least one rises or falls vertically. The
-// sweep of the pointwise maximum keeps strictly increasing abscissas and so turns a vertical
-// side into a slope (a rectangle into a triangle); here a vertical side stays vertical: at
-// each breakpoint the maximum is given as it arrives, at its highest and as it leaves.
-// Elsewhere it keeps what the sweep keeps: the breakpoints of the polyline on top and the
-// crossings.
-void MaximoConVerticales(QList<double>& X1, QList<double>& Y1, QList<double>& X2, QList<double>& Y2,
-                         QList<double>& XR, QList<double>& YR) {
-    XR.clear();
-    YR.clear();
-    if (std::min(X1.size(), Y1.size()) == 0 || std::min(X2.size(), Y2.size()) == 0) {
-        const bool uno = std::min(X1.size(), Y1.size()) > 0;
-        Arrays::CopiarArray(uno ? X1 : X2, XR);
-        Arrays::CopiarArray(uno ? Y1 : Y2, YR);
-        return;
-    }
-    Arrays::IgualarExtremos(X1, Y1, X2, Y2);
-    CursorPoligonal a = CursorPoligonal::Paralela(X1, Y1), b = CursorPoligonal::Paralela(X2, Y2);
-    auto anadir = [&](double x, double y) { Anadir(XR, YR, x, y); };
-    double uAntes = 0, aDespues = 0, bDespues = 0;
-    bool primero = true;
-    while (a.p < a.n || b.p < b.n) {
-        const double u = std::min(a.Siguiente(), b.Siguiente());
-        double aAntes, aTras, aAlto, bAntes, bTras, bAlto;
-        const bool pa = a.En(u, aAntes, aTras, aAlto);
-        const bool pb = b.En(u, bAntes, bTras, bAlto);
-        if (!primero) {
-            const double d0 = aDespues - bDespues, d1 = aAntes - bAntes;
-            if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) {
-                const double t = d0 / (d0 - d1);
-                anadir(uAntes + (u - uAntes) * t, aDespues + (aAntes - aDespues) * t);
-            }
-        }
-        const double vAntes = std::max(aAntes, bAntes), vAlto = std::max(aAlto, bAlto),
-                     vTras = std::max(aTras, bTras);
-        if (vAntes != vAlto || vAlto != vTras) {
-            // The maximum rises or falls vertically here: as it arrives, at its highest and
-            // as it leaves.
-            anadir(u, vAntes);
-            anadir(u, vAlto);
-            anadir(u, vTras);
-        } else if ((pa && aAlto == vAlto) || (pb && bAlto == vAlto)) {
-            // A breakpoint of a polyline on top; the interior points of the one on top over
-            // the other's breakpoints add nothing.
-            anadir(u, vAlto);
-        }
-        aDespues = aTras;
-        bDespues = bTras;
-        uAntes = u;
-        primero = false;
-    }
-}
-
-} // namespace
 
 void AgregarDos(const Operador& OpAg, QList<double>& X1, QList<double>& Y1, QList<double>& X2,
                 QList<double>& Y2, QList<double>& XR, QList<double>& YR) {
     // Every aggregation code is computed as "Maximo".
     Q_UNUSED(OpAg);
-    if (TieneLadoVertical(X1, Y1) || TieneLadoVertical(X2, Y2))
-        MaximoConVerticales(X1, Y1, X2, Y2, XR, YR);
-    else
-        FuzzyOpSets::UnionConjuntos(X1, Y1, X2, Y2, XR, YR);
+    FuzzyOpSets::UnionConjuntos(X1, Y1, X2, Y2, XR, YR);
 }
 
 namespace {

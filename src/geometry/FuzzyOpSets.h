@@ -8,7 +8,9 @@
 namespace FuzzyOpSets {
 
 // XR, YR receive the pointwise minimum of polyline 1 (X1, Y1) and polyline 2 (X2, Y2), with
-// strictly increasing abscissas; what they held is discarded but their storage is reused.
+// strictly increasing abscissas, unless a polyline rises or falls vertically: such a side is
+// kept, as two points at one abscissa. What XR, YR held is discarded but their storage is
+// reused.
 // Both inputs get common end abscissas in place (the smaller start, the larger end), so a
 // caller that must keep them passes copies. A polyline of fewer than two points gives an
 // empty result.

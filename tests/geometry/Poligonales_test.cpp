@@ -212,6 +212,23 @@ TEST(FuzzyOpSets, WorkedExamples) {
     }
 }
 
+// One polyline falls vertically to a plateau at 0.75, the other dips to 0.75 at x = 3 and
+// falls vertically at 4: the minimum keeps both vertical sides, in either order.
+TEST(FuzzyOpSets, MinimumWithVerticalSides) {
+    const Puntos a{{0, 0}, {2, 1}, {2, 0.75}, {4, 0.75}, {5, 0}};
+    const Puntos b{{0, 0}, {2, 1}, {3, 0.75}, {4, 1}, {4, 0}, {5, 0}};
+    for (bool invertido : {false, true}) {
+        Lista X1, Y1, X2, Y2, XR, YR;
+        Dividir(invertido ? b : a, X1, Y1);
+        Dividir(invertido ? a : b, X2, Y2);
+        FuzzyOpSets::InterseccionConjuntos(X1, Y1, X2, Y2, XR, YR);
+        // (3, 0.75): where the dip touches the plateau.
+        EsperarPoligonal(XR, YR,
+                         {{0, 0}, {2, 1}, {2, 0.75}, {3, 0.75}, {4, 0.75}, {4, 0}, {5, 0}},
+                         invertido ? "swapped" : "as given");
+    }
+}
+
 TEST(FuzzyOpSets, InputsKeepTheirAlignedEnds) {
     Lista X1{-0.001, 0, 10, 10.001}, Y1{0, 0.5, 0.5, 0};
     Lista X2{0, 2, 4, 6, 10}, Y2{0, 0, 1, 0, 0};
@@ -286,10 +303,12 @@ public:
             double x = a;
             const int n = N(0, 2);
             for (int k = 0; k < n; ++k) {
-                x += 0.001 + U(0, (b - x) / 2);
+                // One point in three shares the abscissa of the one before: a vertical edge.
+                if (e.isEmpty() || e[e.size() - 2] <= a || N(0, 2) != 0)
+                    x += 0.001 + U(0, (b - x) / 2);
                 if (x < b - 0.001) {
                     e.append(x);
-                    e.append(Rejilla ? 0.5 : U(0.01, 0.99));
+                    e.append(Rejilla ? 0.25 * N(1, 3) : U(0.01, 0.99));
                 }
             }
         }
