@@ -54,6 +54,11 @@ TEST(Defuzzy, MediaMaximosSigueElUltimoPuntoGuardado) {
     // A higher level later replaces the first plateau.
     const Poligonal mayor = P({{0, 0}, {1, 0.5}, {2, 0.5}, {3, 0}, {4, 1}, {6, 1}, {7, 0}});
     EXPECT_DOUBLE_EQ(Defuzzy::MediaMaximos(mayor.x, mayor.y), 5);
+    // A level belongs to the plateau only within 0.05 of it: 0.93 is left out, 0.97 kept.
+    const Poligonal lejos = P({{0, 0}, {1, 1}, {2, 0.93}, {3, 0.93}, {4, 0}});
+    EXPECT_DOUBLE_EQ(Defuzzy::MediaMaximos(lejos.x, lejos.y), 1);
+    const Poligonal cerca = P({{0, 0}, {1, 1}, {2, 0.97}, {3, 0.97}, {4, 0}});
+    EXPECT_DOUBLE_EQ(Defuzzy::MediaMaximos(cerca.x, cerca.y), 2);
 }
 
 TEST(Defuzzy, TablaDeConcresores) {

@@ -464,3 +464,23 @@ TEST(Inferencia, ImplicacionSinDibujoIgualALaDelDibujo) {
             EXPECT_EQ(r.YImplicacion, d.YImplicacion) << que;
         }
 }
+
+// A label with an extended point on its rising side, cut at the point's own height: the
+// implied set passes through the point and keeps the plateau up to the falling side.
+TEST(Inferencia, ImplicacionDeUnaEtiquetaConPuntoExtendido) {
+    ConjuntoDifuso c = Trapecio("E", 2, 5, 6, 8);
+    c.Tipo = CD_TRAPECIO_EXTENDIDO;
+    c.PExtendidos = {3, 0.5};
+    for (bool dibujar : {false, true}) {
+        Salida o = UnaSalida("S", 0, 10, {c});
+        o.ConjDifusos[0].GradoActivacion = 0.5;
+        AreaDibujoRegistro area;
+        InferEngine::ImplicarEtiqueta(40, o, 0, dibujar, nullptr, nullptr, nullptr, &area);
+        const ConjuntoDifuso& r = o.ConjDifusos[0];
+        const qsizetype k = r.XImplicacion.indexOf(3.0);
+        ASSERT_GE(k, 0) << dibujar;
+        EXPECT_EQ(r.YImplicacion[k], 0.5);
+        EXPECT_NEAR(Defuzzy::AreaPoligonal(r.XImplicacion, r.YImplicacion), 2.5, 1e-12);
+        EXPECT_EQ(Valor(r.XImplicacion, r.YImplicacion, 7), 0.5);
+    }
+}
