@@ -101,7 +101,7 @@ double CentroGravedad(const QList<double>& X, const QList<double>& Y) {
 
 // Mean of the points of maximum criterion. Points within 0.05 of the last kept point belong
 // to the same level; a drop below it followed by a return opens a new plateau of that level.
-// The mean divides by twice the number of plateaus, as the method has always done.
+// The mean divides by twice the number of plateaus, the rule the method states (ΣX / 2c).
 double MediaMaximos(const QList<double>& X, const QList<double>& Y) {
     const qsizetype n = Puntos(X, Y);
     if (n == 0)

@@ -97,8 +97,10 @@ void CortarANivel(const QList<double>& X, const QList<double>& Y, double h, doub
                   double Hasta, QList<double>& XR, QList<double>& YR);
 
 // Implied set of label IdEtiqueta of the output: the label extended over the universe, cut at
-// its GradoActivacion. With Dibujar and a picture, draws the label, the level and the implied
-// set and sets the captions that are given.
+// its GradoActivacion (at degree 0, the level line at 0). Evaluation, windows and pictures
+// all compute it this one way; with Dibujar the label and the level line the computation used
+// are kept and drawn with the implied set (when a picture is given), and the captions that
+// are given are set. Drawing never changes the implied set.
 void ImplicarEtiqueta(int OpImp, Salida& o, int IdEtiqueta, bool Dibujar = false,
                       QString* LblEtiqueta = nullptr, QString* LblActivacion = nullptr,
                       QString* LblImplicacion = nullptr, AreaDibujo* Picture = nullptr);
