@@ -1,8 +1,8 @@
 #include "engine/Fuzzy.h"
 
 #include "common/Numeros.h"
-#include "geometry/CursorPoligonal.h"
 #include "engine/InferEngine.h"
+#include "geometry/CursorPoligonal.h"
 #include "geometry/FuzzySets.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
@@ -186,9 +186,9 @@ double GradoPosibilidad(const Operador& OpComparacion, const Entrada& e, int IdV
     t.XR.clear();
     t.YR.clear();
     Minimo registro{t.XR, t.YR};
-    const double posibilidad =
-        Altura(CursorPoligonal::Paralela(t.XDif, t.YDif), CursorPoligonal::Paralela(t.XConj, t.YConj),
-               &xMaximo, dibujar ? &registro : nullptr);
+    const double posibilidad = Altura(CursorPoligonal::Paralela(t.XDif, t.YDif),
+                                      CursorPoligonal::Paralela(t.XConj, t.YConj), &xMaximo,
+                                      dibujar ? &registro : nullptr);
     if (dibujar)
         DibujarComparacion(e, IdValor, t, xMaximo, posibilidad, *Picture);
     return posibilidad;

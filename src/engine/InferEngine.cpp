@@ -1,9 +1,9 @@
 #include "engine/InferEngine.h"
 
 #include "common/Numeros.h"
-#include "geometry/CursorPoligonal.h"
 #include "engine/IndiceNombres.h"
 #include "geometry/Arrays.h"
+#include "geometry/CursorPoligonal.h"
 #include "geometry/FuzzyOpSets.h"
 #include "geometry/FuzzySets.h"
 #include "geometry/Graphs.h"
@@ -388,9 +388,9 @@ const IndiceNombres::Indice& EvaluarTodas(Sistema& s) {
             const unsigned char t = tipo[r];
             const int* b = terminos + inicio[r];
             const int* e = terminos + inicio[r + 1];
-            grados[r] = t == 0                            ? 0.0
+            grados[r] = t == 0                          ? 0.0
                         : (t == 1 ? andMenor : orMenor) ? Juntar(v, b, e, MenorLimpio)
-                                                          : Juntar(v, b, e, MayorLimpio);
+                                                        : Juntar(v, b, e, MayorLimpio);
         }
     } else {
         for (qsizetype r = 0; r < reglas; ++r) {
@@ -746,7 +746,6 @@ bool RequiereAgregacion(const Sistema& s, int IdSalida) {
     return IdSalida >= 0 && IdSalida < s.Salidas.size() && s.Salidas[IdSalida].Concresor < 100;
 }
 
-
 void AgregarDos(const Operador& OpAg, QList<double>& X1, QList<double>& Y1, QList<double>& X2,
                 QList<double>& Y2, QList<double>& XR, QList<double>& YR) {
     // Every aggregation code is computed as "Maximo".
@@ -813,8 +812,8 @@ void DibujarImplicacion(const ConjuntoDifuso& c, const Registro& r, AreaDibujo& 
     Picture.Limpiar();
     Graphs::DibujarPoligonal(r.XConj, r.YConj, 0x0000FF, 4, Picture, false, 0, 0); // red
     // The plateau of the level line, from its point 1 to its point 2.
-    Graphs::DibujarPoligonal(r.XNivel.mid(1, 2), r.YNivel.mid(1, 2), 0xFF8080, 4, Picture, false,
-                             0, 0); // light blue
+    Graphs::DibujarPoligonal(r.XNivel.mid(1, 2), r.YNivel.mid(1, 2), 0xFF8080, 4, Picture, false, 0,
+                             0); // light blue
     Graphs::DibujarPoligonal(c.XImplicacion, c.YImplicacion, 0x00FFFF, 2, Picture, false, 0,
                              0); // yellow
 }

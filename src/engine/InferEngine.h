@@ -89,10 +89,9 @@ bool TodosMenoresOIguales(const QList<double>& Valores, double x);
 
 // XR, YR become the polyline X, Y cut at the level h over [Desde, Hasta]: (Desde, 0), the
 // points of X, Y at or below h (its end points included, as aligning the ends keeps them) and
-// the points where its segments cross h, vertical ones included, then (Hasta, 0). X, Y start and end at 0 within [Desde, Hasta]. This is
-// the pointwise minimum with the level line; unlike a general minimum it keeps vertical
-// edges (the sides of interval and singleton labels, the universe ends of L and Gamma
-// labels), whose points a minimum with strictly increasing abscissas would lose.
+// the points where its segments cross h, vertical ones included, then (Hasta, 0). X, Y start
+// and end at 0 within [Desde, Hasta]. This is the pointwise minimum with the level line,
+// written straight from the label: one pass, and the label's vertical sides stay vertical.
 void CortarANivel(const QList<double>& X, const QList<double>& Y, double h, double Desde,
                   double Hasta, QList<double>& XR, QList<double>& YR);
 

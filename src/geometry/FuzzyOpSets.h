@@ -17,8 +17,8 @@ namespace FuzzyOpSets {
 void InterseccionConjuntos(QList<double>& X1, QList<double>& Y1, QList<double>& X2,
                            QList<double>& Y2, QList<double>& XR, QList<double>& YR);
 
-// The same for the pointwise maximum, vertical sides included. When one polyline has fewer than two points the result
-// is the other one (empty when neither has two).
+// The same for the pointwise maximum, vertical sides included. When one polyline has fewer than two
+// points the result is the other one (empty when neither has two).
 void UnionConjuntos(QList<double>& X1, QList<double>& Y1, QList<double>& X2, QList<double>& Y2,
                     QList<double>& XR, QList<double>& YR);
 

@@ -90,8 +90,8 @@ Sistema Controlador(int opAnd) {
         return r;
     };
     for (int i = 0; i < 4; ++i) {
-        s.Entradas.append(UnaEntrada(QByteArray("E").append(char('0' + i)).constData(), 0, 100,
-                                     0, etiquetas(5), {-4, -1, 1, 4}));
+        s.Entradas.append(UnaEntrada(QByteArray("E").append(char('0' + i)).constData(), 0, 100, 0,
+                                     etiquetas(5), {-4, -1, 1, 4}));
     }
     const int concresores[] = {0, 11, 110};
     for (int o = 0; o < 3; ++o)

@@ -223,8 +223,7 @@ TEST(FuzzyOpSets, MinimumWithVerticalSides) {
         Dividir(invertido ? a : b, X2, Y2);
         FuzzyOpSets::InterseccionConjuntos(X1, Y1, X2, Y2, XR, YR);
         // (3, 0.75): where the dip touches the plateau.
-        EsperarPoligonal(XR, YR,
-                         {{0, 0}, {2, 1}, {2, 0.75}, {3, 0.75}, {4, 0.75}, {4, 0}, {5, 0}},
+        EsperarPoligonal(XR, YR, {{0, 0}, {2, 1}, {2, 0.75}, {3, 0.75}, {4, 0.75}, {4, 0}, {5, 0}},
                          invertido ? "swapped" : "as given");
     }
 }
