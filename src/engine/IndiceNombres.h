@@ -12,6 +12,9 @@
 // detaches the system's list from the copy, and the next evaluation sees a different list and
 // compiles again. The names of the variables and labels, which fuzzification writes next to,
 // are held as copies and compared by identity (a changed name is a different string object).
+// As with any shared copy of a Qt list, a reference into the rule list taken before an
+// evaluation and written through after it bypasses the detach: callers take such references
+// afresh after evaluating.
 
 #include "model/Registros.h"
 
