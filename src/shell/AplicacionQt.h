@@ -11,6 +11,7 @@ class FrmInicializacion;
 class FrmMdi;
 class VentanasVariablesQt;
 class VentanasCalculoQt;
+class VentanasEditoresQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<FrmMdi> principal;
     // The parts of the window interface that the other modules implement.
     std::unique_ptr<VentanasCalculoQt> calculo;
+    std::unique_ptr<VentanasEditoresQt> editores;
     // The variable windows' part, in the frame's area.
     std::unique_ptr<VentanasVariablesQt> variables;
     int cursores = 0;
