@@ -4,6 +4,7 @@
 #include "common/PlataformaQt.h"
 #include "common/Plataforma.h"
 #include "rules/VentanasReglasQt.h"
+#include "editors/VentanasEditoresQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
@@ -58,6 +59,7 @@ QString AplicacionQt::CrearPrincipal() {
     variables = std::make_unique<VentanasVariablesQt>(principal->Area());
     calculo = std::make_unique<VentanasCalculoQt>();
     reglas = std::make_unique<VentanasReglasQt>(principal->Area());
+    editores = std::make_unique<VentanasEditoresQt>();
     return principal->windowTitle();
 }
 
@@ -107,6 +109,7 @@ void AplicacionQt::Terminar() {
     inicializacion.reset();
     reglas.reset();
     calculo.reset();
+    editores.reset();
     variables.reset();
     principal.reset();
 }

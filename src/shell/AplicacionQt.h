@@ -12,6 +12,7 @@ class FrmMdi;
 class VentanasVariablesQt;
 class VentanasCalculoQt;
 class VentanasReglasQt;
+class VentanasEditoresQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<FrmMdi> principal;
     // The parts of the window interface that the other modules implement.
     std::unique_ptr<VentanasCalculoQt> calculo;
+    std::unique_ptr<VentanasEditoresQt> editores;
     // The variable windows' part, in the frame's area.
     std::unique_ptr<VentanasVariablesQt> variables;
     // The rules window's part, in the frame's area.
