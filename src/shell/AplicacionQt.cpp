@@ -4,6 +4,7 @@
 #include "common/PlataformaQt.h"
 #include "common/Plataforma.h"
 #include "rules/VentanasReglasQt.h"
+#include "editors/VentanasEditoresQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
@@ -58,8 +59,10 @@ QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
     variables = std::make_unique<VentanasVariablesQt>(principal->Area());
     calculo = std::make_unique<VentanasCalculoQt>();
-    secuencias = std::make_unique<VentanasSecuenciasQt>();
     reglas = std::make_unique<VentanasReglasQt>(principal->Area());
+    editores = std::make_unique<VentanasEditoresQt>();
+    // After the editors: each module's sequence window is created after its editor.
+    secuencias = std::make_unique<VentanasSecuenciasQt>();
     return principal->windowTitle();
 }
 
@@ -107,9 +110,10 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
-    reglas.reset();
     secuencias.reset();
+    reglas.reset();
     calculo.reset();
+    editores.reset();
     variables.reset();
     principal.reset();
 }

@@ -13,6 +13,7 @@ class VentanasVariablesQt;
 class VentanasCalculoQt;
 class VentanasSecuenciasQt;
 class VentanasReglasQt;
+class VentanasEditoresQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -41,6 +42,7 @@ private:
     // The parts of the window interface that the other modules implement.
     std::unique_ptr<VentanasCalculoQt> calculo;
     std::unique_ptr<VentanasSecuenciasQt> secuencias;
+    std::unique_ptr<VentanasEditoresQt> editores;
     // The variable windows' part, in the frame's area.
     std::unique_ptr<VentanasVariablesQt> variables;
     // The rules window's part, in the frame's area.
