@@ -30,7 +30,13 @@ struct Caja {
 class Pestana {
 public:
     // Tipo: 0 the input editor, 1 the output editor. The system is the one the editor edits.
-    Pestana(Sistema& s, int Tipo, Vista& vista) : sistema(s), tipo(Tipo), vista(vista) {}
+    // The editor may keep the two change flags itself (they are its private state); without
+    // them the tab keeps its own.
+    Pestana(Sistema& s, int Tipo, Vista& vista, bool* CambioNombreEditor = nullptr,
+            bool* CambioDatosEditor = nullptr)
+        : CambioNombre(CambioNombreEditor ? *CambioNombreEditor : propioNombre),
+          CambioDatos(CambioDatosEditor ? *CambioDatosEditor : propioDatos), sistema(s), tipo(Tipo),
+          vista(vista) {}
 
     int Tipo() const { return tipo; }
 
@@ -60,9 +66,14 @@ public:
     QString AplicarMinimo(int Id, const QString& Texto);
     QString AplicarMaximo(int Id, const QString& Texto);
 
+private:
+    bool propioNombre = false;
+    bool propioDatos = false;
+
+public:
     // Whether the name box or the other three were edited since their last check.
-    bool CambioNombre = false;
-    bool CambioDatos = false;
+    bool& CambioNombre;
+    bool& CambioDatos;
 
 private:
     Sistema& sistema;

@@ -28,6 +28,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class UpDownWidget;
+class PestanaGeneralQt;
 
 // The controls of one point group (the fuzzifier's or the fuzzy set's).
 struct GrupoPuntos {
@@ -145,6 +146,9 @@ public:
     // Whether the edited variable exists.
     bool VariableValida() const;
 
+    // The general tab's handlers (state, texts, universe), wired by ConectarGenerales.
+    PestanaGeneralQt* General = nullptr;
+
 public Q_SLOTS:
     void Form_Activate();
     void Tab_Click(int Indice);
@@ -157,6 +161,7 @@ protected:
     void Construir();
     virtual QWidget* ConstruirSegunda(QFrame* Marco) = 0;
     virtual void InicializarSegunda() = 0;
+    void ConectarGenerales();
     // The point group's controls, named with the suffix ("D" or "CD").
     GrupoPuntos ConstruirGrupoPuntos(QWidget* padre, const QString& Sufijo,
                                      const QString& SufijoCoord);

@@ -1,5 +1,6 @@
 #include "editors/FrmSalidaModificar.h"
 
+#include "editors/PestanaConcresorQt.h"
 #include "engine/Defuzzy.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
@@ -14,6 +15,9 @@
 FrmSalidaModificar::FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* parent)
     : FrmModificarVariable(CLASE_SALIDA, Ventanas, parent) {
     Construir();
+    // Wired once the list is filled, so filling it asks nothing.
+    Concresor = new PestanaConcresorQt(LstTConcresores, PBoxEquation, LblCom, BotInf,
+                                       Kernel::SistemaActual, [this] { return IdSalida; });
 }
 
 QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {
@@ -65,12 +69,6 @@ QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {
 
 void FrmSalidaModificar::CargarConcresor() {
     HabilitarMarco(1);
-    if (!VariableValida())
-        return;
-    const QString nombre =
-        Defuzzy::NombreConcresor(Kernel::SistemaActual.Salidas[IdSalida].Concresor);
-    for (int i = 0; i < LstTConcresores->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* it = LstTConcresores->topLevelItem(i);
-        it->setCheckState(0, it->text(0) == nombre ? Qt::Checked : Qt::Unchecked);
-    }
+    if (VariableValida() && Concresor)
+        Concresor->CargarConcresor();
 }

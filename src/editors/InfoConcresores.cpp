@@ -1,5 +1,6 @@
 #include "editors/InfoConcresores.h"
 
+#include "editors/DisenoEditor.h"
 #include "engine/Defuzzy.h"
 
 #include <QStringList>
@@ -19,7 +20,7 @@ const char16_t* const kComun =
     u"Método basado directamente en los conjuntos difusos previos a la fase de agregación y sus "
     u"características (G: MoM (PMC), S: ÁREA, W: CoG, H: ALTURA).";
 
-// In the order of the list, then the codes that have only a description.
+// The methods with a picture, then the codes that have only a description.
 constexpr Fila kFilas[] = {
     {0, u"COG",
      u"Cálculo del centro de gravedad sobre el conjunto difuso resultante de la fase de "
@@ -56,7 +57,6 @@ constexpr Fila kFilas[] = {
     {20, u"", u"Centro de Área (CoA).", false},
     {21, u"", u"CoA de valores importantes.", false},
 };
-constexpr int kEnLista = 12;
 
 const Fila* Buscar(int Codigo) {
     for (const Fila& f : kFilas)
@@ -68,12 +68,8 @@ const Fila* Buscar(int Codigo) {
 } // namespace
 
 const QList<int>& CodigosLista() {
-    static const QList<int> codigos = [] {
-        QList<int> r;
-        for (int i = 0; i < kEnLista; ++i)
-            r << kFilas[i].Codigo;
-        return r;
-    }();
+    // The editor's own list of offered codes: one table, here and in the window.
+    static const QList<int> codigos = ListasEditor::CodigosConcresor();
     return codigos;
 }
 

@@ -9,7 +9,7 @@
 
 namespace InfoConcresores {
 
-// The codes the list offers, in its order.
+// The codes the list offers, in its order (ListasEditor::CodigosConcresor).
 const QList<int>& CodigosLista();
 // Their display names, in the same order.
 QStringList NombresLista();

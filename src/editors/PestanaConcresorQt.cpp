@@ -26,6 +26,9 @@ PestanaConcresorQt::PestanaConcresorQt(QTreeWidget* LstTConcresores, QLabel* PBo
     : QObject(LstTConcresores), lista(LstTConcresores), imagen(PBoxEquation), comentario(LblCom),
       botInf(BotInf), sistema(Sistema), idSalida(std::move(IdSalida)) {
     imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The area shows the formula band at the top left of the picture, whatever its size: the
+    // picture does not widen the window.
+    imagen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     comentario->setTextFormat(Qt::PlainText);
     comentario->setWordWrap(true);
     // A click on a tick box changes the tick and then reports the click: the tick decides, and

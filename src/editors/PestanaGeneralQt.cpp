@@ -127,10 +127,10 @@ void PestanaGeneralQt::MostrarEstado(int Estado) {
     c.OBotPasivar->setText(QStringLiteral("Inactiva"));
     // Setting an option from here raises no click: only the user's clicks ask.
     (activa ? c.OBotActivar : c.OBotPasivar)->setChecked(true);
-    if (c.LblEstado) {
-        const int lado = qMax(16, qMin(c.LblEstado->width(), c.LblEstado->height()));
-        c.LblEstado->setPixmap(
-            Recursos::Imagen(activa ? QStringLiteral("Activa") : QStringLiteral("Pasiva"), lado));
+    if (c.ImgEstado) {
+        const QString clave = activa ? QStringLiteral("Activa") : QStringLiteral("Pasiva");
+        c.ImgEstado->setPixmap(Recursos::Imagen(clave, 16));
+        c.ImgEstado->setProperty("clave", clave);
     }
 }
 
@@ -198,8 +198,12 @@ void PestanaGeneralQt::MostrarValorReescalado(double Antes) {
     // The current value follows the universe, and the box shows where it went; a bound put
     // back leaves the box as the user left it.
     const double ahora = ValorActual();
-    if (c.TxtVCrisp && ahora != Antes)
+    if (c.TxtVCrisp && ahora != Antes) {
         PonerTexto(c.TxtVCrisp, Numeros::General(ahora));
+        // What the box shows now is the record's value, not one the user typed.
+        if (editor.CambioVCrisp)
+            *editor.CambioVCrisp = false;
+    }
 }
 
 void PestanaGeneralQt::Paso(QLineEdit* Caja, int Signo, bool Minimo) {
@@ -215,4 +219,6 @@ void PestanaGeneralQt::Paso(QLineEdit* Caja, int Signo, bool Minimo) {
 
 void PestanaGeneralQt::OBotModo_Click() {
     FrmMsgVariacionUDiscurso::Mostrar(ventanas.Propietario());
+    if (editor.EventosActivos)
+        *editor.EventosActivos = true;
 }

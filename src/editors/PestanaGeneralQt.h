@@ -27,7 +27,7 @@ public:
         QWidget* TxtObservaciones = nullptr; // a single- or multi-line text box
         QRadioButton* OBotActivar = nullptr;
         QRadioButton* OBotPasivar = nullptr;
-        QLabel* LblEstado = nullptr;
+        QLabel* ImgEstado = nullptr; // the state's picture
         QLineEdit* TxtMin = nullptr;
         QLineEdit* TxtMax = nullptr;
         QLabel* LblFIncrementoUD = nullptr;
@@ -45,6 +45,13 @@ public:
         std::function<bool(int NImplicacion)> ConfirmarImplicacion;
         // Reloads the general tab from the record.
         std::function<void()> CargarDatosGenerales;
+        // The editor's own flags, when it keeps them (the tab keeps its own otherwise):
+        // the name or the other texts typed, the current value typed, the state options'
+        // guard.
+        bool* CambioNombre = nullptr;
+        bool* CambioDatos = nullptr;
+        bool* CambioVCrisp = nullptr;
+        bool* EventosActivos = nullptr;
     };
 
     PestanaGeneralQt(const Controles& Controles, Sistema& Sistema, int Tipo, Editor Editor,

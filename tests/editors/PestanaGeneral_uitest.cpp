@@ -43,7 +43,7 @@ protected:
         c.TxtObservaciones = Caja<QPlainTextEdit>(capa, "TxtObservaciones");
         c.OBotActivar = Caja<QRadioButton>(capa, "OBotActivar");
         c.OBotPasivar = Caja<QRadioButton>(capa, "OBotPasivar");
-        c.LblEstado = Caja<QLabel>(capa, "LblEstado");
+        c.ImgEstado = Caja<QLabel>(capa, "ImgEstado");
         c.TxtMin = Caja<QLineEdit>(capa, "TxtMin");
         c.TxtMax = Caja<QLineEdit>(capa, "TxtMax");
         c.LblFIncrementoUD = Caja<QLabel>(capa, "LblFIncrementoUD");
@@ -167,8 +167,7 @@ TEST_F(PestanaGeneralTest, EstadoRechazadoVuelveALaOpcionGuardada) {
     c.OBotPasivar->click();
     EXPECT_TRUE(c.OBotPasivar->isChecked());
     EXPECT_EQ(s.Entradas[0].Estado, EV_PASIVA);
-    EXPECT_EQ(c.LblEstado->pixmap().toImage(),
-              Recursos::Imagen("Pasiva", c.LblEstado->pixmap().width()).toImage());
+    EXPECT_EQ(c.ImgEstado->pixmap().toImage(), Recursos::Imagen("Pasiva", 16).toImage());
 }
 
 TEST_F(PestanaGeneralTest, UniversoPorTecladoYFlechas) {
