@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -18,6 +19,17 @@ FrmSalidaModificar::FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* pare
     // Wired once the list is filled, so filling it asks nothing.
     Concresor = new PestanaConcresorQt(LstTConcresores, PBoxEquation, LblCom, BotInf,
                                        Kernel::SistemaActual, [this] { return IdSalida; });
+    // The defuzzifier tab needs more width than the general design gives: its page is hidden
+    // behind the first one, so its layouts are told by hand.
+    for (QWidget* w = LstTConcresores; w; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (w->layout()) {
+            w->layout()->invalidate();
+            w->layout()->activate();
+        }
+    }
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSize()));
 }
 
 QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {

@@ -8,7 +8,9 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -29,6 +31,18 @@ PestanaConcresorQt::PestanaConcresorQt(QTreeWidget* LstTConcresores, QLabel* PBo
     // The area shows the formula band at the top left of the picture, whatever its size: the
     // picture does not widen the window.
     imagen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    imagen->installEventFilter(this);
+    // Every method's name whole, beside its tick and icon.
+    int ancho = 0;
+    for (int k = 0; k < lista->topLevelItemCount(); ++k)
+        ancho =
+            qMax(ancho, lista->fontMetrics().horizontalAdvance(lista->topLevelItem(k)->text(0)));
+    QStyle* estilo = lista->style();
+    lista->setMinimumWidth(ancho + 16 + estilo->pixelMetric(QStyle::PM_IndicatorWidth) +
+                           estilo->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                           2 * lista->frameWidth() + 40);
+    // Room for the formula and its line of symbols at a readable size.
+    imagen->setMinimumWidth(440);
     comentario->setTextFormat(Qt::PlainText);
     comentario->setWordWrap(true);
     // A click on a tick box changes the tick and then reports the click: the tick decides, and
@@ -63,6 +77,20 @@ void PestanaConcresorQt::LlenarLista(QTreeWidget* Lista) {
 }
 
 bool PestanaConcresorQt::eventFilter(QObject* Objeto, QEvent* Evento) {
+    if (Objeto == imagen && Evento->type() == QEvent::Paint) {
+        // A picture wider than the area is drawn to its width, so the formula and its line of
+        // symbols show whole; the picture itself stays as loaded.
+        const QPixmap p = imagen->pixmap();
+        QPainter pintor(imagen);
+        pintor.fillRect(imagen->rect(), QColor(192, 192, 192));
+        if (!p.isNull()) {
+            pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+            const double escala = qMin(1.0, double(imagen->width()) / p.width());
+            pintor.drawPixmap(QRectF(0, 0, p.width() * escala, p.height() * escala), p,
+                              QRectF(p.rect()));
+        }
+        return true;
+    }
     if (Evento->type() == QEvent::MouseButtonPress)
         marcadoPorClic = nullptr;
     return QObject::eventFilter(Objeto, Evento);
