@@ -1,6 +1,7 @@
 #include "editors/PestanaGeneralQt.h"
 
 #include "common/Numeros.h"
+#include "common/Textos.h"
 #include "editors/EdicionUniverso.h"
 #include "editors/FrmMsgVariacionUDiscurso.h"
 #include "resources/Recursos.h"
@@ -147,6 +148,8 @@ void PestanaGeneralQt::OBotPasivar_Click() {
 }
 
 void PestanaGeneralQt::TxtNombre_Comprobar() {
+    // The box shows the proper case before anything is asked.
+    PonerTexto(c.TxtNombre, Textos::NombrePropio(c.TxtNombre->text()));
     const DatosGenerales::Caja caja = datos.ComprobarNombre(editor.Id(), c.TxtNombre->text());
     PonerTexto(c.TxtNombre, caja.Texto);
     if (caja.Seleccionar)
@@ -154,6 +157,7 @@ void PestanaGeneralQt::TxtNombre_Comprobar() {
 }
 
 void PestanaGeneralQt::TxtSUnid_Comprobar() {
+    PonerTexto(c.TxtSUnid, Textos::NombrePropio(c.TxtSUnid->text()));
     PonerTexto(c.TxtSUnid, datos.ComprobarUnidades(editor.Id(), c.TxtSUnid->text()));
 }
 
