@@ -58,8 +58,8 @@ FrmEliminarEoS::FrmEliminarEoS(QWidget* parent) : QDialog(parent) {
 
     setWindowTitle(entrada ? QStringLiteral(" Eliminar Variable de Entrada")
                            : QStringLiteral(" Eliminar Variable de Salida"));
-    setWindowIcon(
-        Recursos::Icono(entrada ? QStringLiteral("ELIMINARE") : QStringLiteral("ELIMINARS")));
+    setWindowIcon(Recursos::Icono(entrada ? QStringLiteral("ELIMINAR_ENTRADA")
+                                          : QStringLiteral("ELIMINAR_SALIDA")));
     const int n = entrada ? int(s.Entradas.size()) : int(s.Salidas.size());
     for (int i = 0; i < n; ++i)
         LstVariables->addItem(

@@ -10,6 +10,7 @@
 #include "model/Outputs.h"
 #include "model/Rules.h"
 #include "model/SistemaPrueba.h"
+#include "resources/Recursos.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
@@ -82,6 +83,7 @@ TEST_F(ComandosVariables, NuevaEntradaVaciaConElNombreTecleadoAbreSuVentana) {
         auto* d = qobject_cast<FrmNuevaEoS*>(w);
         ASSERT_NE(d, nullptr);
         titulo = d->windowTitle();
+        EXPECT_EQ(d->windowIcon().cacheKey(), Recursos::Icono("NUEVA_ENTRADA").cacheKey());
         propuesto = d->TxtNombre->text();
         copiaActiva = d->OBotOtraVble->isEnabled();
         EXPECT_TRUE(d->OBotVacia->isChecked());
@@ -201,6 +203,7 @@ TEST_F(ComandosVariables, BorrarConVentanasAbiertasYRestaurarDesdeLaOrden) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->parentWidget(), nullptr);
         titulo = d->windowTitle();
+        EXPECT_EQ(d->windowIcon().cacheKey(), Recursos::Icono("ELIMINAR_ENTRADA").cacheKey());
         advertencia = FrmEliminarEoS::TextoAdvertencia;
         for (int i = 0; i < d->LstVariables->count(); ++i)
             lineas << d->LstVariables->item(i)->text();
