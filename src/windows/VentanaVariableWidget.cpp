@@ -8,6 +8,7 @@
 #include "windows/ArbolVariable.h"
 
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -172,8 +173,12 @@ void VentanaVariableWidget::CargarArbolDatos() {
         if (!raiz)
             raiz = item;
     }
-    if (raiz)
+    if (raiz) {
         raiz->setExpanded(true);
+        // A current node, not selected: the tree taking the focus then clicks nothing.
+        ArbolDatos->selectionModel()->setCurrentIndex(ArbolDatos->indexFromItem(raiz),
+                                                      QItemSelectionModel::NoUpdate);
+    }
     reconstruyendo = false;
 }
 

@@ -11,6 +11,8 @@
 #include "windows/ManagementWindows.h"
 #include "windows/VentanasVariablesQt.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -136,6 +138,10 @@ TEST_F(VentanasVariable, LaVentanaDeEntradaMuestraSuArbolSusDibujosYSuPosicion) 
     EXPECT_EQ(marco->windowTitle(), " nivel - Variable de Entrada [1]");
     EXPECT_EQ(f->BotModParametros->text(), " Modificar Parámetros");
     EXPECT_EQ(f->TextoPosicion(), "1 / 2");
+    EXPECT_EQ(f->TextoAyuda(), "Seleccione el parámetro a modificar.");
+    // The tree taking the focus is no click on a node: the help line stays.
+    QFocusEvent foco(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f->ArbolDatos, &foco);
     EXPECT_EQ(f->TextoAyuda(), "Seleccione el parámetro a modificar.");
     EXPECT_EQ(f->StaBarEntradas->objectName(), "StaBarEntradas");
 
