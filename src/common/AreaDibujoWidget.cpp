@@ -107,6 +107,15 @@ void AreaDibujoWidget::ColocarRotulos(EtiquetaValorWidget* Cabecera,
     OrganizarRotulos();
 }
 
+EtiquetaValorWidget* AreaDibujoWidget::NuevoRotulo(const QString& Nombre) {
+    auto* l = new EtiquetaValorWidget(this);
+    l->setObjectName(Nombre);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
 void AreaDibujoWidget::OrganizarRotulos() {
     const int W = width(), H = height();
     if (Cabecera_ && Cabecera_->parentWidget() == this) {

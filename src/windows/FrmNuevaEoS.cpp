@@ -29,15 +29,6 @@ const QString kMsgVacia =
 const QString kMsgCopia =
     QStringLiteral("Duplica en la nueva variable las características de una ya existente.");
 
-EtiquetaValorWidget* NuevoRotulo(AreaDibujoWidget* area, const char* nombre) {
-    auto* l = new EtiquetaValorWidget(area);
-    l->setObjectName(QString::fromLatin1(nombre));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    return l;
-}
-
 AreaDibujoWidget* NuevaArea(QWidget* padre, const char* nombre) {
     auto* a = new AreaDibujoWidget(padre);
     a->setObjectName(QString::fromLatin1(nombre));
@@ -73,17 +64,17 @@ FrmNuevaEoS::FrmNuevaEoS(QWidget* parent) : QDialog(parent) {
 
     PBoxCuadricula = NuevaArea(this, "PBoxCuadricula");
     PBoxVariable = NuevaArea(this, "PBoxVariable");
-    LblEtiqueta = NuevoRotulo(PBoxVariable, "LblEtiqueta");
+    LblEtiqueta = PBoxVariable->NuevoRotulo(QStringLiteral("LblEtiqueta"));
     LblEtiqueta->FijarTexto(QStringLiteral("C.Difusos - Etiquetas Lingüísticas"));
-    LblMin = NuevoRotulo(PBoxVariable, "LblMin");
-    LblMed = NuevoRotulo(PBoxVariable, "LblMed");
-    LblMax = NuevoRotulo(PBoxVariable, "LblMax");
+    LblMin = PBoxVariable->NuevoRotulo(QStringLiteral("LblMin"));
+    LblMed = PBoxVariable->NuevoRotulo(QStringLiteral("LblMed"));
+    LblMax = PBoxVariable->NuevoRotulo(QStringLiteral("LblMax"));
     PBoxDifusor = NuevaArea(this, "PBoxDifusor");
     // Wide enough for its three scale captions side by side.
     PBoxDifusor->setMinimumWidth(220);
-    LblMinD = NuevoRotulo(PBoxDifusor, "LblMinD");
-    LblMedD = NuevoRotulo(PBoxDifusor, "LblMedD");
-    LblMaxD = NuevoRotulo(PBoxDifusor, "LblMaxD");
+    LblMinD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMinD"));
+    LblMedD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMedD"));
+    LblMaxD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMaxD"));
 
     LblMsg = new QLabel(this);
     LblMsg->setObjectName(QStringLiteral("LblMsg"));
