@@ -286,3 +286,41 @@ TEST_F(VentanasVariable, TamanoAcotadoYCierreQueDejaElRegistroEnElActo) {
     EXPECT_TRUE(Kernel::VentanasEntrada.isEmpty());
     EXPECT_TRUE(Kernel::VentanasSalida.isEmpty());
 }
+
+// Every caption of the window (membership scale, abscissas, headings) shows whole and apart
+// from the others, from the narrowest to the widest window.
+TEST_F(VentanasVariable, LosRotulosNoSeSolapanEnNingunAncho) {
+    VentanasPrograma::Actual().AbrirVentanaEntrada(1);
+    VentanasPrograma::Actual().AbrirVentanaSalida(0);
+    for (VentanaVariableWidget* f :
+         std::initializer_list<VentanaVariableWidget*>{Entrada(0), Salida(0)}) {
+        ASSERT_NE(f, nullptr);
+        for (int ancho : {VentanaVariableWidget::AnchoMinimo, 6000,
+                          VentanaVariableWidget::AnchoDiseño, 14000}) {
+            f->resize(Pixeles(ancho), Pixeles(VentanaVariableWidget::AltoDiseño));
+            QList<QLabel*> rotulos = f->Lbl;
+            for (QLabel* l : f->findChildren<EtiquetaValorWidget*>())
+                rotulos << l;
+            if (f->LblGDifusor)
+                rotulos << f->LblGDifusor;
+            QList<QRect> vistos;
+            for (QLabel* l : rotulos) {
+                if (l->isHidden() || l->text().isEmpty())
+                    continue;
+                const QRect r(l->mapTo(f, QPoint(0, 0)), l->size());
+                const int texto = l->fontMetrics().horizontalAdvance(l->text());
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                                 .arg(f->objectName(), l->text())
+                                 .arg(ancho)
+                                 .toStdString());
+                EXPECT_TRUE(f->rect().contains(r));
+                EXPECT_GE(r.width(), std::min(texto, l->parentWidget()->width()));
+                for (const QRect& otro : vistos)
+                    EXPECT_FALSE(otro.intersects(r));
+                vistos << r;
+            }
+            // The scale, the heading and at least the two ends of each abscissa show.
+            EXPECT_GE(vistos.size(), f->Lbl.size() + (f->PBoxDifusor ? 6 : 3));
+        }
+    }
+}
