@@ -140,7 +140,11 @@ void VentanaVariableWidget::SalirDelRegistro() {
 
 void VentanaVariableWidget::ActualizarTitulo() {
     const Sistema& s = Kernel::SistemaActual;
-    setWindowIcon(Recursos::Icono(ArbolVariable::IconoTitulo(s, tipo, idVariable)));
+    const QIcon icono = Recursos::Icono(ArbolVariable::IconoTitulo(s, tipo, idVariable));
+    setWindowIcon(icono);
+    // A child frame keeps its own icon; it shows the variable's state too.
+    if (QWidget* marco = Marco(); marco != this)
+        marco->setWindowIcon(icono);
     setWindowTitle(ArbolVariable::Titulo(s, tipo, idVariable));
     BotModParametros->setText(QStringLiteral(" Modificar Parámetros"));
     if (auto* p = BarraEstado->findChild<QLabel*>(QStringLiteral("Posicion")))

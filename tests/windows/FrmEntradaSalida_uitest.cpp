@@ -5,6 +5,7 @@
 #include "common/Plataforma.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
+#include "resources/Recursos.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
 #include "support/Piezas.h"
@@ -136,6 +137,8 @@ TEST_F(VentanasVariable, LaVentanaDeEntradaMuestraSuArbolSusDibujosYSuPosicion) 
     EXPECT_TRUE(marco->isVisible());
     EXPECT_EQ(area.activeSubWindow(), marco);
     EXPECT_EQ(marco->windowTitle(), " nivel - Variable de Entrada [1]");
+    // The frame shows the icon of the variable's state.
+    EXPECT_EQ(marco->windowIcon().cacheKey(), Recursos::Icono("ENTRADA_ACTIVA").cacheKey());
     EXPECT_EQ(f->BotModParametros->text(), " Modificar Parámetros");
     EXPECT_EQ(f->TextoPosicion(), "1 / 2");
     EXPECT_EQ(f->TextoAyuda(), "Seleccione el parámetro a modificar.");
@@ -236,6 +239,8 @@ TEST_F(VentanasVariable, LaVentanaDeSalidaAbreElConcresorYSeRefrescaAlActivarse)
     FrmSalida* f = Salida(0);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), " VALVULA - Salida [0]");
+    EXPECT_EQ(f->parentWidget()->windowIcon().cacheKey(),
+              Recursos::Icono("SALIDA_PASIVA").cacheKey());
     EXPECT_EQ(f->PBoxDifusor, nullptr);
     EXPECT_EQ(f->Lbl.size(), 5);
     EXPECT_EQ(f->StaBarSalidas->objectName(), "StaBarSalidas");
