@@ -153,8 +153,16 @@ void FrmNuevaEoS::Form_Load() {
         LstVariables->setCurrentRow(0);
     else
         OBotOtraVble->setEnabled(false);
+    // As large as the copy option needs, so choosing it neither grows the dialog nor moves it
+    // off the centre.
+    LblCual->show();
+    LstVariables->show();
+    PBoxVariable->show();
+    PBoxDifusor->setVisible(EsSalida == 0);
+    const QSize copia = sizeHint();
     OBotVacia->setChecked(true);
     OBotVacia_Click();
+    resize(sizeHint().expandedTo(copia));
     TxtNombre->selectAll();
 }
 

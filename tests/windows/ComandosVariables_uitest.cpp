@@ -151,8 +151,11 @@ TEST_F(ComandosVariables, ElNombreSeCompruebaAlSalirDeLaCajaYAlAceptar) {
         d->BotAceptar->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->TxtNombre->text(), "S1");
-        // The copy option: the list and the preview of the chosen output.
+        // The copy option: the list and the preview of the chosen output, in the same room.
+        const QSize tam = d->size();
         d->OBotOtraVble->click();
+        QApplication::processEvents();
+        EXPECT_EQ(d->size(), tam);
         EXPECT_FALSE(d->LstVariables->isHidden());
         EXPECT_TRUE(d->PBoxDifusor->isHidden());
         EXPECT_EQ(d->LblMsg->text(),
