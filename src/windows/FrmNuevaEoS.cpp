@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -153,21 +154,35 @@ void FrmNuevaEoS::Form_Load() {
         LstVariables->setCurrentRow(0);
     else
         OBotOtraVble->setEnabled(false);
+    OBotVacia->setChecked(true);
+    OBotVacia_Click();
+    TxtNombre->selectAll();
+}
+
+void FrmNuevaEoS::AjustarAOpcionCopia() {
     // As large as the copy option needs, so choosing it neither grows the dialog nor moves it
     // off the centre.
+    const bool vacia = OBotVacia->isChecked();
+    PBoxCuadricula->hide();
     LblCual->show();
     LstVariables->show();
     PBoxVariable->show();
     PBoxDifusor->setVisible(EsSalida == 0);
-    const QSize copia = sizeHint();
-    OBotVacia->setChecked(true);
-    OBotVacia_Click();
-    resize(sizeHint().expandedTo(copia));
-    TxtNombre->selectAll();
+    LblMsg->setText(kMsgCopia);
+    layout()->activate();
+    const QSize copia = size();
+    if (vacia)
+        OBotVacia_Click();
+    else
+        OBotOtraVble_Click();
+    layout()->activate();
+    resize(size().expandedTo(copia));
 }
 
 void FrmNuevaEoS::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    if (!e->spontaneous())
+        AjustarAOpcionCopia();
     Utilities::CentrarFormulario(this, 0);
     if (OBotVacia->isChecked())
         Graphs::DibujarRejilla(*PBoxCuadricula);

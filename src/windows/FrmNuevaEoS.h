@@ -68,6 +68,7 @@ protected:
 private:
     void Form_Load();
     void DibujarVistaPrevia();
+    void AjustarAOpcionCopia();
     // The name of the record being built.
     QString NombreRegistro() const;
     bool terminado = false;
