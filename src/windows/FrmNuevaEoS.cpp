@@ -9,6 +9,7 @@
 #include "windows/ManagementWindows.h"
 #include "windows/NuevaVariable.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,8 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -257,12 +260,23 @@ void FrmNuevaEoS::done(int Resultado) {
 
 bool FrmNuevaEoS::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == TxtNombre && !terminado) {
+        // Another window coming to the front (a warning of the check itself, a menu) does not
+        // move the focus out of the box: the check would run again inside its own warning.
+        const auto deOtraVentana = [evento] {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
+            return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+        };
         switch (evento->type()) {
         case QEvent::FocusIn:
-            TxtNombre_GotFocus();
+            // Back from that other window the box never lost the focus; any other arrival is
+            // a getting of the focus, the first one when the dialog opens included.
+            if (!std::exchange(focoEnOtraVentana, false) || !deOtraVentana())
+                TxtNombre_GotFocus();
             break;
         case QEvent::FocusOut:
-            TxtNombre_LostFocus();
+            focoEnOtraVentana = deOtraVentana();
+            if (!focoEnOtraVentana)
+                TxtNombre_LostFocus();
             break;
         case QEvent::MouseButtonRelease:
             TxtNombre->selectAll();

@@ -72,5 +72,7 @@ private:
     // The name of the record being built.
     QString NombreRegistro() const;
     bool terminado = false;
+    // The box's focus went to another window (a warning), not to another control.
+    bool focoEnOtraVentana = false;
     void FijarNombreRegistro(const QString& Nombre);
 };

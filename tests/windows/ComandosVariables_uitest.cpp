@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +92,9 @@ TEST_F(ComandosVariables, NuevaEntradaVaciaConElNombreTecleadoAbreSuVentana) {
         EXPECT_FALSE(d->PBoxCuadricula->Operaciones().isEmpty());
         EXPECT_EQ(d->LstVariables->item(1)->text(), "E[1]: PRESIÓN");
         QApplication::setActiveWindow(d);
+        // The box has the focus when the dialog opens: a first Enter checks, not accepts.
+        EXPECT_TRUE(d->TxtNombre->hasFocus());
+        EXPECT_FALSE(d->BotAceptar->isDefault());
         d->TxtNombre->setFocus();
         d->TxtNombre->clear();
         QTest::keyClicks(d->TxtNombre, " Caudal ");
@@ -142,6 +146,13 @@ TEST_F(ComandosVariables, ElNombreSeCompruebaAlSalirDeLaCajaYAlAceptar) {
                          "modifíquelo por otro distinto.",
                          kExclamacion, "¡Atención! - Nombre repetido", Plataforma::RES_ACEPTAR);
         QTest::keyClicks(d->TxtNombre, "valvula");
+        // Another window coming to the front (the warning itself) is no leaving of the box:
+        // nothing is checked then, so the warning shows once.
+        QFocusEvent fuera(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(d->TxtNombre, &fuera);
+        QFocusEvent dentro(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(d->TxtNombre, &dentro);
+        EXPECT_EQ(d->TxtNombre->text(), "valvula");
         QTest::keyClick(d->TxtNombre, Qt::Key_Return);
         EXPECT_EQ(d->TxtNombre->text(), "S1");
         EXPECT_EQ(d->TxtNombre->selectedText(), "S1");
