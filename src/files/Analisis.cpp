@@ -21,6 +21,8 @@ const QString Falta = QStringLiteral("?");
 const QString Cargando = QStringLiteral("Carga y Chequeo");
 constexpr int MaxIndice = 32767; // lists, counts and indices are 16-bit
 constexpr int NumVCrispsCargados = 25;
+// The universe a user sees lies this far inside the stored bounds.
+constexpr double MargenUniverso = 0.001;
 
 QString Indice(int i) { return QString::number(i); }
 
@@ -138,9 +140,20 @@ void Chequeo::CargarYChequear(bool cargar, const QString& fichero_, bool& error,
         return;
     }
     {
-        QFile f(fichero);
-        ini = std::make_shared<const ArchivoIni>(
-            f.open(QIODevice::ReadOnly) ? ArchivoIni::Desde(f.readAll()) : ArchivoIni());
+        QByteArray bytes;
+        const auto lectura = Utilities::LeerArchivo(fichero, bytes);
+        if (lectura == Utilities::LECTURA_DEMASIADO_GRANDE)
+            Plataforma::MsgBox(Utilities::MensajeDemasiadoGrande(fichero),
+                               Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
+                               QStringLiteral("¡Atención!"));
+        if (lectura == Utilities::LECTURA_DEMASIADO_GRANDE ||
+            lectura == Utilities::LECTURA_NO_ES_ARCHIVO) {
+            error = true;
+            if (cargar)
+                Proceso::Cerrar();
+            return;
+        }
+        ini = std::make_shared<const ArchivoIni>(ArchivoIni::Desde(bytes));
     }
     FijarProgreso(0);
     Filas.clear();
@@ -316,8 +329,14 @@ bool Chequeo::Entrada_(int i, QString& mensaje) {
             return false;
         }
     }
-    // Every reader of sequence states counts on the current value and the 24 states.
-    valores.resize(NumVCrispsCargados, 0.0);
+    // Every reader of sequence states counts on the current value and the 24 states. The
+    // missing ones repeat the first value (or the lowest value the universe shows), so they
+    // stay inside the universe; values past the 25th are kept for the next save.
+    if (valores.size() < NumVCrispsCargados) {
+        const double relleno =
+            valores.isEmpty() ? e.UniversoDiscurso[0] + MargenUniverso : valores.first();
+        valores.resize(NumVCrispsCargados, relleno);
+    }
     e.VCrisps = valores;
     Marcar(f, true);
 

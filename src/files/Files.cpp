@@ -8,6 +8,8 @@
 #include "engine/InferEngine.h"
 #include "model/Kernel.h"
 
+#include <cmath>
+
 namespace Files {
 
 // ---- Number lists ----------------------------------------------------------------------
@@ -52,14 +54,14 @@ bool EnLimites(double x, const QList<double>& Limites) {
     return x >= Limites.at(0) - Tolerancia && x <= Limites.at(1) + Tolerancia;
 }
 
-// Checks item n (1-based) by the mode; Valores holds the items before it.
-bool ValorAdmitido(double x, qint64 n, int Modo, const QList<double>& Limites,
-                   const QList<double>& Valores) {
+// Checks item n (1-based) by the mode; anterior is the abscissa or value the order is held
+// against (item n - 2 for pairs, n - 1 otherwise), unused for the first.
+bool ValorAdmitido(double x, qint64 n, int Modo, const QList<double>& Limites, double anterior) {
     switch (Modo) {
     case LISTA_ORDENADA_EN_LIMITES:
-        return EnLimites(x, Limites) && (n == 1 || x >= Valores.last());
+        return EnLimites(x, Limites) && (n == 1 || x >= anterior);
     case LISTA_ORDENADA:
-        return n == 1 || x >= Valores.last();
+        return n == 1 || x >= anterior;
     case LISTA_EN_LIMITES:
         return EnLimites(x, Limites);
     case LISTA_LIBRE:
@@ -71,12 +73,47 @@ bool ValorAdmitido(double x, qint64 n, int Modo, const QList<double>& Limites,
             return false;
         if (!((x > Limites.at(0) && x < Limites.at(1)) || (x > Limites.at(2) && x < Limites.at(3))))
             return false;
-        // Abscissas are items 1, 3, 5...: the one before this is two places back.
-        return n < 3 || x >= Valores.at(Valores.size() - 2);
+        return n < 3 || x >= anterior;
     default:
         return false;
     }
 }
+
+QList<double> Redondeados(const QList<double>& valores) {
+    QList<double> r;
+    r.reserve(valores.size());
+    for (double v : valores)
+        r.append(Numeros::Redondear4(v));
+    return r;
+}
+
+// An item is admitted when both its value and the value a save writes for it pass (the
+// writer keeps 4 decimals), so a list that loads is saved into one that loads again. Values
+// beyond the largest magnitude a file may hold are refused.
+class Comprobador {
+public:
+    Comprobador(int modo, const QList<double>& limites)
+        : modo(modo), limites(limites), limitesEscritos(Redondeados(limites)) {}
+    bool Admitido(double x, qint64 n, const QList<double>& Valores) const {
+        if (!(std::fabs(x) <= Files::MaximoValorArchivo))
+            return false;
+        const qsizetype atras = modo == LISTA_PARES ? 2 : 1;
+        const bool primero = Valores.size() < atras;
+        const double anterior = primero ? 0.0 : Valores.at(Valores.size() - atras);
+        return ValorAdmitido(x, n, modo, limites, anterior) &&
+               ValorAdmitido(Numeros::Redondear4(x), n, modo, limitesEscritos,
+                             primero ? 0.0 : Numeros::Redondear4(anterior));
+    }
+    bool EnLosLimites(double x) const {
+        return std::fabs(x) <= Files::MaximoValorArchivo && EnLimites(x, limites) &&
+               EnLimites(Numeros::Redondear4(x), limitesEscritos);
+    }
+
+private:
+    int modo;
+    const QList<double>& limites;
+    QList<double> limitesEscritos;
+};
 
 } // namespace
 
@@ -91,6 +128,7 @@ void LeerLista(const QString& Texto, int Modo, qint64 NumValores, const QList<do
         return;
     const qsizetype inicio = abre + 1;
     const qsizetype primerSeparador = Texto.indexOf(QLatin1Char(';'));
+    const Comprobador comprobador(Modo, Limites);
 
     if (primerSeparador < 0) {
         // One item: only a single value can be asked of it, and it is held to the two limits
@@ -101,7 +139,7 @@ void LeerLista(const QString& Texto, int Modo, qint64 NumValores, const QList<do
         if (cierra < 0)
             return;
         double x = 0;
-        if (!Numeros::Leer(Texto.mid(inicio, cierra - inicio), x) || !EnLimites(x, Limites))
+        if (!Numeros::Leer(Texto.mid(inicio, cierra - inicio), x) || !comprobador.EnLosLimites(x))
             return;
         Valores[0] = x;
         Error = false;
@@ -116,7 +154,7 @@ void LeerLista(const QString& Texto, int Modo, qint64 NumValores, const QList<do
     for (qint64 n = 1;; ++n) {
         double x = 0;
         if (!Numeros::Leer(Texto.mid(desde, hasta - desde), x) ||
-            !ValorAdmitido(x, n, Modo, Limites, Valores)) {
+            !comprobador.Admitido(x, n, Valores)) {
             if (Valores.isEmpty())
                 Valores.append(0.0);
             return;
@@ -333,14 +371,14 @@ bool EscribirSistema(const Sistema& s, const QString& Fichero) {
     e.Seccion(QStringLiteral("MOTOR DE INFERENCIA"));
     e.Clave(QStringLiteral("OpImplicacion"), InferEngine::NombreImplicacion(m.OpImplicacion));
     e.Clave(QStringLiteral("OpAgregacion"), InferEngine::NombreOperadorTS(m.OpAgregacion.Codigo));
-    e.Clave(QStringLiteral("OpAg-P"), Numeros::Edicion(m.OpAgregacion.P));
+    e.Clave(QStringLiteral("OpAg-P"), Numeros::SinRedondeo(m.OpAgregacion.P));
     e.Clave(QStringLiteral("OpAND"), InferEngine::NombreOperadorTS(m.OpAND.Codigo));
-    e.Clave(QStringLiteral("OpAnd-P"), Numeros::Edicion(m.OpAND.P));
+    e.Clave(QStringLiteral("OpAnd-P"), Numeros::SinRedondeo(m.OpAND.P));
     e.Clave(QStringLiteral("OpOR"), InferEngine::NombreOperadorTS(m.OpOR.Codigo));
-    e.Clave(QStringLiteral("OpOr-P"), Numeros::Edicion(m.OpOR.P));
+    e.Clave(QStringLiteral("OpOr-P"), Numeros::SinRedondeo(m.OpOR.P));
     e.Clave(QStringLiteral("OpDifuminacion"),
             InferEngine::NombreOperadorTS(m.OpDifuminacion.Codigo));
-    e.Clave(QStringLiteral("OpDf-P"), Numeros::Edicion(m.OpDifuminacion.P));
+    e.Clave(QStringLiteral("OpDf-P"), Numeros::SinRedondeo(m.OpDifuminacion.P));
 
     const bool ok = e.Terminar();
     Proceso::FijarAncho(Proceso::AnchoCompleto);
