@@ -275,6 +275,12 @@ bool GuardarArchivo(const QString& Ruta, const QByteArray& Datos) {
     return ok;
 }
 
+bool CopiarArchivo(const QString& Origen, const QString& Destino) {
+    QByteArray datos;
+    return Utilities::LeerArchivo(Origen, datos) == Utilities::LECTURA_CORRECTA &&
+           GuardarArchivo(Destino, datos);
+}
+
 bool EjecutarYEsperar(const QString& Programa, const QStringList& Argumentos) {
     if (Programa.isEmpty())
         return false;

@@ -57,6 +57,9 @@ qint64 GuardadosINI();
 // file (a device, a FIFO, a folder) is refused untouched. An existing file keeps its access
 // bits; a new one gets the usual ones of the user.
 bool GuardarArchivo(const QString& Ruta, const QByteArray& Datos);
+// Copies a regular file of at most the largest size the program reads through GuardarArchivo:
+// a copy that cannot be made whole leaves Destino as it was.
+bool CopiarArchivo(const QString& Origen, const QString& Destino);
 
 // Runs a program with its arguments (never through a shell) and waits until it ends.
 // Returns whether it could be started and ended normally.
