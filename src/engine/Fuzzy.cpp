@@ -9,6 +9,7 @@
 #include "model/Kernel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Fuzzy {
 
@@ -88,6 +89,11 @@ void DifuminarEntrada(const Operador& op, Entrada& e, int IndiceValor) {
     // Every comparison code is computed as "Minimo" (see GradoPosibilidad).
     Q_UNUSED(op);
     const double valor = e.VCrisps.value(IndiceValor, 0);
+    if (!std::isfinite(valor)) { // a value that is no number matches no label
+        for (ConjuntoDifuso& c : e.ConjDifusos)
+            c.Posibilidad = 0;
+        return;
+    }
     Trabajo& t = Espacio();
     PilaPuntos<16> pilaDif, pilaConj;
     const double* dif = nullptr; // the placed fuzzifier is the same for every label: built once

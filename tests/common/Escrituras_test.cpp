@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -68,11 +70,23 @@ TEST(Escrituras, SoloSeReemplazanArchivosNormales) {
     ASSERT_TRUE(QDir().mkpath(carpeta));
     EXPECT_FALSE(APIs::GuardarArchivo(carpeta, "x"));
     EXPECT_TRUE(QFileInfo(carpeta).isDir());
-    if (QFileInfo(QStringLiteral("/dev/null")).exists()) {
+    // A FIFO is not even opened (opening it would wait for a reader forever).
+    const QString fifo = dir.filePath(QStringLiteral("tuberia.QOR"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(APIs::GuardarArchivo(fifo, "x"));
+    EXPECT_FALSE(Files::EscribirSistema(SistemasPrueba::Calefactor(), fifo));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    // A device node of the test's own (a writer that replaced it would replace only this
+    // one), reached through a link: the link and the node stay as they were.
+    const QString nodo = dir.filePath(QStringLiteral("nulo"));
+    if (::mknod(QFile::encodeName(nodo).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
         const QString enlace = dir.filePath(QStringLiteral("nulo.QOR"));
-        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), enlace));
+        ASSERT_TRUE(QFile::link(nodo, enlace));
         EXPECT_FALSE(APIs::GuardarArchivo(enlace, "x"));
-        EXPECT_EQ(QFileInfo(enlace).symLinkTarget(), QStringLiteral("/dev/null"));
+        EXPECT_EQ(QFileInfo(enlace).symLinkTarget(), nodo);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(nodo).constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
     }
     const QString real = dir.filePath(QStringLiteral("real.QOR"));
     const QString enlace = dir.filePath(QStringLiteral("enlace.QOR"));
