@@ -103,6 +103,51 @@ TEST_F(Ajustes, SinSeccionDeRecientesLasRanurasGuardanInterrogaciones) {
     EXPECT_FALSE(Leer(RutaINI()).contains(QStringLiteral("ARCHIVO#1")));
 }
 
+// A settings file that is not text, or from which no key can be read, is replaced by the
+// defaults and the log says so, as for a missing file.
+TEST_F(Ajustes, UnArchivoQueNoSeLeeSeRegeneraComoUnoQueFalta) {
+    CargarINI();
+    const QString porDefecto = Leer(RutaINI());
+    QByteArray binario;
+    for (int i = 0; i < 2048; ++i)
+        binario.append(char((i * 131 + 7) % 256));
+    const QByteArray casos[] = {
+        binario,
+        QStringLiteral("[GRÁFICOS]\nNº DIVISIONES VERTICALES=7\n").toUtf8() +
+            QByteArray("\0\1\2", 3), // a valid key, then bytes no text holds
+        QByteArray("esto no es un archivo de ajustes\n[OTRA]\nclave=valor\n"),
+    };
+    for (const QByteArray& c : casos) {
+        QFile f(RutaINI());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c);
+        f.close();
+        QFile::remove(RutaRegistro());
+        OpcionesActuales = Opciones{};
+        CargarINI();
+        EXPECT_EQ(Leer(RutaINI()), porDefecto) << c.left(40).toStdString();
+        EXPECT_EQ(OpcionesActuales.DivisionesVerticales, 10);
+        EXPECT_EQ(OpcionesActuales.ArchivosRecientes[1], QString());
+        EXPECT_EQ(APIs::LeerINI(RutaRegistro(), SeccionDia(QDate(2026, 12, 12)),
+                                QStringLiteral("INICIALIZACIÓN"), QStringLiteral("?")),
+                  QStringLiteral("<< NO SE PUEDE LEER EL ARCHIVO DE INICIALIZACIÓN QOR.INI, POR "
+                                 "TANTO SE PROCEDE A SU GENERACIÓN POR DEFECTO >>"));
+    }
+}
+
+// Slots read from missing keys are written back empty, never as "?".
+TEST_F(Ajustes, LosRecientesQueFaltabanNoSeEscribenComoInterrogaciones) {
+    Escribir(RutaINI(), QStringLiteral("[GRÁFICOS]\nNº DIVISIONES VERTICALES=5\n"));
+    CargarINI();
+    OpcionesActuales.ArchivosRecientes[2] = QStringLiteral("/a/dos.QOR");
+    ASSERT_TRUE(GuardarArchivosRecientes());
+    const QString texto = Leer(RutaINI());
+    EXPECT_FALSE(texto.contains(QStringLiteral("=?"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("ARCHIVO#1=\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("ARCHIVO#2=/a/dos.QOR\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Nº DIVISIONES VERTICALES=5")));
+}
+
 TEST_F(Ajustes, LosRecientesSeEscribenLosCincoYLasDemasClavesSeConservan) {
     CargarINI();
     OpcionesActuales.ArchivosRecientes[1] = QStringLiteral("/a/uno.QOR");
