@@ -206,27 +206,43 @@ QString NombreTipoArchivo(int Codigo) {
 
 namespace {
 
+// Builds the text of a fresh file in memory, in the layout the initialisation-file layer
+// gives a new file (a header line per section, "key=value" lines, LF line ends), and saves
+// it at the end through the one writer of whole files.
 class Escritor {
 public:
-    Escritor(const QString& fichero) : fichero(fichero), lote(fichero, true) {}
+    explicit Escritor(const QString& fichero) : fichero(fichero) { texto.reserve(1 << 16); }
 
-    void Seccion(const QString& nombre) { seccion = nombre; }
-    void Clave(const QString& clave, const QString& valor) {
-        ok = APIs::EscribirINI(fichero, seccion, clave, valor) && ok;
+    void Seccion(const QString& nombre) {
+        texto += QLatin1Char('[');
+        texto += nombre.trimmed();
+        texto += QLatin1String("]\n");
     }
-    void Clave(const QString& clave, qsizetype n) { Clave(clave, QString::number(n)); }
+    void Clave(QStringView clave, QStringView valor) {
+        texto += clave.trimmed();
+        texto += QLatin1Char('=');
+        // One line per key: line breaks become blanks (one per character).
+        const qsizetype desde = texto.size();
+        texto += valor.trimmed();
+        for (qsizetype i = desde; i < texto.size(); ++i)
+            if (texto.at(i) == QLatin1Char('\r') || texto.at(i) == QLatin1Char('\n'))
+                texto[i] = QLatin1Char(' ');
+        texto += QLatin1Char('\n');
+    }
+    void Clave(QStringView clave, qsizetype n) {
+        Clave(clave, QStringView(numero.setNum(n)));
+    }
     // A heading section: one line of "=" signs under an empty key.
     void Bloque(const QString& nombre, int iguales) {
         Seccion(nombre);
-        Clave(QString(), QString(iguales, QLatin1Char('=')));
+        Clave(QStringView(), QString(iguales, QLatin1Char('=')));
     }
-    bool Terminar() { return lote.Guardar() && ok; }
+    bool Terminar() { return APIs::GuardarArchivo(fichero, texto.toUtf8()); }
 
 private:
     QString fichero;
-    QString seccion;
-    APIs::LoteINI lote;
-    bool ok = true;
+    QString texto;
+    QString numero;
 };
 
 QString Mayusculas(const QString& s) { return s.trimmed().toUpper(); }
