@@ -26,6 +26,19 @@ constexpr double MargenUniverso = 0.001;
 
 QString Indice(int i) { return QString::number(i); }
 
+// QString::toUpper, without its tables for the ASCII names nearly every file holds.
+QString Mayusculas(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 128)
+            return s.toString().toUpper();
+    QString r(s.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t u = s.at(i).unicode();
+        r[i] = QChar(u >= 'a' && u <= 'z' ? char16_t(u - 32) : u);
+    }
+    return r;
+}
+
 // A count is a whole number (both "2.5" and "2,5" are refused, not read as 2).
 bool LeerCuenta(bool presente, const QString& valor, int& n) {
     return presente && Numeros::LeerEntero(valor, n);
@@ -80,8 +93,13 @@ void Chequeo::MarcarCorrecto(int indice) {
     Pausa();
 }
 
+// Pending events run at most every 20 ms: often enough for the window to answer, seldom
+// enough not to cost more than the check itself on a file of thousands of rules.
 bool Chequeo::Eventos() {
-    Plataforma::ProcesarEventos();
+    if (!relojEventos.isValid() || relojEventos.elapsed() >= 20) {
+        Plataforma::ProcesarEventos();
+        relojEventos.start();
+    }
     return !Detener;
 }
 
@@ -117,8 +135,14 @@ QString Chequeo::LeerODefecto(const QString& seccion, const QString& clave,
     return v;
 }
 
+bool Chequeo::LeerVista(QStringView seccion, QStringView clave, QStringView& valor) const {
+    const std::optional<QStringView> v = ini ? ini->LeerVista(seccion, clave) : std::nullopt;
+    valor = v ? *v : QStringView(Falta);
+    return v.has_value();
+}
+
 bool Chequeo::Existe(const QString& seccion, const QString& clave) const {
-    return ini && ini->Leer(seccion, clave).has_value();
+    return ini && ini->LeerVista(seccion, clave).has_value();
 }
 
 // ---- The run ---------------------------------------------------------------------------
@@ -157,6 +181,11 @@ void Chequeo::CargarYChequear(bool cargar, const QString& fichero_, bool& error,
     }
     FijarProgreso(0);
     Filas.clear();
+    Filas.reserve(ini->NumLineas() + 16); // about one row per line of the file
+    for (int t = 0; t < 2; ++t) {
+        clavesVariables[t].clear();
+        clavesEtiquetas[t].clear();
+    }
     actual = -1;
     filaFallida = -1;
     if (Vista)
@@ -599,45 +628,63 @@ bool Chequeo::Terminos(int r, bool antecedente) {
     Marcar(f, true);
 
     const int tipo = antecedente ? CLASE_ENTRADA : CLASE_SALIDA;
+    // The keys of a term are built in one buffer and their values read as views: a file of
+    // thousands of rules has tens of thousands of terms.
+    QString k;
+    QString st;
+    const auto clave = [&](QStringView sufijo) -> QStringView {
+        k.truncate(0);
+        k += T;
+        k += st;
+        k += QLatin1Char('_');
+        k += sufijo;
+        return k;
+    };
+    const QString titulo = antecedente ? QStringLiteral("    Término de entrada [")
+                                       : QStringLiteral("    Término de salida [");
+    QStringView vista;
     for (int t = 0; t < c; ++t) {
         if (!Eventos())
             return false;
-        const QString st = Indice(t);
-        const QString clave = T + st + QLatin1Char('_');
+        st.setNum(t);
         const QString fila = antecedente ? sec : sec + QStringLiteral("CON");
-        Cabecera(sec + T + st + QStringLiteral("General"),
-                 antecedente ? QStringLiteral("    Término de entrada [%1] :").arg(t)
-                             : QStringLiteral("    Término de salida [%1] :").arg(t),
+        Cabecera(sec + T + st + QStringLiteral("General"), titulo + st + QStringLiteral("] :"),
                  QStringLiteral("ICO_PA"));
         int fe = AnadirFila(sec + T + st + QStringLiteral("Estado"), QStringLiteral("      Estado"),
                             IcoFlecha, Cargando, false);
         QList<Termino>& lista = antecedente ? SistemaLeido.Reglas[r].Antecedentes
                                             : SistemaLeido.Reglas[r].Consecuentes;
         lista.append(Termino());
-        Leer(sec, clave + QStringLiteral("Activo"), v);
+        LeerVista(sec, clave(u"Activo"), vista);
         lista.last().Estado =
-            v.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0 ? ET_PASIVO : ET_ACTIVO;
+            vista.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0 ? ET_PASIVO : ET_ACTIVO;
         Marcar(fe, true);
 
         fe = AnadirFila(sec + nombreVar + st, QStringLiteral("      ") + nombreVar, IcoFlecha,
                         Cargando, false);
         int indice = -1;
-        if (!Leer(sec, clave + nombreVar, v) || !BuscarVariable(tipo, v, indice))
+        if (!LeerVista(sec, clave(nombreVar), vista))
             return false;
-        lista.last().Variable = v.toUpper();
+        QString nombre = Mayusculas(vista); // values are read trimmed: this is its name key
+        if (!BuscarClaveVariable(tipo, nombre, indice))
+            return false;
+        lista.last().Variable = nombre;
         Marcar(fe, true);
 
         fe = AnadirFila(fila + QStringLiteral("Etiqueta") + st, QStringLiteral("      Etiqueta"),
                         IcoFlecha, Cargando, false);
-        if (!Leer(sec, clave + QStringLiteral("Etiqueta"), v) || !BuscarEtiqueta(tipo, indice, v))
+        if (!LeerVista(sec, clave(u"Etiqueta"), vista))
             return false;
-        lista.last().Etiqueta = v.toUpper();
+        nombre = Mayusculas(vista);
+        if (!BuscarClaveEtiqueta(tipo, indice, nombre))
+            return false;
+        lista.last().Etiqueta = nombre;
         Marcar(fe, true);
 
         fe = AnadirFila(fila + QStringLiteral("Op.Not") + st, QStringLiteral("      Op.Negación"),
                         IcoFlecha, Cargando, !antecedente);
-        Leer(sec, clave + QStringLiteral("OpNot"), v);
-        lista.last().OpNot = v.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
+        LeerVista(sec, clave(u"OpNot"), vista);
+        lista.last().OpNot = vista.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
         Marcar(fe, true);
     }
     return true;
@@ -708,25 +755,46 @@ bool Chequeo::Motor() {
 
 // ---- Look-ups in the staging system ----------------------------------------------------
 
-bool Chequeo::BuscarVariable(int tipo, const QString& nombre, int& indice) {
-    auto buscar = [&](auto& variables) {
-        for (qsizetype i = 0; i < variables.size(); ++i) {
-            variables[i].Nombre = variables[i].Nombre.trimmed();
-            if (MismoNombre(variables[i].Nombre, nombre)) {
-                indice = int(i);
-                return true;
+// The comparison keys of the staging system's names, made once per variable and label: the
+// rules name them thousands of times. Made again whenever the lists changed length; a run
+// starts with them empty.
+const QList<QString>& Chequeo::ClavesVariables(int tipo) {
+    auto hacer = [&](auto& variables) -> const QList<QString>& {
+        QList<QString>& claves = clavesVariables[tipo];
+        if (claves.size() != variables.size()) {
+            claves.clear();
+            for (auto& v : variables) {
+                v.Nombre = v.Nombre.trimmed();
+                claves.append(NombreClave(v.Nombre));
             }
         }
-        return false;
+        return claves;
     };
-    if (tipo == CLASE_ENTRADA)
-        return buscar(SistemaLeido.Entradas);
-    if (tipo == CLASE_SALIDA)
-        return buscar(SistemaLeido.Salidas);
+    return tipo == CLASE_ENTRADA ? hacer(SistemaLeido.Entradas) : hacer(SistemaLeido.Salidas);
+}
+
+bool Chequeo::BuscarVariable(int tipo, const QString& nombre, int& indice) {
+    return BuscarClaveVariable(tipo, NombreClave(nombre), indice);
+}
+
+bool Chequeo::BuscarClaveVariable(int tipo, const QString& buscada, int& indice) {
+    if (tipo != CLASE_ENTRADA && tipo != CLASE_SALIDA)
+        return false;
+    const QList<QString>& claves = ClavesVariables(tipo);
+    for (qsizetype i = 0; i < claves.size(); ++i) {
+        if (claves.at(i) == buscada) {
+            indice = int(i);
+            return true;
+        }
+    }
     return false;
 }
 
 bool Chequeo::BuscarEtiqueta(int tipo, int indiceVariable, const QString& etiqueta) {
+    return BuscarClaveEtiqueta(tipo, indiceVariable, NombreClave(etiqueta));
+}
+
+bool Chequeo::BuscarClaveEtiqueta(int tipo, int indiceVariable, const QString& buscada) {
     QList<ConjuntoDifuso>* conjuntos = nullptr;
     if (tipo == CLASE_ENTRADA && indiceVariable >= 0 && indiceVariable < SistemaLeido.Entradas.size())
         conjuntos = &SistemaLeido.Entradas[indiceVariable].ConjDifusos;
@@ -735,11 +803,20 @@ bool Chequeo::BuscarEtiqueta(int tipo, int indiceVariable, const QString& etique
         conjuntos = &SistemaLeido.Salidas[indiceVariable].ConjDifusos;
     if (!conjuntos)
         return false;
-    for (ConjuntoDifuso& cd : *conjuntos) {
-        cd.Etiqueta = cd.Etiqueta.trimmed();
-        if (MismoNombre(cd.Etiqueta, etiqueta))
-            return true;
+    auto& porVariable = clavesEtiquetas[tipo];
+    if (porVariable.size() <= indiceVariable)
+        porVariable.resize(indiceVariable + 1);
+    QList<QString>& claves = porVariable[indiceVariable];
+    if (claves.size() != conjuntos->size()) {
+        claves.clear();
+        for (ConjuntoDifuso& cd : *conjuntos) {
+            cd.Etiqueta = cd.Etiqueta.trimmed();
+            claves.append(NombreClave(cd.Etiqueta));
+        }
     }
+    for (const QString& c : claves)
+        if (c == buscada)
+            return true;
     return false;
 }
 
