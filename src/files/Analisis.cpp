@@ -278,8 +278,15 @@ bool Chequeo::Cuenta(const QString& claveFila, const QString& textoFila,
     if (!LeerCuenta(Leer(QStringLiteral("GENERAL"), claveCuenta, v), v, n))
         return false;
     int c = 0;
-    while (c <= MaxIndice && Existe(prefijo + Indice(c), claveSeccion))
-        ++c;
+    QString seccion;
+    QStringView vista;
+    for (; c <= MaxIndice; ++c) {
+        seccion.truncate(0);
+        seccion += prefijo;
+        seccion += QString::number(c);
+        if (!LeerVista(seccion, claveSeccion, vista))
+            break;
+    }
     if (n != c)
         return false;
     cuenta = c;
@@ -572,7 +579,8 @@ bool Chequeo::Regla_(int r) {
     if (!Eventos())
         return false;
     const QString sec = QStringLiteral("R") + Indice(r);
-    Cabecera(sec + QStringLiteral("General"), QStringLiteral("Regla [%1] :").arg(r),
+    Cabecera(sec + QStringLiteral("General"), QStringLiteral("Regla [") + Indice(r) +
+                                                  QStringLiteral("] :"),
              QStringLiteral("ICO_REGLA"));
     const int f = AnadirFila(sec + QStringLiteral("Estado"), QStringLiteral("    Estado"), IcoFlecha,
                              Cargando, false);
@@ -619,15 +627,6 @@ bool Chequeo::Terminos(int r, bool antecedente) {
                          v),
                     v, n))
         return false;
-    // A rule needs at least one term on each side.
-    int c = 0;
-    while (c <= MaxIndice && Existe(sec, T + Indice(c) + QLatin1Char('_') + nombreVar))
-        ++c;
-    if (c == 0 || n != c)
-        return false;
-    Marcar(f, true);
-
-    const int tipo = antecedente ? CLASE_ENTRADA : CLASE_SALIDA;
     // The keys of a term are built in one buffer and their values read as views: a file of
     // thousands of rules has tens of thousands of terms.
     QString k;
@@ -640,14 +639,27 @@ bool Chequeo::Terminos(int r, bool antecedente) {
         k += sufijo;
         return k;
     };
+    // A rule needs at least one term on each side.
+    int c = 0;
+    QStringView vista;
+    for (; c <= MaxIndice; ++c) {
+        st.setNum(c);
+        if (!LeerVista(sec, clave(nombreVar), vista))
+            break;
+    }
+    if (c == 0 || n != c)
+        return false;
+    Marcar(f, true);
+
+    const int tipo = antecedente ? CLASE_ENTRADA : CLASE_SALIDA;
     const QString titulo = antecedente ? QStringLiteral("    Término de entrada [")
                                        : QStringLiteral("    Término de salida [");
-    QStringView vista;
+    const QString fila = antecedente ? sec : sec + QStringLiteral("CON");
+    const QString textoVariable = QStringLiteral("      ") + nombreVar;
     for (int t = 0; t < c; ++t) {
         if (!Eventos())
             return false;
         st.setNum(t);
-        const QString fila = antecedente ? sec : sec + QStringLiteral("CON");
         Cabecera(sec + T + st + QStringLiteral("General"), titulo + st + QStringLiteral("] :"),
                  QStringLiteral("ICO_PA"));
         int fe = AnadirFila(sec + T + st + QStringLiteral("Estado"), QStringLiteral("      Estado"),
@@ -660,8 +672,7 @@ bool Chequeo::Terminos(int r, bool antecedente) {
             vista.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0 ? ET_PASIVO : ET_ACTIVO;
         Marcar(fe, true);
 
-        fe = AnadirFila(sec + nombreVar + st, QStringLiteral("      ") + nombreVar, IcoFlecha,
-                        Cargando, false);
+        fe = AnadirFila(sec + nombreVar + st, textoVariable, IcoFlecha, Cargando, false);
         int indice = -1;
         if (!LeerVista(sec, clave(nombreVar), vista))
             return false;
