@@ -423,3 +423,24 @@ TEST_F(ChequeoArchivo, DetenerNoMarcaNada) {
 }
 
 } // namespace
+
+// The rows a check run reports for stored files (one that passes, one that fails at a rule's
+// label) are exactly the recorded ones: no change to how the file is read may change what
+// the user is shown.
+TEST(FilasDeChequeo, LasFilasDeArchivosGuardadosNoCambian) {
+    for (const char* nombre : {"ventilacion", "ventilacion-fallo"}) {
+        const QString base = QStringLiteral(QOR_TEST_DATA "/") + QLatin1String(nombre);
+        QFile esperado(base + QStringLiteral(".filas"));
+        ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << nombre;
+        Sistema s;
+        QList<Analisis::Fila> filas;
+        QString mensaje;
+        const bool ok = Analisis::CargarSistema(base + QStringLiteral(".QOR"), s, &filas, &mensaje);
+        QString texto = QStringLiteral("%1|%2\n").arg(ok).arg(mensaje);
+        for (const Analisis::Fila& f : filas)
+            texto += f.Clave + QLatin1Char('|') + f.Texto + QLatin1Char('|') + f.Icono +
+                     QLatin1Char('|') + f.Estado + QLatin1Char('|') +
+                     QString::number(f.Cabecera) + QLatin1Char('\n');
+        EXPECT_EQ(texto, QString::fromUtf8(esperado.readAll())) << nombre;
+    }
+}
