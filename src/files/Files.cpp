@@ -245,7 +245,19 @@ private:
     QString numero;
 };
 
-QString Mayusculas(const QString& s) { return s.trimmed().toUpper(); }
+// s.trimmed().toUpper(), without Qt's tables for the ASCII names nearly every system uses.
+QString Mayusculas(const QString& s) {
+    const QStringView t = QStringView(s).trimmed();
+    for (const QChar c : t)
+        if (c.unicode() >= 128)
+            return t.toString().toUpper();
+    QString r(t.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t u = t[i].unicode();
+        r[i] = QChar(u >= 'a' && u <= 'z' ? char16_t(u - 32) : u);
+    }
+    return r;
+}
 QString SiNo(bool v) { return v ? QStringLiteral("Si") : QStringLiteral("No"); }
 QString TextoEstadoVariable(int estado) {
     return estado == EV_ACTIVA ? QStringLiteral("Activa") : QStringLiteral("Pasiva");
@@ -266,13 +278,25 @@ QString TextoConector(int op) {
 }
 
 // "Si"/"No" from the state of the variable the term names at the time of writing; empty when
-// no variable has that name.
-template <typename V> QString ActivoTermino(const QList<V>& variables, const Termino& t) {
-    for (const V& v : variables)
-        if (MismoNombre(v.Nombre, t.Variable))
-            return SiNo(v.Estado == EV_ACTIVA);
-    return QString();
-}
+// no variable has that name. The names' keys are made once per save.
+class EstadosVariables {
+public:
+    explicit EstadosVariables(const Sistema& s) {
+        for (const Entrada& e : s.Entradas)
+            entradas.append({Mayusculas(e.Nombre), e.Estado == EV_ACTIVA});
+        for (const Salida& sa : s.Salidas)
+            salidas.append({Mayusculas(sa.Nombre), sa.Estado == EV_ACTIVA});
+    }
+    QString Activo(bool antecedente, const QString& claveVariable) const {
+        for (const auto& [clave, activa] : antecedente ? entradas : salidas)
+            if (clave == claveVariable)
+                return SiNo(activa);
+        return QString();
+    }
+
+private:
+    QList<std::pair<QString, bool>> entradas, salidas;
+};
 
 void EscribirConjuntos(Escritor& e, const QList<ConjuntoDifuso>& conjuntos) {
     e.Clave(QStringLiteral("NumConjDifusos"), conjuntos.size());
@@ -301,18 +325,25 @@ template <typename V> void EscribirDatosVariable(Escritor& e, const V& v) {
                         CD_TRAPECIO_EXTENDIDO));
 }
 
-void EscribirTerminos(Escritor& e, const Sistema& s, const QList<Termino>& terminos,
-                      bool antecedente) {
+void EscribirTerminos(Escritor& e, const EstadosVariables& estados,
+                      const QList<Termino>& terminos, bool antecedente) {
     const QString prefijo = antecedente ? QStringLiteral("ANT") : QStringLiteral("CON");
     const QString variable = antecedente ? QStringLiteral("Entrada") : QStringLiteral("Salida");
+    QString p;
     for (qsizetype t = 0; t < terminos.size(); ++t) {
         const Termino& tt = terminos.at(t);
-        const QString p = prefijo + QString::number(t) + QLatin1Char('_');
-        e.Clave(p + QStringLiteral("Activo"),
-                antecedente ? ActivoTermino(s.Entradas, tt) : ActivoTermino(s.Salidas, tt));
-        e.Clave(p + variable, Mayusculas(tt.Variable));
-        e.Clave(p + QStringLiteral("Etiqueta"), Mayusculas(tt.Etiqueta));
-        e.Clave(p + QStringLiteral("OpNot"), SiNo(tt.OpNot));
+        p = prefijo + QString::number(t) + QLatin1Char('_');
+        const qsizetype base = p.size();
+        const auto clave = [&](QStringView sufijo) {
+            p.truncate(base);
+            p += sufijo;
+            return QStringView(p);
+        };
+        const QString nombre = Mayusculas(tt.Variable);
+        e.Clave(clave(u"Activo"), estados.Activo(antecedente, nombre));
+        e.Clave(clave(variable), nombre);
+        e.Clave(clave(u"Etiqueta"), Mayusculas(tt.Etiqueta));
+        e.Clave(clave(u"OpNot"), SiNo(tt.OpNot));
     }
 }
 
@@ -367,6 +398,7 @@ bool EscribirSistema(const Sistema& s, const QString& Fichero) {
     }
 
     Proceso::FijarAncho(Proceso::AnchoCompleto * 8 / 10);
+    const EstadosVariables estados(s);
     Proceso::FijarTexto(QStringLiteral("Almacenando conjunto de reglas..."));
     e.Bloque(QStringLiteral("BLOQUE DE REGLAS - B.CONOCIMIENTO"), 34);
     for (qsizetype r = 0; r < s.Reglas.size(); ++r) {
@@ -377,8 +409,8 @@ bool EscribirSistema(const Sistema& s, const QString& Fichero) {
         e.Clave(QStringLiteral("Observaciones"), re.Observaciones.trimmed());
         e.Clave(QStringLiteral("NumAntecedentes"), re.Antecedentes.size());
         e.Clave(QStringLiteral("NumConsecuentes"), re.Consecuentes.size());
-        EscribirTerminos(e, s, re.Antecedentes, true);
-        EscribirTerminos(e, s, re.Consecuentes, false);
+        EscribirTerminos(e, estados, re.Antecedentes, true);
+        EscribirTerminos(e, estados, re.Consecuentes, false);
     }
 
     Proceso::FijarTexto(QStringLiteral("Almacenando motor de inferencia..."));
