@@ -3,10 +3,13 @@
 #include "common/APIsQt.h"
 #include "common/PlataformaQt.h"
 #include "common/Plataforma.h"
+#include "rules/VentanasReglasQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
 #include "shell/VentanasPrograma.h"
+#include "windows/VentanasVariablesQt.h"
+#include "workbench/VentanasCalculoQt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,6 +55,9 @@ void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
 
 QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
+    variables = std::make_unique<VentanasVariablesQt>(principal->Area());
+    calculo = std::make_unique<VentanasCalculoQt>();
+    reglas = std::make_unique<VentanasReglasQt>(principal->Area());
     return principal->windowTitle();
 }
 
@@ -99,5 +105,8 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
+    reglas.reset();
+    calculo.reset();
+    variables.reset();
     principal.reset();
 }

@@ -9,6 +9,9 @@
 
 class FrmInicializacion;
 class FrmMdi;
+class VentanasVariablesQt;
+class VentanasCalculoQt;
+class VentanasReglasQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -34,5 +37,11 @@ public:
 private:
     std::unique_ptr<FrmInicializacion> inicializacion;
     std::unique_ptr<FrmMdi> principal;
+    // The parts of the window interface that the other modules implement.
+    std::unique_ptr<VentanasCalculoQt> calculo;
+    // The variable windows' part, in the frame's area.
+    std::unique_ptr<VentanasVariablesQt> variables;
+    // The rules window's part, in the frame's area.
+    std::unique_ptr<VentanasReglasQt> reglas;
     int cursores = 0;
 };
