@@ -157,6 +157,8 @@ double GradoPosibilidad(const Operador& OpComparacion, const Entrada& e, int IdV
                         int IdConjunto, bool Dibujar, AreaDibujo* Picture) {
     // Every comparison code is computed as "Minimo": the pointwise minimum of the two.
     Q_UNUSED(OpComparacion);
+    if (!std::isfinite(e.VCrisps.value(IdValor, 0)))
+        return 0; // a value that is no number matches no label
     Trabajo& t = Espacio();
     FuzzySets::PoligonalesEntrada(e, IdValor, IdConjunto, t.XDif, t.YDif, t.XConj, t.YConj);
     // The height of the minimum is found directly rather than read off the minimum polyline:
@@ -212,6 +214,8 @@ void DibujarDifuminacion(const Sistema& s, const Operador& OpComparacion, int Id
     const Entrada& e = s.Entradas[IdEntrada];
     Picture.Limpiar();
     Graphs::DibujarVariable(s, CLASE_ENTRADA, IdEntrada, Picture);
+    if (!std::isfinite(e.VCrisps.value(0, 0)))
+        return; // no comparison to draw for a value that is no number
     Trabajo& t = Espacio();
     for (qsizetype k = 0; k < e.ConjDifusos.size(); ++k) {
         FuzzySets::PoligonalesEntrada(e, 0, int(k), t.XDif, t.YDif, t.XConj, t.YConj);

@@ -1,3 +1,4 @@
+#include "common/AreaDibujo.h"
 #include "common/Utilities.h"
 #include "engine/Fuzzy.h"
 #include "engine/InferEngine.h"
@@ -90,6 +91,14 @@ TEST(ValoresNoFinitos, LaEvaluacionTerminaSinCoincidirConNingunaEtiqueta) {
             EXPECT_EQ(c.Posibilidad, 0.0) << v;
         InferEngine::Inferir(s);
         EXPECT_TRUE(std::isfinite(s.Salidas.at(0).VCrisps.value(0))) << v;
+        // The step by step comparison and its picture end too.
+        AreaDibujoRegistro dibujo;
+        for (int k = 0; k < s.Entradas.at(0).ConjDifusos.size(); ++k)
+            EXPECT_EQ(Fuzzy::GradoPosibilidad(s.MotorInferencia.OpDifuminacion, s.Entradas.at(0),
+                                              0, k, true, &dibujo),
+                      0.0)
+                << v;
+        Fuzzy::DibujarDifuminacion(s, s.MotorInferencia.OpDifuminacion, 0, dibujo);
     }
 }
 
