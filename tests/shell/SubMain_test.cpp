@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace SubMain;
 
@@ -272,11 +273,16 @@ TEST_F(Arranque, ElArchivoDeLaLineaDeComandosSeCargaSoloSiExiste) {
     const QString ruta = carpeta.Ruta(QStringLiteral("mi sistema.QOR"));
     Escribir(ruta, QStringLiteral("[GENERAL]\n"));
 
-    // Missing: nothing happens and nothing is said (no message box is scripted).
-    {
+    // Missing, or no regular file (a FIFO would hang the load, a folder or a dangling link
+    // is no file): nothing happens and nothing is said (no message box is scripted).
+    const QString fifo = carpeta.Ruta(QStringLiteral("tuberia.QOR"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString enlace = carpeta.Ruta(QStringLiteral("roto.QOR"));
+    ASSERT_TRUE(QFile::link(carpeta.Ruta(QStringLiteral("nada.QOR")), enlace));
+    for (const QString& r : {carpeta.Ruta(QStringLiteral("otro.QOR")), fifo, enlace, carpeta.Ruta()}) {
         GuionMensajes mensajes;
-        Main(app, QStringLiteral("\"") + carpeta.Ruta(QStringLiteral("otro.QOR")) + "\"");
-        EXPECT_FALSE(app.Llamadas.join(',').contains(QStringLiteral("Analisis")));
+        Main(app, QStringLiteral("\"") + r + "\"");
+        EXPECT_FALSE(app.Llamadas.join(',').contains(QStringLiteral("Analisis"))) << r.toStdString();
         EXPECT_TRUE(Kernel::ArchivoActual.Ruta.isEmpty());
     }
     // Failing its check: no system, start-up still logged as satisfactory.
