@@ -11,8 +11,9 @@ namespace APIs {
 
 // Single instance: the first copy keeps a lock and a local server in the user's private
 // runtime folder (no other user can block or impersonate it); the server accepts nothing but
-// the request to raise its main window and drops a connection silent for 5 seconds. A second copy shows the warning, sends
-// that request, sets Titulo (and the application's name) to "Nueva Copia" and ends.
+// the request to raise its main window and drops a connection silent for 5 seconds. A second copy
+// shows the warning, sends that request, sets Titulo (and the application's name) to "Nueva Copia"
+// and ends.
 void ComprobarInstanciaPrevia(QString& Titulo);
 // How the second copy ends (tests record it instead); empty restores the immediate exit.
 std::function<void()> InstalarTerminacion(std::function<void()> terminar);

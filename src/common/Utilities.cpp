@@ -120,8 +120,8 @@ ResultadoLectura LeerArchivo(const QString& Ruta, QByteArray& Datos) {
                     r = LECTURA_DEMASIADO_GRANDE;
                     break;
                 }
-                Datos.resize(qsizetype(std::min<qint64>(TamanoMaximoArchivo + 1,
-                                                        Datos.size() * 2 + 4096)));
+                Datos.resize(
+                    qsizetype(std::min<qint64>(TamanoMaximoArchivo + 1, Datos.size() * 2 + 4096)));
             }
             const ssize_t n = ::read(fd, Datos.data() + leidos, size_t(Datos.size() - leidos));
             if (n < 0 && errno == EINTR)

@@ -11,9 +11,10 @@
 namespace Utilities {
 
 // Whether Ruta names a regular file (after following links), its name compared without
-// regard to case within its folder (a name alone is looked up in the current folder). Folders, names with wild cards
-// and anything that cannot be listed give false. When the folder's device cannot be reached
-// and Avisar is true, the user is asked to retry (Retry tries again, Cancel gives false).
+// regard to case within its folder (a name alone is looked up in the current folder). Folders,
+// names with wild cards and anything that cannot be listed give false. When the folder's device
+// cannot be reached and Avisar is true, the user is asked to retry (Retry tries again, Cancel gives
+// false).
 bool ExisteArchivo(const QString& Ruta, bool Avisar);
 // Whether Ruta, after following links, is a regular file (not a device, a FIFO, a socket, a
 // folder or a link that leads nowhere).
@@ -23,9 +24,9 @@ bool EsArchivoNormal(const QString& Ruta);
 constexpr qint64 TamanoMaximoArchivo = qint64(64) * 1024 * 1024;
 enum ResultadoLectura {
     LECTURA_CORRECTA = 0,
-    LECTURA_NO_ES_ARCHIVO = 1,     // missing, or not a regular file
-    LECTURA_DEMASIADO_GRANDE = 2,  // over TamanoMaximoArchivo
-    LECTURA_FALLIDA = 3            // there but unreadable
+    LECTURA_NO_ES_ARCHIVO = 1,    // missing, or not a regular file
+    LECTURA_DEMASIADO_GRANDE = 2, // over TamanoMaximoArchivo
+    LECTURA_FALLIDA = 3           // there but unreadable
 };
 // Reads a whole regular file of at most TamanoMaximoArchivo bytes into Datos. It never
 // blocks on a FIFO or a device and never reads past the limit, even if the file grows.

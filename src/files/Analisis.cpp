@@ -579,8 +579,8 @@ bool Chequeo::Regla_(int r) {
     if (!Eventos())
         return false;
     const QString sec = QStringLiteral("R") + Indice(r);
-    Cabecera(sec + QStringLiteral("General"), QStringLiteral("Regla [") + Indice(r) +
-                                                  QStringLiteral("] :"),
+    Cabecera(sec + QStringLiteral("General"),
+             QStringLiteral("Regla [") + Indice(r) + QStringLiteral("] :"),
              QStringLiteral("ICO_REGLA"));
     const int f = AnadirFila(sec + QStringLiteral("Estado"), QStringLiteral("    Estado"), IcoFlecha,
                              Cargando, false);

@@ -119,8 +119,8 @@ private:
 
     QString fichero;
     std::shared_ptr<const ArchivoIni> ini; // the file as read at the start of the pass
-    QList<QString> clavesVariables[2];         // NombreClave of each variable, by kind
-    QList<QList<QString>> clavesEtiquetas[2];  // NombreClave of each label, by kind and variable
+    QList<QString> clavesVariables[2];     // NombreClave of each variable, by kind
+    QList<QList<QString>> clavesEtiquetas[2]; // NombreClave of each label, by kind and variable
     QElapsedTimer relojEventos;
     int pausa = 0;
     int actual = -1;

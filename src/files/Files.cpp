@@ -229,9 +229,7 @@ public:
                 texto[i] = QLatin1Char(' ');
         texto += QLatin1Char('\n');
     }
-    void Clave(QStringView clave, qsizetype n) {
-        Clave(clave, QStringView(numero.setNum(n)));
-    }
+    void Clave(QStringView clave, qsizetype n) { Clave(clave, QStringView(numero.setNum(n))); }
     // A heading section: one line of "=" signs under an empty key.
     void Bloque(const QString& nombre, int iguales) {
         Seccion(nombre);
@@ -325,8 +323,8 @@ template <typename V> void EscribirDatosVariable(Escritor& e, const V& v) {
                         CD_TRAPECIO_EXTENDIDO));
 }
 
-void EscribirTerminos(Escritor& e, const EstadosVariables& estados,
-                      const QList<Termino>& terminos, bool antecedente) {
+void EscribirTerminos(Escritor& e, const EstadosVariables& estados, const QList<Termino>& terminos,
+                      bool antecedente) {
     const QString prefijo = antecedente ? QStringLiteral("ANT") : QStringLiteral("CON");
     const QString variable = antecedente ? QStringLiteral("Entrada") : QStringLiteral("Salida");
     QString p;

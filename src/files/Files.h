@@ -32,9 +32,9 @@ enum ModoLista : int {
 
 // Reads the first NumValores numbers of a list text ("," or "." as decimal sign) checked by
 // Modo, both as read and as a save writes them (4 decimals), and no larger than
-// MaximoValorArchivo. On success Error is false and Valores holds exactly NumValores values; items after
-// them are not looked at. On failure Error is true and Valores holds what was read before.
-// A count below 1 is an error (an empty list is an empty text, itself an error).
+// MaximoValorArchivo. On success Error is false and Valores holds exactly NumValores values; items
+// after them are not looked at. On failure Error is true and Valores holds what was read before. A
+// count below 1 is an error (an empty list is an empty text, itself an error).
 void LeerLista(const QString& Texto, int Modo, qint64 NumValores, const QList<double>& Limites,
                QList<double>& Valores, bool& Error);
 

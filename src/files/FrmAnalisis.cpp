@@ -386,8 +386,8 @@ void FrmAnalisis::AbrirCorreccion() {
 // Saves the corrected text (a fresh file renamed over the old one). When it cannot be
 // saved the user is told and keeps the text to try again; otherwise a new pass starts.
 void FrmAnalisis::GuardarCorreccion() {
-    const bool ok = APIs::GuardarArchivo(FicheroAnalisis,
-                                         RichTextBox_Fichero_Datos->toPlainText().toUtf8());
+    const bool ok =
+        APIs::GuardarArchivo(FicheroAnalisis, RichTextBox_Fichero_Datos->toPlainText().toUtf8());
     if (!ok) {
         const QFileInfo info(FicheroAnalisis);
         const QFileInfo carpeta(info.absolutePath());

@@ -37,9 +37,10 @@ bool INILegible(const QString& ini) {
         if (b < 0x20 && b != '\t' && b != '\n' && b != '\r')
             return false;
     }
-    const std::pair<QString, QString> claves[] = {
-        {SeccionMemoria, ClaveMaxEntrada},     {SeccionMemoria, ClaveMaxSalida},
-        {SeccionGraficos, ClaveDivVerticales}, {SeccionGraficos, ClaveDivHorizontales}};
+    const std::pair<QString, QString> claves[] = {{SeccionMemoria, ClaveMaxEntrada},
+                                                  {SeccionMemoria, ClaveMaxSalida},
+                                                  {SeccionGraficos, ClaveDivVerticales},
+                                                  {SeccionGraficos, ClaveDivHorizontales}};
     for (const auto& [seccion, clave] : claves)
         if (APIs::ExisteClaveINI(ini, seccion, clave))
             return true;

@@ -37,12 +37,24 @@ TEST(Numeros, LeerAceptaAmbosSignosDecimalesYNadaMas) {
 // its 4-decimal rounding; rounding twice changes nothing, so a saved file saves again the same.
 TEST(Numeros, CualquierValorFinitoSeEscribeSinExponenteYSeReleeIgual) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    const double valores[] = {1e305,  -1e305, 1.7976931348623157e308, 1e15,    -1e15 + 0.5,
-                              5e11,   549755813888.0001, 123456789.98765, 0.00015, 1e-300,
-                              -1e-5,  2.5e-4, 33.33335, 4.00004, 987654.32105};
+    const double valores[] = {1e305,
+                              -1e305,
+                              1.7976931348623157e308,
+                              1e15,
+                              -1e15 + 0.5,
+                              5e11,
+                              549755813888.0001,
+                              123456789.98765,
+                              0.00015,
+                              1e-300,
+                              -1e-5,
+                              2.5e-4,
+                              33.33335,
+                              4.00004,
+                              987654.32105};
     for (double v : valores) {
-        for (const QString& texto : {Numeros::General(v), Numeros::Edicion(v),
-                                     Numeros::SinRedondeo(v)}) {
+        for (const QString& texto :
+             {Numeros::General(v), Numeros::Edicion(v), Numeros::SinRedondeo(v)}) {
             EXPECT_FALSE(texto.contains(QLatin1Char('e'))) << v << " " << texto.toStdString();
             EXPECT_FALSE(texto.contains(QLatin1String("inf"))) << v;
         }

@@ -439,8 +439,8 @@ TEST(FilasDeChequeo, LasFilasDeArchivosGuardadosNoCambian) {
         QString texto = QStringLiteral("%1|%2\n").arg(ok).arg(mensaje);
         for (const Analisis::Fila& f : filas)
             texto += f.Clave + QLatin1Char('|') + f.Texto + QLatin1Char('|') + f.Icono +
-                     QLatin1Char('|') + f.Estado + QLatin1Char('|') +
-                     QString::number(f.Cabecera) + QLatin1Char('\n');
+                     QLatin1Char('|') + f.Estado + QLatin1Char('|') + QString::number(f.Cabecera) +
+                     QLatin1Char('\n');
         EXPECT_EQ(texto, QString::fromUtf8(esperado.readAll())) << nombre;
     }
 }

@@ -81,9 +81,9 @@ TEST(SoloArchivosNormales, UnArchivoDeMasDe64MBSeRechazaConUnMensaje) {
 // A crisp value that is no number reaches the engine from a tool or a sequence: the input
 // matches no label and the evaluation ends with finite outputs.
 TEST(ValoresNoFinitos, LaEvaluacionTerminaSinCoincidirConNingunaEtiqueta) {
-    for (const double v : {std::numeric_limits<double>::quiet_NaN(),
-                           std::numeric_limits<double>::infinity(),
-                           -std::numeric_limits<double>::infinity()}) {
+    for (const double v :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()}) {
         Sistema s = SistemasPrueba::Calefactor();
         s.Entradas[0].VCrisps[0] = v;
         Fuzzy::Difuminar(s, 0, true, 0);
@@ -94,8 +94,8 @@ TEST(ValoresNoFinitos, LaEvaluacionTerminaSinCoincidirConNingunaEtiqueta) {
         // The step by step comparison and its picture end too.
         AreaDibujoRegistro dibujo;
         for (int k = 0; k < s.Entradas.at(0).ConjDifusos.size(); ++k)
-            EXPECT_EQ(Fuzzy::GradoPosibilidad(s.MotorInferencia.OpDifuminacion, s.Entradas.at(0),
-                                              0, k, true, &dibujo),
+            EXPECT_EQ(Fuzzy::GradoPosibilidad(s.MotorInferencia.OpDifuminacion, s.Entradas.at(0), 0,
+                                              k, true, &dibujo),
                       0.0)
                 << v;
         Fuzzy::DibujarDifuminacion(s, s.MotorInferencia.OpDifuminacion, 0, dibujo);

@@ -279,10 +279,12 @@ TEST_F(Arranque, ElArchivoDeLaLineaDeComandosSeCargaSoloSiExiste) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString enlace = carpeta.Ruta(QStringLiteral("roto.QOR"));
     ASSERT_TRUE(QFile::link(carpeta.Ruta(QStringLiteral("nada.QOR")), enlace));
-    for (const QString& r : {carpeta.Ruta(QStringLiteral("otro.QOR")), fifo, enlace, carpeta.Ruta()}) {
+    for (const QString& r :
+         {carpeta.Ruta(QStringLiteral("otro.QOR")), fifo, enlace, carpeta.Ruta()}) {
         GuionMensajes mensajes;
         Main(app, QStringLiteral("\"") + r + "\"");
-        EXPECT_FALSE(app.Llamadas.join(',').contains(QStringLiteral("Analisis"))) << r.toStdString();
+        EXPECT_FALSE(app.Llamadas.join(',').contains(QStringLiteral("Analisis")))
+            << r.toStdString();
         EXPECT_TRUE(Kernel::ArchivoActual.Ruta.isEmpty());
     }
     // Failing its check: no system, start-up still logged as satisfactory.

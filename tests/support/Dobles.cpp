@@ -3,11 +3,11 @@
 #include "common/Messages.h"
 
 #include <QFile>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
-#include <sys/syscall.h>
-#include <csignal>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
