@@ -26,6 +26,14 @@ constexpr double MargenUniverso = 0.001;
 
 QString Indice(int i) { return QString::number(i); }
 
+// The name padded with blanks to the width of the record's fixed text, so that storing it
+// there takes it as it is instead of padding a copy.
+QString& Rellenado(QString& nombre, int ancho) {
+    if (nombre.size() < ancho)
+        nombre.resize(ancho, QLatin1Char(' '));
+    return nombre;
+}
+
 // QString::toUpper, without its tables for the ASCII names nearly every file holds.
 QString Mayusculas(QStringView s) {
     for (const QChar c : s)
@@ -654,6 +662,8 @@ bool Chequeo::Terminos(int r, bool antecedente) {
     const int tipo = antecedente ? CLASE_ENTRADA : CLASE_SALIDA;
     const QString titulo = antecedente ? QStringLiteral("    Término de entrada [")
                                        : QStringLiteral("    Término de salida [");
+    (antecedente ? SistemaLeido.Reglas[r].Antecedentes : SistemaLeido.Reglas[r].Consecuentes)
+        .reserve(c);
     const QString fila = antecedente ? sec : sec + QStringLiteral("CON");
     const QString textoVariable = QStringLiteral("      ") + nombreVar;
     for (int t = 0; t < c; ++t) {
@@ -679,7 +689,7 @@ bool Chequeo::Terminos(int r, bool antecedente) {
         QString nombre = Mayusculas(vista); // values are read trimmed: this is its name key
         if (!BuscarClaveVariable(tipo, nombre, indice))
             return false;
-        lista.last().Variable = nombre;
+        lista.last().Variable = Rellenado(nombre, lista.last().Variable.Ancho);
         Marcar(fe, true);
 
         fe = AnadirFila(fila + QStringLiteral("Etiqueta") + st, QStringLiteral("      Etiqueta"),
@@ -689,7 +699,7 @@ bool Chequeo::Terminos(int r, bool antecedente) {
         nombre = Mayusculas(vista);
         if (!BuscarClaveEtiqueta(tipo, indice, nombre))
             return false;
-        lista.last().Etiqueta = nombre;
+        lista.last().Etiqueta = Rellenado(nombre, lista.last().Etiqueta.Ancho);
         Marcar(fe, true);
 
         fe = AnadirFila(fila + QStringLiteral("Op.Not") + st, QStringLiteral("      Op.Negación"),
