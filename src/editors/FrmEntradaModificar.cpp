@@ -64,4 +64,15 @@ void FrmEntradaModificar::CargarDifusor() {
         it->setCheckState(0, it->text(0) == forma ? Qt::Checked : Qt::Unchecked);
     }
     LblTipoIconoDifusor->setPixmap(Recursos::Imagen(forma, 40));
+    CargarPuntos(OBJ_DIFUSOR, -1, forma);
+}
+
+void FrmEntradaModificar::InicializarSegunda() {
+    grupoDifusor = &GrupoDifusor;
+    ConectarGrupo(OBJ_DIFUSOR);
+}
+
+void FrmEntradaModificar::LstPBDifusor_ItemClick(QTreeWidgetItem* Item) {
+    if (Item)
+        SeleccionarPunto(OBJ_DIFUSOR, -1, Item->data(0, Qt::UserRole).toString());
 }

@@ -382,6 +382,7 @@ void FrmModificarVariable::Construir() {
     capa->addLayout(filaAceptar);
 
     InicializarSegunda();
+    ConectarGrupo(OBJ_CONJUNTO);
     connect(Tab, &QTabWidget::currentChanged, this, &FrmModificarVariable::Tab_Click);
     connect(BotAceptar, &QPushButton::clicked, this, &FrmModificarVariable::BotAceptar_Click);
 
@@ -590,6 +591,7 @@ void FrmModificarVariable::CargarConjDif(int n) {
         it->setCheckState(0, it->text(0) == forma ? Qt::Checked : Qt::Unchecked);
     }
     LblTipoIconoConjDif->setPixmap(Recursos::Imagen(forma, 40));
+    CargarPuntos(OBJ_CONJUNTO, n, forma);
 }
 
 void FrmModificarVariable::MarcarUnico(int Lista, QTreeWidgetItem* Item) {

@@ -9,6 +9,7 @@
 // from DisenoEditor.
 
 #include "editors/DisenoEditor.h"
+#include "editors/EdicionPuntos.h"
 #include "model/Registros.h"
 #include "shell/VentanasPrograma.h"
 
@@ -145,7 +146,37 @@ public:
     // Whether the edited variable exists.
     bool VariableValida() const;
 
+    // ----- Point groups (0 the fuzzifier's, 1 the fuzzy set's) -----
+    void CargarPuntos(int Objeto, int IdConj, const QString& Forma);
+    void LimpiarCoordenadas(int Objeto);
+    void SeleccionarPunto(int Objeto, int IdConj, const QString& Clave);
+    // The handlers of a group, shared by both tabs.
+    void FlechaX(int Objeto, bool Arriba);
+    void FlechaY(int Objeto, bool Arriba);
+    bool ValidarX(int Objeto);
+    bool ValidarY(int Objeto);
+    void Aplicar(int Objeto);
+    void AñadirPExtendido(int Objeto);
+    void EliminarPExtendido(int Objeto);
+    void DeshacerEPExtendido(int Objeto);
+
+public:
+    // moc reads no ñ in names: these handlers are plain members, connected by lambdas.
+    void BotAñadirPECD_Click() { AñadirPExtendido(1); }
+
 public Q_SLOTS:
+    void UDCD_X_UpClick() { FlechaX(1, true); }
+    void UDCD_X_DownClick() { FlechaX(1, false); }
+    void UDCD_Y_UpClick() { FlechaY(1, true); }
+    void UDCD_Y_DownClick() { FlechaY(1, false); }
+    void ValidarXConjDif() { ValidarX(1); }
+    void ValidarYConjDif() { ValidarY(1); }
+    void BotAplicarCD_Click() { Aplicar(1); }
+    void LstPBConjDif_ItemClick(QTreeWidgetItem* Item);
+    void LstPEConjDif_ItemClick(QTreeWidgetItem* Item);
+    void BotEliminarPECD_Click() { EliminarPExtendido(1); }
+    void BotDeshacerEPECD_Click() { DeshacerEPExtendido(1); }
+
     void Form_Activate();
     void Tab_Click(int Indice);
     void BotAceptar_Click();
@@ -175,6 +206,18 @@ protected:
     bool event(QEvent* Evento) override;
     void reject() override;
 
+    // The group of an object (nullptr where the kind has none).
+    GrupoPuntos* Grupo(int Objeto);
+    // Reloads the tab of the object (CargarDifusor / CargarConjDif).
+    void RecargarObjeto(int Objeto);
+    // Whether the selected point belongs to that tab's object as it was picked.
+    bool SeleccionVigente(int Objeto);
+    // Connects the signals of a group to its handlers.
+    void ConectarGrupo(int Objeto);
+
     VentanasPrograma& ventanas;
     bool cerrando = false;
+    GrupoPuntos* grupoDifusor = nullptr;
+    // What the selected point was picked on (see EdicionPuntos::Firma).
+    EdicionPuntos::Firma firma;
 };
