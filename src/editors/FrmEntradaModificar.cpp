@@ -59,10 +59,7 @@ void FrmEntradaModificar::CargarDifusor() {
     if (!VariableValida())
         return;
     const QString forma = Inputs::NombreDifusorEntrada(Kernel::SistemaActual, IdEntrada);
-    for (int i = 0; i < LstTDifusores->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* it = LstTDifusores->topLevelItem(i);
-        it->setCheckState(0, it->text(0) == forma ? Qt::Checked : Qt::Unchecked);
-    }
+    MarcarForma(0, forma);
     LblTipoIconoDifusor->setPixmap(Recursos::Imagen(forma, 40));
     CargarPuntos(OBJ_DIFUSOR, -1, forma);
 }
@@ -70,6 +67,8 @@ void FrmEntradaModificar::CargarDifusor() {
 void FrmEntradaModificar::InicializarSegunda() {
     grupoDifusor = &GrupoDifusor;
     ConectarGrupo(OBJ_DIFUSOR);
+    connect(LstTDifusores, &QTreeWidget::itemClicked, this,
+            &FrmEntradaModificar::LstTDifusores_ItemClick);
 }
 
 void FrmEntradaModificar::LstPBDifusor_ItemClick(QTreeWidgetItem* Item) {

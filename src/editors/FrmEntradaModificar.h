@@ -48,6 +48,8 @@ public Q_SLOTS:
     void ValidarXDifusor() { ValidarX(0); }
     void ValidarYDifusor() { ValidarY(0); }
     void BotAplicarD_Click() { Aplicar(0); }
+    void LstTDifusores_ItemClick(QTreeWidgetItem* Item) { LstTDifusores_ItemCheck(Item); }
+    void LstTDifusores_ItemCheck(QTreeWidgetItem* Item) { CambiarForma(0, Item); }
     void LstPBDifusor_ItemClick(QTreeWidgetItem* Item);
     void LstPEDifusor_ItemClick(QTreeWidgetItem* Item) { LstPBDifusor_ItemClick(Item); }
     void BotEliminarPED_Click() { EliminarPExtendido(0); }

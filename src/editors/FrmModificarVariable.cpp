@@ -3,9 +3,11 @@
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
+#include "editors/FormasDefecto.h"
 #include "editors/Implicaciones.h"
 #include "editors/UpDownWidget.h"
 #include "model/InOut.h"
+#include "model/Inputs.h"
 #include "model/Kernel.h"
 #include "model/Points.h"
 #include "resources/Recursos.h"
@@ -83,7 +85,8 @@ void FrmModificarVariable::AñadirForma(QTreeWidget* Lista, const QString& Forma
     item->setText(0, Forma);
     item->setData(0, Qt::UserRole, Forma); // the key
     item->setIcon(0, Recursos::Icono(Forma));
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    // The tick is painted, never toggled by Qt itself: a click on the box or on the text is
+    // one pick, decided by one handler.
     item->setCheckState(0, Qt::Unchecked);
 }
 
@@ -383,6 +386,8 @@ void FrmModificarVariable::Construir() {
 
     InicializarSegunda();
     ConectarGrupo(OBJ_CONJUNTO);
+    connect(LstTConjDif, &QTreeWidget::itemClicked, this,
+            &FrmModificarVariable::LstTConjDif_ItemClick);
     connect(Tab, &QTabWidget::currentChanged, this, &FrmModificarVariable::Tab_Click);
     connect(BotAceptar, &QPushButton::clicked, this, &FrmModificarVariable::BotAceptar_Click);
 
@@ -586,25 +591,81 @@ void FrmModificarVariable::CargarConjDif(int n) {
     FraIdConjDif->setTitle(QStringLiteral(" Nº Conjunto Difuso: %1 ").arg(n));
     TxtEtiqueta->setText(InOut::EtiquetaEoS(s, Diseno.Clase, IdVariable, n).trimmed());
     const QString forma = InOut::TipoConjDifEoS(s, Diseno.Clase, IdVariable, n);
-    for (int i = 0; i < LstTConjDif->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* it = LstTConjDif->topLevelItem(i);
-        it->setCheckState(0, it->text(0) == forma ? Qt::Checked : Qt::Unchecked);
-    }
+    MarcarForma(1, forma);
     LblTipoIconoConjDif->setPixmap(Recursos::Imagen(forma, 40));
     CargarPuntos(OBJ_CONJUNTO, n, forma);
 }
 
 void FrmModificarVariable::MarcarUnico(int Lista, QTreeWidgetItem* Item) {
-    QTreeWidget* lista = nullptr;
-    if (Lista == 1)
-        lista = LstTConjDif;
-    else if (Lista == 0 && Diseno.Clase == 0)
-        lista = findChild<QTreeWidget*>(QStringLiteral("LstTDifusores"));
+    QTreeWidget* lista = ListaFormas(Lista);
     if (!lista || !Item)
         return;
     for (int i = 0; i < lista->topLevelItemCount(); ++i) {
         QTreeWidgetItem* it = lista->topLevelItem(i);
         if (it != Item)
             it->setCheckState(0, Qt::Unchecked);
+    }
+}
+
+QTreeWidget* FrmModificarVariable::ListaFormas(int Lista) const {
+    if (Lista == 1)
+        return LstTConjDif;
+    if (Lista == 0 && Diseno.Clase == CLASE_ENTRADA)
+        return findChild<QTreeWidget*>(QStringLiteral("LstTDifusores"));
+    return nullptr;
+}
+
+void FrmModificarVariable::MarcarForma(int Lista, const QString& Forma) {
+    QTreeWidget* lista = ListaFormas(Lista);
+    if (!lista)
+        return;
+    const QList<QTreeWidgetItem*> items = lista->findItems(Forma, Qt::MatchExactly);
+    if (items.isEmpty()) {
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            lista->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+        lista->setCurrentItem(nullptr);
+        return;
+    }
+    items[0]->setCheckState(0, Qt::Checked);
+    lista->setCurrentItem(items[0]);
+    MarcarUnico(Lista, items[0]);
+}
+
+void FrmModificarVariable::CambiarForma(int Lista, QTreeWidgetItem* Item) {
+    if (!Item || !VariableValida() || !ListaFormas(Lista))
+        return;
+    Sistema& s = Kernel::SistemaActual;
+    const int clase = Diseno.Clase;
+    QString actual;
+    if (Lista == 0) {
+        actual = Inputs::NombreDifusorEntrada(s, IdVariable);
+    } else {
+        if (IdConjDif < 0 || IdConjDif >= InOut::NumEtiquetasEoS(s, clase, IdVariable))
+            return;
+        actual = InOut::TipoConjDifEoS(s, clase, IdVariable, IdConjDif);
+    }
+    const QString forma = Item->text(0);
+    if (forma == actual) {
+        MarcarForma(Lista, actual);
+        return;
+    }
+    if (!Implicaciones::Confirmar(clase, Lista == 0 ? CAMBIO_TIPO_DIFUSOR : CAMBIO_TIPO_CONJUNTO)) {
+        MarcarForma(Lista, actual);
+        return;
+    }
+    MarcarUnico(Lista, Item);
+    if (Lista == 0) {
+        LimpiarCoordenadas(OBJ_DIFUSOR);
+        FormasDefecto::DifusorPorDefecto(forma, s.Entradas[IdVariable].Difusor);
+        CargarSegunda();
+    } else {
+        LimpiarCoordenadas(OBJ_CONJUNTO);
+        const bool entrada = clase == CLASE_ENTRADA;
+        ConjuntoDifuso& c = entrada ? s.Entradas[IdVariable].ConjDifusos[IdConjDif]
+                                    : s.Salidas[IdVariable].ConjDifusos[IdConjDif];
+        FormasDefecto::ConjDifPorDefecto(forma, c,
+                                         entrada ? s.Entradas[IdVariable].UniversoDiscurso
+                                                 : s.Salidas[IdVariable].UniversoDiscurso);
+        CargarConjDif(IdConjDif);
     }
 }

@@ -142,6 +142,13 @@ public:
     void CargarConjDif(int n);
     // The single tick of a shape list (0 the fuzzifier's, 1 the sets').
     void MarcarUnico(int Lista, QTreeWidgetItem* Item);
+    // Ticks and selects the item of that shape, the others unticked.
+    void MarcarForma(int Lista, const QString& Forma);
+    // A pick in a shape list: the same shape only keeps its tick; another one is confirmed
+    // and then gets its default points, or the ticks go back to the stored shape.
+    void CambiarForma(int Lista, QTreeWidgetItem* Item);
+    // The shape list of a kind (nullptr where the editor has none).
+    QTreeWidget* ListaFormas(int Lista) const;
 
     // Whether the edited variable exists.
     bool VariableValida() const;
@@ -172,6 +179,8 @@ public Q_SLOTS:
     void ValidarXConjDif() { ValidarX(1); }
     void ValidarYConjDif() { ValidarY(1); }
     void BotAplicarCD_Click() { Aplicar(1); }
+    void LstTConjDif_ItemClick(QTreeWidgetItem* Item) { LstTConjDif_ItemCheck(Item); }
+    void LstTConjDif_ItemCheck(QTreeWidgetItem* Item) { CambiarForma(1, Item); }
     void LstPBConjDif_ItemClick(QTreeWidgetItem* Item);
     void LstPEConjDif_ItemClick(QTreeWidgetItem* Item);
     void BotEliminarPECD_Click() { EliminarPExtendido(1); }
