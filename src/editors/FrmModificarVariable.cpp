@@ -386,6 +386,17 @@ void FrmModificarVariable::Construir() {
 
     InicializarSegunda();
     ConectarGrupo(OBJ_CONJUNTO);
+    TxtEtiqueta->installEventFilter(this);
+    connect(TxtEtiqueta, &QLineEdit::textEdited, this, [this] { CambioEtiqueta = true; });
+    connect(TxtEtiqueta, &QLineEdit::returnPressed, this,
+            &FrmModificarVariable::TxtEtiqueta_LostFocus);
+    connect(BotAnteriorCD, &QToolButton::clicked, this, &FrmModificarVariable::BotAnteriorCD_Click);
+    connect(BotSgteCD, &QToolButton::clicked, this, &FrmModificarVariable::BotSgteCD_Click);
+    connect(BotAñadirConjDif, &QPushButton::clicked, this, [this] { BotAñadirConjDif_Click(); });
+    connect(BotEliminarConjDif, &QPushButton::clicked, this,
+            &FrmModificarVariable::BotEliminarConjDif_Click);
+    connect(BotDeshacerECD, &QPushButton::clicked, this,
+            &FrmModificarVariable::BotDeshacerECD_Click);
     connect(LstTConjDif, &QTreeWidget::itemClicked, this,
             &FrmModificarVariable::LstTConjDif_ItemClick);
     connect(Tab, &QTabWidget::currentChanged, this, &FrmModificarVariable::Tab_Click);
@@ -575,25 +586,6 @@ void FrmModificarVariable::CargarDatosGenerales() {
     ImgEstado->setPixmap(Recursos::Imagen(clave, 16));
     ImgEstado->setProperty("clave", clave);
     EventosActivos = true;
-}
-
-void FrmModificarVariable::CargarConjDif(int n) {
-    HabilitarMarco(2);
-    const Sistema& s = Kernel::SistemaActual;
-    const int num = VariableValida() ? InOut::NumEtiquetasEoS(s, Diseno.Clase, IdVariable) : 0;
-    if (num == 0 || n < 0 || n >= num) {
-        FraIdConjDif->setVisible(num > 0);
-        BotEliminarConjDif->setEnabled(false);
-        return;
-    }
-    FraIdConjDif->setVisible(true);
-    BotEliminarConjDif->setEnabled(true);
-    FraIdConjDif->setTitle(QStringLiteral(" Nº Conjunto Difuso: %1 ").arg(n));
-    TxtEtiqueta->setText(InOut::EtiquetaEoS(s, Diseno.Clase, IdVariable, n).trimmed());
-    const QString forma = InOut::TipoConjDifEoS(s, Diseno.Clase, IdVariable, n);
-    MarcarForma(1, forma);
-    LblTipoIconoConjDif->setPixmap(Recursos::Imagen(forma, 40));
-    CargarPuntos(OBJ_CONJUNTO, n, forma);
 }
 
 void FrmModificarVariable::MarcarUnico(int Lista, QTreeWidgetItem* Item) {

@@ -170,6 +170,7 @@ public:
 public:
     // moc reads no ñ in names: these handlers are plain members, connected by lambdas.
     void BotAñadirPECD_Click() { AñadirPExtendido(1); }
+    void BotAñadirConjDif_Click();
 
 public Q_SLOTS:
     void UDCD_X_UpClick() { FlechaX(1, true); }
@@ -179,6 +180,11 @@ public Q_SLOTS:
     void ValidarXConjDif() { ValidarX(1); }
     void ValidarYConjDif() { ValidarY(1); }
     void BotAplicarCD_Click() { Aplicar(1); }
+    void BotAnteriorCD_Click();
+    void BotSgteCD_Click();
+    void TxtEtiqueta_LostFocus();
+    void BotEliminarConjDif_Click();
+    void BotDeshacerECD_Click();
     void LstTConjDif_ItemClick(QTreeWidgetItem* Item) { LstTConjDif_ItemCheck(Item); }
     void LstTConjDif_ItemCheck(QTreeWidgetItem* Item) { CambiarForma(1, Item); }
     void LstPBConjDif_ItemClick(QTreeWidgetItem* Item);
@@ -211,6 +217,7 @@ protected:
     void RutaCierre();
 
     void showEvent(QShowEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
     bool event(QEvent* Evento) override;
     void reject() override;
@@ -226,6 +233,7 @@ protected:
 
     VentanasPrograma& ventanas;
     bool cerrando = false;
+    bool enEtiqueta = false; // the label procedure is running (its dialogs take the focus)
     GrupoPuntos* grupoDifusor = nullptr;
     // What the selected point was picked on (see EdicionPuntos::Firma).
     EdicionPuntos::Firma firma;
