@@ -21,6 +21,7 @@ QWidget* FrmEntradaModificar::ConstruirSegunda(QFrame* Marco) {
     LstTDifusores = NuevaLista(w, QStringLiteral("LstTDifusores"), true);
     for (const QString& forma : ListasEditor::FormasDifusor())
         AñadirForma(LstTDifusores, forma);
+    AjustarListaFormas(LstTDifusores);
     LblTipoIconoDifusor = new QLabel(w);
     LblTipoIconoDifusor->setObjectName(QStringLiteral("LblTipoIconoDifusor"));
     LblTipoIconoDifusor->setFixedSize(48, 48);

@@ -13,6 +13,7 @@
 #include "resources/Recursos.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,6 +79,18 @@ QTreeWidget* FrmModificarVariable::NuevaLista(QWidget* padre, const QString& Nom
     l->header()->setStretchLastSection(true);
     l->setProperty("casillas", Casillas);
     return l;
+}
+
+void FrmModificarVariable::AjustarListaFormas(QTreeWidget* Lista) {
+    // Every shape name whole and every item without scrolling.
+    Lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int ancho = 0;
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i)
+        ancho = std::max(ancho, Lista->fontMetrics().horizontalAdvance(
+                                    Lista->topLevelItem(i)->text(0)));
+    Lista->setMinimumWidth(ancho + 72);
+    const int fila = std::max(Lista->fontMetrics().height() + 4, 20);
+    Lista->setMinimumHeight(fila * (Lista->topLevelItemCount() + 1) + 8);
 }
 
 void FrmModificarVariable::AñadirForma(QTreeWidget* Lista, const QString& Forma) {
@@ -324,6 +337,7 @@ void FrmModificarVariable::Construir() {
     LstTConjDif = NuevaLista(FraIdConjDif, QStringLiteral("LstTConjDif"), true);
     for (const QString& forma : ListasEditor::FormasConjunto())
         AñadirForma(LstTConjDif, forma);
+    AjustarListaFormas(LstTConjDif);
     LblTipoIconoConjDif = Etiqueta(FraIdConjDif, QStringLiteral("LblTipoIconoConjDif"), QString());
     LblTipoIconoConjDif->setFixedSize(48, 48);
     LblTipoIconoConjDif->setAlignment(Qt::AlignCenter);
@@ -520,6 +534,8 @@ void FrmModificarVariable::RutaCierre() {
         ventanas.ActualizarVentanaEntrada(IdVariable);
     else
         ventanas.ActualizarVentanaSalida(IdVariable);
+    // Names, labels and rules may have changed: the general view shows them too.
+    ventanas.CargarArbolDatosGenerales();
     cerrando = true;
     done(QDialog::Accepted);
     cerrando = false;

@@ -209,6 +209,7 @@ protected:
     // One list of the editor: one column "Tipos" and no other.
     static QTreeWidget* NuevaLista(QWidget* padre, const QString& Nombre, bool Casillas);
     static void AñadirForma(QTreeWidget* Lista, const QString& Forma);
+    static void AjustarListaFormas(QTreeWidget* Lista);
     // The loaders enable the frame of their own tab and disable the others.
     void HabilitarMarco(int k);
     // Whether the crisp value typed passes the check of "Aceptar" (and stores it).

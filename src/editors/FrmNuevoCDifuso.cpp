@@ -11,6 +11,7 @@
 #include "resources/Recursos.h"
 
 #include <QFocusEvent>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -61,6 +62,10 @@ FrmNuevoCDifuso::FrmNuevoCDifuso(int IdVariable, int& IdConjDifEditor, QWidget* 
         it->setIcon(0, Recursos::Icono(forma));
         it->setCheckState(0, Qt::Unchecked); // painted only: a click is one pick
     }
+    LstTConjDif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LstTConjDif->setMinimumWidth(
+        LstTConjDif->fontMetrics().horizontalAdvance(QStringLiteral("Trapecio Extendido")) + 72);
+    LstTConjDif->setMinimumHeight((std::max(LstTConjDif->fontMetrics().height() + 4, 20)) * 8 + 8);
     LblTipoIconoConjDif = Etiqueta(this, "LblTipoIconoConjDif", QString());
     LblTipoIconoConjDif->setFixedSize(64, 64);
     LblTipoIconoConjDif->setAlignment(Qt::AlignCenter);
