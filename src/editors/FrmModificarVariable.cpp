@@ -13,7 +13,6 @@
 #include "resources/Recursos.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +27,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -86,8 +86,8 @@ void FrmModificarVariable::AjustarListaFormas(QTreeWidget* Lista) {
     Lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int ancho = 0;
     for (int i = 0; i < Lista->topLevelItemCount(); ++i)
-        ancho = std::max(ancho, Lista->fontMetrics().horizontalAdvance(
-                                    Lista->topLevelItem(i)->text(0)));
+        ancho = std::max(ancho,
+                         Lista->fontMetrics().horizontalAdvance(Lista->topLevelItem(i)->text(0)));
     Lista->setMinimumWidth(ancho + 72);
     const int fila = std::max(Lista->fontMetrics().height() + 4, 20);
     Lista->setMinimumHeight(fila * (Lista->topLevelItemCount() + 1) + 8);
