@@ -52,12 +52,20 @@ struct PeticionArchivo {
     QString Filtro;  // Qt filter text, e.g. "Sistemas (*.QOR *.qor)"
     QString Carpeta; // initial folder
     QString Nombre;  // initial file name
+    QString Extension; // save dialogs: added to a typed name without one (no dot), e.g. "QOR"
 };
 using ManejadorArchivo = std::function<QString(const PeticionArchivo&)>;
 QString DialogoAbrir(const PeticionArchivo& peticion);
 QString DialogoGuardar(const PeticionArchivo& peticion);
 std::pair<ManejadorArchivo, ManejadorArchivo> InstalarDialogosArchivo(ManejadorArchivo abrir,
                                                                       ManejadorArchivo guardar);
+
+// The input box: a prompt, a title and a proposed text. Returns the text the user left in the
+// box, or a null text when the user cancelled (or nothing answers, as in benchmarks).
+using ManejadorPedirTexto = std::function<QString(
+    const QString& mensaje, const QString& titulo, const QString& propuesto)>;
+QString PedirTexto(const QString& mensaje, const QString& titulo, const QString& propuesto);
+ManejadorPedirTexto InstalarPedirTexto(ManejadorPedirTexto manejador);
 
 // Opens a file with the desktop's program for it (never through a shell command line).
 using ManejadorAbrirArchivo = std::function<bool(const QString& ruta)>;

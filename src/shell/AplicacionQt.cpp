@@ -3,6 +3,7 @@
 #include "common/APIsQt.h"
 #include "common/PlataformaQt.h"
 #include "common/Plataforma.h"
+#include "rules/VentanasReglasQt.h"
 #include "editors/VentanasEditoresQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
@@ -10,6 +11,7 @@
 #include "shell/VentanasPrograma.h"
 #include "windows/VentanasVariablesQt.h"
 #include "workbench/VentanasCalculoQt.h"
+#include "workbench/VentanasSecuenciasQt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -57,7 +59,10 @@ QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
     variables = std::make_unique<VentanasVariablesQt>(principal->Area());
     calculo = std::make_unique<VentanasCalculoQt>();
+    reglas = std::make_unique<VentanasReglasQt>(principal->Area());
     editores = std::make_unique<VentanasEditoresQt>();
+    // After the editors: each module's sequence window is created after its editor.
+    secuencias = std::make_unique<VentanasSecuenciasQt>();
     return principal->windowTitle();
 }
 
@@ -105,6 +110,8 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
+    secuencias.reset();
+    reglas.reset();
     calculo.reset();
     editores.reset();
     variables.reset();
