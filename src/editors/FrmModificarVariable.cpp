@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -207,6 +208,14 @@ void FrmModificarVariable::Construir() {
     TxtObservaciones->setObjectName(QStringLiteral("TxtObservaciones"));
     TxtObservaciones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtObservaciones->setTabChangesFocus(true);
+    // The observations box holds at most 150 characters.
+    connect(TxtObservaciones, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = TxtObservaciones->toPlainText();
+        if (t.size() > 150) {
+            TxtObservaciones->setPlainText(t.left(150));
+            TxtObservaciones->moveCursor(QTextCursor::End);
+        }
+    });
     FraSUnid = Marco(g, QStringLiteral("FraSUnid"));
     LblUndExpresion =
         Etiqueta(FraSUnid, QStringLiteral("LblUndExpresion"), QStringLiteral("Expresión:"));

@@ -171,6 +171,19 @@ FrmNuevoPExtendido::FrmNuevoPExtendido(int IdVariable, int IdConjDif, QWidget* p
     connect(UD_Y, &UpDownWidget::Abajo, this, [this] { UD_Y_Click(false); });
     connect(LstPtoSimetricos, &QComboBox::activated, this,
             &FrmNuevoPExtendido::LstPtoSimetricos_Click);
+    // A box is read when the user leaves it; Enter presses "Aceptar", which reads both.
+    connect(Txt_X, &QLineEdit::editingFinished, this, [this] {
+        if (!BotAceptar->isDown() && Txt_X->isModified()) {
+            Txt_X->setModified(false);
+            ValidarTxtX();
+        }
+    });
+    connect(Txt_Y, &QLineEdit::editingFinished, this, [this] {
+        if (!BotAceptar->isDown() && Txt_Y->isModified()) {
+            Txt_Y->setModified(false);
+            ValidarTxtY();
+        }
+    });
     connect(BotAceptar, &QPushButton::clicked, this, &FrmNuevoPExtendido::BotAceptar_Click);
     connect(BotCancelar, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -5,7 +5,9 @@
 #include "editors/VentanasEditoresQt.h"
 
 #include "common/AreaDibujoWidget.h"
+#include "common/Plataforma.h"
 #include "model/Kernel.h"
+#include "model/Points.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
 #include "support/Piezas.h"
@@ -254,4 +256,43 @@ TEST_F(EditorPuntos, DesdeLaVentanaDeEntradaUnPuntoMovidoCambiaElDibujo) {
     EXPECT_DOUBLE_EQ(Kernel::SistemaActual.Entradas[0].ConjDifusos[0].PBasicos[2], 2.5);
     EXPECT_TRUE(xs().contains(2.5));
     EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
+}
+
+TEST_F(EditorPuntos, ElDialogoDePuntoNuevoAvanzaSaltaElNucleoYOfreceSimetricos) {
+    // Set ALTO: A 0, B 4, C 6, D 10 with (2, 0.5); the steps are 0.5 on both sides.
+    Points::QEntrada = true;
+    Points::QDifusor = false;
+    auto anterior = Plataforma::InstalarAleatorio([] { return 0.9; });
+    FrmNuevoPExtendido d(0, 1);
+    Plataforma::InstalarAleatorio(anterior);
+    EXPECT_DOUBLE_EQ(d.YNuevo, 0.9);
+    EXPECT_DOUBLE_EQ(d.XNuevo, 3.6);
+    EXPECT_EQ(d.LblA->text(), "A: 0");
+    EXPECT_EQ(d.CoordPE->text(), " E (3,6 : 0,9) ");
+    d.UD_X->BotArriba->click();
+    EXPECT_DOUBLE_EQ(d.XNuevo, 6); // the core is jumped
+    EXPECT_EQ(d.LblEntre->text(), "X entre [C,D]");
+    EXPECT_EQ(d.LblFIncremento->text(), "X Incr.: +/- 0,5");
+    d.UD_Y->BotArriba->click();
+    d.UD_Y->BotArriba->click();
+    EXPECT_DOUBLE_EQ(d.YNuevo, 1.0);
+    // The mirror of (2, 0.5) about 5.
+    ASSERT_EQ(d.LstPtoSimetricos->count(), 2);
+    EXPECT_EQ(d.LstPtoSimetricos->itemText(1), "E0->(2:0,5) entre [A,B]");
+    d.LstPtoSimetricos->setCurrentIndex(1);
+    d.LstPtoSimetricos_Click(1);
+    EXPECT_DOUBLE_EQ(d.XNuevo, 8);
+    EXPECT_DOUBLE_EQ(d.YNuevo, 0.5);
+    EXPECT_EQ(d.Txt_X->text(), "8");
+    d.BotAceptar->click();
+    EXPECT_EQ(Conj(1).PExtendidos, QList<double>({2, 0.5, 8, 0.5}));
+    // A point on a vertex is refused in the dialog, which stays open.
+    FrmNuevoPExtendido otro(0, 1);
+    otro.show();
+    Teclear(otro.Txt_X, "4");
+    otro.BotAceptar->click();
+    EXPECT_TRUE(otro.isVisible());
+    EXPECT_TRUE(otro.LblMensaje->text().contains("limitador"))
+        << otro.LblMensaje->text().toStdString();
+    EXPECT_EQ(Conj(1).PExtendidos.size(), 4);
 }
