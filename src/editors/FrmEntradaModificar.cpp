@@ -13,7 +13,7 @@
 
 FrmEntradaModificar::FrmEntradaModificar(VentanasPrograma& Ventanas, QWidget* parent)
     : FrmModificarVariable(CLASE_ENTRADA, Ventanas, parent) {
-    Construir();
+    InicializarControles();
 }
 
 QWidget* FrmEntradaModificar::ConstruirSegunda(QFrame* Marco) {

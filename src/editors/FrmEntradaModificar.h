@@ -41,6 +41,7 @@ public:
     void BotAñadirPED_Click() { AñadirPExtendido(0); }
 
 public Q_SLOTS:
+    void TabEntrada_Click() { Tab_Click(IndicePestanaActual()); }
     void UDD_X_UpClick() { FlechaX(0, true); }
     void UDD_X_DownClick() { FlechaX(0, false); }
     void UDD_Y_UpClick() { FlechaY(0, true); }

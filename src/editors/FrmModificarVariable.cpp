@@ -188,7 +188,7 @@ GrupoPuntos FrmModificarVariable::ConstruirGrupoPuntos(QWidget* padre, const QSt
     return g;
 }
 
-void FrmModificarVariable::Construir() {
+void FrmModificarVariable::InicializarControles() {
     setObjectName(Diseno.NombreVentana);
     setWindowIcon(Recursos::Icono(Diseno.Clase == 0 ? QStringLiteral("EN") : QStringLiteral("SA")));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -447,6 +447,10 @@ void FrmModificarVariable::SeleccionarPestana(const QString& Clave) {
         Tab_Click(k - 1); // the strip sends nothing for the tab already shown
     else
         Tab->setCurrentIndex(k - 1);
+}
+
+int FrmModificarVariable::IndicePestanaActual() const {
+    return Tab->currentIndex();
 }
 
 QString FrmModificarVariable::PestanaActual() const {

@@ -133,8 +133,9 @@ public:
     // ----- Opening -----
     // Selects the tab with that key; the tab's loader runs at once, also while hidden.
     void SeleccionarPestana(const QString& Clave);
-    // The key of the tab shown.
+    // The key and the index (0 to 2) of the tab shown.
     QString PestanaActual() const;
+    int IndicePestanaActual() const;
 
     // ----- Loaders -----
     void CargarDatosGenerales();
@@ -198,9 +199,9 @@ public Q_SLOTS:
 
 protected:
     FrmModificarVariable(int Clase, VentanasPrograma& Ventanas, QWidget* parent);
-    // Builds the window; the kinds call it from their constructor once their own members
-    // can be made (ConstruirSegunda, ExtrasGenerales).
-    void Construir();
+    // Builds the window and sets up its lists; the kinds call it from their constructor,
+    // where their own second tab can be made (ConstruirSegunda).
+    void InicializarControles();
     virtual QWidget* ConstruirSegunda(QFrame* Marco) = 0;
     virtual void InicializarSegunda() = 0;
     // The point group's controls, named with the suffix ("D" or "CD").

@@ -13,7 +13,7 @@
 
 FrmSalidaModificar::FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* parent)
     : FrmModificarVariable(CLASE_SALIDA, Ventanas, parent) {
-    Construir();
+    InicializarControles();
 }
 
 QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {
