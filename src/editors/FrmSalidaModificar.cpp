@@ -15,7 +15,7 @@
 
 FrmSalidaModificar::FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* parent)
     : FrmModificarVariable(CLASE_SALIDA, Ventanas, parent) {
-    Construir();
+    InicializarControles();
     // Wired once the list is filled, so filling it asks nothing.
     Concresor = new PestanaConcresorQt(LstTConcresores, PBoxEquation, LblCom, BotInf,
                                        Kernel::SistemaActual, [this] { return IdSalida; });
@@ -44,6 +44,7 @@ QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }
+    AjustarListaFormas(LstTConcresores);
     PBoxEquation = new QLabel(w);
     PBoxEquation->setObjectName(QStringLiteral("PBoxEquation"));
     PBoxEquation->setMinimumSize(300, 150);

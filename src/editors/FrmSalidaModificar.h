@@ -27,6 +27,9 @@ public:
     // LstTConcresores_ItemCheck, BotInf_Click ...).
     PestanaConcresorQt* Concresor = nullptr;
 
+public Q_SLOTS:
+    void TabSalida_Click() { Tab_Click(IndicePestanaActual()); }
+
 protected:
     QWidget* ConstruirSegunda(QFrame* Marco) override;
     void InicializarSegunda() override {}

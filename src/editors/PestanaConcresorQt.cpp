@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -32,15 +31,6 @@ PestanaConcresorQt::PestanaConcresorQt(QTreeWidget* LstTConcresores, QLabel* PBo
     // picture does not widen the window.
     imagen->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     imagen->installEventFilter(this);
-    // Every method's name whole, beside its tick and icon.
-    int ancho = 0;
-    for (int k = 0; k < lista->topLevelItemCount(); ++k)
-        ancho =
-            qMax(ancho, lista->fontMetrics().horizontalAdvance(lista->topLevelItem(k)->text(0)));
-    QStyle* estilo = lista->style();
-    lista->setMinimumWidth(ancho + 16 + estilo->pixelMetric(QStyle::PM_IndicatorWidth) +
-                           estilo->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                           2 * lista->frameWidth() + 40);
     // Room for the formula and its line of symbols at a readable size.
     imagen->setMinimumWidth(440);
     comentario->setTextFormat(Qt::PlainText);
