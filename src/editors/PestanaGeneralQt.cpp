@@ -59,6 +59,15 @@ PestanaGeneralQt::PestanaGeneralQt(const Controles& Controles, Sistema& Sistema,
         connect(caja, &QLineEdit::textEdited, this, [this] { datos.DatoTecleado(); });
     connect(c.OBotMoverCD, &QRadioButton::clicked, this, &PestanaGeneralQt::OBotModo_Click);
     connect(c.OBotFijarCD, &QRadioButton::clicked, this, &PestanaGeneralQt::OBotModo_Click);
+    // The observations box takes at most 150 characters, like the one-line boxes their widths.
+    if (auto* obs = qobject_cast<QPlainTextEdit*>(c.TxtObservaciones))
+        connect(obs, &QPlainTextEdit::textChanged, this, [obs] {
+            constexpr int limite = 150;
+            if (obs->toPlainText().size() <= limite)
+                return;
+            obs->setPlainText(obs->toPlainText().left(limite));
+            obs->moveCursor(QTextCursor::End);
+        });
     if (c.BotGenerar)
         connect(c.BotGenerar, &QPushButton::clicked, this, &PestanaGeneralQt::BotGenerar_Click);
     for (QWidget* w : {static_cast<QWidget*>(c.TxtNombre), static_cast<QWidget*>(c.TxtSUnid),

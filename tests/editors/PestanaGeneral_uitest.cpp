@@ -138,6 +138,15 @@ TEST_F(PestanaGeneralTest, SiglaYObservacionesAlSalir) {
               "SENSOR de\nPRESION");
 }
 
+TEST_F(PestanaGeneralTest, LasObservacionesAdmitenCientoCincuentaCaracteres) {
+    GuionMensajes cajas;
+    cajas.Esperar("Han cambiado las Observaciones, ¿desea mantener dicho cambio?", kPreguntaSiNo,
+                  "¡Atención!", Plataforma::RES_SI);
+    Escribir(c.TxtObservaciones, QString(160, 'a'));
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(c.TxtObservaciones)->toPlainText(), QString(150, 'a'));
+    EXPECT_EQ(s.Entradas[0].Observaciones.trimmed(), "A" + QString(149, 'a'));
+}
+
 TEST_F(PestanaGeneralTest, RenombrarAlPulsarEnter) {
     Escribir(c.TxtNombre, "velocidad del viento", true, false);
     EXPECT_EQ(implicaciones, QList<int>{CAMBIO_NOMBRE});
