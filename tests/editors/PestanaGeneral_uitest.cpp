@@ -28,7 +28,9 @@ const int kPreguntaSiNo = Plataforma::MB_SI_NO | Plataforma::MB_PREGUNTA;
 class VentanasGrabadas : public VentanasPrograma {
 public:
     QList<int> secuencias;
+    int arboles = 0;
     void SecuenciaEntrada(int IdEntrada) override { secuencias << IdEntrada; }
+    void CargarArbolDatosGenerales() override { ++arboles; }
 };
 
 // The general tab's controls on a plain window, wired for input NIVEL of the fixture.
@@ -152,6 +154,7 @@ TEST_F(PestanaGeneralTest, RenombrarAlPulsarEnter) {
     EXPECT_EQ(implicaciones, QList<int>{CAMBIO_NOMBRE});
     EXPECT_EQ(c.TxtNombre->text(), "Velocidad Del Viento");
     EXPECT_EQ(s.Reglas[0].Antecedentes[0].Variable.trimmed(), "VELOCIDAD DEL VIENTO");
+    EXPECT_EQ(ventanas.arboles, 1); // the general view lists the new name
     // Leaving afterwards asks nothing more.
     otra->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(implicaciones.size(), 1);
@@ -162,6 +165,7 @@ TEST_F(PestanaGeneralTest, RenombrarAlPulsarEnter) {
     EXPECT_EQ(c.TxtNombre->text(), "Velocidad Del Viento");
     EXPECT_EQ(c.TxtNombre->selectedText(), "Velocidad Del Viento");
     EXPECT_EQ(implicaciones.size(), 2);
+    EXPECT_EQ(ventanas.arboles, 1);
 }
 
 TEST_F(PestanaGeneralTest, EstadoRechazadoVuelveALaOpcionGuardada) {
