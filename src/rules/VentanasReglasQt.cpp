@@ -82,7 +82,12 @@ bool VentanasReglasQt::EliminarRegla() {
         FrmReglaEliminar dialogo(*f, ventanas.Propietario());
         dialogo.exec();
     }
-    return Rules::EliminarReglaAceptado && f->EliminarRegla();
+    // An accepted choice is a command of the frame's, which then marks the system and
+    // refreshes, whatever the answer to the window's own confirmation.
+    if (!Rules::EliminarReglaAceptado)
+        return false;
+    f->EliminarRegla();
+    return true;
 }
 
 void VentanasReglasQt::DeshacerEliminarRegla() {

@@ -259,6 +259,15 @@ TEST_F(DialogosReglasTest, LaParteDeReglasDelInterfaz) {
     AlAparecerModal([](QWidget* w) { w->close(); });
     EXPECT_FALSE(parte.EliminarRegla());
     EXPECT_EQ(S().Reglas.size(), 2);
+    // A rule chosen and then kept at the window's question: the choice was still accepted.
+    mensajes.EsperarQueContenga("eliminar la actual regla [1]", Plataforma::RES_NO);
+    AlAparecerModal([](QWidget* w) {
+        auto* d = static_cast<FrmReglaEliminar*>(w);
+        Clic(d->LstReglas, d->LstReglas->topLevelItem(1));
+        Pulsar(d, "Aceptar");
+    });
+    EXPECT_TRUE(parte.EliminarRegla());
+    EXPECT_EQ(S().Reglas.size(), 2);
 
     // Closing the system resets the window; the deleted rule stays restorable.
     f->QConstruir = 1;
