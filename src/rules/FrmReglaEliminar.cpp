@@ -33,7 +33,9 @@ FrmReglaEliminar::FrmReglaEliminar(FrmReglas& Reglas, QWidget* parent)
     botones->addWidget(BotCancelar);
     raiz->addLayout(botones);
     CargarListaReglas();
-    resize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500));
+    // A fixed dialog: the size it opens at is the size it keeps.
+    setFixedSize(Utilities::TamanoApertura(
+        QSize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500)), sizeHint(), this));
 
     connect(LstReglas, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {
         if (!cargando)

@@ -182,6 +182,7 @@ TEST_F(DialogosReglasTest, DialogoDeEliminacion) {
     FrmReglaEliminar d(reglas);
     d.show();
     EXPECT_EQ(d.windowTitle(), " Eliminar regla");
+    EXPECT_EQ(d.minimumSize(), d.maximumSize()); // a fixed dialog
     ASSERT_EQ(d.LstReglas->topLevelItemCount(), 3);
     EXPECT_EQ(d.LstReglas->topLevelItem(1)->text(0),
               "R[1]: SI TEMPERATURA ES BAJA ENTONCES VÁLVULA ES CERRADA ");
@@ -213,6 +214,7 @@ TEST_F(DialogosReglasTest, OrganizadorEnAmbosExtremos) {
     FrmReglasOrganizar o;
     o.show();
     EXPECT_EQ(o.windowTitle(), "Organizador de Reglas");
+    EXPECT_EQ(o.minimumSize(), o.maximumSize());
     EXPECT_FALSE(o.BotSubir->isEnabled());
     EXPECT_FALSE(o.BotBajar->isEnabled());
     Clic(o.LstReglas, o.LstReglas->topLevelItem(0));
