@@ -356,12 +356,16 @@ void FrmReglas::CargarOpcionesEstado(int IdRegla) {
     cargando = true;
     // A tick on a row changes the rule's state and so reloads this list while Qt is still
     // inside that row's own change: the old rows leave the list now and are deleted once the
-    // event that ticked them is over.
+    // event that ticked them is over. A zero timer is not enough: the command goes on to
+    // rebuild the general view, whose progress window lets pending events run.
     QList<QTreeWidgetItem*> anteriores;
     while (LstOpcEstado->topLevelItemCount() > 0)
         anteriores.append(LstOpcEstado->takeTopLevelItem(0));
-    if (!anteriores.isEmpty())
-        QTimer::singleShot(0, qApp, [anteriores] { qDeleteAll(anteriores); });
+    if (!anteriores.isEmpty()) {
+        auto* custodio = new QObject;
+        QObject::connect(custodio, &QObject::destroyed, [anteriores] { qDeleteAll(anteriores); });
+        custodio->deleteLater();
+    }
     const VistaReglas::EstadoMostrado e = VistaReglas::Estado(S().Reglas.at(IdRegla).Estado);
     if (e.Valido) {
         LblEstado->setPixmap(IconosReglas::Imagen(e.Imagen, 24));

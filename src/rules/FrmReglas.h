@@ -117,9 +117,11 @@ private:
     void SeleccionarNodoRegla(const QString& Clave);
     void CargarOpcionesEstado(int IdRegla);
     void MostrarVacia();
-    void Construir(int Parte);
+    bool AbrirConstructor(int Parte);
+    bool Construir(int Parte);
     void ActivarVariablesRegla(int IdRegla);
     bool CambiarEstado(QTreeWidgetItem* Fila);
+    void MarcarUnico(QTreeWidgetItem* Fila);
     void FinComando();
     void Inf(const QString& Texto);
     void ConectarActivacion();
@@ -132,5 +134,6 @@ private:
     bool cargando = false;
     bool cerrable = false;
     bool checkAtendido = false;
+    bool construyendo = false;
     QMdiSubWindow* marcoConectado = nullptr;
 };

@@ -45,29 +45,39 @@ void FrmReglas::ToolbarReglas_ButtonClick(const QString& Clave) {
     FinComando();
 }
 
-void FrmReglas::Construir(int Parte) {
+bool FrmReglas::AbrirConstructor(int Parte) {
+    // A click on a rule list opens the constructor once that click is over, so a second click
+    // already waiting (a double click) would open another constructor over the first, whose
+    // working copy would then be written over the second one's work.
+    if (construyendo)
+        return false;
+    construyendo = true;
     QConstruir = Parte;
     {
         FrmReglasConstructor constructor(*this, ventanas.Propietario());
         constructor.exec();
     }
+    construyendo = false;
+    return true;
+}
+
+bool FrmReglas::Construir(int Parte) {
+    if (!AbrirConstructor(Parte))
+        return false;
     CargarArbolReglas();
     CargarRegla(RegActual);
     Kernel::ArchivoActual.Modificado = true;
+    return true;
 }
 
 void FrmReglas::BotAntecedente_Click() {
-    if (Rules::NumReglas(S()) < 1)
-        return;
-    Construir(PARTE_ANTECEDENTE);
-    FinComando();
+    if (Rules::NumReglas(S()) >= 1 && Construir(PARTE_ANTECEDENTE))
+        FinComando();
 }
 
 void FrmReglas::BotConsecuente_Click() {
-    if (Rules::NumReglas(S()) < 1)
-        return;
-    Construir(PARTE_CONSECUENTE);
-    FinComando();
+    if (Rules::NumReglas(S()) >= 1 && Construir(PARTE_CONSECUENTE))
+        FinComando();
 }
 
 void FrmReglas::AñadirRegla() {
@@ -82,11 +92,7 @@ void FrmReglas::AñadirRegla() {
     Plataforma::MsgBox(ComandosReglas::TextoNuevaRegla(),
                        Plataforma::MB_OK | Plataforma::MB_INFORMACION,
                        QStringLiteral("Nueva Regla"));
-    QConstruir = PARTE_ANTECEDENTE;
-    {
-        FrmReglasConstructor constructor(*this, ventanas.Propietario());
-        constructor.exec();
-    }
+    AbrirConstructor(PARTE_ANTECEDENTE);
     if (!NuevaReglaSinTerminos) {
         CargarArbolReglas();
         CargarRegla(RegActual);
@@ -192,11 +198,24 @@ bool FrmReglas::CambiarEstado(QTreeWidgetItem* Fila) {
         ActivarVariablesRegla(r);
     else if (clave == QStringLiteral("Desactivar"))
         S().Reglas[r].Estado = ER_PASIVA;
+    cargando = true;
+    Fila->setCheckState(0, Qt::Checked);
+    Fila->setSelected(true);
+    cargando = false;
+    MarcarUnico(Fila);
     CargarOpcionesEstado(r);
     CargarRegla(r);
     CargarArbolReglas();
     FinComando();
     return true;
+}
+
+void FrmReglas::MarcarUnico(QTreeWidgetItem* Fila) {
+    cargando = true;
+    for (int i = 0; i < LstOpcEstado->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* f = LstOpcEstado->topLevelItem(i); f != Fila)
+            f->setCheckState(0, Qt::Unchecked);
+    cargando = false;
 }
 
 void FrmReglas::LstOpcEstado_ItemCheck(QTreeWidgetItem* Fila) {

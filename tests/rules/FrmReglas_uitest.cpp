@@ -357,3 +357,30 @@ TEST_F(FrmReglasTest, ObservacionesConSuPregunta) {
     EXPECT_EQ(S().Reglas[0].Observaciones.trimmed(), "Hola mundo");
     EXPECT_EQ(f.TxtObservaciones->toPlainText(), "Hola mundo");
 }
+
+TEST_F(FrmReglasTest, DosClicsSeguidosEnLaVistaAbrenUnSoloConstructor) {
+    FrmReglas f(marco);
+    f.show();
+    f.Form_Activate();
+    // Every modal window that comes up is cancelled and its title recorded.
+    QStringList abiertas;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        abiertas << modal->windowTitle();
+        if (QAbstractButton* b = BotonConTexto(modal, "Cancelar"))
+            b->click();
+    });
+    vigia.start();
+    // Both clicks are waiting before the first constructor comes up.
+    QWidget* vista = f.LstVistaAntecedente->viewport();
+    QTest::mouseClick(vista, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(vista, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(300);
+    vigia.stop();
+    EXPECT_EQ(abiertas, QStringList{" Constructor del Antecedente en Regla [0]"});
+    EXPECT_EQ(S().Reglas, SistemaPrueba::Crear().Reglas);
+}
