@@ -102,12 +102,14 @@ void FrmReglas::CrearControles() {
     for (const auto& b : botones) {
         const QString clave = QString::fromLatin1(b.clave);
         auto* a = ToolbarReglas->addAction(IconosReglas::Icono(clave), QString::fromUtf8(b.texto));
+        // The description names the command; the button shows its picture and tool tip.
+        a->setIconText(a->text());
         a->setObjectName(clave);
         a->setToolTip(QString::fromUtf8(b.ayuda));
         acciones.insert(clave, a);
         connect(a, &QAction::triggered, this, [this, clave] { ToolbarReglas_ButtonClick(clave); });
     }
-    ToolbarReglas->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolbarReglas->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolbarReglas->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     raiz->addWidget(ToolbarReglas);
 
