@@ -356,6 +356,21 @@ TEST_F(FrmReglasTest, ObservacionesConSuPregunta) {
     }
     EXPECT_EQ(S().Reglas[0].Observaciones.trimmed(), "Hola mundo");
     EXPECT_EQ(f.TxtObservaciones->toPlainText(), "Hola mundo");
+
+    // The box takes no more than the 200 characters the field holds, typed or pasted.
+    f.TxtObservaciones->clear();
+    QTest::keyClicks(f.TxtObservaciones, QString(195, 'a'));
+    QTest::keyClicks(f.TxtObservaciones, "bcdefghij");
+    EXPECT_EQ(f.TxtObservaciones->toPlainText(), QString(195, 'a') + "bcdef");
+    f.TxtObservaciones->selectAll();
+    f.TxtObservaciones->insertPlainText(QString(250, 'z'));
+    EXPECT_EQ(f.TxtObservaciones->toPlainText(), QString(200, 'z'));
+    {
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga("Han cambiado", Plataforma::RES_SI);
+        salir();
+    }
+    EXPECT_EQ(S().Reglas[0].Observaciones.trimmed(), "Z" + QString(199, 'z'));
 }
 
 TEST_F(FrmReglasTest, DosClicsSeguidosEnLaVistaAbrenUnSoloConstructor) {
