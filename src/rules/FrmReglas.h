@@ -126,6 +126,11 @@ private:
     void Inf(const QString& Texto);
     void ConectarActivacion();
 
+    // A tree node's role that marks the state groups, whose picture follows their expansion.
+    static constexpr int kEsGrupo = Qt::UserRole + 1;
+    // The observations field holds this many characters; the box takes no more.
+    static constexpr int kMaxObservaciones = 200;
+
     VentanasPrograma& ventanas;
     QHash<QString, QAction*> acciones;
     QHash<QString, QTreeWidgetItem*> nodos;
