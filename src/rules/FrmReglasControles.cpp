@@ -133,13 +133,15 @@ void FrmReglas::CrearControles() {
     Lbl = new QLabel(QStringLiteral(" Cambiar Estado:"), Fra);
     Lbl->setObjectName(QStringLiteral("Lbl"));
     LstOpcEstado = NuevaLista(Fra, "LstOpcEstado", "Tipos", "NADA");
-    LstOpcEstado->setFixedHeight(Plataforma::Pixeles(1200));
+    LstOpcEstado->setFixedHeight(Plataforma::Pixeles(1000));
     estado->addWidget(LblEstado, 0, 0);
     estado->addWidget(LblEstadoTxt, 0, 1);
     estado->addWidget(Lbl, 1, 0, 1, 2);
     estado->addWidget(LstOpcEstado, 2, 0, 1, 2);
     estado->setRowStretch(3, 1);
     Fra->setFixedWidth(Plataforma::Pixeles(3200));
+    // The state and the observations take the height they need; the rule's terms the rest.
+    Fra->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     regla->addWidget(Fra, 1, 0);
 
     auto* obs = new QVBoxLayout;
@@ -147,6 +149,7 @@ void FrmReglas::CrearControles() {
     LblObservaciones->setObjectName(QStringLiteral("LblObservaciones"));
     TxtObservaciones = new QPlainTextEdit(FraRegla);
     TxtObservaciones->setObjectName(QStringLiteral("TxtObservaciones"));
+    TxtObservaciones->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     TxtObservaciones->installEventFilter(this);
     obs->addWidget(LblObservaciones);
     obs->addWidget(TxtObservaciones, 1);

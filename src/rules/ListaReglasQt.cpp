@@ -26,6 +26,7 @@ void MostrarFilas(QTreeWidget* Lista, const QList<VistaReglas::Fila>& Filas) {
     for (const VistaReglas::Fila& f : Filas) {
         auto* item = new QTreeWidgetItem(Lista, QStringList{f.Texto});
         item->setData(0, RolClave, f.Clave);
+        item->setToolTip(0, f.Texto); // the whole text of a row the list's width elides
         if (!f.Icono.isEmpty())
             item->setIcon(0, IconosReglas::Icono(f.Icono));
         QFont fuente = item->font(0);
