@@ -207,6 +207,11 @@ void FrmReglas::Reiniciar() {
     for (const char* clave : {"AR", "ER", "ORG"})
         Accion(QString::fromLatin1(clave))->setEnabled(true);
     Accion(QStringLiteral("UNDO"))->setEnabled(false);
+    // The status bar as the window showed it when created: an empty base leaves the panels as
+    // they are, so the next system must not see the rule and count of the one closed.
+    paneles.value(QStringLiteral("Reg"))->clear();
+    paneles.value(QStringLiteral("NReg"))->clear();
+    Inf(QString::fromUtf8(kInfInicial));
     if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
         marco->hide();
     else

@@ -130,6 +130,8 @@ private:
     static constexpr int kEsGrupo = Qt::UserRole + 1;
     // The observations field holds this many characters; the box takes no more.
     static constexpr int kMaxObservaciones = 200;
+    // Panel "Inf" as the window opens.
+    static constexpr const char* kInfInicial = "Base de Conocimiento";
 
     VentanasPrograma& ventanas;
     QHash<QString, QAction*> acciones;

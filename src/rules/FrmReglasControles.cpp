@@ -183,7 +183,7 @@ void FrmReglas::CrearControles() {
     } paneles_[] = {
         {"Reg", "Regla actualmente seleccionada", "", 0},
         {"NReg", "Número total de reglas en la base de conocimiento", "", 0},
-        {"Inf", "", "Base de Conocimiento", 1},
+        {"Inf", "", kInfInicial, 1},
     };
     for (const auto& p : paneles_) {
         auto* l = new QLabel(QString::fromUtf8(p.texto), StaBarReglas);

@@ -50,8 +50,9 @@ void VentanasReglasQt::MostrarReglas() {
         f->Form_Activate();
         return;
     }
-    // A window that is already the active child gets no new activation: refresh it here.
-    const bool yaActiva = area->activeSubWindow() == marco && marco->isVisible();
+    // A window that is already the active child gets no new activation: refresh it here. A
+    // hidden window (a closed system hides it) can still be the area's active child.
+    const bool yaActiva = area->activeSubWindow() == marco;
     marco->showNormal();
     const QSize libre = area->viewport()->size() - marco->frameGeometry().size();
     marco->move(std::max(libre.width() / 2, 0), std::max(libre.height() / 2, 0));

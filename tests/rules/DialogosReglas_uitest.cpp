@@ -280,4 +280,11 @@ TEST_F(DialogosReglasTest, LaParteDeReglasDelInterfaz) {
     EXPECT_FALSE(f->Accion("UNDO")->isEnabled());
     EXPECT_TRUE(f->Accion("ER")->isEnabled());
     EXPECT_TRUE(Rules::HayReglaEliminada);
+    // The next system, without rules, does not see the count of the one closed.
+    S().Reglas.clear();
+    parte.MostrarReglas();
+    EXPECT_EQ(f->Panel("Reg"), "");
+    EXPECT_EQ(f->Panel("NReg"), "");
+    EXPECT_EQ(f->Panel("Inf"), "Base de Conocimiento");
+    EXPECT_TRUE(f->FraRegla->isHidden());
 }
