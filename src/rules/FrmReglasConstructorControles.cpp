@@ -3,6 +3,7 @@
 #include "rules/FrmReglasConstructor.h"
 
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "rules/IconosReglasQt.h"
 #include "rules/ListaReglasQt.h"
 
@@ -50,9 +51,7 @@ void FrmReglasConstructor::CrearControles() {
     columnas->addLayout(izquierda, 3);
 
     // The term being formed, the negation, the connective and the two arrows.
-    // The middle column keeps its width whatever part is built.
     auto* columnaCentral = new QWidget(this);
-    columnaCentral->setFixedWidth(Plataforma::Pixeles(3400));
     auto* centro = new QVBoxLayout(columnaCentral);
     centro->setContentsMargins(0, 0, 0, 0);
     FraTermino = new QGroupBox(this);
@@ -94,6 +93,10 @@ void FrmReglasConstructor::CrearControles() {
     centro->addWidget(BotEliminar);
     centro->addStretch(1);
     columnas->addWidget(columnaCentral);
+    // The middle column keeps one width whatever part is built and whether the negation is on
+    // show: its laid-out width, or what its widest control needs in the font in force.
+    columnaCentral->setFixedWidth(
+        std::max(Plataforma::Pixeles(3400), columnaCentral->sizeHint().width()));
 
     // The part being built.
     auto* derecha = new QVBoxLayout;
@@ -133,7 +136,8 @@ void FrmReglasConstructor::CrearControles() {
     OpNot->setEnabled(false);
     BotAgregar->setEnabled(false);
     BotEliminar->setEnabled(false);
-    resize(Plataforma::Pixeles(10200), Plataforma::Pixeles(6600));
+    resize(Utilities::TamanoApertura(QSize(Plataforma::Pixeles(10200), Plataforma::Pixeles(6600)),
+                                     sizeHint(), this));
 
     connect(LstEoS, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {
         if (!cargando)
