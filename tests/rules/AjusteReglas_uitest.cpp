@@ -32,11 +32,10 @@ void AjusteReglasTest::Revisar() {
     Rules::IdReglaEliminada = 2;
     for (const QSize& tam : PantallasDePrueba()) {
         PantallaSimulada pantalla(tam);
-        const QString sufijo = QStringLiteral("-%1x%2").arg(tam.width()).arg(tam.height());
         FrmReglas f(marco);
         f.show();
         f.Form_Activate();
-        EXPECT_TRUE(Ajusta(&f, "FrmReglas" + sufijo));
+        EXPECT_TRUE(Ajusta(&f, "FrmReglas"));
 
         for (int parte : {PARTE_ANTECEDENTE, PARTE_CONSECUENTE}) {
             f.RegActual = 0;
@@ -47,17 +46,17 @@ void AjusteReglasTest::Revisar() {
             Clic(c.LstEoS, c.LstEoS->topLevelItem(0));
             Clic(c.LstEtiquetas, c.LstEtiquetas->topLevelItem(0));
             ASSERT_FALSE(c.LblTermino->text().isEmpty());
-            EXPECT_TRUE(Ajusta(&c, "FrmReglasConstructor" + QString::number(parte) + sufijo));
+            EXPECT_TRUE(Ajusta(&c, QStringLiteral("FrmReglasConstructor") + QString::number(parte)));
         }
         {
             FrmReglasDeshacerEliminar d(f);
             d.show();
-            EXPECT_TRUE(Ajusta(&d, "FrmReglasDeshacerEliminar" + sufijo));
+            EXPECT_TRUE(Ajusta(&d, "FrmReglasDeshacerEliminar"));
         }
         {
             FrmReglasAñadir d(f);
             d.show();
-            EXPECT_TRUE(Ajusta(&d, "FrmReglasAñadir" + sufijo));
+            EXPECT_TRUE(Ajusta(&d, "FrmReglasAñadir"));
         }
         {
             f.RegActual = 1;
@@ -65,17 +64,17 @@ void AjusteReglasTest::Revisar() {
             FrmReglasActivarSemiActivar d(f);
             d.show();
             ASSERT_TRUE(d.LblNoSemiActivar->isVisible());
-            EXPECT_TRUE(Ajusta(&d, "FrmReglasActivarSemiActivar" + sufijo));
+            EXPECT_TRUE(Ajusta(&d, "FrmReglasActivarSemiActivar"));
         }
         {
             FrmReglaEliminar d(f);
             d.show();
-            EXPECT_TRUE(Ajusta(&d, "FrmReglaEliminar" + sufijo));
+            EXPECT_TRUE(Ajusta(&d, "FrmReglaEliminar"));
         }
         {
             FrmReglasOrganizar o;
             o.show();
-            EXPECT_TRUE(Ajusta(&o, "FrmReglasOrganizar" + sufijo));
+            EXPECT_TRUE(Ajusta(&o, "FrmReglasOrganizar"));
         }
     }
 }
