@@ -46,7 +46,8 @@ void AjusteReglasTest::Revisar() {
             Clic(c.LstEoS, c.LstEoS->topLevelItem(0));
             Clic(c.LstEtiquetas, c.LstEtiquetas->topLevelItem(0));
             ASSERT_FALSE(c.LblTermino->text().isEmpty());
-            EXPECT_TRUE(Ajusta(&c, QStringLiteral("FrmReglasConstructor") + QString::number(parte)));
+            EXPECT_TRUE(
+                Ajusta(&c, QStringLiteral("FrmReglasConstructor") + QString::number(parte)));
         }
         {
             FrmReglasDeshacerEliminar d(f);
