@@ -126,9 +126,11 @@ void FrmReglasConstructor::CargarTerminosRegla() {
 void FrmReglasConstructor::MostrarTerminos() {
     const int actual =
         LstAoC->currentItem() ? LstAoC->indexOfTopLevelItem(LstAoC->currentItem()) : -1;
+    cargando = true;
     ListaReglas::MostrarFilas(LstAoC, trabajo.Filas());
     if (actual >= 0 && actual < LstAoC->topLevelItemCount())
         LstAoC->setCurrentItem(LstAoC->topLevelItem(actual));
+    cargando = false;
     BotAceptar->setEnabled(trabajo.TotalTerminos() > 0);
 }
 
@@ -225,8 +227,8 @@ void FrmReglasConstructor::BotAgregar_Click() {
     const int variable = InOut::IndiceEoS(S(), clase, v->text(0));
     const int etiqueta =
         variable < 0 ? -1 : InOut::IndiceEtiquetaEoS(S(), clase, variable, e->text(0));
-    delete e;
     cargando = true;
+    delete e;
     LstEtiquetas->setCurrentItem(nullptr);
     LstEtiquetas->clearSelection();
     cargando = false;

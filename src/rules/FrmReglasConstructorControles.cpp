@@ -159,6 +159,18 @@ void FrmReglasConstructor::CrearControles() {
     connect(BotAgregar, &QPushButton::clicked, this, &FrmReglasConstructor::BotAgregar_Click);
     connect(LstAoC, &QTreeWidget::itemClicked, this, &FrmReglasConstructor::LstAoC_ItemClick);
     connect(BotEliminar, &QPushButton::clicked, this, &FrmReglasConstructor::BotEliminar_Click);
+    // The selection moved with the keyboard chooses its row as a click does, so the term
+    // formed and the term removed are always those of the rows on show.
+    for (auto [lista, manejador] :
+         {std::pair{LstEoS, &FrmReglasConstructor::LstEoS_ItemClick},
+          std::pair{LstEtiquetas, &FrmReglasConstructor::LstEtiquetas_ItemClick},
+          std::pair{LstAoC, &FrmReglasConstructor::LstAoC_ItemClick}}) {
+        connect(lista, &QTreeWidget::itemSelectionChanged, this, [this, lista, manejador] {
+            const QList<QTreeWidgetItem*> elegidas = lista->selectedItems();
+            if (!cargando && !elegidas.isEmpty())
+                (this->*manejador)(elegidas.first());
+        });
+    }
     connect(BotAceptar, &QPushButton::clicked, this, &FrmReglasConstructor::BotAceptar_Click);
     connect(BotCancelar, &QPushButton::clicked, this, &FrmReglasConstructor::BotCancelar_Click);
 }
