@@ -196,6 +196,11 @@ TEST_F(DialogosReglasTest, DialogoDeEliminacion) {
         EXPECT_EQ(f->font(0).bold(), i == 1) << i;
     }
     EXPECT_TRUE(d.LstReglas->topLevelItem(1)->isSelected());
+    // The keyboard moves the tick with the selection.
+    QTest::keyClick(d.LstReglas, Qt::Key_Down);
+    EXPECT_EQ(d.LstReglas->topLevelItem(2)->checkState(0), Qt::Checked);
+    EXPECT_EQ(d.LstReglas->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    QTest::keyClick(d.LstReglas, Qt::Key_Up);
     Pulsar(&d, "Aceptar");
     EXPECT_EQ(reglas.RegActual, 1);
     EXPECT_TRUE(Rules::EliminarReglaAceptado);
