@@ -41,7 +41,9 @@ FrmReglas::FrmReglas(VentanasPrograma& Ventanas, QWidget* parent)
     Accion(QStringLiteral("UNDO"))->setEnabled(false);
 }
 
-FrmReglas::~FrmReglas() = default;
+FrmReglas::~FrmReglas() {
+    qDeleteAll(filasRetiradas);
+}
 
 QString FrmReglas::Panel(const QString& Clave) const {
     QLabel* l = paneles.value(Clave);
@@ -116,17 +118,12 @@ void FrmReglas::CargarOpcionesEstado(int IdRegla) {
         return;
     cargando = true;
     // A tick on a row changes the rule's state and so reloads this list while Qt is still
-    // inside that row's own change: the old rows leave the list now and are deleted once the
-    // event that ticked them is over. A zero timer is not enough: the command goes on to
-    // rebuild the general view, whose progress window lets pending events run.
-    QList<QTreeWidgetItem*> anteriores;
+    // inside that row's own change; the command then lets events run (a dialog, the general
+    // view's progress window), during which the window may reload the list again. The old
+    // rows leave the list now and are deleted once no handler of a row is running.
     while (LstOpcEstado->topLevelItemCount() > 0)
-        anteriores.append(LstOpcEstado->takeTopLevelItem(0));
-    if (!anteriores.isEmpty()) {
-        auto* custodio = new QObject;
-        QObject::connect(custodio, &QObject::destroyed, [anteriores] { qDeleteAll(anteriores); });
-        custodio->deleteLater();
-    }
+        filasRetiradas.append(LstOpcEstado->takeTopLevelItem(0));
+    BorrarFilasRetiradas();
     const VistaReglas::EstadoMostrado e = VistaReglas::Estado(S().Reglas.at(IdRegla).Estado);
     if (e.Valido) {
         LblEstado->setPixmap(IconosReglas::Imagen(e.Imagen, 24));

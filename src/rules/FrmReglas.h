@@ -9,6 +9,7 @@
 #include "shell/VentanasPrograma.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -122,6 +123,9 @@ private:
     void ActivarVariablesRegla(int IdRegla);
     bool CambiarEstado(QTreeWidgetItem* Fila);
     void MarcarUnico(QTreeWidgetItem* Fila);
+    // The rows taken out of LstOpcEstado are deleted when no handler of a row is running.
+    void BorrarFilasRetiradas();
+    void FinFilaEstado();
     void FinComando();
     void Inf(const QString& Texto);
     void ConectarActivacion();
@@ -142,5 +146,7 @@ private:
     bool cerrable = false;
     bool checkAtendido = false;
     bool construyendo = false;
+    QList<QTreeWidgetItem*> filasRetiradas;
+    int enFilaEstado = 0; // handlers of LstOpcEstado's rows now running
     QMdiSubWindow* marcoConectado = nullptr;
 };

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -218,18 +219,35 @@ void FrmReglas::MarcarUnico(QTreeWidgetItem* Fila) {
     cargando = false;
 }
 
+void FrmReglas::BorrarFilasRetiradas() {
+    if (enFilaEstado > 0)
+        return;
+    qDeleteAll(filasRetiradas);
+    filasRetiradas.clear();
+}
+
+void FrmReglas::FinFilaEstado() {
+    // Qt goes on with the row after its handler returns: the rows go once that event is over.
+    if (--enFilaEstado == 0 && !filasRetiradas.isEmpty())
+        QTimer::singleShot(0, this, &FrmReglas::BorrarFilasRetiradas);
+}
+
 void FrmReglas::LstOpcEstado_ItemCheck(QTreeWidgetItem* Fila) {
+    ++enFilaEstado;
     // A tick by the mouse is followed by the click on the same row: that click must not ask
     // a second time. The next press of a mouse button starts a new action.
     checkAtendido = true;
     CambiarEstado(Fila);
+    FinFilaEstado();
 }
 
 void FrmReglas::LstOpcEstado_ItemClick(QTreeWidgetItem* Fila) {
+    ++enFilaEstado;
     if (!checkAtendido)
         CambiarEstado(Fila);
     checkAtendido = false;
     Kernel::ArchivoActual.Modificado = true;
+    FinFilaEstado();
 }
 
 // ---- Observations -------------------------------------------------------------------------

@@ -399,3 +399,31 @@ TEST_F(FrmReglasTest, DosClicsSeguidosEnLaVistaAbrenUnSoloConstructor) {
     EXPECT_EQ(abiertas, QStringList{" Constructor del Antecedente en Regla [0]"});
     EXPECT_EQ(S().Reglas, SistemaPrueba::Crear().Reglas);
 }
+
+TEST_F(FrmReglasTest, UnTicQueAbreElDialogoDeActivacionSobreviveAUnaActivacionDeLaVentana) {
+    // TEMPERATURA passive: rule 1 names only it, so activating it opens the dialog.
+    S().Entradas[0].Estado = EV_PASIVA;
+    for (Regla& r : S().Reglas)
+        for (Termino& t : r.Antecedentes)
+            if (MismoNombre(t.Variable, "TEMPERATURA"))
+                t.Estado = ET_PASIVO;
+    S().Reglas[0].Estado = S().Reglas[2].Estado = ER_SEMIACTIVA;
+    S().Reglas[1].Estado = ER_PASIVA;
+    FrmReglas f(marco);
+    f.RegActual = 1;
+    f.Form_Activate();
+    GuionMensajes mensajes;
+    mensajes.EsperarQueContenga("cambiar el estado", Plataforma::RES_SI);
+    GuionAdvertencias avisos;
+    avisos.Responder(GuionAdvertencias::AceptarTodas).Responder(GuionAdvertencias::AceptarTodas);
+    AlAparecerModal([&](QWidget* w) {
+        // The window catches up (as on its activation) while the dialog is open: the row
+        // ticked is reloaded under the tick still being handled.
+        f.Form_Activate();
+        Pulsar(w, "ACTIVAR TODO (Regla y Variables)");
+    });
+    ClicCasilla(f.LstOpcEstado, f.LstOpcEstado->topLevelItem(0));
+    QApplication::processEvents();
+    EXPECT_EQ(S().Reglas[1].Estado, ER_ACTIVA);
+    EXPECT_EQ(Textos(f.LstOpcEstado), QStringList{"Desactivar"});
+}
