@@ -131,11 +131,10 @@ Restauracion Restaurar(Sistema& s, int Clase, int IdVariable, ConjuntoDifuso& Co
     QString etiqueta = Copia.Etiqueta.trimmed();
     while (!etiqueta.isEmpty() &&
            InOut::ExisteEtiquetaEoS(s, Clase, IdVariable, NombreClave(etiqueta)))
-        etiqueta = TextosEditor::PedirTexto(
-                       QStringLiteral("Etiqueta repetida"),
+        etiqueta = Plataforma::PedirTexto(
                        QStringLiteral("Por favor, introduzca una nueva Etiqueta\r\npues la actual "
                                       "ya existe en otro C.Difuso."),
-                       Copia.Etiqueta.trimmed())
+                       QStringLiteral("Etiqueta repetida"), Copia.Etiqueta.trimmed())
                        .trimmed();
     if (etiqueta.isEmpty()) {
         const QString base = QStringLiteral("Etiqueta Eliminada Nº %1").arg(NumCopia);

@@ -1,16 +1,6 @@
 #include "editors/TextosEditor.h"
 
-#include <utility>
-
 namespace TextosEditor {
-
-namespace {
-using Pedir = std::function<QString(const QString&, const QString&, const QString&)>;
-Pedir& Manejador() {
-    static Pedir m;
-    return m;
-}
-} // namespace
 
 QString NombrePropio(const QString& Texto) {
     QString r = Texto;
@@ -28,14 +18,6 @@ QString NombrePropio(const QString& Texto) {
 
 QString PrimeraMayuscula(const QString& Texto) {
     return Texto.left(1).toUpper() + Texto.mid(1).toLower();
-}
-
-QString PedirTexto(const QString& Titulo, const QString& Pregunta, const QString& Propuesta) {
-    return Manejador() ? Manejador()(Titulo, Pregunta, Propuesta) : QString();
-}
-
-Pedir InstalarPedirTexto(Pedir f) {
-    return std::exchange(Manejador(), std::move(f));
 }
 
 } // namespace TextosEditor

@@ -4,11 +4,8 @@
 #include "editors/FrmMsgImplicaciones.h"
 #include "editors/FrmSalidaModificar.h"
 #include "editors/Implicaciones.h"
-#include "editors/TextosEditor.h"
 
 #include <QApplication>
-#include <QInputDialog>
-#include <QLineEdit>
 
 VentanasEditoresQt::VentanasEditoresQt() {
     presentadorAnterior = Implicaciones::InstalarPresentador([] {
@@ -16,21 +13,12 @@ VentanasEditoresQt::VentanasEditoresQt() {
         QWidget* padre = QApplication::activeModalWidget();
         FrmMsgImplicaciones::Presentar(padre ? padre : VentanasPrograma::Actual().Propietario());
     });
-    pedirAnterior = TextosEditor::InstalarPedirTexto(
-        [](const QString& Titulo, const QString& Pregunta, const QString& Propuesta) {
-            QWidget* padre = QApplication::activeModalWidget();
-            return QInputDialog::getText(
-                padre ? padre : VentanasPrograma::Actual().Propietario(), Titulo,
-                QString(Pregunta).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                QLineEdit::Normal, Propuesta);
-        });
 }
 
 VentanasEditoresQt::~VentanasEditoresQt() {
     delete entrada;
     delete salida;
     Implicaciones::InstalarPresentador(presentadorAnterior);
-    TextosEditor::InstalarPedirTexto(pedirAnterior);
 }
 
 void VentanasEditoresQt::CrearVentanasEntrada() {

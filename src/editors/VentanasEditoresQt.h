@@ -32,5 +32,4 @@ private:
     QPointer<FrmEntradaModificar> entrada;
     QPointer<FrmSalidaModificar> salida;
     std::function<void()> presentadorAnterior;
-    std::function<QString(const QString&, const QString&, const QString&)> pedirAnterior;
 };

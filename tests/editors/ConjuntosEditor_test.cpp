@@ -31,25 +31,6 @@ private:
     std::function<void()> anterior;
 };
 
-// Answers the input box with the given texts in turn.
-class Respuestas {
-public:
-    explicit Respuestas(QStringList r) : respuestas(std::move(r)) {
-        anterior = TextosEditor::InstalarPedirTexto(
-            [this](const QString& t, const QString&, const QString& p) {
-                titulos << t;
-                propuestas << p;
-                return respuestas.isEmpty() ? QString() : respuestas.takeFirst();
-            });
-    }
-    ~Respuestas() { TextosEditor::InstalarPedirTexto(anterior); }
-    QStringList titulos, propuestas;
-
-private:
-    QStringList respuestas;
-    std::function<QString(const QString&, const QString&, const QString&)> anterior;
-};
-
 Sistema Ejemplo(int sets) {
     Sistema s;
     Entrada e;
@@ -178,13 +159,15 @@ TEST(ConjuntosEditor, RestaurarPideOtraEtiquetaHastaQueEsteLibre) {
         .EsperarQueContenga("<TIBIO>", Plataforma::RES_ACEPTAR)
         .EsperarQueContenga("<TIBIO>", Plataforma::RES_ACEPTAR)
         .EsperarQueContenga("<FRIO>", Plataforma::RES_ACEPTAR);
-    Respuestas r({"tibio", "frio", "Templado"});
+    GuionTextos r;
+    r.Responder("tibio").Responder("frio").Responder("Templado");
     int id = 0;
     EXPECT_EQ(Restaurar(s, 0, 0, copia, 1, id), RESTAURAR_HECHO);
     EXPECT_EQ(id, 3);
     EXPECT_EQ(s.Entradas[0].ConjDifusos[3].Etiqueta.trimmed(), "Templado");
-    EXPECT_EQ(r.titulos.size(), 3);
-    EXPECT_EQ(r.propuestas[0], "TIBIO");
+    ASSERT_EQ(r.Pedidos().size(), 3);
+    EXPECT_EQ(r.Pedidos()[0].Titulo, "Etiqueta repetida");
+    EXPECT_EQ(r.Pedidos()[0].Propuesto, "TIBIO");
 
     // Cancel gives the numbered fallback; when that one is taken too, " (2)".
     s.Entradas[0].ConjDifusos[0].Etiqueta = "Etiqueta Eliminada Nº 1";
@@ -192,7 +175,8 @@ TEST(ConjuntosEditor, RestaurarPideOtraEtiquetaHastaQueEsteLibre) {
         .Esperar(pregunta, Plataforma::MB_SI_NO + Plataforma::MB_PREGUNTA,
                  "Restaurar C.Difuso eliminado", Plataforma::RES_SI)
         .EsperarQueContenga("<TIBIO>", Plataforma::RES_ACEPTAR);
-    Respuestas cancelar({});
+    GuionTextos cancelar;
+    cancelar.Cancelar();
     EXPECT_EQ(Restaurar(s, 0, 0, copia, 1, id), RESTAURAR_HECHO);
     EXPECT_EQ(s.Entradas[0].ConjDifusos.last().Etiqueta.trimmed(), "Etiqueta Eliminada Nº 1 (2)");
 
