@@ -60,7 +60,7 @@ PestanaGeneralQt::PestanaGeneralQt(const Controles& Controles, Sistema& Sistema,
         connect(caja, &QLineEdit::textEdited, this, [this] { datos.DatoTecleado(); });
     connect(c.OBotMoverCD, &QRadioButton::clicked, this, &PestanaGeneralQt::OBotModo_Click);
     connect(c.OBotFijarCD, &QRadioButton::clicked, this, &PestanaGeneralQt::OBotModo_Click);
-    // The observations box takes at most 150 characters, like the one-line boxes their widths.
+    // The observations box takes at most 150 characters, as each one-line box has its limit.
     if (auto* obs = qobject_cast<QPlainTextEdit*>(c.TxtObservaciones))
         connect(obs, &QPlainTextEdit::textChanged, this, [obs] {
             constexpr int limite = 150;
