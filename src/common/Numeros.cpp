@@ -1,6 +1,7 @@
 #include "common/Numeros.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace Numeros {
@@ -30,10 +31,11 @@ static QString SinCerosFinales(QString s) {
     return s;
 }
 
-double Redondear4(double v) {
+double Redondear(double v, int Decimales) {
     if (!std::isfinite(v))
         return v;
-    const double escalado = v * 10000.0;
+    const double escala = std::pow(10.0, Decimales);
+    const double escalado = v * escala;
     const double base = std::floor(escalado);
     const double resto = escalado - base;
     double r;
@@ -42,8 +44,12 @@ double Redondear4(double v) {
         r = (std::fmod(base, 2.0) == 0.0) ? base : base + 1.0;
     else
         r = std::round(escalado);
-    const double res = r / 10000.0;
+    const double res = r / escala;
     return res == 0.0 ? 0.0 : res;
+}
+
+double Redondear4(double v) {
+    return Redondear(v, 4);
 }
 
 QString General(double v) {

@@ -14,6 +14,8 @@ QString Edicion(double v);
 QString Fijo4(double v);
 // Unrounded form (the operators' parameter p): shortest text that reads back the same value.
 QString SinRedondeo(double v);
+// Rounds to n decimals with halves to even.
+double Redondear(double v, int Decimales);
 // Rounds to 4 decimals with halves to even.
 double Redondear4(double v);
 

@@ -60,8 +60,6 @@ double ValorSlider(const Entrada& e, int Posicion);
 // The random value for a draw r in [0, 1): its place in the universe rounded half to even to
 // 2 decimals, kept within the stored universe.
 double ValorAleatorio(const Entrada& e, double r);
-// Rounds half to even to n decimals.
-double RedondearDecimales(double v, int n);
 
 // The whole inference on the current values (value index 0 of every input and output).
 void CalcularSalidas(Sistema& s);

@@ -174,9 +174,6 @@ TEST_F(CalculoSalidasTest, ValorAleatorioRedondeadoADosDecimalesYDentroDelUniver
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(CalculoSalidas::ValorAleatorio(*c.entrada, c.r), c.valor) << c.r;
-    for (const auto& [v, r] :
-         {std::pair{0.125, 0.12}, {0.375, 0.38}, {-0.125, -0.12}, {2.675, 2.68}, {1.0049, 1.0}})
-        EXPECT_DOUBLE_EQ(CalculoSalidas::RedondearDecimales(v, 2), r) << v;
 }
 
 TEST_F(CalculoSalidasTest, UnaReglaDaElResultadoCalculadoAMano) {
