@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -169,6 +170,14 @@ FrmOpcionesInferencia::FrmOpcionesInferencia(VentanasPrograma& Ventanas, QWidget
 
 void FrmOpcionesInferencia::showEvent(QShowEvent* Evento) {
     QDialog::showEvent(Evento);
+    // The dialog coming back from being minimised is no new showing: the user's choices stay.
+    if (Evento->spontaneous())
+        return;
+    if (descargado) {
+        // Closed from its close box: the next showing starts as a freshly loaded dialog.
+        descargado = false;
+        Utilities::CentrarFormulario(this, 0);
+    }
     Form_Activate();
 }
 
@@ -209,6 +218,7 @@ void FrmOpcionesInferencia::closeEvent(QCloseEvent* Evento) {
     }
     hayCambios = false;
     OpSeleccionado = FASE_COMPARACION;
+    descargado = true;
     QDialog::closeEvent(Evento);
 }
 
