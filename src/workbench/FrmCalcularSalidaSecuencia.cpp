@@ -6,7 +6,6 @@
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
-#include "workbench/FrmSecuenciaTabla.h"
 #include "workbench/Secuencias.h"
 
 #include <QApplication>
@@ -78,9 +77,8 @@ constexpr int kAnchoBarra = Plataforma::Pixeles(Secuencias::AnchoProgresoComplet
 
 } // namespace
 
-FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(AperturaSecuencias& Secuencias_,
-                                                       VentanasPrograma& Ventanas, QWidget* parent)
-    : QDialog(parent), secuencias(Secuencias_), ventanas(Ventanas) {
+FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(VentanasPrograma& Ventanas, QWidget* parent)
+    : QDialog(parent), ventanas(Ventanas) {
     setObjectName(QStringLiteral("FrmCalcularSalidaSecuencia"));
     setWindowTitle(QStringLiteral(" Calcular secuencia de datos de salida"));
     setWindowIcon(Recursos::Icono(QStringLiteral("SECUENCIA")));
@@ -300,7 +298,7 @@ void FrmCalcularSalidaSecuencia::LstEntradas_DblClick(QTreeWidgetItem* Item) {
     entradaActual = id;
     const QList<double> antes = S().Entradas[id].VCrisps;
     Kernel::DesdeCalculoSecuencia = true;
-    secuencias.MostrarSecuenciaEntrada(id);
+    ventanas.MostrarSecuenciaEntrada(id);
     if (id >= S().Entradas.size() || S().Entradas[id].VCrisps == antes)
         return;
     // The outputs follow the edited states at once, so nothing shows or exports results
@@ -318,7 +316,7 @@ void FrmCalcularSalidaSecuencia::LstSalidas_DblClick(QTreeWidgetItem* Item) {
         return;
     salidaActual = id;
     Kernel::DesdeCalculoSecuencia = true;
-    secuencias.MostrarSecuenciaSalida(id);
+    ventanas.MostrarSecuenciaSalida(id);
 }
 
 // ---- The run ----------------------------------------------------------------------------------
@@ -354,6 +352,5 @@ void FrmCalcularSalidaSecuencia::BotInferir_Click() {
 }
 
 void FrmCalcularSalidaSecuencia::BotTabla_Click() {
-    FrmSecuenciaTabla tabla(ventanas.Propietario());
-    tabla.exec();
+    ventanas.TablaSecuencia();
 }

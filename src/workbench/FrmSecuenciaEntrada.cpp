@@ -299,8 +299,7 @@ void FrmSecuenciaEntrada::BotAplicar_Click() {
     TxtValor->setText(Numeros::Edicion(valoresEditados[estadoElegido]));
 }
 
-// ---- Closing
-// -------------------------------------------------------------------------------------
+// ---- Closing ---------------------------------------------------------------------------------
 
 void FrmSecuenciaEntrada::BotAceptar_Click() {
     if (IdEntrada < 0 || IdEntrada >= S().Entradas.size()) {
