@@ -6,6 +6,7 @@
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
+#include "workbench/ControlesQt.h"
 #include "workbench/Secuencias.h"
 
 #include <QApplication>
@@ -20,44 +21,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace ControlesQt;
+
 namespace {
 
 Sistema& S() {
     return Kernel::SistemaActual;
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, bool negrita = false) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    if (negrita) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-QTreeWidget* Lista(QWidget* padre, const char* nombre) {
-    auto* l = new QTreeWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setColumnCount(1);
-    l->setRootIsDecorated(false);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* cabecera = new QTreeWidgetItem();
-    cabecera->setText(0, QStringLiteral("Tipos"));
-    cabecera->setIcon(0, Recursos::Icono(QStringLiteral("NADA")));
-    l->setHeaderItem(cabecera);
-    l->header()->setStretchLastSection(true);
-    l->setMinimumWidth(200);
-    return l;
-}
-
-AreaDibujoWidget* Dibujo(QWidget* padre, const char* nombre) {
-    auto* a = new AreaDibujoWidget(padre);
-    a->setObjectName(QString::fromLatin1(nombre));
-    a->setMinimumSize(420, 170);
-    return a;
 }
 
 int IdItem(const QTreeWidgetItem* Item) {
@@ -87,15 +56,15 @@ FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(VentanasPrograma& Ventana
         Etiqueta(this, "LblTituloE", QStringLiteral("SECUENCIA DE DATOS DE ENTRADA"), true);
     LblVariableE = Etiqueta(this, "LblVariableE", QStringLiteral("Entradas"));
     LblEstadosE = Etiqueta(this, "LblEstadosE", QString());
-    PBoxEntrada = Dibujo(this, "PBoxEntrada");
+    PBoxEntrada = Dibujo(this, "PBoxEntrada", QSize(420, 170));
     LblEntradas = Etiqueta(this, "LblEntradas", QStringLiteral(" Visualizar Entradas:"));
-    LstEntradas = Lista(this, "LstEntradas");
+    LstEntradas = ListaMarcable(this, "LstEntradas", QStringLiteral("NADA"), 200);
     LblTituloS = Etiqueta(this, "LblTituloS", QStringLiteral("SECUENCIA DE DATOS DE SALIDA"), true);
     LblVariableS = Etiqueta(this, "LblVariableS", QStringLiteral("Salidas"));
     LblEstadosS = Etiqueta(this, "LblEstadosS", QString());
-    PBoxSalida = Dibujo(this, "PBoxSalida");
+    PBoxSalida = Dibujo(this, "PBoxSalida", QSize(420, 170));
     LblSalidas = Etiqueta(this, "LblSalidas", QStringLiteral(" Visualizar Salidas:"));
-    LstSalidas = Lista(this, "LstSalidas");
+    LstSalidas = ListaMarcable(this, "LstSalidas", QStringLiteral("NADA"), 200);
     BotInferir = new QPushButton(QStringLiteral("Inferir secuencia"), this);
     BotInferir->setObjectName(QStringLiteral("BotInferir"));
     BotInferir->setAutoDefault(false);

@@ -4,6 +4,7 @@
 #include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
+#include "workbench/ControlesQt.h"
 #include "workbench/OpcionesOperadores.h"
 
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace ControlesQt;
 using namespace OpcionesOperadores;
 
 namespace {
@@ -25,13 +27,6 @@ namespace {
 // The formula pictures are drawn 693 x 349; the dialog shows them at two thirds.
 constexpr int kAnchoFormula = 462;
 constexpr int kAltoFormula = 233;
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 QRadioButton* Opcion(QWidget* padre, const char* nombre, const QString& texto) {
     auto* b = new QRadioButton(texto, padre);

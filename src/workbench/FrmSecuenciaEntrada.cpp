@@ -7,6 +7,7 @@
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
+#include "workbench/ControlesQt.h"
 #include "workbench/Secuencias.h"
 
 #include <QCloseEvent>
@@ -20,19 +21,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace ControlesQt;
 using namespace Plataforma;
 
 namespace {
 
 Sistema& S() {
     return Kernel::SistemaActual;
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto = QString()) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
@@ -63,19 +58,13 @@ FrmSecuenciaEntrada::FrmSecuenciaEntrada(VentanasPrograma& Ventanas, QWidget* pa
     TxtValor->installEventFilter(this);
     BotAplicar = Boton(FrmValores, "BotAplicar", QStringLiteral("Modificar valor"));
 
-    PBoxGrafico = new AreaDibujoWidget(this);
-    PBoxGrafico->setObjectName(QStringLiteral("PBoxGrafico"));
-    PBoxGrafico->setMinimumSize(420, 260);
+    PBoxGrafico = Dibujo(this, "PBoxGrafico", QSize(420, 260));
     LblMin = Etiqueta(this, "LblMin");
     LblMax = Etiqueta(this, "LblMax");
     LblEstados = Etiqueta(this, "LblEstados");
     LblEstados->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblVariable = Etiqueta(this, "LblVariable");
-    LblSecuencia = Etiqueta(this, "LblSecuencia");
-    QFont negrita = LblVariable->font();
-    negrita.setBold(true);
-    LblVariable->setFont(negrita);
-    LblSecuencia->setFont(negrita);
+    LblVariable = Etiqueta(this, "LblVariable", QString(), true);
+    LblSecuencia = Etiqueta(this, "LblSecuencia", QString(), true);
 
     FrmOpciones = new QGroupBox(QStringLiteral(" Generar tipo de secuencia: "), this);
     FrmOpciones->setObjectName(QStringLiteral("FrmOpciones"));
