@@ -222,17 +222,12 @@ void FrmSecuenciaEntrada::ObotA_Click() {
 }
 
 namespace {
-// An answer to the linear prompts: the proposal given back unchanged stands for the bound it
-// was rounded from, so the program never refuses its own proposal.
+// Asks for one end of the linear sequence, proposing Propuesta.
 bool Extremo(const QString& Mensaje, double Propuesta, double Minimo, double Maximo,
              double& Valor) {
-    const QString propuesto = Numeros::General(Propuesta);
-    const QString respuesta = PedirTexto(Mensaje, QStringLiteral("Parámetros"), propuesto);
-    if (respuesta.trimmed() == propuesto) {
-        Valor = Propuesta;
-        return true;
-    }
-    return Secuencias::NumeroEnLimites(respuesta, Minimo, Maximo, Valor);
+    const QString respuesta =
+        PedirTexto(Mensaje, QStringLiteral("Parámetros"), Secuencias::TextoPropuesta(Propuesta));
+    return Secuencias::RespuestaExtremo(respuesta, Propuesta, Minimo, Maximo, Valor);
 }
 } // namespace
 

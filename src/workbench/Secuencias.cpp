@@ -81,6 +81,19 @@ bool NumeroEnLimites(const QString& Texto, double Minimo, double Maximo, double&
     return true;
 }
 
+QString TextoPropuesta(double Propuesta) {
+    return Numeros::General(Propuesta);
+}
+
+bool RespuestaExtremo(const QString& Respuesta, double Propuesta, double Minimo, double Maximo,
+                      double& Valor) {
+    if (Respuesta.trimmed() == TextoPropuesta(Propuesta)) {
+        Valor = Propuesta;
+        return true;
+    }
+    return NumeroEnLimites(Respuesta, Minimo, Maximo, Valor);
+}
+
 void GenerarLineal(double Inicio, double Fin, QList<double>& Valores) {
     const QList<double>& p = PosicionX();
     for (int i = 1; i <= NumEstados; ++i)

@@ -41,6 +41,14 @@ QString TextoVariable(const QString& Nombre, const QString& UndSigla);
 // (a bound computed from the stored one is accepted when typed).
 bool NumeroEnLimites(const QString& Texto, double Minimo, double Maximo, double& Valor);
 
+// The text proposed for an end of the linear sequence (a shown bound, rounded to 4 decimals),
+// and the value of the answer: the proposal given back unchanged stands for the bound it was
+// rounded from, so the program never refuses its own proposal; any other answer must be a
+// number within [Minimo, Maximo] (NumeroEnLimites).
+QString TextoPropuesta(double Propuesta);
+bool RespuestaExtremo(const QString& Respuesta, double Propuesta, double Minimo, double Maximo,
+                      double& Valor);
+
 // States 1 to 24 of Valores from Inicio to Fin along PosicionX (not rounded). Valores must
 // hold 25 elements.
 void GenerarLineal(double Inicio, double Fin, QList<double>& Valores);

@@ -124,6 +124,36 @@ TEST(Secuencias, NumerosEnLimites) {
     }
 }
 
+// The ends of a linear sequence on a universe shown as [0.00003, 9.99997] (stored
+// [-0.00097, 10.00097]): the proposals round outside it, and given back they stand for the
+// bounds themselves.
+TEST(Secuencias, RespuestasALosExtremosDelSegmento) {
+    const double minimo = Secuencias::MinimoMostrado({-0.00097, 10.00097});
+    const double maximo = Secuencias::MaximoMostrado({-0.00097, 10.00097});
+    EXPECT_EQ(Secuencias::TextoPropuesta(minimo), QStringLiteral("0"));
+    EXPECT_EQ(Secuencias::TextoPropuesta(maximo), QStringLiteral("10"));
+    const struct {
+        const char* respuesta;
+        double propuesta;
+        bool valida;
+        double valor;
+    } casos[] = {
+        {"0", minimo, true, minimo}, // the proposal given back
+        {" 10 ", maximo, true, maximo}, {"5", minimo, true, 5},
+        {"10", minimo, false, 0}, // not the proposal, and above the shown maximum
+        {"0", maximo, false, 0},        {"", minimo, false, 0}, // the prompt cancelled
+        {"cinco", minimo, false, 0},
+    };
+    for (const auto& c : casos) {
+        double v = -99;
+        EXPECT_EQ(Secuencias::RespuestaExtremo(QString::fromLatin1(c.respuesta), c.propuesta,
+                                               minimo, maximo, v),
+                  c.valida)
+            << c.respuesta;
+        EXPECT_DOUBLE_EQ(v, c.valida ? c.valor : -99) << c.respuesta;
+    }
+}
+
 TEST(Secuencias, CompletarRellenaSinPerderNada) {
     QList<double> vacia;
     Secuencias::Completar(vacia, 2.5);
