@@ -180,7 +180,9 @@ void FrmCalcularSalidaSecuencia::showEvent(QShowEvent* Evento) {
     if (activada)
         return;
     activada = true;
-    Utilities::CentrarFormulario(this, 0);
+    // Centred inside the main window, and never partly off the screen.
+    Utilities::PosicionarFormulario(this, 0);
+    Utilities::MantenerEnPantalla(this);
 }
 
 void FrmCalcularSalidaSecuencia::closeEvent(QCloseEvent* Evento) {

@@ -140,7 +140,9 @@ void FrmSecuenciaEntrada::showEvent(QShowEvent* Evento) {
     QDialog::showEvent(Evento);
     if (Evento->spontaneous())
         return; // the window coming back from being minimised is no new showing
-    Utilities::CentrarFormulario(this, 0);
+    // Centred inside the main window, and never partly off the screen.
+    Utilities::PosicionarFormulario(this, 0);
+    Utilities::MantenerEnPantalla(this);
     Form_Activate();
 }
 

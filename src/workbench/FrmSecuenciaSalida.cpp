@@ -74,7 +74,9 @@ void FrmSecuenciaSalida::showEvent(QShowEvent* Evento) {
     QDialog::showEvent(Evento);
     if (Evento->spontaneous())
         return;
-    Utilities::CentrarFormulario(this, 0);
+    // Centred inside the main window, and never partly off the screen.
+    Utilities::PosicionarFormulario(this, 0);
+    Utilities::MantenerEnPantalla(this);
     Form_Activate();
 }
 
