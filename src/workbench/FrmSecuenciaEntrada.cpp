@@ -295,14 +295,8 @@ void FrmSecuenciaEntrada::BotAceptar_Click() {
     const QString nombre = TxtNombre->text().trimmed();
     if (!nombre.isEmpty())
         secuenciaEditada.Nombre = nombre;
-    Entrada& e = S().Entradas[IdEntrada];
-    QList<double> antes = e.VCrisps;
-    Secuencias::Completar(antes, minimo);
-    const bool cambiada = e.Secuencia != secuenciaEditada || antes != valoresEditados;
-    e.Secuencia = secuenciaEditada;
-    e.VCrisps = valoresEditados;
     // A changed sequence is saved with the system.
-    if (cambiada)
+    if (Secuencias::Guardar(S().Entradas[IdEntrada], secuenciaEditada, valoresEditados))
         Kernel::ArchivoActual.Modificado = true;
     accept();
 }

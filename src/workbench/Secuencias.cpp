@@ -59,6 +59,15 @@ void CompletarEntradas(Sistema& s) {
         Completar(e.VCrisps, MinimoMostrado(e.UniversoDiscurso));
 }
 
+bool Guardar(Entrada& e, const Secuencia& Editada, const QList<double>& Valores) {
+    QList<double> antes = e.VCrisps;
+    Completar(antes, MinimoMostrado(e.UniversoDiscurso));
+    const bool cambiada = e.Secuencia != Editada || antes != Valores;
+    e.Secuencia = Editada;
+    e.VCrisps = Valores;
+    return cambiada;
+}
+
 QStringList TextosEstados(const QList<double>& Valores) {
     QStringList r;
     r.reserve(NumEstados);

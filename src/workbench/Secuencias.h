@@ -32,6 +32,10 @@ void Completar(QList<double>& Valores, double MinimoMostrado);
 // Every input of the system padded so.
 void CompletarEntradas(Sistema& s);
 
+// Writes an edited sequence (name, kind and every crisp value) into the input; true when it
+// differs from what the input held, read padded as Completar pads it.
+bool Guardar(Entrada& e, const Secuencia& Editada, const QList<double>& Valores);
+
 // "V(i) = value" for states 1 to 24, the value rounded to 4 decimals.
 QStringList TextosEstados(const QList<double>& Valores);
 // Name and units of a variable: "NAME [abbreviation]".

@@ -154,6 +154,35 @@ TEST(Secuencias, RespuestasALosExtremosDelSegmento) {
     }
 }
 
+// What "Aceptar" writes, and whether the input changed: a list that only reads padded to the
+// written one is no change.
+TEST(Secuencias, GuardarDiceSiLaSecuenciaCambio) {
+    Entrada e = UnaEntrada("X", 0, 10, 2, {});
+    e.VCrisps = {2, 3};
+    e.Secuencia = {QStringLiteral("MIA"), SEC_OTRA};
+    QList<double> rellena = e.VCrisps;
+    Secuencias::Completar(rellena, 0);
+    QList<double> otra = rellena;
+    otra[24] = 7;
+    const struct {
+        Secuencia editada;
+        QList<double> valores;
+        bool cambiada;
+    } casos[] = {
+        {{QStringLiteral("MIA"), SEC_OTRA}, rellena, false},
+        {{QStringLiteral("OTRA"), SEC_OTRA}, rellena, true},
+        {{QStringLiteral("MIA"), SEC_LINEAL}, rellena, true},
+        {{QStringLiteral("MIA"), SEC_OTRA}, otra, true},
+    };
+    for (const auto& c : casos) {
+        Entrada copia = e;
+        EXPECT_EQ(Secuencias::Guardar(copia, c.editada, c.valores), c.cambiada)
+            << c.editada.Nombre.toStdString();
+        EXPECT_EQ(copia.Secuencia, c.editada);
+        EXPECT_EQ(copia.VCrisps, c.valores);
+    }
+}
+
 TEST(Secuencias, CompletarRellenaSinPerderNada) {
     QList<double> vacia;
     Secuencias::Completar(vacia, 2.5);
