@@ -70,6 +70,15 @@ QList<ItemLista> ItemsSalidas(const Sistema& s) {
     return r;
 }
 
+int SalidaMostrada(const Sistema& s, int Actual) {
+    if (Actual >= 0 && Actual < s.Salidas.size() && Listable(s, CLASE_SALIDA, Actual))
+        return Actual;
+    for (int j = 0; j < s.Salidas.size(); ++j)
+        if (Listable(s, CLASE_SALIDA, j))
+            return j;
+    return -1;
+}
+
 VistaEntrada TextosEntrada(const Sistema& s, int IdEntrada) {
     VistaEntrada v;
     if (IdEntrada < 0 || IdEntrada >= s.Entradas.size())

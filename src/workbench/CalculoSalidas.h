@@ -34,6 +34,10 @@ QList<ItemLista> ItemsEntradas(const Sistema& s);
 QString TextoSalida(const Sistema& s, int IdSalida);
 QList<ItemLista> ItemsSalidas(const Sistema& s);
 
+// The output the output frame shows: Actual while it is listed, else the first listed output,
+// else -1 (none).
+int SalidaMostrada(const Sistema& s, int Actual);
+
 // What the input frame shows of input IdEntrada.
 struct VistaEntrada {
     QString Marco;  // " NAME: "

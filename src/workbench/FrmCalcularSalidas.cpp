@@ -189,17 +189,7 @@ void FrmCalcularSalidas::showEvent(QShowEvent* Evento) {
 void FrmCalcularSalidas::Form_Activate() {
     CargarSalidas();
     // The output frame shows the first listed output until another is chosen.
-    bool listada = false;
-    for (int k = 0; k < LstSalidas->topLevelItemCount(); ++k)
-        listada = listada || CalculoSalidas::IdDeClave(
-                                 LstSalidas->topLevelItem(k)->data(0, Qt::UserRole).toString()) ==
-                                 salidaSeleccionada;
-    if (!listada)
-        salidaSeleccionada =
-            LstSalidas->topLevelItemCount() > 0
-                ? CalculoSalidas::IdDeClave(
-                      LstSalidas->topLevelItem(0)->data(0, Qt::UserRole).toString())
-                : -1;
+    salidaSeleccionada = CalculoSalidas::SalidaMostrada(S(), salidaSeleccionada);
     ActualizarSalida();
 }
 
