@@ -68,6 +68,7 @@ void FrmEntradaModificar::CargarDifusor() {
 void FrmEntradaModificar::InicializarSegunda() {
     grupoDifusor = &GrupoDifusor;
     ConectarGrupo(OBJ_DIFUSOR);
+    LstTDifusores->installEventFilter(this);
     connect(LstTDifusores, &QTreeWidget::itemClicked, this,
             &FrmEntradaModificar::LstTDifusores_ItemClick);
 }

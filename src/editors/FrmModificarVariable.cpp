@@ -412,6 +412,7 @@ void FrmModificarVariable::InicializarControles() {
     ConectarGenerales();
     ConectarGrupo(OBJ_CONJUNTO);
     TxtEtiqueta->installEventFilter(this);
+    LstTConjDif->installEventFilter(this);
     connect(TxtEtiqueta, &QLineEdit::textEdited, this, [this] { CambioEtiqueta = true; });
     connect(TxtEtiqueta, &QLineEdit::returnPressed, this,
             &FrmModificarVariable::TxtEtiqueta_LostFocus);

@@ -12,12 +12,24 @@
 #include "resources/Recursos.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+// The keys with which a list toggles the tick of its current item.
+bool EsTeclaMarca(const QEvent* Evento) {
+    const int tecla = static_cast<const QKeyEvent*>(Evento)->key();
+    return tecla == Qt::Key_Space || tecla == Qt::Key_Select;
+}
+
+} // namespace
 
 void FrmModificarVariable::CargarConjDif(int n) {
     HabilitarMarco(2);
@@ -65,6 +77,15 @@ void FrmModificarVariable::BotSgteCD_Click() {
 }
 
 bool FrmModificarVariable::eventFilter(QObject* Objeto, QEvent* Evento) {
+    if (Evento->type() == QEvent::KeyPress && EsTeclaMarca(Evento)) {
+        // The tick shows the stored shape: a key that would toggle it is a choice of shape,
+        // asked for as a click is, never a second tick.
+        for (int lista : {0, 1})
+            if (Objeto == ListaFormas(lista)) {
+                CambiarForma(lista, ListaFormas(lista)->currentItem());
+                return true;
+            }
+    }
     if (Objeto == TxtEtiqueta) {
         if (Evento->type() == QEvent::FocusIn) {
             CambioEtiqueta = false;

@@ -13,6 +13,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +125,7 @@ FrmNuevoCDifuso::FrmNuevoCDifuso(int IdVariable, int& IdConjDifEditor, QWidget* 
     LstTConjDif_ItemClick(items.value(0));
 
     connect(LstTConjDif, &QTreeWidget::itemClicked, this, &FrmNuevoCDifuso::LstTConjDif_ItemClick);
+    LstTConjDif->installEventFilter(this);
     connect(TxtEtiqueta, &QLineEdit::textChanged, this, [this] { CambioEtiqueta = true; });
     connect(TxtEtiqueta, &QLineEdit::returnPressed, this, [this] {
         TxtEtiqueta_LostFocus();
@@ -164,6 +166,14 @@ void FrmNuevoCDifuso::GenerarConjDif(const QString& Forma) {
 }
 
 bool FrmNuevoCDifuso::eventFilter(QObject* Objeto, QEvent* Evento) {
+    if (Objeto == LstTConjDif && Evento->type() == QEvent::KeyPress) {
+        // A key that would toggle a tick chooses the shape, as a click does: one tick only.
+        const int tecla = static_cast<QKeyEvent*>(Evento)->key();
+        if (tecla == Qt::Key_Space || tecla == Qt::Key_Select) {
+            LstTConjDif_ItemClick(LstTConjDif->currentItem());
+            return true;
+        }
+    }
     if (Objeto == TxtEtiqueta) {
         if (Evento->type() == QEvent::FocusIn) {
             BotAceptar->setDefault(false);

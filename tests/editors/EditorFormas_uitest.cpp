@@ -130,3 +130,35 @@ TEST_F(EditorFormas, ElEditorDeSalidaPreguntaPorSiMismoYUsaSuUniverso) {
     EXPECT_NEAR(c.PBasicos[2], 20, 1e-9);
     EXPECT_NEAR(c.PBasicos[3], 40, 1e-9);
 }
+
+TEST_F(EditorFormas, LaTeclaDeMarcaEligeLaFormaComoUnClic) {
+    AlAparecerModal([this](QWidget* w) {
+        auto* f = qobject_cast<FrmEntradaModificar*>(w);
+        ASSERT_NE(f, nullptr);
+        const auto pulsarEspacio = [](QTreeWidget* l, const QString& texto) {
+            l->setFocus();
+            l->setCurrentItem(l->findItems(texto, Qt::MatchExactly).value(0));
+            QTest::keyClick(l, Qt::Key_Space);
+        };
+        // Refused: the stored shape keeps the only tick.
+        Responder(false);
+        pulsarEspacio(f->LstTConjDif, "Gamma");
+        EXPECT_EQ(titulos.size(), 1);
+        EXPECT_EQ(Kernel::SistemaActual.Entradas[0].ConjDifusos[0].Tipo, CD_TRAPECIO_EXTENDIDO);
+        EXPECT_EQ(Marcados(f->LstTConjDif), QStringList({"Trapecio Extendido"}));
+
+        // Accepted: the shape changes and is the only one ticked, in either list.
+        Responder(true);
+        pulsarEspacio(f->LstTConjDif, "Gamma");
+        EXPECT_EQ(Kernel::SistemaActual.Entradas[0].ConjDifusos[0].Tipo, CD_GAMMA);
+        EXPECT_EQ(Marcados(f->LstTConjDif), QStringList({"Gamma"}));
+        f->SeleccionarPestana("D");
+        Responder(true);
+        pulsarEspacio(f->LstTDifusores, "Singleton");
+        EXPECT_EQ(Kernel::SistemaActual.Entradas[0].Difusor.Tipo, DF_SINGLETON);
+        EXPECT_EQ(Marcados(f->LstTDifusores), QStringList({"Singleton"}));
+        f->close();
+    });
+    VentanasPrograma::Actual().ModificarEntrada(0, "C", 0);
+    EXPECT_EQ(titulos.size(), 3);
+}
