@@ -1,6 +1,7 @@
 #include "common/PlataformaQt.h"
 #include "shell/AplicacionQt.h"
 #include "shell/SubMain.h"
+#include "workbench/VentanasPasosQt.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QOR"));
     Plataforma::InstalarPlataformaQt();
+    VentanasPasosQt pasos; // the step windows
     AplicacionQt qor;
     switch (SubMain::Main(qor, SubMain::LineaComandos())) {
     case SubMain::MAIN_ARRANCADO:
