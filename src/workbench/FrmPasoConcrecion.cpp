@@ -151,6 +151,9 @@ void FrmPasoConcrecion::Dibujar() {
     // Nothing is cached: inference, aggregation, crisp value and characteristics all again.
     PasoAPaso::ConcretarSalida(s, IdSalida);
     const Salida& o = s.Salidas.at(IdSalida);
+    // An output without labels has no aggregated set of its own to show (the engine leaves
+    // the one it had); its crisp value is shown all the same.
+    const bool conEtiquetas = !o.ConjDifusos.isEmpty();
     if (IdEtiqueta >= 0 && IdEtiqueta < o.ConjDifusos.size()) {
         const ConjuntoDifuso& c = o.ConjDifusos.at(IdEtiqueta);
         if (CheckMostrar->isChecked())
@@ -163,9 +166,10 @@ void FrmPasoConcrecion::Dibujar() {
         LblH->setText(Numeros::General(c.Caracteristicas.Altura));
     }
     const double valor = o.VCrisps.value(0, 0);
-    Graphs::DibujarPoligonal(o.XAgregacion, o.YAgregacion, Colores::Amarillo, 2, *PBoxGrafico,
-                             false, 0, 0);
-    if (!o.XAgregacion.isEmpty())
+    if (conEtiquetas)
+        Graphs::DibujarPoligonal(o.XAgregacion, o.YAgregacion, Colores::Amarillo, 2, *PBoxGrafico,
+                                 false, 0, 0);
+    if (conEtiquetas && !o.XAgregacion.isEmpty())
         Graphs::DibujarMarcaValor(o.XAgregacion.first(), o.XAgregacion.last(), valor, Colores::Rojo,
                                   4, *PBoxGrafico);
     LblOp->setText(QStringLiteral("CONCRESOR o DEFUZZIFICADOR: ") +

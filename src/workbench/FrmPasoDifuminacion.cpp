@@ -59,8 +59,10 @@ FrmPasoDifuminacion::FrmPasoDifuminacion(VentanasPrograma& Ventanas, QWidget* pa
     arriba->addWidget(Label1, 1, 0);
     arriba->addWidget(TxtVCrisp, 1, 1);
     arriba->addWidget(Label2, 2, 0);
-    arriba->addWidget(BotAnt, 2, 1);
-    arriba->addWidget(BotSgte, 2, 2);
+    auto* etiquetas = new QHBoxLayout;
+    etiquetas->addWidget(BotAnt, 1);
+    etiquetas->addWidget(BotSgte, 1);
+    arriba->addLayout(etiquetas, 2, 1);
     arriba->setColumnStretch(3, 1);
     auto* rotulos = new QHBoxLayout;
     rotulos->addWidget(LblDif);

@@ -46,8 +46,10 @@ FrmPasoImplicacion::FrmPasoImplicacion(VentanasPrograma& Ventanas, QWidget* pare
     arriba->addWidget(Label3, 0, 0);
     arriba->addWidget(CBoxSalidas, 0, 1);
     arriba->addWidget(Label2, 1, 0);
-    arriba->addWidget(BotAnt, 1, 1);
-    arriba->addWidget(BotSgte, 1, 2);
+    auto* etiquetas = new QHBoxLayout;
+    etiquetas->addWidget(BotAnt, 1);
+    etiquetas->addWidget(BotSgte, 1);
+    arriba->addLayout(etiquetas, 1, 1);
     arriba->setColumnStretch(3, 1);
     auto* rotulos = new QHBoxLayout;
     rotulos->addWidget(LblEtq);

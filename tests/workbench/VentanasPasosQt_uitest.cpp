@@ -1,6 +1,7 @@
 #include "workbench/VentanasPasosQt.h"
 
 #include "Pasos.h"
+#include "common/AreaDibujoWidget.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
 #include "support/ui/Modales.h"
@@ -81,4 +82,25 @@ TEST_F(VentanasPasosTest, CadaPasoEsUnaVentanaNueva) {
     }
     EXPECT_EQ(VentanasPasosQt::CrearVentana(0, VentanasPrograma::Actual(), nullptr), nullptr);
     EXPECT_EQ(VentanasPasosQt::CrearVentana(6, VentanasPrograma::Actual(), nullptr), nullptr);
+}
+
+// A remembered output whose labels are all gone: the windows show it without drawing.
+TEST_F(VentanasPasosTest, UnaSalidaSinEtiquetasNoSeDibuja) {
+    Sistema& s = Kernel::SistemaActual;
+    s.Salidas[1].ConjDifusos.clear();
+    s.Salidas[1].XAgregacion = {0, 0.5, 1};
+    s.Salidas[1].YAgregacion = {0, 1, 0};
+    Kernel::SalidaPaso = "Q";
+    Kernel::VistaAgregacion = {1, 0};
+    for (int paso : {PASO_IMPLICACION, PASO_AGREGACION, PASO_CONCRECION}) {
+        SCOPED_TRACE(paso);
+        auto w = VentanasPasosQt::CrearVentana(paso, VentanasPrograma::Actual(), nullptr);
+        w->show();
+        auto* dibujo = w->findChild<AreaDibujoWidget*>("PBoxGrafico");
+        ASSERT_TRUE(dibujo);
+        EXPECT_TRUE(dibujo->Operaciones().isEmpty());
+        w->close();
+        EXPECT_EQ(Kernel::SalidaPaso, "Q");
+    }
+    Kernel::VistaAgregacion = {};
 }
