@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -103,4 +104,13 @@ TEST_F(VentanasPasosTest, UnaSalidaSinEtiquetasNoSeDibuja) {
         EXPECT_EQ(Kernel::SalidaPaso, "Q");
     }
     Kernel::VistaAgregacion = {};
+}
+
+TEST_F(VentanasPasosTest, UnaVentanaMayorQueLaPrincipalNoSaleDeLaPantalla) {
+    auto w = VentanasPasosQt::CrearVentana(PASO_COMPARACION, VentanasPrograma::Actual(), nullptr);
+    const QRect libre = w->screen()->availableGeometry();
+    w->resize(libre.width() + 300, libre.height() + 200);
+    w->show();
+    EXPECT_GE(w->frameGeometry().left(), libre.left());
+    EXPECT_GE(w->frameGeometry().top(), libre.top());
 }
