@@ -108,6 +108,7 @@ void FrmPasoConcrecion::LlenarEtiquetas() {
     IdEtiqueta = 0;
     CBoxEtiqueta->setCurrentIndex(CBoxEtiqueta->count() > 0 ? 0 : -1);
     CBoxEtiqueta->setEnabled(CBoxEtiqueta->count() > 0);
+    CheckMostrar->setEnabled(CBoxEtiqueta->count() > 0);
 }
 
 void FrmPasoConcrecion::Activar() {
@@ -119,6 +120,7 @@ void FrmPasoConcrecion::Activar() {
     if (recordada >= 0)
         ElegirSalida(recordada);
     if (!haySalida) {
+        // No output to show: the labels filled on loading belong to none.
         CBoxEtiqueta->setEnabled(false);
         CheckMostrar->setEnabled(false);
     }

@@ -154,6 +154,7 @@ TEST_F(FrmPasoConcrecionTest, SinSalidasListadasNadaFalla) {
     w.show();
     EXPECT_EQ(w.CBoxSalidas->count(), 0);
     EXPECT_FALSE(w.CBoxEtiqueta->isEnabled());
+    EXPECT_FALSE(w.CheckMostrar->isEnabled());
     EXPECT_EQ(w.LblG->text(), "valor...");
     w.Dibujar();
     EXPECT_TRUE(w.PBoxGrafico->Operaciones().isEmpty());
