@@ -7,6 +7,7 @@
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
 #include "shell/VentanasPrograma.h"
+#include "workbench/VentanasCalculoQt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,6 +53,7 @@ void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
 
 QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
+    calculo = std::make_unique<VentanasCalculoQt>();
     return principal->windowTitle();
 }
 
@@ -99,5 +101,6 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
+    calculo.reset();
     principal.reset();
 }

@@ -9,6 +9,7 @@
 
 class FrmInicializacion;
 class FrmMdi;
+class VentanasCalculoQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -34,5 +35,7 @@ public:
 private:
     std::unique_ptr<FrmInicializacion> inicializacion;
     std::unique_ptr<FrmMdi> principal;
+    // The parts of the window interface that the other modules implement.
+    std::unique_ptr<VentanasCalculoQt> calculo;
     int cursores = 0;
 };
