@@ -1,7 +1,6 @@
 #include "common/PlataformaQt.h"
 #include "shell/AplicacionQt.h"
 #include "shell/SubMain.h"
-#include "workbench/VentanasPasosQt.h"
 
 #include <QApplication>
 
@@ -9,7 +8,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QOR"));
     Plataforma::InstalarPlataformaQt();
-    VentanasPasosQt pasos; // the step windows
     AplicacionQt qor;
     switch (SubMain::Main(qor, SubMain::LineaComandos())) {
     case SubMain::MAIN_ARRANCADO:

@@ -8,6 +8,7 @@
 #include "shell/FrmMdi.h"
 #include "shell/VentanasPrograma.h"
 #include "workbench/VentanasCalculoQt.h"
+#include "workbench/VentanasPasosQt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,6 +55,7 @@ void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
 QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
     calculo = std::make_unique<VentanasCalculoQt>();
+    pasos = std::make_unique<VentanasPasosQt>();
     return principal->windowTitle();
 }
 
@@ -101,6 +103,7 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
+    pasos.reset();
     calculo.reset();
     principal.reset();
 }

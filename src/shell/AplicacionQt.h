@@ -10,6 +10,7 @@
 class FrmInicializacion;
 class FrmMdi;
 class VentanasCalculoQt;
+class VentanasPasosQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -37,5 +38,6 @@ private:
     std::unique_ptr<FrmMdi> principal;
     // The parts of the window interface that the other modules implement.
     std::unique_ptr<VentanasCalculoQt> calculo;
+    std::unique_ptr<VentanasPasosQt> pasos;
     int cursores = 0;
 };
