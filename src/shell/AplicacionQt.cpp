@@ -7,6 +7,7 @@
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
 #include "shell/VentanasPrograma.h"
+#include "windows/VentanasVariablesQt.h"
 #include "workbench/VentanasCalculoQt.h"
 #include "workbench/VentanasPasosQt.h"
 
@@ -54,6 +55,7 @@ void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
 
 QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
+    variables = std::make_unique<VentanasVariablesQt>(principal->Area());
     calculo = std::make_unique<VentanasCalculoQt>();
     pasos = std::make_unique<VentanasPasosQt>();
     return principal->windowTitle();
@@ -105,5 +107,6 @@ void AplicacionQt::Terminar() {
     inicializacion.reset();
     pasos.reset();
     calculo.reset();
+    variables.reset();
     principal.reset();
 }

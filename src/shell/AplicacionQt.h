@@ -9,6 +9,7 @@
 
 class FrmInicializacion;
 class FrmMdi;
+class VentanasVariablesQt;
 class VentanasCalculoQt;
 class VentanasPasosQt;
 
@@ -39,5 +40,7 @@ private:
     // The parts of the window interface that the other modules implement.
     std::unique_ptr<VentanasCalculoQt> calculo;
     std::unique_ptr<VentanasPasosQt> pasos;
+    // The variable windows' part, in the frame's area.
+    std::unique_ptr<VentanasVariablesQt> variables;
     int cursores = 0;
 };
