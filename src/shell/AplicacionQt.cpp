@@ -3,6 +3,7 @@
 #include "common/APIsQt.h"
 #include "common/PlataformaQt.h"
 #include "common/Plataforma.h"
+#include "rules/VentanasReglasQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
@@ -58,6 +59,7 @@ QString AplicacionQt::CrearPrincipal() {
     variables = std::make_unique<VentanasVariablesQt>(principal->Area());
     calculo = std::make_unique<VentanasCalculoQt>();
     pasos = std::make_unique<VentanasPasosQt>();
+    reglas = std::make_unique<VentanasReglasQt>(principal->Area());
     return principal->windowTitle();
 }
 
@@ -106,6 +108,7 @@ void AplicacionQt::CargarSistema() {
 void AplicacionQt::Terminar() {
     inicializacion.reset();
     pasos.reset();
+    reglas.reset();
     calculo.reset();
     variables.reset();
     principal.reset();

@@ -12,6 +12,7 @@ class FrmMdi;
 class VentanasVariablesQt;
 class VentanasCalculoQt;
 class VentanasPasosQt;
+class VentanasReglasQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -42,5 +43,7 @@ private:
     std::unique_ptr<VentanasPasosQt> pasos;
     // The variable windows' part, in the frame's area.
     std::unique_ptr<VentanasVariablesQt> variables;
+    // The rules window's part, in the frame's area.
+    std::unique_ptr<VentanasReglasQt> reglas;
     int cursores = 0;
 };
