@@ -1,19 +1,15 @@
 #include "workbench/VentanaPasoQt.h"
 
 #include "common/UtilitiesQt.h"
-#include "model/Kernel.h"
-
 #include "model/InOut.h"
+#include "model/Kernel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
-
-#include <algorithm>
 
 VentanaPasoQt::VentanaPasoQt(VentanasPrograma& Ventanas, QWidget* parent)
     : QDialog(parent), ventanas(Ventanas) {
@@ -79,15 +75,7 @@ void VentanaPasoQt::showEvent(QShowEvent* e) {
     activada = true;
     Utilities::PosicionarFormulario(this, 0);
     // A window larger than the main window would be centred partly off the screen.
-    if (const QScreen* pantalla = screen()) {
-        const QRect libre = pantalla->availableGeometry();
-        QRect marco = frameGeometry();
-        marco.moveLeft(std::clamp(marco.left(), libre.left(),
-                                  std::max(libre.left(), libre.right() - marco.width() + 1)));
-        marco.moveTop(std::clamp(marco.top(), libre.top(),
-                                 std::max(libre.top(), libre.bottom() - marco.height() + 1)));
-        move(marco.topLeft());
-    }
+    Utilities::MantenerEnPantalla(this);
     Activar();
 }
 
