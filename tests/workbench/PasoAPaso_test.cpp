@@ -194,6 +194,16 @@ TEST(PasoAPasoCalculo, CadaPasoDaLoMismoQueLaEvaluacion) {
             EXPECT_EQ(a.GradoActivacion, b.GradoActivacion) << k;
             EXPECT_EQ(a.XImplicacion, b.XImplicacion) << k;
             EXPECT_EQ(a.YImplicacion, b.YImplicacion) << k;
+            // The window draws it: the drawn implied set is the same one.
+            Sistema dibujado = pasos;
+            ActivarEtiqueta(dibujado, 0, k);
+            AreaDibujoRegistro area;
+            QString etiqueta, grado, operador;
+            InferEngine::ImplicarEtiqueta(dibujado.MotorInferencia.OpImplicacion,
+                                          dibujado.Salidas[0], k, true, &etiqueta, &grado,
+                                          &operador, &area);
+            EXPECT_EQ(dibujado.Salidas[0].ConjDifusos[k].XImplicacion, b.XImplicacion) << k;
+            EXPECT_EQ(dibujado.Salidas[0].ConjDifusos[k].YImplicacion, b.YImplicacion) << k;
         }
         // Step 5 (and so step 4's aggregated set).
         ConcretarSalida(pasos, 0);
