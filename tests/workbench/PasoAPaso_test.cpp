@@ -178,6 +178,19 @@ TEST(PasoAPasoCalculo, CadaPasoDaLoMismoQueLaEvaluacion) {
         Defuzzy::Concretar(evaluado, 0, true, 0);
         Defuzzy::CalcularParametrosEtiquetas(evaluado, 0);
 
+        // Step 1 draws each label's comparison: the degree drawn is the evaluation's.
+        for (int e = 0; e < 2; ++e)
+            for (int l = 0; l < pasos.Entradas[e].ConjDifusos.size(); ++l) {
+                Sistema paso1 = pasos;
+                AreaDibujoRegistro area;
+                QString difusor, etiqueta, comparacion;
+                Fuzzy::PasoDifuminacion(paso1, e, l, 0, &difusor, &etiqueta, &comparacion, &area,
+                                        true);
+                EXPECT_EQ(paso1.Entradas[e].ConjDifusos[l].Posibilidad,
+                          evaluado.Entradas[e].ConjDifusos[l].Posibilidad)
+                    << e << " " << l;
+                EXPECT_FALSE(area.Operaciones().isEmpty());
+            }
         // Step 2, rule by rule.
         for (int r : ReglasListadas(pasos)) {
             Sistema paso2 = pasos;
