@@ -4,6 +4,7 @@
 #include "common/PlataformaQt.h"
 #include "common/Plataforma.h"
 #include "rules/VentanasReglasQt.h"
+#include "editors/VentanasEditoresQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
@@ -11,6 +12,7 @@
 #include "windows/VentanasVariablesQt.h"
 #include "workbench/VentanasCalculoQt.h"
 #include "workbench/VentanasPasosQt.h"
+#include "workbench/VentanasSecuenciasQt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -60,6 +62,9 @@ QString AplicacionQt::CrearPrincipal() {
     calculo = std::make_unique<VentanasCalculoQt>();
     pasos = std::make_unique<VentanasPasosQt>();
     reglas = std::make_unique<VentanasReglasQt>(principal->Area());
+    editores = std::make_unique<VentanasEditoresQt>();
+    // After the editors: each module's sequence window is created after its editor.
+    secuencias = std::make_unique<VentanasSecuenciasQt>();
     return principal->windowTitle();
 }
 
@@ -108,8 +113,10 @@ void AplicacionQt::CargarSistema() {
 void AplicacionQt::Terminar() {
     inicializacion.reset();
     pasos.reset();
+    secuencias.reset();
     reglas.reset();
     calculo.reset();
+    editores.reset();
     variables.reset();
     principal.reset();
 }

@@ -12,7 +12,9 @@ class FrmMdi;
 class VentanasVariablesQt;
 class VentanasCalculoQt;
 class VentanasPasosQt;
+class VentanasSecuenciasQt;
 class VentanasReglasQt;
+class VentanasEditoresQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -41,6 +43,8 @@ private:
     // The parts of the window interface that the other modules implement.
     std::unique_ptr<VentanasCalculoQt> calculo;
     std::unique_ptr<VentanasPasosQt> pasos;
+    std::unique_ptr<VentanasSecuenciasQt> secuencias;
+    std::unique_ptr<VentanasEditoresQt> editores;
     // The variable windows' part, in the frame's area.
     std::unique_ptr<VentanasVariablesQt> variables;
     // The rules window's part, in the frame's area.
