@@ -4,6 +4,7 @@
 #include "rules/FrmReglas.h"
 
 #include "common/Plataforma.h"
+#include "common/Textos.h"
 #include "model/Kernel.h"
 #include "model/Rules.h"
 #include "rules/ComandosReglas.h"
@@ -259,7 +260,7 @@ void FrmReglas::TxtObservaciones_LostFocus() {
     if (Rules::NumReglas(S()) < 1)
         return;
     const int r = VistaReglas::ReglaValida(S(), RegActual);
-    const QString texto = ComandosReglas::PrimeraMayuscula(TxtObservaciones->toPlainText());
+    const QString texto = Textos::PrimeraMayuscula(TxtObservaciones->toPlainText());
     const int respuesta = Plataforma::MsgBox(
         QStringLiteral("Han cambiado las Observaciones, ¿desea mantener dicho cambio?"),
         Plataforma::MB_SI_NO | Plataforma::MB_PREGUNTA, QStringLiteral("¡Atención!"));
