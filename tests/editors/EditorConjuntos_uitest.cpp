@@ -196,6 +196,17 @@ TEST_F(EditorConjuntos, UnConjuntoNuevoSeAnadeAlFinalConSuEtiquetaEnNombrePropio
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->TxtEtiqueta->text(), "ETIQUETA 3");
             EXPECT_EQ(d->LstTConjDif->currentItem()->text(0), "Triangulo");
+            // The key that toggles a tick chooses the shape, as a click does.
+            d->LstTConjDif->setFocus();
+            d->LstTConjDif->setCurrentItem(
+                d->LstTConjDif->findItems("Gamma", Qt::MatchExactly).value(0));
+            QTest::keyClick(d->LstTConjDif, Qt::Key_Space);
+            int marcados = 0;
+            for (int i = 0; i < d->LstTConjDif->topLevelItemCount(); ++i)
+                marcados += d->LstTConjDif->topLevelItem(i)->checkState(0) == Qt::Checked;
+            EXPECT_EQ(marcados, 1);
+            EXPECT_EQ(d->LstTConjDif->currentItem()->checkState(0), Qt::Checked);
+            EXPECT_EQ(d->ConjDifNuevo.Tipo, CD_GAMMA);
             d->BotCancelar->click();
         });
         f->BotAñadirConjDif->click();
