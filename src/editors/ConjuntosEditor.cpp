@@ -136,6 +136,11 @@ Restauracion Restaurar(Sistema& s, int Clase, int IdVariable, ConjuntoDifuso& Co
                                       "ya existe en otro C.Difuso."),
                        QStringLiteral("Etiqueta repetida"), Copia.Etiqueta.trimmed())
                        .trimmed();
+    // Reached again after the questions: a copy of the system taken while they were shown
+    // must not receive the set.
+    c = Conjuntos(s, Clase, IdVariable);
+    if (!c)
+        return RESTAURAR_NO;
     if (etiqueta.isEmpty()) {
         const QString base = QStringLiteral("Etiqueta Eliminada Nº %1").arg(NumCopia);
         etiqueta = base;

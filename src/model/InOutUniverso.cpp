@@ -91,6 +91,12 @@ void Depurar(Sistema& s, int Tipo, int Id, bool& Cancelado,
             }
             // The terms are found through the set's label, so they go while it still exists.
             Rules::EliminarTerminosEtiqueta(s, Tipo, Id, i);
+            // The questions and the rules ran code of their own: a copy of the system taken
+            // meanwhile shares its lists, and only a fresh reach into the system writes to it
+            // alone.
+            lista = Conjuntos(s, Tipo, Id);
+            if (!lista)
+                return;
             ConjuntoDifuso eliminado;
             EliminarConjDif(*lista, i, eliminado);
             empezarDeNuevo = true;

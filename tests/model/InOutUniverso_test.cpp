@@ -241,3 +241,23 @@ TEST_F(CambioUniverso, DepurarMaximoEsElEspejo) {
     EXPECT_EQ(t.Salidas[0].ConjDifusos[1].PBasicos, (std::array<double, 4>{5, 7, 8.001, 8.001}));
     EXPECT_EQ(t.Salidas[0].VCrisps, original.Salidas[0].VCrisps);
 }
+
+TEST_F(CambioUniverso, UnaCopiaTomadaDuranteLaPreguntaNoCambiaConLaDepuracion) {
+    // Something that copies the system while the confirmation is shown keeps what it copied.
+    GuionMensajes cajas;
+    cajas.Esperar(PreguntaEliminacion("MUCHO"), kEstiloPregunta, kTituloPregunta,
+                  Plataforma::RES_ACEPTAR);
+    cajas.EsperarQueContenga("se procede a la eliminación de la misma", Plataforma::RES_ACEPTAR)
+        .EsperarQueContenga("se procede a la eliminación de la misma", Plataforma::RES_ACEPTAR);
+    GuionAdvertencias avisos;
+    avisos.Responder(GuionAdvertencias::AceptarTodas);
+    Sistema copia;
+    bool cancelado = true;
+    InOut::DepurarConjDifMax(s, CLASE_SALIDA, 0, 6.001, cancelado, [&](int) {
+        copia = s;
+        return true;
+    });
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(s.Salidas[0].ConjDifusos.size(), 1);
+    EXPECT_EQ(copia.Salidas[0].ConjDifusos, original.Salidas[0].ConjDifusos);
+}
