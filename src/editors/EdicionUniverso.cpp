@@ -63,6 +63,11 @@ bool AplicarMinimo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fija
         InOut::DepurarConjDifMin(s, Tipo, Id, N, cancelado, Confirmar);
         if (cancelado)
             return false;
+        // Reached again after the questions, so the bound goes to this system and not to a
+        // copy taken while they were shown.
+        ud = Universo(s, Tipo, Id);
+        if (!ud)
+            return false;
     }
     if (Tipo == CLASE_ENTRADA)
         InOut::EscalarVCrispsMin(s, Tipo, Id, N);
@@ -90,6 +95,11 @@ bool AplicarMaximo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fija
         bool cancelado = false;
         InOut::DepurarConjDifMax(s, Tipo, Id, N, cancelado, Confirmar);
         if (cancelado)
+            return false;
+        // Reached again after the questions, so the bound goes to this system and not to a
+        // copy taken while they were shown.
+        ud = Universo(s, Tipo, Id);
+        if (!ud)
             return false;
     }
     if (Tipo == CLASE_ENTRADA)

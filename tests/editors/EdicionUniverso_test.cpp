@@ -161,3 +161,22 @@ TEST_F(EdicionUniversoTest, PasoDeLasFlechasSegunElUniversoMostrado) {
     EXPECT_EQ(EdicionUniverso::PasoUpDown(s, CLASE_ENTRADA, 0, "0,2", -1).Texto, "0,1");
     EXPECT_EQ(EdicionUniverso::PasoUpDown(s, CLASE_ENTRADA, 0, "x", -1).Texto, "x");
 }
+
+TEST_F(EdicionUniversoTest, UnaCopiaTomadaDuranteLaPreguntaNoSeLlevaElLimite) {
+    // Something that copies the system while the confirmation is shown keeps what it copied,
+    // and the system edited gets the new bound with its purged sets.
+    GuionMensajes cajas;
+    cajas.Esperar(PreguntaEliminacion("MEDIO"), kEstiloPregunta, kTituloPregunta,
+                  Plataforma::RES_ACEPTAR);
+    GuionAdvertencias avisos;
+    avisos.Responder(GuionAdvertencias::AceptarTodas);
+    Sistema copia;
+    EXPECT_TRUE(EdicionUniverso::AplicarMinimo(s, CLASE_ENTRADA, 0, "2", true, [&](int) {
+        copia = s;
+        return true;
+    }));
+    EXPECT_NEAR(Nivel().UniversoDiscurso[0], 1.999, 1e-12);
+    EXPECT_EQ(Nivel().ConjDifusos.size(), 3);
+    EXPECT_EQ(copia.Entradas[0].UniversoDiscurso, original.Entradas[0].UniversoDiscurso);
+    EXPECT_EQ(copia.Entradas[0].ConjDifusos, original.Entradas[0].ConjDifusos);
+}
