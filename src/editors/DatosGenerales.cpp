@@ -47,6 +47,11 @@ int Pestana::ClickEstado(int Id, int Pedido) {
     }
     if (!vista.ConfirmarImplicacion(CAMBIO_ESTADO))
         return actual;
+    // Reached again after every question (here and below): a copy of the system taken while
+    // it was shown shares the records, and only a fresh reach writes to this system alone.
+    c = CamposDe(sistema, tipo, Id);
+    if (!c.Existe())
+        return actual;
     *c.Estado = Pedido;
     Rules::CambiarEstadoTerminos(sistema, tipo, Id, Pedido);
     return Pedido;
@@ -68,7 +73,9 @@ Caja Pestana::ComprobarNombre(int Id, const QString& Texto) {
         CambioNombre = false;
         if (vista.ConfirmarImplicacion(CAMBIO_NOMBRE)) {
             Rules::RenombrarVariableEnReglas(sistema, tipo, anterior, nuevo);
-            *c.Nombre = propio;
+            c = CamposDe(sistema, tipo, Id);
+            if (c.Existe())
+                *c.Nombre = propio;
             return {propio, false};
         }
     }
@@ -84,7 +91,9 @@ QString Pestana::ComprobarUnidades(int Id, const QString& Texto) {
     CambioDatos = false;
     if (Mantener(
             QStringLiteral("Ha cambiado el Sistema de Unidades, ¿desea mantener dicho cambio?"))) {
-        *c.Unidades = propio;
+        c = CamposDe(sistema, tipo, Id);
+        if (c.Existe())
+            *c.Unidades = propio;
         return propio;
     }
     return c.Unidades->trimmed();
@@ -96,7 +105,9 @@ QString Pestana::ComprobarSigla(int Id, const QString& Texto) {
         return Texto;
     CambioDatos = false;
     if (Mantener(QStringLiteral("Han cambiado la SIGLA del S.U., ¿desea mantener dicho cambio?"))) {
-        *c.UndSigla = Texto.trimmed();
+        c = CamposDe(sistema, tipo, Id);
+        if (c.Existe())
+            *c.UndSigla = Texto.trimmed();
         return Texto;
     }
     return c.UndSigla->trimmed();
@@ -109,7 +120,9 @@ QString Pestana::ComprobarObservaciones(int Id, const QString& Texto) {
     CambioDatos = false;
     if (Mantener(QStringLiteral("Han cambiado las Observaciones, ¿desea mantener dicho cambio?"))) {
         // The box keeps what was typed until the tab is loaded again.
-        *c.Observaciones = Textos::PrimeraMayuscula(Texto);
+        c = CamposDe(sistema, tipo, Id);
+        if (c.Existe())
+            *c.Observaciones = Textos::PrimeraMayuscula(Texto);
         return Texto;
     }
     return c.Observaciones->trimmed();

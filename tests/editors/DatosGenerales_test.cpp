@@ -174,3 +174,30 @@ TEST_F(DatosGeneralesTest, UnidadesSiglaYObservaciones) {
     EXPECT_EQ(salida.ComprobarSigla(0, "m"), "m");
     EXPECT_EQ(salida.ComprobarObservaciones(0, "x"), "x");
 }
+
+TEST_F(DatosGeneralesTest, UnaCopiaTomadaDuranteLaPreguntaNoSeLlevaElCambio) {
+    // Something that copies the system while a question is shown keeps what it copied, and
+    // the change goes to the system edited.
+    class VistaQueCopia : public DatosGenerales::Vista {
+    public:
+        explicit VistaQueCopia(const Sistema& s) : origen(s) {}
+        bool ConfirmarImplicacion(int) override {
+            copias << origen;
+            return true;
+        }
+        const Sistema& origen;
+        QList<Sistema> copias;
+    } copiona(s);
+    DatosGenerales::Pestana pestana{s, CLASE_ENTRADA, copiona};
+    GuionAdvertencias avisos;
+    avisos.Responder(GuionAdvertencias::AceptarTodas).Responder(GuionAdvertencias::AceptarTodas);
+    EXPECT_EQ(pestana.ClickEstado(0, EV_PASIVA), EV_PASIVA);
+    EXPECT_EQ(s.Entradas[0].Estado, EV_PASIVA);
+    pestana.NombreConFoco();
+    pestana.NombreEditado();
+    pestana.ComprobarNombre(0, "altura");
+    EXPECT_EQ(s.Entradas[0].Nombre.texto().trimmed(), "Altura");
+    ASSERT_EQ(copiona.copias.size(), 2);
+    EXPECT_EQ(copiona.copias[0].Entradas[0], original.Entradas[0]);
+    EXPECT_EQ(copiona.copias[1].Entradas[0].Nombre, original.Entradas[0].Nombre);
+}
