@@ -52,8 +52,7 @@ ResultadoEtiqueta CambiarEtiqueta(Sistema& s, int Clase, int IdVariable, int IdC
     QList<ConjuntoDifuso>* c = Conjuntos(s, Clase, IdVariable);
     if (!c || IdConjDif < 0 || IdConjDif >= c->size())
         return r;
-    ConjuntoDifuso& cd = (*c)[IdConjDif];
-    const QString anterior = cd.Etiqueta.trimmed();
+    const QString anterior = c->at(IdConjDif).Etiqueta.trimmed();
     if (NombreClave(r.Caja) == NombreClave(anterior) || !Cambio)
         return r;
     const QString t = NombreClave(r.Caja);
@@ -61,7 +60,10 @@ ResultadoEtiqueta CambiarEtiqueta(Sistema& s, int Clase, int IdVariable, int IdC
     if (!r.Caja.trimmed().isEmpty() && !existe &&
         Implicaciones::Confirmar(Clase, CAMBIO_ETIQUETA)) {
         Rules::RenombrarEtiquetaEnReglas(s, Clase, IdVariable, anterior, t);
-        cd.Etiqueta = r.Caja;
+        // Reached again after the question: a copy of the system taken while it was shown
+        // must keep the label it had.
+        c = Conjuntos(s, Clase, IdVariable);
+        (*c)[IdConjDif].Etiqueta = r.Caja;
         r.Renombrada = true;
         return r;
     }

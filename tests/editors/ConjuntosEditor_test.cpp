@@ -242,3 +242,19 @@ TEST(ConjuntosEditor, LosPuntosDelConjuntoNuevoSeReparten) {
             EXPECT_TRUE(cd.PExtendidos.isEmpty()) << c.Forma;
     }
 }
+
+TEST(ConjuntosEditor, UnaCopiaTomadaDuranteLaPreguntaConservaLaEtiqueta) {
+    Sistema s = Ejemplo(2);
+    const Sistema original = s;
+    QList<Sistema> copias;
+    const auto anterior = Implicaciones::InstalarPresentador([&] {
+        copias << s;
+        Implicaciones::Responder(Implicaciones::RD_ACEPTAR);
+    });
+    const ResultadoEtiqueta r = CambiarEtiqueta(s, 0, 0, 0, "muy frio", true);
+    Implicaciones::InstalarPresentador(anterior);
+    EXPECT_TRUE(r.Renombrada);
+    EXPECT_EQ(s.Entradas[0].ConjDifusos[0].Etiqueta.trimmed(), "Muy Frio");
+    ASSERT_EQ(copias.size(), 1);
+    EXPECT_EQ(copias[0].Entradas[0].ConjDifusos, original.Entradas[0].ConjDifusos);
+}
