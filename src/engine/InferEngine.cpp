@@ -514,7 +514,7 @@ void ImplicarActivada(const Salida& o, ConjuntoDifuso& c) {
         return;
     }
     // The ends of the level line at that degree, which bound the cut.
-    const double desde = udMin - 0.001, hasta = udMax + 0.001;
+    const double desde = udMin - SeparacionPuntos, hasta = udMax + SeparacionPuntos;
     PilaPuntos<34> pilaCorte;
     double* corte = pilaCorte.Reservar(2 * n + 2, t.PCorte);
     PuntosBrutos r{corte, corte + 2 * n + 2};
@@ -559,10 +559,10 @@ void ImplicarEtiqueta(int OpImp, Salida& o, int IdEtiqueta, bool Dibujar, QStrin
         c.YImplicacion.resize(4);
         double* x = c.XImplicacion.data();
         double* y = c.YImplicacion.data();
-        x[0] = udMin - 0.001;
+        x[0] = udMin - SeparacionPuntos;
         x[1] = udMin;
         x[2] = udMax;
-        x[3] = udMax + 0.001;
+        x[3] = udMax + SeparacionPuntos;
         y[0] = y[1] = y[2] = y[3] = 0;
         return;
     }

@@ -50,7 +50,7 @@ void Rango(double a, double b, double& Min, double& Max) {
 }
 
 void RangoVariable(const Variable& v, double& Min, double& Max) {
-    Rango((*v.UD)[0] + 0.001, (*v.UD)[1] - 0.001, Min, Max);
+    Rango(MinimoMostrado(*v.UD), MaximoMostrado(*v.UD), Min, Max);
 }
 
 void Segmentos(AreaDibujo& a, const QList<double>& plana, ColorDibujo c) {

@@ -100,8 +100,8 @@ QString TextoUDiscursoEoS(const Sistema& s, int Tipo, int IdVariable) {
     if (!Existe(s, Tipo, IdVariable))
         return QString();
     const auto& ud = Universo(s, Tipo, IdVariable);
-    return QLatin1Char('[') + Numeros::General(ud[0] + 0.001) + QStringLiteral("; ") +
-           Numeros::General(ud[1] - 0.001) + QLatin1Char(']');
+    return QLatin1Char('[') + Numeros::General(MinimoMostrado(ud)) + QStringLiteral("; ") +
+           Numeros::General(MaximoMostrado(ud)) + QLatin1Char(']');
 }
 
 QString TextoUnidadesEoS(const Sistema& s, int Tipo, int IdVariable) {

@@ -22,7 +22,7 @@ QString EtiquetaEoS(const Sistema& s, int Tipo, int IdVariable, int IdConjDif);
 QString TipoConjDifEoS(const Sistema& s, int Tipo, int IdVariable, int IdConjDif);
 // Display name of a fuzzy-set shape code (10 to 16); empty for any other code.
 QString NombreTipoConjDif(int Tipo);
-// "[min; max]" as the user sees the universe (the stored bounds brought 0.001 inwards).
+// "[min; max]" as the user sees the universe (the stored bounds brought MargenUniverso inwards).
 QString TextoUDiscursoEoS(const Sistema& s, int Tipo, int IdVariable);
 // "[abbreviation]", or empty when the abbreviation is blank.
 QString TextoUnidadesEoS(const Sistema& s, int Tipo, int IdVariable);

@@ -17,14 +17,14 @@ inline ConjuntoDifuso Triangulo(const char* etiqueta, double a, double b, double
     return cd;
 }
 
-// Universe [min, max] as the user types it; stored 0.001 outside.
+// Universe [min, max] as the user types it; stored MargenUniverso outside.
 inline Entrada UnaEntrada(const char* nombre, double min, double max, double valor,
                           QList<ConjuntoDifuso> etiquetas,
                           std::array<double, 4> difusor = {-1, 0, 0, 1}) {
     Entrada e;
     e.Nombre = nombre;
     e.UndSigla = "m";
-    e.UniversoDiscurso = {min - 0.001, max + 0.001};
+    e.UniversoDiscurso = {min - MargenUniverso, max + MargenUniverso};
     e.Difusor.Tipo = difusor[0] == difusor[3] ? DF_SINGLETON : DF_TRIANGULO;
     e.Difusor.PBasicos = difusor;
     e.ConjDifusos = etiquetas;
@@ -37,7 +37,7 @@ inline Salida UnaSalida(const char* nombre, double min, double max, QList<Conjun
                         int concresor = 0) {
     Salida o;
     o.Nombre = nombre;
-    o.UniversoDiscurso = {min - 0.001, max + 0.001};
+    o.UniversoDiscurso = {min - MargenUniverso, max + MargenUniverso};
     o.ConjDifusos = etiquetas;
     o.Concresor = concresor;
     return o;
