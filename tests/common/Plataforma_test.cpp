@@ -48,6 +48,13 @@ TEST(Plataforma, TwipsYPixeles) {
     } casos[] = {{0, 0}, {15, 1}, {1500, 100}, {4500, 300}, {7, 0}, {8, 1}, {-750, -50}};
     for (const auto& c : casos)
         EXPECT_EQ(Plataforma::Pixeles(c.twips), c.pixeles) << c.twips;
+    // Every pixel count survives the trip through twips, and a twips value lands on the
+    // nearest pixel on either side of zero.
+    for (int p = -400; p <= 400; ++p) {
+        EXPECT_EQ(Plataforma::Pixeles(Plataforma::Twips(p)), p);
+        EXPECT_EQ(Plataforma::Pixeles(Plataforma::Twips(p) + 7), p);
+        EXPECT_EQ(Plataforma::Pixeles(Plataforma::Twips(p) - 7), p);
+    }
 }
 
 } // namespace

@@ -91,6 +91,7 @@ protected:
     void TearDown() override {
         Kernel::SistemaActual = Sistema{};
         Kernel::ArchivoActual = ArchivoSistema{};
+        SubMain::OpcionesActuales = Opciones{};
     }
     QString Ayuda(FrmGeneral& f) {
         return f.StaBarGeneral->findChild<QLabel*>(QStringLiteral("Inf"))->text();
@@ -186,6 +187,19 @@ TEST_F(FrmGeneralTest, ElegirUnNodoMuestraSuAyudaYSuDetalle) {
     EXPECT_EQ(f.PBoxVariable->width(), ancho);
     EXPECT_EQ(f.LblMax->text(), "100,0000");
     EXPECT_GT(lineasDe(*f.PBoxVariable, Graphs::ColorTipo(CD_TRAPECIO)), 0);
+    // The grid has the divisions of the settings in force when the node is chosen.
+    auto verticalesBlancas = [](const AreaDibujo& a) {
+        int n = 0;
+        for (const OperacionDibujo& op : a.Operaciones())
+            n += op.Tipo == OperacionDibujo::Linea && op.Color == Colores::Blanco &&
+                 op.FX1 == op.FX2;
+        return n;
+    };
+    const int conDiez = verticalesBlancas(*f.PBoxVariable);
+    SubMain::OpcionesActuales.DivisionesVerticales = 4;
+    Elegir(f, "ENTRADA\\0");
+    Elegir(f, "SALIDA\\0");
+    EXPECT_EQ(verticalesBlancas(*f.PBoxVariable), conDiez - 6);
 
     Elegir(f, "REGLA\\0");
     EXPECT_EQ(Ayuda(f), "Doble click para modificar los datos sobre la regla nº 0");
