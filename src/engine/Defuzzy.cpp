@@ -9,7 +9,7 @@ namespace Defuzzy {
 
 namespace {
 
-// Names exactly as every version stored them: "Area" without its accent in four of them.
+// Names exactly as the system files store them: "Area" without its accent in four of them.
 const QList<FilaConcresor> kConcresores = {
     {0, u"Centro de Gravedad (CoG)", true},
     {1, u"CoG de Valores Importantes", false},
@@ -163,7 +163,7 @@ double CentroGravedad(const QList<double>& X, const QList<double>& Y) {
 
 // Mean of the points of maximum criterion. Points within 0.05 of the last kept point belong
 // to the same level; a drop below it followed by a return opens a new plateau of that level.
-// The mean divides by twice the number of plateaus, as the method has always done.
+// The mean divides by twice the number of plateaus: that is how the method is defined.
 double MediaMaximos(const QList<double>& X, const QList<double>& Y) {
     const qsizetype n = Puntos(X, Y);
     if (n == 0)

@@ -17,7 +17,7 @@ namespace InferEngine {
 
 namespace {
 
-// Names are written without accents: the system files of every version store them so.
+// Names are written without accents, as the system files store them.
 const QList<FilaOperador> kOperadoresTS = {
     {0, u"Minimo", "TN_MINIMO", false},
     {1, u"Producto Algebraico", "TN_PRODUCTO", false},

@@ -94,7 +94,7 @@ void Chequeo::AvanceSeccion(int umbral) {
 
 // ---- Reading keys ----------------------------------------------------------------------
 
-// Whether the key is there; a missing key reads "?" as it always has, and a present "?" is
+// Whether the key is there; a missing key reads "?", and a present "?" is
 // data. The pass reads the file once into the initialisation-file layer's own parser and asks
 // it for every key, so a file of thousands of rules is not looked up on disk key by key.
 bool Chequeo::Leer(const QString& seccion, const QString& clave, QString& valor) const {

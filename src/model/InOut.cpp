@@ -189,7 +189,7 @@ bool ExisteNombreEoS(const Sistema& s, int Tipo, const QString& Nombre, bool Avi
 bool ExisteEtiquetaEoS(const Sistema& s, int Tipo, int IdVariable, const QString& Etiqueta) {
     if (IndiceEtiquetaEoS(s, Tipo, IdVariable, Etiqueta) < 0)
         return false;
-    // "en en" is the program's own wording for outputs; users have always seen it so.
+    // The wording for outputs really reads "en en"; the message is shown exactly so.
     const QString texto =
         QStringLiteral("La etiqueta <") + Etiqueta +
         (Tipo == CLASE_ENTRADA ? QStringLiteral("> ya existe en la actual entrada, por favor")

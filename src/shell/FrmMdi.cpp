@@ -511,7 +511,7 @@ void FrmMdi::mnuArchivoAnalizarActual_Click() { Comandos::AnalizarActual(*this);
 void FrmMdi::mnuArchivoAnalizarDisco_Click() { Comandos::AnalizarDisco(*this); }
 
 void FrmMdi::mnuArchivoOpciones_Click() {
-    // Shown without an owner, as it always was.
+    // The options dialog has no owner window.
     FrmOpciones dialogo(nullptr);
     dialogo.exec();
 }
