@@ -3,12 +3,12 @@
 // Small builders of systems for the engine tests.
 
 #include "model/Registros.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 
 namespace Construccion {
 
 inline ConjuntoDifuso Trapecio(const char* etiqueta, double a, double b, double c, double d) {
-    return Piezas::Conjunto(QString::fromUtf8(etiqueta), CD_TRAPECIO, a, b, c, d);
+    return Montajes::Conjunto(QString::fromUtf8(etiqueta), CD_TRAPECIO, a, b, c, d);
 }
 
 inline ConjuntoDifuso Triangulo(const char* etiqueta, double a, double b, double d) {
@@ -44,13 +44,13 @@ inline Salida UnaSalida(const char* nombre, double min, double max, QList<Conjun
 }
 
 inline Termino Term(const char* variable, const char* etiqueta) {
-    return Piezas::Term(QString::fromUtf8(variable), QString::fromUtf8(etiqueta));
+    return Montajes::Term(QString::fromUtf8(variable), QString::fromUtf8(etiqueta));
 }
 
 inline Regla Si(QList<Termino> antecedentes, Termino consecuente) {
-    return Piezas::NuevaRegla(antecedentes, {consecuente});
+    return Montajes::NuevaRegla(antecedentes, {consecuente});
 }
 
-using Piezas::MotorEstandar;
+using Montajes::MotorEstandar;
 
 } // namespace Construccion

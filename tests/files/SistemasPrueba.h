@@ -6,7 +6,7 @@
 
 #include "common/Numeros.h"
 #include "model/Registros.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 
 #include <QFile>
 #include <QString>
@@ -22,7 +22,7 @@ inline std::array<double, 2> Universo(double min, double max) {
 
 inline ConjuntoDifuso Conjunto(const QString& etiqueta, int tipo, double a, double b, double c,
                                double d, QList<double> extendidos = {}) {
-    return Piezas::Conjunto(etiqueta, tipo, R4(a), R4(b), R4(c), R4(d), extendidos);
+    return Montajes::Conjunto(etiqueta, tipo, R4(a), R4(b), R4(c), R4(d), extendidos);
 }
 inline ConjuntoDifuso Triangulo(const QString& e, double a, double p, double d) {
     return Conjunto(e, CD_TRIANGULO, a, p - 0.0005, p + 0.0005, d);
@@ -82,14 +82,14 @@ inline Salida NuevaSalida(const QString& nombre, const QString& unidades, const 
     return s;
 }
 
-using Piezas::Term;
+using Montajes::Term;
 
 inline Regla NuevaRegla(QList<Termino> ant, QList<Termino> con, int operador = OP_AND,
                         int estado = ER_ACTIVA, const QString& obs = QStringLiteral("Regla")) {
-    return Piezas::NuevaRegla(ant, con, operador, estado, obs);
+    return Montajes::NuevaRegla(ant, con, operador, estado, obs);
 }
 
-inline OperadoresInferencia MotorBasico() { return Piezas::MotorEstandar(); }
+inline OperadoresInferencia MotorBasico() { return Montajes::MotorEstandar(); }
 
 // A room heater: temperature in, heating power out, three rules.
 inline Sistema Calefactor() {

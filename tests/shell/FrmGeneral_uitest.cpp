@@ -8,6 +8,7 @@
 #include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
+#include "support/Montajes.h"
 #include "support/ui/Modales.h"
 
 #include <QComboBox>
@@ -35,19 +36,10 @@ public:
     QStringList llamadas;
 };
 
-Termino Term(const char* variable, const char* etiqueta) {
-    Termino t;
-    t.Variable = variable;
-    t.Etiqueta = etiqueta;
-    return t;
-}
+using Montajes::Term;
 
 ConjuntoDifuso Conjunto(const char* etiqueta, double a, double b, double c, double d) {
-    ConjuntoDifuso cd;
-    cd.Etiqueta = etiqueta;
-    cd.Tipo = CD_TRAPECIO;
-    cd.PBasicos = {a, b, c, d};
-    return cd;
+    return Montajes::Conjunto(QString::fromUtf8(etiqueta), CD_TRAPECIO, a, b, c, d);
 }
 
 Sistema Ejemplo() {
@@ -70,10 +62,7 @@ Sistema Ejemplo() {
     sal.ConjDifusos = {Conjunto("CERRADA", 0, 0, 10, 50), Conjunto("ABIERTA", 50, 90, 100, 100)};
     s.Entradas = {e, e2};
     s.Salidas = {sal};
-    Regla r;
-    r.Antecedentes = {Term("NIVEL", "ALTO")};
-    r.Consecuentes = {Term("VALVULA", "ABIERTA")};
-    s.Reglas = {r};
+    s.Reglas = {Montajes::NuevaRegla({Term("NIVEL", "ALTO")}, {Term("VALVULA", "ABIERTA")})};
     s.MotorInferencia.OpImplicacion = 40;
     s.MotorInferencia.OpAgregacion.Codigo = 10;
     s.MotorInferencia.OpOR.Codigo = 10;
