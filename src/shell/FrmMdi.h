@@ -4,6 +4,7 @@
 // modal dialogs, and carries the menus and the toolbar from which every command starts.
 
 #include "shell/Comandos.h"
+#include "shell/Menus.h"
 
 #include <QHash>
 #include <QList>
@@ -129,7 +130,14 @@ private:
     QAction* NuevoSeparador(QMenu* menu, const QString& nombre);
     void CrearMenus();
     void CrearBarra();
-    void Habilitar(const QString& accion, const QString& boton, bool activo);
+    void Habilitar(const char* accion, bool activo);
+    // The enabling rules applied to a given situation (the public procedures pass the current
+    // one; the constructor passes the one with no system).
+    void HabilitarArchivo(const Menus::Situacion& s);
+    void HabilitarVer(const Menus::Situacion& s);
+    void HabilitarVariables(const Menus::Situacion& s);
+    void HabilitarReglas(const Menus::Situacion& s);
+    void HabilitarInferencia(const Menus::Situacion& s);
 
     class ParteMarco;
     std::unique_ptr<ParteMarco> parte;
