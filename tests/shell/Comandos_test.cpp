@@ -170,8 +170,9 @@ TEST_F(ComandosArchivo, CierreYPreguntaDeGuardarComoTabla) {
         EXPECT_EQ(ArchivoActual.Modificado, c.quedaModificado);
         EXPECT_EQ(marco.Veces("Descargar"), c.cierres);
         EXPECT_TRUE(Contenido(ruta).contains(c.enDisco));
-        if (QByteArray(c.enDisco) == "ORIGINAL")
+        if (QByteArray(c.enDisco) == "ORIGINAL") {
             EXPECT_EQ(Contenido(ruta), antes); // not written at all
+        }
         if (c.orden == Nuevo && c.quedaSistema && !c.quedaModificado) {
             EXPECT_TRUE(ArchivoActual.Nuevo);
             EXPECT_EQ(ArchivoActual.Ruta, SubMain::RutaPlantilla());
