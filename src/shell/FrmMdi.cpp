@@ -31,10 +31,6 @@
 const QString FrmMdi::NombreProducto = QStringLiteral("Bremlat (QOR) - Tessaly (VLAR)");
 const QString FrmMdi::TituloMinimizado = QStringLiteral("QOR - VLAR");
 
-namespace {
-FrmMdi* gInstancia = nullptr;
-}
-
 // The frame's own part of the window interface: what the children ask of the main window.
 class FrmMdi::ParteMarco final : public ParteVentanas {
 public:
@@ -56,12 +52,9 @@ private:
     FrmMdi& m;
 };
 
-FrmMdi* FrmMdi::Instancia() { return gInstancia; }
-
 FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FrmMdi"));
     setWindowIcon(Recursos::Icono(QStringLiteral("A")));
-    gInstancia = this;
     Plataforma::FijarVentanaPrincipal(this);
     AreaMdi = new QMdiArea(this);
     AreaMdi->setObjectName(QStringLiteral("AreaMdi"));
@@ -83,8 +76,6 @@ FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
 FrmMdi::~FrmMdi() {
     while (cursoresEspera > 0)
         CursorEspera(false);
-    if (gInstancia == this)
-        gInstancia = nullptr;
     if (Plataforma::VentanaPrincipal() == this)
         Plataforma::FijarVentanaPrincipal(nullptr);
 }

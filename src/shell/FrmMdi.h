@@ -33,8 +33,6 @@ public:
     explicit FrmMdi(QWidget* parent = nullptr);
     ~FrmMdi() override;
 
-    // The one main window while it exists (owner of the modal dialogs), else nullptr.
-    static FrmMdi* Instancia();
     // The multiple-document area in which child windows are placed.
     QMdiArea* Area() const { return AreaMdi; }
     // Puts a new general view into its child frame at the size the view was laid out for.

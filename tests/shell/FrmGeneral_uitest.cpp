@@ -4,7 +4,6 @@
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "shell/FrmDescripcion.h"
-#include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
@@ -315,11 +314,9 @@ public:
 };
 } // namespace
 
+// No main window: the captions reach the commands through the window interface alone.
 TEST_F(FrmGeneralTest, LosRotulosBotonLanzanLasOrdenesDeLaVentanaPrincipal) {
-    CarpetaProgramaTemporal carpeta;
     ComandosGrabados comandos;
-    SubMain::CargarINI();
-    FrmMdi mdi;
     FrmGeneral f;
     f.show();
     EXPECT_EQ(f.LblEntradas->text(), "ENTRADAS");
