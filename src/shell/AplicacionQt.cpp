@@ -7,6 +7,8 @@
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
 #include "shell/VentanasPrograma.h"
+#include "windows/VentanasVariablesQt.h"
+#include "workbench/VentanasCalculoQt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,6 +54,8 @@ void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
 
 QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
+    variables = std::make_unique<VentanasVariablesQt>(principal->Area());
+    calculo = std::make_unique<VentanasCalculoQt>();
     return principal->windowTitle();
 }
 
@@ -99,5 +103,7 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
+    calculo.reset();
+    variables.reset();
     principal.reset();
 }

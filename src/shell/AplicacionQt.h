@@ -9,6 +9,8 @@
 
 class FrmInicializacion;
 class FrmMdi;
+class VentanasVariablesQt;
+class VentanasCalculoQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -34,5 +36,9 @@ public:
 private:
     std::unique_ptr<FrmInicializacion> inicializacion;
     std::unique_ptr<FrmMdi> principal;
+    // The parts of the window interface that the other modules implement.
+    std::unique_ptr<VentanasCalculoQt> calculo;
+    // The variable windows' part, in the frame's area.
+    std::unique_ptr<VentanasVariablesQt> variables;
     int cursores = 0;
 };

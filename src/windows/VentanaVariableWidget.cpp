@@ -1,0 +1,374 @@
+#include "windows/VentanaVariableWidget.h"
+
+#include "common/AreaDibujoWidget.h"
+#include "common/Plataforma.h"
+#include "geometry/Graphs.h"
+#include "model/Kernel.h"
+#include "resources/Recursos.h"
+#include "windows/ArbolVariable.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using Plataforma::Pixeles;
+
+namespace {
+
+constexpr int kMargen = 4;
+constexpr int kAltoArbol = 2400; // twips
+
+// The captions stand on their picture area, light on its dark background.
+EtiquetaValorWidget* NuevoRotulo(AreaDibujoWidget* area, const char* nombre) {
+    auto* l = new EtiquetaValorWidget(area);
+    l->setObjectName(QString::fromLatin1(nombre));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+VentanaVariableWidget::VentanaVariableWidget(int Tipo, VentanasPrograma& Ventanas, QWidget* parent)
+    : QWidget(parent), tipo(Tipo), ventanas(Ventanas) {
+    for (const QString& clave : ArbolVariable::ClavesIconos(tipo))
+        Iconos.insert(clave, Recursos::Icono(clave));
+
+    ArbolDatos = new QTreeWidget(this);
+    ArbolDatos->setObjectName(QStringLiteral("ArbolDatos"));
+    ArbolDatos->setHeaderHidden(true);
+    ArbolDatos->setColumnCount(1);
+    ArbolDatos->installEventFilter(this);
+    ArbolDatos->viewport()->installEventFilter(this);
+
+    BotModParametros = new QPushButton(QStringLiteral(" Modificar Parámetros"), this);
+    BotModParametros->setObjectName(QStringLiteral("BotModParametros"));
+
+    PBoxConjDif = new AreaDibujoWidget(this);
+    PBoxConjDif->setObjectName(QStringLiteral("PBoxConjDif"));
+    LblEtiquetaSeleccionada = NuevoRotulo(PBoxConjDif, "LblEtiquetaSeleccionada");
+    LblMin = NuevoRotulo(PBoxConjDif, "LblMin");
+    LblMed = NuevoRotulo(PBoxConjDif, "LblMed");
+    LblMax = NuevoRotulo(PBoxConjDif, "LblMax");
+
+    if (tipo == CLASE_ENTRADA) {
+        PBoxDifusor = new AreaDibujoWidget(this);
+        PBoxDifusor->setObjectName(QStringLiteral("PBoxDifusor"));
+        LblGDifusor = new QLabel(QStringLiteral("DIFUMINADOR"), this);
+        LblGDifusor->setObjectName(QStringLiteral("LblGDifusor"));
+        LblGDifusor->setAlignment(Qt::AlignCenter);
+        LblMinD = NuevoRotulo(PBoxDifusor, "LblMinD");
+        LblMedD = NuevoRotulo(PBoxDifusor, "LblMedD");
+        LblMaxD = NuevoRotulo(PBoxDifusor, "LblMaxD");
+    }
+    const int escalas = tipo == CLASE_ENTRADA ? 2 : 1;
+    for (int k = 0; k < 5 * escalas; ++k) {
+        auto* l = new QLabel(QStringLiteral("%1")
+                                 .arg(1.0 - (k % 5) * 0.25, 0, 'f', 2)
+                                 .replace(QLatin1Char('.'), QLatin1Char(',')),
+                             this);
+        l->setObjectName(QStringLiteral("Lbl"));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Lbl.append(l);
+    }
+
+    BarraEstado = new QStatusBar(this);
+    BarraEstado->setSizeGripEnabled(false);
+    auto* posicion = new QLabel(BarraEstado);
+    posicion->setObjectName(QStringLiteral("Posicion"));
+    posicion->setTextFormat(Qt::PlainText);
+    posicion->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000 / 000")) + 8);
+    BarraEstado->addWidget(posicion);
+    auto* inf = new QLabel(ArbolVariable::AyudaInicial, BarraEstado);
+    inf->setObjectName(QStringLiteral("Inf"));
+    inf->setTextFormat(Qt::PlainText);
+    BarraEstado->addWidget(inf, 1);
+
+    // The width has a floor and the height a range; the design size is where it opens.
+    setMinimumSize(Pixeles(AnchoMinimo), Pixeles(AltoMinimo));
+    setMaximumHeight(Pixeles(AltoDiseño));
+    resize(Pixeles(AnchoDiseño), Pixeles(AltoDiseño));
+
+    connect(ArbolDatos, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* n) { ArbolDatos_NodeClick(n); });
+    connect(ArbolDatos, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* n) {
+        if (n && !reconstruyendo)
+            ArbolDatos_NodeClick(n);
+    });
+    connect(BotModParametros, &QPushButton::clicked, this,
+            &VentanaVariableWidget::BotModParametros_Click);
+}
+
+VentanaVariableWidget::~VentanaVariableWidget() {
+    SalirDelRegistro();
+}
+
+QWidget* VentanaVariableWidget::Marco() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return sub;
+    return this;
+}
+
+void VentanaVariableWidget::Mostrar() {
+    QWidget* marco = Marco();
+    marco->showNormal();
+    marco->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(marco); sub && sub->mdiArea()) {
+        // Where the area's cascade puts it past the edge, it moves back inside as far as fits.
+        const QRect dentro = sub->mdiArea()->viewport()->rect();
+        QRect r = sub->geometry();
+        r.moveLeft(std::max(0, std::min(r.left(), dentro.width() - r.width())));
+        r.moveTop(std::max(0, std::min(r.top(), dentro.height() - r.height())));
+        sub->move(r.topLeft());
+        sub->mdiArea()->setActiveSubWindow(sub);
+    }
+    ArbolDatos->setFocus();
+}
+
+void VentanaVariableWidget::ActualizarMe() {
+    ActualizarTitulo();
+    CargarArbolDatos();
+    Dibujar(-1, false);
+}
+
+void VentanaVariableWidget::Descargar() {
+    Marco()->close();
+}
+
+void VentanaVariableWidget::SalirDelRegistro() {
+    ManagementWindows::QuitarVentanaPropia(tipo, this, idVentana);
+}
+
+void VentanaVariableWidget::ActualizarTitulo() {
+    const Sistema& s = Kernel::SistemaActual;
+    setWindowIcon(Recursos::Icono(ArbolVariable::IconoTitulo(s, tipo, idVariable)));
+    setWindowTitle(ArbolVariable::Titulo(s, tipo, idVariable));
+    BotModParametros->setText(QStringLiteral(" Modificar Parámetros"));
+    if (auto* p = BarraEstado->findChild<QLabel*>(QStringLiteral("Posicion")))
+        p->setText(ArbolVariable::TextoPosicion(s, tipo, idVariable));
+}
+
+void VentanaVariableWidget::CargarArbolDatos() {
+    reconstruyendo = true;
+    ArbolDatos->clear();
+    nodos.clear();
+    QTreeWidgetItem* raiz = nullptr;
+    for (const ArbolVariable::Nodo& n :
+         ArbolVariable::Nodos(Kernel::SistemaActual, tipo, idVariable)) {
+        QTreeWidgetItem* padre = nodos.value(n.Padre, nullptr);
+        auto* item = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(ArbolDatos);
+        item->setText(0, n.Texto);
+        item->setData(0, Qt::UserRole, n.Clave);
+        item->setIcon(0, Iconos.value(n.Icono));
+        nodos.insert(n.Clave, item);
+        if (!raiz)
+            raiz = item;
+    }
+    if (raiz)
+        raiz->setExpanded(true);
+    reconstruyendo = false;
+}
+
+QString VentanaVariableWidget::TextoPosicion() const {
+    auto* p = BarraEstado->findChild<QLabel*>(QStringLiteral("Posicion"));
+    return p ? p->text() : QString();
+}
+
+QString VentanaVariableWidget::TextoAyuda() const {
+    auto* p = BarraEstado->findChild<QLabel*>(QStringLiteral("Inf"));
+    return p ? p->text() : QString();
+}
+
+void VentanaVariableWidget::ArbolDatos_NodeClick(QTreeWidgetItem* Nodo) {
+    if (!Nodo)
+        return;
+    QTreeWidgetItem* padre = Nodo->parent();
+    const auto donde =
+        ArbolVariable::PosicionNodo(!padre, padre && !padre->parent(), Nodo->childCount() > 0);
+    const ArbolVariable::Pulsacion p =
+        ArbolVariable::PulsarNodo(tipo, donde, Nodo->data(0, Qt::UserRole).toString());
+    if (!p.Valida)
+        return;
+    if (auto* inf = BarraEstado->findChild<QLabel*>(QStringLiteral("Inf")))
+        inf->setText(p.Ayuda);
+    if (!p.Pestaña.isEmpty())
+        pestaña = p.Pestaña;
+    if (p.ConjDif >= 0)
+        conjDif = p.ConjDif;
+    if (p.Redibujar == ArbolVariable::Dibujo::Difusor)
+        Dibujar(-1, true);
+    else if (p.Redibujar == ArbolVariable::Dibujo::Conjunto)
+        Dibujar(conjDif, false);
+}
+
+void VentanaVariableWidget::ArbolDatos_DblClick() {
+    // Nothing was clicked yet that names an editor tab.
+    if (pestaña.isEmpty())
+        return;
+    AbrirEditor(pestaña, conjDif);
+}
+
+void VentanaVariableWidget::BotModParametros_Click() {
+    AbrirEditor(QStringLiteral("G"), -1);
+}
+
+void VentanaVariableWidget::AbrirEditor(const QString& Pestaña, int Conjunto) {
+    VentanasPrograma& v = ventanas;
+    if (tipo == CLASE_ENTRADA)
+        v.ModificarEntrada(idVariable, Pestaña, Conjunto);
+    else
+        v.ModificarSalida(idVariable, Pestaña, Conjunto);
+    // Whatever was done in the editor, the system counts as changed.
+    Kernel::ArchivoActual.Modificado = true;
+    v.ActualizarMenus();
+}
+
+void VentanaVariableWidget::Dibujar(int Conjunto, bool MarcarDifusor) {
+    const bool existe = idVariable >= 0 &&
+                        idVariable < (tipo == CLASE_ENTRADA ? Kernel::SistemaActual.Entradas.size()
+                                                            : Kernel::SistemaActual.Salidas.size());
+    if (!existe) {
+        PBoxConjDif->Limpiar();
+        if (PBoxDifusor)
+            PBoxDifusor->Limpiar();
+        return;
+    }
+    Graphs::DibujarConjuntosDifusos(tipo, idVariable, *PBoxConjDif, *LblEtiquetaSeleccionada,
+                                    *LblMin, *LblMed, *LblMax, PBoxDifusor, LblMinD, LblMedD,
+                                    LblMaxD, Conjunto, MarcarDifusor);
+    // The scale captions stand on the bottom edge of their area, the heading on its top.
+    auto alPie = [](AreaDibujoWidget* area, std::initializer_list<EtiquetaValorWidget*> rotulos) {
+        for (EtiquetaValorWidget* l : rotulos) {
+            l->adjustSize();
+            const int x = std::max(0, std::min(l->x(), area->width() - l->width()));
+            l->move(x, std::max(0, area->height() - l->height()));
+            l->show();
+        }
+    };
+    alPie(PBoxConjDif, {LblMin, LblMed, LblMax});
+    LblEtiquetaSeleccionada->adjustSize();
+    LblEtiquetaSeleccionada->move(
+        std::max(0, std::min(LblEtiquetaSeleccionada->x(),
+                             PBoxConjDif->width() - LblEtiquetaSeleccionada->width())),
+        0);
+    LblEtiquetaSeleccionada->show();
+    ColocarEscala(PBoxConjDif, 0);
+    if (PBoxDifusor) {
+        alPie(PBoxDifusor, {LblMinD, LblMedD, LblMaxD});
+        ColocarEscala(PBoxDifusor, 5);
+    }
+}
+
+void VentanaVariableWidget::ColocarEscala(AreaDibujoWidget* Area, int Primera) {
+    // Each membership caption beside the grid line of its value.
+    const int ancho = fontMetrics().horizontalAdvance(QStringLiteral("0,00")) + 4;
+    const int alto = fontMetrics().height();
+    for (int k = 0; k < 5 && Primera + k < Lbl.size(); ++k) {
+        const double valor = 1.0 - k * 0.25;
+        const int y = Area->y() + int(Area->FraccionY(valor) * Area->height()) - alto / 2;
+        Lbl[Primera + k]->setGeometry(Area->x() - ancho - 2, y, ancho, alto);
+    }
+}
+
+void VentanaVariableWidget::Colocar() {
+    const int W = width();
+    const int H = height();
+    const int Wt = Plataforma::Twips(W);
+    const int escala = fontMetrics().horizontalAdvance(QStringLiteral("0,00")) + 8;
+    const int altoBarra = BarraEstado->sizeHint().height();
+    const int altoBoton = std::max(BotModParametros->sizeHint().height(), Pixeles(375));
+    const int altoArbol = Pixeles(kAltoArbol);
+
+    int anchoArbol =
+        tipo == CLASE_ENTRADA ? Pixeles(Wt * 5505 / 8835) : Pixeles(Wt * 8700 / 8835 + 10);
+    if (PBoxDifusor) {
+        // The membership scale beside the fuzzifier takes room the proportions do not leave:
+        // the tree gives it up, so the fuzzifier keeps its share of the width.
+        const int falta =
+            kMargen + anchoArbol + Pixeles(70) + escala + Pixeles(Wt * 3180 / 8835) + kMargen - W;
+        if (falta > 0)
+            anchoArbol = std::max(anchoArbol / 2, anchoArbol - falta);
+    }
+    anchoArbol = std::min(anchoArbol, W - 2 * kMargen);
+    ArbolDatos->setGeometry(kMargen, kMargen, anchoArbol, altoArbol);
+    BotModParametros->setGeometry(kMargen, kMargen + altoArbol + 2, anchoArbol, altoBoton);
+    const int bajoBoton = kMargen + altoArbol + 2 + altoBoton;
+
+    if (PBoxDifusor) {
+        const int x = kMargen + anchoArbol + Pixeles(70) + escala;
+        const int ancho = std::max(10, std::min(Pixeles(Wt * 3180 / 8835), W - x - kMargen));
+        const int altoRotulo = LblGDifusor->sizeHint().height();
+        LblGDifusor->setGeometry(x, kMargen, ancho, altoRotulo);
+        PBoxDifusor->setGeometry(x, kMargen + altoRotulo, ancho,
+                                 std::max(10, bajoBoton - kMargen - altoRotulo));
+    }
+    const int x = kMargen + escala;
+    const int y = bajoBoton + 6;
+    const int ancho = std::max(10, std::min(Pixeles(Wt * 8700 / 8835 + 50), W - x - kMargen));
+    PBoxConjDif->setGeometry(x, y, ancho, std::max(10, H - altoBarra - y - 4));
+    BarraEstado->setGeometry(0, H - altoBarra, W, altoBarra);
+}
+
+void VentanaVariableWidget::Form_Activate() {
+    ActualizarMe();
+}
+
+void VentanaVariableWidget::closeEvent(QCloseEvent* e) {
+    // Closing is never refused; the window leaves the registry now, not when it is destroyed.
+    e->accept();
+    SalirDelRegistro();
+}
+
+void VentanaVariableWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (isMinimized())
+        return;
+    Colocar();
+    Dibujar(-1, false);
+}
+
+void VentanaVariableWidget::ConectarActivacion() {
+    auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!marco || marco == marcoConectado)
+        return;
+    marcoConectado = marco;
+    connect(marco, &QMdiSubWindow::aboutToActivate, this, &VentanaVariableWidget::Form_Activate);
+}
+
+void VentanaVariableWidget::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    ConectarActivacion();
+}
+
+void VentanaVariableWidget::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ParentChange)
+        ConectarActivacion();
+    if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        Form_Activate();
+}
+
+bool VentanaVariableWidget::eventFilter(QObject* objeto, QEvent* evento) {
+    // A double click acts on the remembered tab and set, on a node or on the empty area.
+    if (objeto == ArbolDatos->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+        QMetaObject::invokeMethod(this, &VentanaVariableWidget::ArbolDatos_DblClick,
+                                  Qt::QueuedConnection);
+        return false;
+    }
+    if (objeto == ArbolDatos && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
+            ArbolDatos_DblClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

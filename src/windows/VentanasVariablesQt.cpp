@@ -1,0 +1,145 @@
+#include "windows/VentanasVariablesQt.h"
+
+#include "model/Kernel.h"
+#include "windows/FrmEliminarEoS.h"
+#include "windows/FrmEntrada.h"
+#include "windows/FrmNuevaEoS.h"
+#include "windows/FrmSalida.h"
+#include "windows/NuevaVariable.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+VentanasVariablesQt::VentanasVariablesQt(QMdiArea* Area, VentanasPrograma& Ventanas)
+    : area(Area), ventanas(Ventanas) {
+    anterior = ManagementWindows::InstalarFabrica([this](int Tipo) { return CrearVentana(Tipo); });
+}
+
+VentanasVariablesQt::~VentanasVariablesQt() {
+    DescargarVentanas();
+    ManagementWindows::InstalarFabrica(std::move(anterior));
+}
+
+QObject* VentanasVariablesQt::CrearVentana(int Tipo) {
+    VentanaVariableWidget* w = nullptr;
+    if (Tipo == CLASE_ENTRADA)
+        w = new FrmEntrada(ventanas);
+    else
+        w = new FrmSalida(ventanas);
+    if (area) {
+        // The child frame takes the window's own size, not its minimum.
+        const QSize tam = w->size();
+        QMdiSubWindow* marco = area->addSubWindow(w);
+        marco->setAttribute(Qt::WA_DeleteOnClose);
+        const QMargins m = marco->contentsMargins();
+        marco->resize(tam.width() + m.left() + m.right(), tam.height() + m.top() + m.bottom());
+        marco->hide();
+    } else {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return w;
+}
+
+void VentanasVariablesQt::AbrirVentanaEntrada(int IdEntrada) {
+    ManagementWindows::AbrirVentanaEntrada(IdEntrada);
+}
+
+void VentanasVariablesQt::AbrirVentanaSalida(int IdSalida) {
+    ManagementWindows::AbrirVentanaSalida(IdSalida);
+}
+
+void VentanasVariablesQt::ActualizarVentanaEntrada(int IdEntrada) {
+    ManagementWindows::ActualizarVentana(CLASE_ENTRADA, IdEntrada);
+}
+
+void VentanasVariablesQt::ActualizarVentanaSalida(int IdSalida) {
+    ManagementWindows::ActualizarVentana(CLASE_SALIDA, IdSalida);
+}
+
+void VentanasVariablesQt::CerrarVentanaEntrada(int IdEntrada) {
+    ManagementWindows::CerrarVentanaEntrada(IdEntrada);
+}
+
+void VentanasVariablesQt::CerrarVentanaSalida(int IdSalida) {
+    ManagementWindows::CerrarVentanaSalida(IdSalida);
+}
+
+void VentanasVariablesQt::DescargarVentanas() {
+    // Every window still registered closes (at shut-down the lists are already empty).
+    for (int tipo : {CLASE_ENTRADA, CLASE_SALIDA}) {
+        QList<QObject*>& lista =
+            tipo == CLASE_ENTRADA ? Kernel::VentanasEntrada : Kernel::VentanasSalida;
+        while (!lista.isEmpty()) {
+            QObject* primera = lista.first();
+            if (auto* v = ManagementWindows::Ventana(tipo, 0))
+                v->Descargar();
+            if (!lista.isEmpty() && lista.first() == primera)
+                ManagementWindows::QuitarVentana(tipo, 0);
+        }
+    }
+}
+
+void VentanasVariablesQt::Refrescar() {
+    // The open windows show their position among the variables, which a command changes.
+    for (int tipo : {CLASE_ENTRADA, CLASE_SALIDA}) {
+        const QList<QObject*> lista =
+            tipo == CLASE_ENTRADA ? Kernel::VentanasEntrada : Kernel::VentanasSalida;
+        for (int k = 0; k < lista.size(); ++k)
+            if (auto* v = ManagementWindows::Ventana(tipo, k))
+                v->ActualizarMe();
+    }
+    ventanas.CargarArbolDatosGenerales();
+    ventanas.ActualizarMenus();
+}
+
+void VentanasVariablesQt::Nueva(bool Entrada) {
+    Kernel::DialogoEoS.NuevaEsEntrada = Entrada;
+    {
+        FrmNuevaEoS dialogo(ventanas.Propietario());
+        dialogo.exec();
+    }
+    if (Kernel::DialogoEoS.NuevaAceptada) {
+        const QList<QObject*>& lista = Entrada ? Kernel::VentanasEntrada : Kernel::VentanasSalida;
+        const int tipo = Entrada ? CLASE_ENTRADA : CLASE_SALIDA;
+        if (auto* v = ManagementWindows::Ventana(tipo, int(lista.size()) - 1)) {
+            v->Mostrar();
+            v->ActualizarMe();
+        }
+    }
+    Refrescar();
+}
+
+void VentanasVariablesQt::Eliminar(bool Entrada) {
+    Kernel::DialogoEoS.EliminarEsEntrada = Entrada;
+    bool aceptado = false;
+    {
+        FrmEliminarEoS dialogo(ventanas.Propietario());
+        aceptado = dialogo.exec() == QDialog::Accepted;
+    }
+    if (aceptado)
+        Refrescar();
+}
+
+void VentanasVariablesQt::Deshacer(int Tipo) {
+    NuevaVariable::RestaurarVariable(Tipo);
+    Refrescar();
+}
+
+void VentanasVariablesQt::NuevaEntrada() {
+    Nueva(true);
+}
+void VentanasVariablesQt::NuevaSalida() {
+    Nueva(false);
+}
+void VentanasVariablesQt::EliminarEntrada() {
+    Eliminar(true);
+}
+void VentanasVariablesQt::EliminarSalida() {
+    Eliminar(false);
+}
+void VentanasVariablesQt::DeshacerEliminarEntrada() {
+    Deshacer(CLASE_ENTRADA);
+}
+void VentanasVariablesQt::DeshacerEliminarSalida() {
+    Deshacer(CLASE_SALIDA);
+}
