@@ -5,6 +5,7 @@
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
+#include "shell/SubMain.h"
 #include "windows/ArbolVariable.h"
 
 #include <QCloseEvent>
@@ -243,7 +244,7 @@ void VentanaVariableWidget::Dibujar(int Conjunto, bool MarcarDifusor) {
     }
     Graphs::DibujarConjuntosDifusos(tipo, idVariable, *PBoxConjDif, *LblEtiquetaSeleccionada,
                                     *LblMin, *LblMed, *LblMax, PBoxDifusor, LblMinD, LblMedD,
-                                    LblMaxD, Conjunto, MarcarDifusor);
+                                    LblMaxD, Conjunto, MarcarDifusor, SubMain::AjustesEnVigor());
     // The scale captions stand on the bottom edge of their area, the heading on its top.
     auto alPie = [](AreaDibujoWidget* area, std::initializer_list<EtiquetaValorWidget*> rotulos) {
         for (EtiquetaValorWidget* l : rotulos) {
