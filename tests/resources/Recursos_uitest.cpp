@@ -134,9 +134,9 @@ TEST(Recursos, CadaFormulaTieneSuDibujoDelTamanoDadoSobreFondoGris) {
     QStringList usadas;
     for (const InferEngine::FilaOperador& f : InferEngine::TablaOperadoresTS())
         usadas << QString::fromLatin1(f.Formula);
-    usadas << "COG" << "COG_M_AL" << "COG_M_AR" << "COG_P_AL" << "COG_P_AR" << "PMC_M_AL"
-           << "PMC_M_AR" << "PMC_MED" << "PMC_MED_MAX" << "PMC_MED_MINMAX" << "PMC_P_AL"
-           << "PMC_P_AR";
+    usadas += QStringList{"COG",         "COG_M_AL",       "COG_M_AR", "COG_P_AL",
+                          "COG_P_AR",    "PMC_M_AL",       "PMC_M_AR", "PMC_MED",
+                          "PMC_MED_MAX", "PMC_MED_MINMAX", "PMC_P_AL", "PMC_P_AR"};
     for (const QString& n : usadas)
         EXPECT_TRUE(nombres.contains(n)) << n.toStdString();
     // Nothing embedded that nobody shows: 17 operators and 12 methods.
