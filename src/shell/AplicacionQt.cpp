@@ -3,6 +3,7 @@
 #include "common/APIsQt.h"
 #include "common/PlataformaQt.h"
 #include "common/Plataforma.h"
+#include "rules/VentanasReglasQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
@@ -56,6 +57,7 @@ QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
     variables = std::make_unique<VentanasVariablesQt>(principal->Area());
     calculo = std::make_unique<VentanasCalculoQt>();
+    reglas = std::make_unique<VentanasReglasQt>(principal->Area());
     return principal->windowTitle();
 }
 
@@ -103,6 +105,7 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
+    reglas.reset();
     calculo.reset();
     variables.reset();
     principal.reset();

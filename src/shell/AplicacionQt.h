@@ -11,6 +11,7 @@ class FrmInicializacion;
 class FrmMdi;
 class VentanasVariablesQt;
 class VentanasCalculoQt;
+class VentanasReglasQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -40,5 +41,7 @@ private:
     std::unique_ptr<VentanasCalculoQt> calculo;
     // The variable windows' part, in the frame's area.
     std::unique_ptr<VentanasVariablesQt> variables;
+    // The rules window's part, in the frame's area.
+    std::unique_ptr<VentanasReglasQt> reglas;
     int cursores = 0;
 };

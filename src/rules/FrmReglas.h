@@ -1,0 +1,136 @@
+#pragma once
+
+// The knowledge-base window: the rule base as a classification tree (by state, by input, by
+// output), one rule at a time as its IF and THEN rows with its state and observations,
+// navigation between rules, and the rule commands. It lives for the whole run as a child of
+// the frame; its close box only hides it. What it shows comes from VistaReglas; what its
+// commands change without widgets lives in ComandosReglas.
+
+#include "shell/VentanasPrograma.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QMdiSubWindow;
+
+class FrmReglas : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmReglas(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
+                       QWidget* parent = nullptr);
+    ~FrmReglas() override;
+
+    // What the window shares with the rule dialogs and the frame.
+    int RegActual = 0;
+    int QConstruir = 0; // 0 antecedent, 1 consequent
+    int TerminoActual = 0;
+    int EoSActual = 0;
+    int EtiquetaActual = 0;
+    int PosicionDeshacer = 0;
+    bool NuevaReglaSinTerminos = false;
+
+    // Rebuilds the tree and refreshes the frame's rule commands.
+    void CargarArbolReglas();
+    // Shows rule IdRegla (clamped into the list), or the empty state.
+    void CargarRegla(int IdRegla);
+    void CargarComboReglas();
+    void ActualizarBarraEstadoReglas();
+
+    // Rule commands (toolbar and main menu).
+    void AñadirRegla();
+    // Deletes rule RegActual after its confirmation; true when it was deleted.
+    bool EliminarRegla();
+    void DeshacerEliminarRegla();
+    // The organiser, then the rule and the tree shown again.
+    void OrganizarReglas();
+
+    // Closing a system: back to the state of a window just created, hidden.
+    void Reiniciar();
+    // Shutting down: the close box then really closes.
+    void PermitirCierre() { cerrable = true; }
+
+    // The window keeps one size: its frame in the document area is sized by it.
+    QSize sizeHint() const override { return minimumSize(); }
+
+    // The toolbar command with that key ("AR", "ER", "UNDO", "ORG").
+    QAction* Accion(const QString& Clave) const { return acciones.value(Clave); }
+    // The tree's node with that key, or nullptr.
+    QTreeWidgetItem* Nodo(const QString& Clave) const { return nodos.value(Clave); }
+    // The text of a status-bar panel ("Reg", "NReg", "Inf").
+    QString Panel(const QString& Clave) const;
+
+    QToolBar* ToolbarReglas;
+    QTreeWidget* ArbolReglas;
+    QStatusBar* StaBarReglas;
+    QLabel* LblSinReglas;
+    QGroupBox* FraRegla;
+    QTreeWidget* LstVistaAntecedente;
+    QTreeWidget* LstVistaConsecuente;
+    QToolButton* BotAntecedente;
+    QToolButton* BotConsecuente;
+    QLabel* LblEstado;
+    QLabel* LblEstadoTxt;
+    QLabel* Lbl;
+    QTreeWidget* LstOpcEstado;
+    QLabel* LblObservaciones;
+    QPlainTextEdit* TxtObservaciones;
+    QPushButton* BotAtras;
+    QPushButton* BotSgte;
+    QLabel* LblIr;
+    QComboBox* CBoxNReglas;
+    QGroupBox* Fra;
+
+public Q_SLOTS:
+    void Form_Activate();
+    void ToolbarReglas_ButtonClick(const QString& Clave);
+    void ArbolReglas_NodeClick(QTreeWidgetItem* Nodo);
+    void BotAtras_Click();
+    void BotSgte_Click();
+    void CBoxNReglas_Click(int Indice);
+    void LstOpcEstado_ItemCheck(QTreeWidgetItem* Fila);
+    void LstOpcEstado_ItemClick(QTreeWidgetItem* Fila);
+    void BotAntecedente_Click();
+    void BotConsecuente_Click();
+    void TxtObservaciones_LostFocus();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
+private:
+    void CrearControles();
+    void Colocar();
+    void SeleccionarNodoRegla(const QString& Clave);
+    void CargarOpcionesEstado(int IdRegla);
+    void MostrarVacia();
+    void Construir(int Parte);
+    void ActivarVariablesRegla(int IdRegla);
+    bool CambiarEstado(QTreeWidgetItem* Fila);
+    void FinComando();
+    void Inf(const QString& Texto);
+    void ConectarActivacion();
+
+    VentanasPrograma& ventanas;
+    QHash<QString, QAction*> acciones;
+    QHash<QString, QTreeWidgetItem*> nodos;
+    QHash<QString, QLabel*> paneles;
+    bool ObservacionesCambiadas = false;
+    bool cargando = false;
+    bool cerrable = false;
+    bool checkAtendido = false;
+    QMdiSubWindow* marcoConectado = nullptr;
+};

@@ -1,0 +1,237 @@
+// The rule commands of the knowledge-base window: toolbar, state list, constructor buttons
+// and observations.
+
+#include "rules/FrmReglas.h"
+
+#include "common/Plataforma.h"
+#include "model/Kernel.h"
+#include "model/Rules.h"
+#include "rules/ComandosReglas.h"
+#include "rules/FrmReglasActivarSemiActivar.h"
+#include "rules/FrmReglasConstructor.h"
+#include "rules/FrmReglasOrganizar.h"
+#include "rules/FrmReglasPosicion.h"
+#include "rules/VistaReglas.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+Sistema& S() {
+    return Kernel::SistemaActual;
+}
+
+} // namespace
+
+void FrmReglas::FinComando() {
+    Kernel::ArchivoActual.Modificado = true;
+    ventanas.CargarArbolDatosGenerales();
+    ventanas.ActualizarMenus();
+}
+
+void FrmReglas::ToolbarReglas_ButtonClick(const QString& Clave) {
+    if (Clave == QStringLiteral("AR"))
+        AñadirRegla();
+    else if (Clave == QStringLiteral("ER"))
+        EliminarRegla();
+    else if (Clave == QStringLiteral("UNDO"))
+        DeshacerEliminarRegla();
+    else if (Clave == QStringLiteral("ORG"))
+        OrganizarReglas();
+    FinComando();
+}
+
+void FrmReglas::Construir(int Parte) {
+    QConstruir = Parte;
+    {
+        FrmReglasConstructor constructor(*this, ventanas.Propietario());
+        constructor.exec();
+    }
+    CargarArbolReglas();
+    CargarRegla(RegActual);
+    Kernel::ArchivoActual.Modificado = true;
+}
+
+void FrmReglas::BotAntecedente_Click() {
+    if (Rules::NumReglas(S()) < 1)
+        return;
+    Construir(PARTE_ANTECEDENTE);
+    FinComando();
+}
+
+void FrmReglas::BotConsecuente_Click() {
+    if (Rules::NumReglas(S()) < 1)
+        return;
+    Construir(PARTE_CONSECUENTE);
+    FinComando();
+}
+
+void FrmReglas::AñadirRegla() {
+    // With no input or output to name, the constructor could build nothing.
+    if (!Rules::ReglasConstruibles(S()))
+        return;
+    Accion(QStringLiteral("AR"))->setEnabled(true);
+    S().Reglas.append(Regla{});
+    RegActual = int(S().Reglas.size()) - 1;
+    if (S().Reglas.size() == 1)
+        CargarRegla(0);
+    Plataforma::MsgBox(ComandosReglas::TextoNuevaRegla(),
+                       Plataforma::MB_OK | Plataforma::MB_INFORMACION,
+                       QStringLiteral("Nueva Regla"));
+    QConstruir = PARTE_ANTECEDENTE;
+    {
+        FrmReglasConstructor constructor(*this, ventanas.Propietario());
+        constructor.exec();
+    }
+    if (!NuevaReglaSinTerminos) {
+        CargarArbolReglas();
+        CargarRegla(RegActual);
+        Construir(PARTE_CONSECUENTE);
+    } else {
+        // The rule is gone: the window must not go on showing it.
+        CargarArbolReglas();
+        CargarRegla(RegActual);
+    }
+    CargarComboReglas();
+    if (Rules::NumReglas(S()) >= 1)
+        Accion(QStringLiteral("ER"))->setEnabled(true);
+    ActualizarBarraEstadoReglas();
+}
+
+bool FrmReglas::EliminarRegla() {
+    if (Rules::NumReglas(S()) < 1)
+        return false;
+    const int r = VistaReglas::ReglaValida(S(), RegActual);
+    const ComandosReglas::Pregunta p =
+        ComandosReglas::ConfirmacionEliminar(r, Accion(QStringLiteral("UNDO"))->isEnabled());
+    if (Plataforma::MsgBox(p.Texto, p.Estilo, p.Titulo) != Plataforma::RES_SI)
+        return false;
+    Rules::IdReglaEliminada = r;
+    Rules::QuitarRegla(S().Reglas, r, Rules::ReglaEliminada);
+    Accion(QStringLiteral("UNDO"))->setEnabled(true);
+    const int n = Rules::NumReglas(S());
+    if (n >= 1) {
+        RegActual = ComandosReglas::ReglaTrasEliminar(r, n);
+        CargarArbolReglas();
+        CargarComboReglas();
+        CargarRegla(RegActual);
+    } else {
+        Plataforma::MsgBox(ComandosReglas::TextoBaseSinReglas(),
+                           Plataforma::MB_OK | Plataforma::MB_EXCLAMACION,
+                           QStringLiteral("Base de Conocimiento"));
+        CargarArbolReglas();
+        CargarComboReglas();
+        MostrarVacia();
+    }
+    ActualizarBarraEstadoReglas();
+    return true;
+}
+
+void FrmReglas::DeshacerEliminarRegla() {
+    if (!Rules::HayReglaEliminada)
+        return;
+    if (!ComandosReglas::ReglaEliminadaCompatible(S(), Rules::ReglaEliminada)) {
+        Plataforma::MsgBox(ComandosReglas::TextoReglaIncompatible(), Plataforma::MB_OK,
+                           QStringLiteral("Bremlat"));
+        Accion(QStringLiteral("UNDO"))->setEnabled(false);
+        return;
+    }
+    {
+        FrmReglasDeshacerEliminar dialogo(*this, ventanas.Propietario());
+        dialogo.exec();
+    }
+    CargarArbolReglas();
+    CargarComboReglas();
+    CargarRegla(PosicionDeshacer);
+    if (Rules::NumReglas(S()) >= 1)
+        Accion(QStringLiteral("ER"))->setEnabled(true);
+    ActualizarBarraEstadoReglas();
+}
+
+void FrmReglas::OrganizarReglas() {
+    {
+        FrmReglasOrganizar dialogo(ventanas.Propietario());
+        dialogo.exec();
+    }
+    CargarRegla(RegActual);
+    CargarArbolReglas();
+}
+
+// ---- State list ---------------------------------------------------------------------------
+
+void FrmReglas::ActivarVariablesRegla(int IdRegla) {
+    if (!ComandosReglas::RecogerVariablesActivar(S(), IdRegla)) {
+        S().Reglas[IdRegla].Estado = ER_ACTIVA;
+        return;
+    }
+    FrmReglasActivarSemiActivar dialogo(*this, ventanas.Propietario());
+    dialogo.exec();
+}
+
+bool FrmReglas::CambiarEstado(QTreeWidgetItem* Fila) {
+    if (!Fila || Rules::NumReglas(S()) < 1)
+        return false;
+    const QString clave = Fila->data(0, Qt::UserRole).toString();
+    const int respuesta =
+        Plataforma::MsgBox(QStringLiteral("¿Desea realmente cambiar el estado de la actual regla?"),
+                           Plataforma::MB_SI_NO | Plataforma::MB_PREGUNTA | Plataforma::MB_BOTON2,
+                           QStringLiteral("¡Atención!"));
+    if (respuesta != Plataforma::RES_SI) {
+        cargando = true;
+        Fila->setCheckState(0, Qt::Unchecked);
+        Fila->setSelected(false);
+        cargando = false;
+        return false;
+    }
+    const int r = VistaReglas::ReglaValida(S(), RegActual);
+    if (clave == QStringLiteral("AoSemi"))
+        ActivarVariablesRegla(r);
+    else if (clave == QStringLiteral("Desactivar"))
+        S().Reglas[r].Estado = ER_PASIVA;
+    CargarOpcionesEstado(r);
+    CargarRegla(r);
+    CargarArbolReglas();
+    FinComando();
+    return true;
+}
+
+void FrmReglas::LstOpcEstado_ItemCheck(QTreeWidgetItem* Fila) {
+    // A tick by the mouse is followed by the click on the same row: that click must not ask
+    // a second time. The next press of a mouse button starts a new action.
+    checkAtendido = true;
+    CambiarEstado(Fila);
+}
+
+void FrmReglas::LstOpcEstado_ItemClick(QTreeWidgetItem* Fila) {
+    if (!checkAtendido)
+        CambiarEstado(Fila);
+    checkAtendido = false;
+    Kernel::ArchivoActual.Modificado = true;
+}
+
+// ---- Observations -------------------------------------------------------------------------
+
+void FrmReglas::TxtObservaciones_LostFocus() {
+    if (!ObservacionesCambiadas)
+        return;
+    ObservacionesCambiadas = false;
+    if (Rules::NumReglas(S()) < 1)
+        return;
+    const int r = VistaReglas::ReglaValida(S(), RegActual);
+    const QString texto = ComandosReglas::PrimeraMayuscula(TxtObservaciones->toPlainText());
+    const int respuesta = Plataforma::MsgBox(
+        QStringLiteral("Han cambiado las Observaciones, ¿desea mantener dicho cambio?"),
+        Plataforma::MB_SI_NO | Plataforma::MB_PREGUNTA, QStringLiteral("¡Atención!"));
+    if (respuesta == Plataforma::RES_SI) {
+        S().Reglas[r].Observaciones = texto;
+        FinComando();
+    } else {
+        cargando = true;
+        TxtObservaciones->setPlainText(S().Reglas.at(r).Observaciones.trimmed());
+        cargando = false;
+    }
+}

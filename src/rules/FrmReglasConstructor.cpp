@@ -1,0 +1,522 @@
+#include "rules/FrmReglasConstructor.h"
+
+#include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
+#include "model/InOut.h"
+#include "model/Inputs.h"
+#include "model/Kernel.h"
+#include "model/Outputs.h"
+#include "rules/FrmReglas.h"
+#include "rules/IconosReglasQt.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kClave = Qt::UserRole;
+
+Sistema& S() {
+    return Kernel::SistemaActual;
+}
+
+QTreeWidget* NuevaLista(QWidget* padre, const char* nombre, bool marcable) {
+    auto* l = new QTreeWidget(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setColumnCount(1);
+    l->setRootIsDecorated(false);
+    l->setHeaderLabels({QStringLiteral("Tipos")});
+    l->headerItem()->setIcon(0, IconosReglas::Icono(QStringLiteral("N")));
+    l->setProperty("marcable", marcable);
+    return l;
+}
+
+// The index written before the first "\" of a row key; -1 when there is none.
+int IndiceDeClave(const QTreeWidgetItem* fila) {
+    if (!fila)
+        return -1;
+    const QString clave = fila->data(0, kClave).toString();
+    const int barra = clave.indexOf(QLatin1Char('\\'));
+    bool ok = false;
+    const int n = clave.left(barra).toInt(&ok);
+    return barra > 0 && ok ? n : -1;
+}
+
+QTreeWidgetItem* NuevaFila(QTreeWidget* lista, const QString& clave, const QString& texto,
+                           const QString& icono) {
+    auto* f = new QTreeWidgetItem(lista, QStringList{texto});
+    f->setData(0, kClave, clave);
+    f->setIcon(0, IconosReglas::Icono(icono));
+    f->setFlags(f->flags() | Qt::ItemIsUserCheckable);
+    f->setCheckState(0, Qt::Unchecked);
+    return f;
+}
+
+} // namespace
+
+FrmReglasConstructor::FrmReglasConstructor(FrmReglas& Reglas, QWidget* parent)
+    : QDialog(parent), reglas(Reglas),
+      trabajo(S(), VistaReglas::ReglaValida(S(), Reglas.RegActual), Reglas.QConstruir) {
+    setObjectName(QStringLiteral("FrmReglasConstructor"));
+    CrearControles();
+    ConfigurarConstructor();
+    CargarListaEoS();
+    CargarTerminosRegla();
+    Utilities::CentrarFormulario(this, 0);
+}
+
+FrmReglasConstructor::~FrmReglasConstructor() = default;
+
+void FrmReglasConstructor::CrearControles() {
+    auto* raiz = new QVBoxLayout(this);
+    auto* columnas = new QHBoxLayout;
+    raiz->addLayout(columnas, 1);
+
+    // Variables and labels.
+    auto* izquierda = new QVBoxLayout;
+    auto* cabeceraEoS = new QHBoxLayout;
+    LblEoSIcono = new QLabel(this);
+    LblEoSIcono->setObjectName(QStringLiteral("LblEoSIcono"));
+    LblEoS = new QLabel(QStringLiteral("Entradas disponibles:"), this);
+    LblEoS->setObjectName(QStringLiteral("LblEoS"));
+    cabeceraEoS->addWidget(LblEoSIcono);
+    cabeceraEoS->addWidget(LblEoS, 1);
+    izquierda->addLayout(cabeceraEoS);
+    LstEoS = NuevaLista(this, "LstEoS", true);
+    LblEoS->setBuddy(LstEoS);
+    izquierda->addWidget(LstEoS, 1);
+    LblEtiquetas = new QLabel(QStringLiteral(" Etiquetas disponibles:"), this);
+    LblEtiquetas->setObjectName(QStringLiteral("LblEtiquetas"));
+    izquierda->addWidget(LblEtiquetas);
+    LstEtiquetas = NuevaLista(this, "LstEtiquetas", true);
+    izquierda->addWidget(LstEtiquetas, 1);
+    columnas->addLayout(izquierda, 3);
+
+    // The term being formed, the negation, the connective and the two arrows.
+    // The middle column keeps its width whatever part is built.
+    auto* columnaCentral = new QWidget(this);
+    columnaCentral->setFixedWidth(Plataforma::Pixeles(3400));
+    auto* centro = new QVBoxLayout(columnaCentral);
+    centro->setContentsMargins(0, 0, 0, 0);
+    FraTermino = new QGroupBox(this);
+    FraTermino->setObjectName(QStringLiteral("FraTermino"));
+    auto* termino = new QVBoxLayout(FraTermino);
+    LblFraTermino = new QLabel(QStringLiteral("Término: "), FraTermino);
+    LblFraTermino->setObjectName(QStringLiteral("LblFraTermino"));
+    LblTermino = new QLabel(FraTermino);
+    LblTermino->setObjectName(QStringLiteral("LblTermino"));
+    LblTermino->setTextFormat(Qt::PlainText);
+    LblTermino->setWordWrap(true);
+    LblTermino->setMinimumHeight(2 * fontMetrics().height());
+    QFont negrita = LblTermino->font();
+    negrita.setBold(true);
+    LblTermino->setFont(negrita);
+    termino->addWidget(LblFraTermino);
+    termino->addWidget(LblTermino);
+    centro->addWidget(FraTermino);
+    OpNot = new QCheckBox(QStringLiteral(" Op. NOT (&Negación de término)"), this);
+    OpNot->setObjectName(QStringLiteral("OpNot"));
+    OpNot->installEventFilter(this);
+    centro->addWidget(OpNot);
+    FraTipoOperador = new QGroupBox(QStringLiteral(" Operador entre todos los términos "), this);
+    FraTipoOperador->setObjectName(QStringLiteral("FraTipoOperador"));
+    auto* operador = new QVBoxLayout(FraTipoOperador);
+    OpAnd = new QRadioButton(QStringLiteral(" Op. AND (Y)"), FraTipoOperador);
+    OpAnd->setObjectName(QStringLiteral("OpAnd"));
+    OpOr = new QRadioButton(QStringLiteral(" Op. OR (O)"), FraTipoOperador);
+    OpOr->setObjectName(QStringLiteral("OpOr"));
+    operador->addWidget(OpAnd);
+    operador->addWidget(OpOr);
+    centro->addWidget(FraTipoOperador);
+    BotAgregar = new QPushButton(QStringLiteral(">>"), this);
+    BotAgregar->setObjectName(QStringLiteral("BotAgregar"));
+    BotEliminar = new QPushButton(QStringLiteral("<<"), this);
+    BotEliminar->setObjectName(QStringLiteral("BotEliminar"));
+    centro->addStretch(1);
+    centro->addWidget(BotAgregar);
+    centro->addWidget(BotEliminar);
+    centro->addStretch(1);
+    columnas->addWidget(columnaCentral);
+
+    // The part being built.
+    auto* derecha = new QVBoxLayout;
+    auto* cabeceraAoC = new QHBoxLayout;
+    LblAoCIcono = new QLabel(this);
+    LblAoCIcono->setObjectName(QStringLiteral("LblAoCIcono"));
+    LblAoC = new QLabel(QStringLiteral("&Antecedente:"), this);
+    LblAoC->setObjectName(QStringLiteral("LblAoC"));
+    cabeceraAoC->addWidget(LblAoCIcono);
+    cabeceraAoC->addWidget(LblAoC, 1);
+    derecha->addLayout(cabeceraAoC);
+    LstAoC = NuevaLista(this, "LstAoC", false);
+    LblAoC->setBuddy(LstAoC);
+    derecha->addWidget(LstAoC, 1);
+    LblMsg = new QLabel(this);
+    LblMsg->setObjectName(QStringLiteral("LblMsg"));
+    LblMsg->setTextFormat(Qt::PlainText);
+    LblMsg->setWordWrap(true);
+    derecha->addWidget(LblMsg);
+    columnas->addLayout(derecha, 4);
+
+    FraSeparadora = new QFrame(this);
+    FraSeparadora->setObjectName(QStringLiteral("FraSeparadora"));
+    FraSeparadora->setFrameShape(QFrame::HLine);
+    raiz->addWidget(FraSeparadora);
+    auto* botones = new QHBoxLayout;
+    BotAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    BotAceptar->setObjectName(QStringLiteral("BotAceptar"));
+    BotCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    BotCancelar->setObjectName(QStringLiteral("BotCancelar"));
+    botones->addStretch(1);
+    botones->addWidget(BotAceptar);
+    botones->addWidget(BotCancelar);
+    raiz->addLayout(botones);
+
+    OpNot->hide();
+    OpNot->setEnabled(false);
+    BotAgregar->setEnabled(false);
+    BotEliminar->setEnabled(false);
+    resize(Plataforma::Pixeles(10200), Plataforma::Pixeles(6600));
+
+    connect(LstEoS, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {
+        if (!cargando)
+            LstEoS_ItemCheck(f);
+    });
+    connect(LstEoS, &QTreeWidget::itemClicked, this, &FrmReglasConstructor::LstEoS_ItemClick);
+    connect(LstEtiquetas, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {
+        if (!cargando)
+            LstEtiquetas_ItemClick(f);
+    });
+    connect(LstEtiquetas, &QTreeWidget::itemClicked, this,
+            &FrmReglasConstructor::LstEtiquetas_ItemClick);
+    connect(OpNot, &QCheckBox::clicked, this, &FrmReglasConstructor::OpNot_Click);
+    connect(OpAnd, &QRadioButton::clicked, this, &FrmReglasConstructor::OpAnd_Click);
+    connect(OpOr, &QRadioButton::clicked, this, &FrmReglasConstructor::OpOr_Click);
+    // An option that receives the focus becomes the chosen one.
+    OpAnd->installEventFilter(this);
+    OpOr->installEventFilter(this);
+    connect(BotAgregar, &QPushButton::clicked, this, &FrmReglasConstructor::BotAgregar_Click);
+    connect(LstAoC, &QTreeWidget::itemClicked, this, &FrmReglasConstructor::LstAoC_ItemClick);
+    connect(BotEliminar, &QPushButton::clicked, this, &FrmReglasConstructor::BotEliminar_Click);
+    connect(BotAceptar, &QPushButton::clicked, this, &FrmReglasConstructor::BotAceptar_Click);
+    connect(BotCancelar, &QPushButton::clicked, this, &FrmReglasConstructor::BotCancelar_Click);
+}
+
+void FrmReglasConstructor::ConfigurarConstructor() {
+    const bool ant = trabajo.Antecedente();
+    const QString id = QString::number(trabajo.IdRegla());
+    setWindowTitle((ant ? QStringLiteral(" Constructor del Antecedente en Regla [")
+                        : QStringLiteral(" Constructor del Consecuente en Regla [")) +
+                   id + QStringLiteral("]"));
+    setWindowIcon(IconosReglas::Icono(ant ? QStringLiteral("CONSTRUCTOR_ANTECEDENTE")
+                                          : QStringLiteral("CONSTRUCTOR_CONSECUENTE")));
+    LblEoSIcono->setPixmap(IconosReglas::Imagen(ant ? QStringLiteral("E") : QStringLiteral("S")));
+    LblEoS->setText(ant ? QStringLiteral("En&tradas disponibles:")
+                        : QStringLiteral("&Salidas disponibles:"));
+    LblAoCIcono->setPixmap(IconosReglas::Imagen(ant ? QStringLiteral("A") : QStringLiteral("C")));
+    LblAoC->setText(ant ? QStringLiteral("&Antecedente:") : QStringLiteral("&Consecuente:"));
+    // Without the connective, the part's list takes the frame's place.
+    FraTipoOperador->setVisible(ant);
+}
+
+void FrmReglasConstructor::CargarListaEoS() {
+    cargando = true;
+    LstEoS->clear();
+    const bool ant = trabajo.Antecedente();
+    const int clase = ant ? CLASE_ENTRADA : CLASE_SALIDA;
+    const int n = ant ? Inputs::NumEntradas(S()) : Outputs::NumSalidas(S());
+    for (int i = 0; i < n; ++i)
+        NuevaFila(
+            LstEoS, QString::number(i) + QStringLiteral("\\"), InOut::NombreEoS(S(), clase, i),
+            (ant ? QStringLiteral("E") : QStringLiteral("S")) + InOut::TextoEstado(S(), clase, i));
+    cargando = false;
+}
+
+void FrmReglasConstructor::CargarListaEtiquetas() {
+    cargando = true;
+    LstEtiquetas->clear();
+    const int clase = trabajo.Antecedente() ? CLASE_ENTRADA : CLASE_SALIDA;
+    for (int e = 0; e < InOut::NumEtiquetasEoS(S(), clase, IdEoS); ++e)
+        NuevaFila(LstEtiquetas, QString::number(e) + QStringLiteral("\\"),
+                  InOut::EtiquetaEoS(S(), clase, IdEoS, e),
+                  InOut::TipoConjDifEoS(S(), clase, IdEoS, e));
+    cargando = false;
+}
+
+void FrmReglasConstructor::CargarTerminosRegla() {
+    reglas.NuevaReglaSinTerminos = false;
+    if (trabajo.Antecedente())
+        (trabajo.ReglaTrabajo().Operador == OP_OR ? OpOr : OpAnd)->setChecked(true);
+    BotAceptar->setDefault(true);
+    MostrarTerminos();
+    if (!trabajo.NuevaRegla())
+        return;
+    BotEliminar->setEnabled(false);
+    BotAceptar->setEnabled(false);
+    const QString crlf = QStringLiteral("\r\n");
+    Plataforma::MsgBox(trabajo.Antecedente()
+                           ? QStringLiteral("¡Al generar una nueva regla es necesario que") + crlf +
+                                 QStringLiteral("exista al menos un término en su Antecedente.!")
+                           : QStringLiteral("¡De igual forma será necesario que exista") + crlf +
+                                 QStringLiteral("al menos un término en su Consecuente.!"),
+                       Plataforma::MB_OK | Plataforma::MB_EXCLAMACION,
+                       QStringLiteral("Nueva Regla"));
+}
+
+void FrmReglasConstructor::MostrarTerminos() {
+    const int actual =
+        LstAoC->currentItem() ? LstAoC->indexOfTopLevelItem(LstAoC->currentItem()) : -1;
+    LstAoC->clear();
+    for (const VistaReglas::Fila& f : trabajo.Filas()) {
+        auto* item = new QTreeWidgetItem(LstAoC, QStringList{f.Texto});
+        item->setData(0, kClave, f.Clave);
+        item->setIcon(0, IconosReglas::Icono(f.Icono));
+        QFont fuente = item->font(0);
+        fuente.setBold(f.Negrita);
+        item->setFont(0, fuente);
+    }
+    if (actual >= 0 && actual < LstAoC->topLevelItemCount())
+        LstAoC->setCurrentItem(LstAoC->topLevelItem(actual));
+    BotAceptar->setEnabled(trabajo.TotalTerminos() > 0);
+}
+
+void FrmReglasConstructor::MarcarSolo(QTreeWidget* Lista, QTreeWidgetItem* Fila) {
+    cargando = true;
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* f = Lista->topLevelItem(i);
+        f->setCheckState(0, f == Fila ? Qt::Checked : Qt::Unchecked);
+        f->setSelected(f == Fila);
+    }
+    Lista->setCurrentItem(Fila);
+    cargando = false;
+}
+
+// ---- Variables and labels -----------------------------------------------------------------
+
+void FrmReglasConstructor::LstEoS_ItemCheck(QTreeWidgetItem* Fila) {
+    if (!Fila)
+        return;
+    MarcarSolo(LstEoS, Fila);
+    IdEoS = IndiceDeClave(Fila);
+    const bool ant = trabajo.Antecedente();
+    OpNot->setVisible(ant);
+    OpNot->setEnabled(ant);
+    IdEtiqueta = -1;
+    CargarListaEtiquetas();
+}
+
+void FrmReglasConstructor::LstEoS_ItemClick(QTreeWidgetItem* Fila) {
+    LstEoS_ItemCheck(Fila);
+    BotAgregar->setEnabled(false);
+    BotAgregar->setDefault(false);
+    BotAceptar->setDefault(true);
+    LblTermino->clear();
+}
+
+void FrmReglasConstructor::LstEtiquetas_ItemClick(QTreeWidgetItem* Fila) {
+    if (!Fila)
+        return;
+    MarcarSolo(LstEtiquetas, Fila);
+    IdEtiqueta = IndiceDeClave(Fila);
+    BotAgregar->setEnabled(true);
+    BotAgregar->setDefault(true);
+    ActualizarTermino();
+}
+
+void FrmReglasConstructor::ActualizarTermino() {
+    QTreeWidgetItem* v = LstEoS->currentItem();
+    QTreeWidgetItem* e = LstEtiquetas->currentItem();
+    if (!v || !e)
+        return;
+    LblTermino->setText(
+        ConstructorReglas::TextoTermino(v->text(0), OpNot->isChecked(), e->text(0)));
+}
+
+void FrmReglasConstructor::OpNot_Click() {
+    if (LstEtiquetas->topLevelItemCount() == 0) {
+        LblMsg->setText(QStringLiteral("¡Debe existir alguna etiqueta para la variable "
+                                       "seleccionada si quiere formar un término!"));
+        OpNot->setChecked(false);
+        return;
+    }
+    QTreeWidgetItem* v = LstEoS->currentItem();
+    QTreeWidgetItem* e = LstEtiquetas->currentItem();
+    if (v && e && v->checkState(0) == Qt::Checked && e->checkState(0) == Qt::Checked)
+        ActualizarTermino();
+}
+
+// ---- Connective ---------------------------------------------------------------------------
+
+void FrmReglasConstructor::FijarOperador(int Operador) {
+    trabajo.CambiarOperador(Operador);
+    MostrarTerminos();
+    BotAceptar->setDefault(true);
+}
+
+void FrmReglasConstructor::OpAnd_Click() {
+    FijarOperador(OP_AND);
+}
+
+void FrmReglasConstructor::OpOr_Click() {
+    FijarOperador(OP_OR);
+}
+
+// ---- Terms --------------------------------------------------------------------------------
+
+void FrmReglasConstructor::BotAgregar_Click() {
+    QTreeWidgetItem* v = LstEoS->currentItem();
+    QTreeWidgetItem* e = LstEtiquetas->currentItem();
+    // A term needs a chosen variable and a label row that is still offered.
+    if (LstEtiquetas->topLevelItemCount() == 0 || !v || !e)
+        return;
+    const int clase = trabajo.Antecedente() ? CLASE_ENTRADA : CLASE_SALIDA;
+    const int variable = InOut::IndiceEoS(S(), clase, v->text(0));
+    const int etiqueta =
+        variable < 0 ? -1 : InOut::IndiceEtiquetaEoS(S(), clase, variable, e->text(0));
+    delete e;
+    cargando = true;
+    LstEtiquetas->setCurrentItem(nullptr);
+    LstEtiquetas->clearSelection();
+    cargando = false;
+    BotAgregar->setEnabled(false);
+    if (variable < 0 || etiqueta < 0)
+        return;
+    IdEoS = variable;
+    IdEtiqueta = etiqueta;
+    trabajo.AñadirTermino(IdEoS, IdEtiqueta, OpNot->isChecked());
+    MostrarTerminos();
+    LstEoS->setFocus();
+}
+
+void FrmReglasConstructor::LstAoC_ItemClick(QTreeWidgetItem* Fila) {
+    const QString clave = Fila ? Fila->data(0, kClave).toString() : QString();
+    bool ok = false;
+    const int k = clave.mid(1).toInt(&ok);
+    if (ok && clave.startsWith(QLatin1Char('T'))) {
+        IdTermino = k;
+        BotEliminar->setEnabled(true);
+        BotEliminar->setDefault(true);
+    } else {
+        BotEliminar->setEnabled(false);
+        BotAceptar->setDefault(true);
+    }
+}
+
+void FrmReglasConstructor::DevolverEtiqueta(int IdTerminoQuitado) {
+    if (IdTerminoQuitado < 0 || IdTerminoQuitado >= trabajo.TotalTerminos())
+        return;
+    const Termino& t = trabajo.Terminos().at(IdTerminoQuitado);
+    const int clase = trabajo.Antecedente() ? CLASE_ENTRADA : CLASE_SALIDA;
+    const int variable = InOut::IndiceEoS(S(), clase, t.Variable);
+    if (variable < 0 || variable != IdEoS)
+        return;
+    const int e = InOut::IndiceEtiquetaEoS(S(), clase, variable, t.Etiqueta);
+    if (e < 0)
+        return;
+    const QString clave = QString::number(e) + QStringLiteral("\\");
+    for (int i = 0; i < LstEtiquetas->topLevelItemCount(); ++i)
+        if (LstEtiquetas->topLevelItem(i)->data(0, kClave).toString() == clave)
+            return;
+    cargando = true;
+    NuevaFila(LstEtiquetas, clave, InOut::EtiquetaEoS(S(), clase, variable, e),
+              InOut::TipoConjDifEoS(S(), clase, variable, e));
+    cargando = false;
+}
+
+void FrmReglasConstructor::BotEliminar_Click() {
+    if (IdTermino < 0 || IdTermino >= trabajo.TotalTerminos())
+        return;
+    DevolverEtiqueta(IdTermino);
+    trabajo.QuitarTermino(IdTermino);
+    LstAoC->setCurrentItem(nullptr);
+    MostrarTerminos();
+    if (trabajo.TotalTerminos() > 0) {
+        // The selection stays on the row that took the removed one's place (the new last row
+        // when the last one went), and the row handling follows it.
+        const int fila = std::min(IdTermino + 1, LstAoC->topLevelItemCount() - 1);
+        LstAoC->setFocus();
+        LstAoC->setCurrentItem(LstAoC->topLevelItem(fila));
+        LstAoC_ItemClick(LstAoC->topLevelItem(fila));
+        return;
+    }
+    Plataforma::MsgBox(QStringLiteral("¡Es necesario que exista al menos un término!"),
+                       Plataforma::MB_OK | Plataforma::MB_EXCLAMACION,
+                       trabajo.Antecedente() ? QStringLiteral("Antecedente sin términos")
+                                             : QStringLiteral("Consecuente sin términos"));
+    BotEliminar->setEnabled(false);
+    IdTermino = -1;
+    LstEtiquetas->setFocus();
+    if (QTreeWidgetItem* e = LstEtiquetas->currentItem()) {
+        const int i = std::max(LstEtiquetas->indexOfTopLevelItem(e) - 1, 0);
+        LstEtiquetas_ItemClick(LstEtiquetas->topLevelItem(i));
+    }
+    BotAceptar->setEnabled(false);
+}
+
+// ---- Closing ------------------------------------------------------------------------------
+
+void FrmReglasConstructor::BotAceptar_Click() {
+    if (trabajo.TotalTerminos() < 1)
+        return;
+    trabajo.Aceptar();
+    cerrando = true;
+    accept();
+}
+
+void FrmReglasConstructor::BotCancelar_Click() {
+    if (trabajo.NuevaRegla()) {
+        const QString crlf = QStringLiteral("\r\n");
+        const int r = Plataforma::MsgBox(
+            QStringLiteral("¡Si no introduce al menos un término en la nueva regla ésta será "
+                           "eliminada!") +
+                crlf + crlf + QStringLiteral("  - Si desea añadir algún término pulse Aceptar") +
+                crlf + QStringLiteral("  - Si desea eliminar la regla pulse Cancelar"),
+            Plataforma::MB_OK_CANCELAR | Plataforma::MB_EXCLAMACION,
+            QStringLiteral("Regla sin términos"));
+        if (r != Plataforma::RES_CANCELAR)
+            return;
+        reglas.NuevaReglaSinTerminos = true;
+        reglas.RegActual = trabajo.Descartar(reglas.RegActual);
+    }
+    cerrando = true;
+    QDialog::reject();
+}
+
+void FrmReglasConstructor::reject() {
+    // Escape and the close box go the way of "Cancelar", question included.
+    if (cerrando)
+        QDialog::reject();
+    else
+        BotCancelar_Click();
+}
+
+void FrmReglasConstructor::closeEvent(QCloseEvent* e) {
+    if (cerrando) {
+        QDialog::closeEvent(e);
+        return;
+    }
+    e->ignore();
+    BotCancelar_Click();
+}
+
+bool FrmReglasConstructor::eventFilter(QObject* Objeto, QEvent* Evento) {
+    if (Evento->type() == QEvent::FocusIn && (Objeto == OpAnd || Objeto == OpOr)) {
+        auto* op = static_cast<QRadioButton*>(Objeto);
+        if (!op->isChecked()) {
+            op->setChecked(true);
+            FijarOperador(op == OpOr ? OP_OR : OP_AND);
+        }
+    } else if (Evento->type() == QEvent::FocusOut && Objeto == OpNot) {
+        LblMsg->clear();
+    }
+    return QDialog::eventFilter(Objeto, Evento);
+}

@@ -1,0 +1,94 @@
+#include "rules/VentanasReglasQt.h"
+
+#include "model/Rules.h"
+#include "rules/FrmReglaEliminar.h"
+#include "rules/FrmReglas.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+VentanasReglasQt::VentanasReglasQt(QMdiArea* Area, VentanasPrograma& Ventanas)
+    : area(Area), ventanas(Ventanas) {}
+
+VentanasReglasQt::~VentanasReglasQt() {
+    if (reglas) {
+        reglas->PermitirCierre();
+        QWidget* marco = qobject_cast<QMdiSubWindow*>(reglas->parentWidget())
+                             ? reglas->parentWidget()
+                             : static_cast<QWidget*>(reglas.data());
+        delete marco;
+    }
+}
+
+FrmReglas* VentanasReglasQt::Reglas() {
+    if (reglas)
+        return reglas;
+    reglas = new FrmReglas(ventanas);
+    if (area) {
+        // A child of fixed size: no maximise button, and the frame keeps to the window's size.
+        QMdiSubWindow* marco = area->addSubWindow(
+            reglas, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        marco->setWindowIcon(reglas->windowIcon());
+        marco->adjustSize();
+        marco->hide();
+    }
+    return reglas;
+}
+
+void VentanasReglasQt::CrearVentanasReglas() {
+    Reglas();
+}
+
+void VentanasReglasQt::MostrarReglas() {
+    FrmReglas* f = Reglas();
+    auto* marco = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    if (!marco) {
+        f->showNormal();
+        f->raise();
+        f->activateWindow();
+        f->Form_Activate();
+        return;
+    }
+    // A window that is already the active child gets no new activation: refresh it here.
+    const bool yaActiva = area->activeSubWindow() == marco && marco->isVisible();
+    marco->showNormal();
+    const QSize libre = area->viewport()->size() - marco->frameGeometry().size();
+    marco->move(std::max(libre.width() / 2, 0), std::max(libre.height() / 2, 0));
+    marco->raise();
+    area->setActiveSubWindow(marco);
+    f->setFocus();
+    if (yaActiva)
+        f->Form_Activate();
+}
+
+void VentanasReglasQt::MostrarRegla(int IdRegla) {
+    Reglas()->RegActual = IdRegla;
+    MostrarReglas();
+}
+
+void VentanasReglasQt::DescargarReglas() {
+    if (reglas)
+        reglas->Reiniciar();
+}
+
+void VentanasReglasQt::AñadirRegla() {
+    Reglas()->AñadirRegla();
+}
+
+bool VentanasReglasQt::EliminarRegla() {
+    FrmReglas* f = Reglas();
+    {
+        FrmReglaEliminar dialogo(*f, ventanas.Propietario());
+        dialogo.exec();
+    }
+    return Rules::EliminarReglaAceptado && f->EliminarRegla();
+}
+
+void VentanasReglasQt::DeshacerEliminarRegla() {
+    Reglas()->DeshacerEliminarRegla();
+}
+
+void VentanasReglasQt::OrganizarReglas() {
+    Reglas()->OrganizarReglas();
+}

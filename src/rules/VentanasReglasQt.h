@@ -1,0 +1,37 @@
+#pragma once
+
+// The rule base editor's part of the window interface: the one knowledge-base window, kept
+// inside the frame's document area for the whole run, and the main window's rule commands.
+
+#include "shell/VentanasPrograma.h"
+
+#include <QPointer>
+
+class FrmReglas;
+class QMdiArea;
+
+class VentanasReglasQt : public ParteVentanas {
+public:
+    // Area: where the window lives (the frame's document area); without one it is a window of
+    // its own.
+    explicit VentanasReglasQt(QMdiArea* Area,
+                              VentanasPrograma& Ventanas = VentanasPrograma::Actual());
+    ~VentanasReglasQt() override;
+
+    void CrearVentanasReglas() override;
+    void MostrarReglas() override;
+    void MostrarRegla(int IdRegla) override;
+    void DescargarReglas() override;
+    void AñadirRegla() override;
+    bool EliminarRegla() override;
+    void DeshacerEliminarRegla() override;
+    void OrganizarReglas() override;
+
+    // The window, created when first needed.
+    FrmReglas* Reglas();
+
+private:
+    QPointer<QMdiArea> area;
+    VentanasPrograma& ventanas;
+    QPointer<FrmReglas> reglas;
+};

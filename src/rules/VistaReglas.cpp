@@ -1,0 +1,290 @@
+#include "rules/VistaReglas.h"
+
+#include "model/InOut.h"
+#include "model/Rules.h"
+
+#include <QHash>
+
+namespace VistaReglas {
+
+namespace {
+
+const QString kSep = QStringLiteral("\\");
+
+QString Num(int n) {
+    return QString::number(n);
+}
+
+// What every node of a rule repeats: its text and the picture of its state.
+struct DatosRegla {
+    QString Texto;
+    QString Icono;
+};
+
+QList<DatosRegla> DatosReglas(const Sistema& s) {
+    QList<DatosRegla> datos;
+    datos.reserve(s.Reglas.size());
+    for (int k = 0; k < s.Reglas.size(); ++k)
+        datos.append({QStringLiteral("Regla [") + Num(k) + QStringLiteral("]"),
+                      QStringLiteral("R") + InOut::TextoEstado(s, CLASE_REGLA, k)});
+    return datos;
+}
+
+// For each variable of one kind, the first term of every rule that names it: the tree lists a
+// rule once under each variable it names. The variables are found by name through one table,
+// so the rule base is read once whatever the number of variables; the terms of a rule base
+// repeat a few names, so each stored name is brought to its key once.
+QList<QList<QPair<int, int>>> ReglasPorVariable(const Sistema& s, int Tipo) {
+    const int nVariables = int(Tipo == CLASE_ENTRADA ? s.Entradas.size() : s.Salidas.size());
+    QHash<QString, QList<int>> porNombre;
+    for (int j = 0; j < nVariables; ++j)
+        porNombre[NombreClave(InOut::NombreEoS(s, Tipo, j))].append(j);
+    QHash<QString, QList<int>> porTexto; // the stored text of a term's variable -> variables
+    const QList<int> ninguna;
+
+    QList<QList<QPair<int, int>>> listas(nVariables);
+    QList<int> ultimaRegla(nVariables, -1);
+    for (int k = 0; k < s.Reglas.size(); ++k) {
+        const Regla& r = s.Reglas.at(k);
+        const QList<Termino>& terminos = Tipo == CLASE_ENTRADA ? r.Antecedentes : r.Consecuentes;
+        for (int t = 0; t < terminos.size(); ++t) {
+            const QString& texto = terminos.at(t).Variable;
+            auto it = porTexto.constFind(texto);
+            if (it == porTexto.constEnd())
+                it = porTexto.insert(texto, porNombre.value(NombreClave(texto), ninguna));
+            for (int j : *it) {
+                if (ultimaRegla[j] == k)
+                    continue;
+                ultimaRegla[j] = k;
+                listas[j].append({k, t});
+            }
+        }
+    }
+    return listas;
+}
+
+void NodosVariables(const Sistema& s, int Tipo, const QList<DatosRegla>& datos,
+                    QList<Nodo>& nodos) {
+    const bool entrada = Tipo == CLASE_ENTRADA;
+    const QString sufijo = entrada ? QStringLiteral("\\EN") : QStringLiteral("\\SA");
+    const QString sufijoRegla = entrada ? QStringLiteral("\\AN") : QStringLiteral("\\CO");
+    const QString letra = entrada ? QStringLiteral("E") : QStringLiteral("S");
+    const QList<QList<QPair<int, int>>> listas = ReglasPorVariable(s, Tipo);
+    for (int j = 0; j < listas.size(); ++j) {
+        Nodo v;
+        v.Clave = Num(j) + sufijo;
+        v.Padre = QStringLiteral("CL");
+        v.Texto = NombreClave(InOut::NombreEoS(s, Tipo, j)) + QStringLiteral(" en:");
+        v.Icono = letra + InOut::TextoEstado(s, Tipo, j);
+        nodos.append(v);
+        for (const auto& [k, t] : listas.at(j)) {
+            Nodo n;
+            n.Clave = Num(k) + kSep + Num(t) + sufijoRegla;
+            n.Padre = v.Clave;
+            n.Texto = datos.at(k).Texto;
+            n.Icono = datos.at(k).Icono;
+            nodos.append(n);
+        }
+    }
+}
+
+QList<Fila> Filas(const Sistema& s, int IdRegla, int Parte) {
+    const bool ant = Parte == PARTE_ANTECEDENTE;
+    const QString cabecera = ant ? QStringLiteral("SI") : QStringLiteral("ENTONCES");
+    QList<Fila> filas{{cabecera, cabecera, QStringLiteral("N"), false}};
+    if (IdRegla < 0 || IdRegla >= s.Reglas.size())
+        return filas;
+    const Regla& r = s.Reglas.at(IdRegla);
+    const QList<Termino>& terminos = ant ? r.Antecedentes : r.Consecuentes;
+    const int clase = ant ? CLASE_ENTRADA : CLASE_SALIDA;
+    const QString conector = Rules::TextoConector(ant ? r.Operador : OP_AND);
+    for (int t = 0; t < terminos.size(); ++t) {
+        Fila f;
+        f.Texto = Rules::TextoTermino(terminos.at(t));
+        if (t + 1 < terminos.size())
+            f.Texto += QStringLiteral(" ") + conector;
+        const int i = InOut::IndiceEoS(s, clase, terminos.at(t).Variable);
+        // A name that is no longer there is never looked up further.
+        const int e = i < 0 ? -1 : InOut::IndiceEtiquetaEoS(s, clase, i, terminos.at(t).Etiqueta);
+        f.Clave = Num(t) + kSep + Num(i) + kSep + Num(e);
+        f.Icono = i < 0 ? QString()
+                        : (ant ? Rules::ClaveImagenTerminoAntecedente(s, IdRegla, t)
+                               : Rules::ClaveImagenTerminoConsecuente(s, IdRegla, t));
+        f.Negrita = true;
+        filas.append(f);
+    }
+    return filas;
+}
+
+} // namespace
+
+QList<Nodo> NodosArbol(const Sistema& s) {
+    QList<Nodo> nodos;
+    nodos.reserve(2 * s.Reglas.size() + 8);
+    nodos.append({QStringLiteral("CL"), QString(), QStringLiteral("Clasificación de Reglas:"),
+                  QStringLiteral("CL"), false, true});
+    auto grupo = [&](const char* clave, const char* texto, int cuenta) {
+        nodos.append({QString::fromLatin1(clave), QStringLiteral("CL"),
+                      QString::fromUtf8(texto) + Num(cuenta), QStringLiteral("CC"), true, true});
+    };
+    grupo("PA", "Pasivas: ", Rules::NumReglasPasivas(s));
+    grupo("SE", "Semi-Activas: ", Rules::NumReglasSemiActivas(s));
+    grupo("AC", "Activas: ", Rules::NumReglasActivas(s));
+    const QList<DatosRegla> datos = DatosReglas(s);
+    const QString ac = QStringLiteral("AC"), se = QStringLiteral("SE"), pa = QStringLiteral("PA");
+    for (int i = 0; i < s.Reglas.size(); ++i) {
+        const int estado = s.Reglas.at(i).Estado;
+        Nodo n;
+        n.Padre = estado == ER_ACTIVA ? ac : estado == ER_SEMIACTIVA ? se : pa;
+        n.Clave = Num(i) + QStringLiteral("\\RE");
+        n.Texto = datos.at(i).Texto;
+        n.Icono = datos.at(i).Icono;
+        nodos.append(n);
+    }
+    NodosVariables(s, CLASE_ENTRADA, datos, nodos);
+    NodosVariables(s, CLASE_SALIDA, datos, nodos);
+    return nodos;
+}
+
+ClaveNodo LeerClave(const QString& Clave) {
+    ClaveNodo c;
+    c.Codigo = Clave.right(2);
+    const int barra = Clave.indexOf(kSep);
+    if (barra >= 0) {
+        bool ok = false;
+        const int n = Clave.left(barra).trimmed().toInt(&ok);
+        c.Numero = ok ? n : 0;
+    }
+    return c;
+}
+
+Seleccion SeleccionarNodo(const Sistema& s, const QString& Clave) {
+    const ClaveNodo c = LeerClave(Clave);
+    Seleccion sel;
+    auto ayuda = [&](const QString& texto) {
+        sel.Accion = Seleccion::Ayuda;
+        sel.Texto = texto;
+    };
+    if (c.Codigo == QStringLiteral("CL"))
+        ayuda(QStringLiteral("Agrupación de las reglas según distintos criterios."));
+    else if (c.Codigo == QStringLiteral("AC"))
+        ayuda(QStringLiteral("Reglas activas al proceso de inferencia."));
+    else if (c.Codigo == QStringLiteral("SE"))
+        ayuda(QStringLiteral("Reglas en donde alguno de sus términos está desactivado al proceso "
+                             "de inferencia."));
+    else if (c.Codigo == QStringLiteral("PA"))
+        ayuda(QStringLiteral("Reglas desactivadas al proceso de inferencia."));
+    else if (c.Codigo == QStringLiteral("EN") && c.Numero >= 0 && c.Numero < s.Entradas.size())
+        ayuda(QStringLiteral("Reglas que contienen la variable de entrada ") +
+              s.Entradas.at(c.Numero).Nombre.trimmed());
+    else if (c.Codigo == QStringLiteral("SA") && c.Numero >= 0 && c.Numero < s.Salidas.size())
+        ayuda(QStringLiteral("Reglas que contienen la variable de salida ") +
+              s.Salidas.at(c.Numero).Nombre.trimmed());
+    else if (c.Codigo == QStringLiteral("RE") || c.Codigo == QStringLiteral("AN") ||
+             c.Codigo == QStringLiteral("CO")) {
+        sel.Accion = Seleccion::Regla;
+        sel.IdRegla = c.Numero;
+    }
+    return sel;
+}
+
+int ReglaValida(const Sistema& s, int IdRegla) {
+    const int n = int(s.Reglas.size());
+    if (n < 1 || IdRegla < 0)
+        return 0;
+    return IdRegla >= n ? n - 1 : IdRegla;
+}
+
+QList<Fila> FilasAntecedente(const Sistema& s, int IdRegla) {
+    return Filas(s, IdRegla, PARTE_ANTECEDENTE);
+}
+
+QList<Fila> FilasConsecuente(const Sistema& s, int IdRegla) {
+    return Filas(s, IdRegla, PARTE_CONSECUENTE);
+}
+
+EstadoMostrado Estado(int EstadoRegla) {
+    EstadoMostrado e;
+    const OpcionEstado desactivar{QStringLiteral("Desactivar"), QStringLiteral("Desactivar"),
+                                  QStringLiteral("Desactivar")};
+    switch (EstadoRegla) {
+    case ER_ACTIVA:
+        e = {true, QStringLiteral("RActiva"), QStringLiteral("ACTIVA"), {desactivar}};
+        break;
+    case ER_SEMIACTIVA:
+        e = {true,
+             QStringLiteral("RSemi-Activa"),
+             QStringLiteral("SEMI-ACTIVA"),
+             {{QStringLiteral("AoSemi"), QStringLiteral("Activar"), QStringLiteral("Activar")},
+              desactivar}};
+        break;
+    case ER_PASIVA:
+        e = {true,
+             QStringLiteral("RPasiva"),
+             QStringLiteral("PASIVA"),
+             {{QStringLiteral("AoSemi"), QStringLiteral("Activar/Semi-Activar"),
+               QStringLiteral("AoSemi")}}};
+        break;
+    default:
+        break;
+    }
+    return e;
+}
+
+Navegacion NavegacionRegla(int IdRegla, int n) {
+    return {IdRegla > 0, IdRegla < n - 1, n >= 2};
+}
+
+QString TextoSinReglas(bool Construibles) {
+    const QString titulo = QStringLiteral("BASE DE CONOCIMIENTO SIN REGLAS");
+    if (Construibles)
+        return titulo;
+    const QString crlf = QStringLiteral("\r\n");
+    return titulo + crlf + crlf +
+           QStringLiteral("Han de existir al menos una entrada y una salida, con") + crlf +
+           QStringLiteral("al menos una etiqueta por variable,") + crlf +
+           QStringLiteral("para poder añadir reglas al sistema.");
+}
+
+QStringList EntradasComboReglas(int n) {
+    if (n < 1)
+        return {QStringLiteral("<Ninguna>")};
+    QStringList l;
+    l.reserve(n);
+    for (int i = 0; i < n; ++i)
+        l.append(Num(i));
+    return l;
+}
+
+QString TextoPanelRegla(int RegActual, int n, bool Mostrando) {
+    if (Mostrando)
+        return QStringLiteral("Regla [") + Num(RegActual) + QStringLiteral("] ");
+    if (n < 1)
+        return QStringLiteral(" Actual: Ninguna ");
+    return QStringLiteral(" Regla [") + Num(RegActual) + QStringLiteral("] ");
+}
+
+QString TextoPanelNumero(int n, bool Mostrando) {
+    if (Mostrando)
+        return QStringLiteral("Nº Reglas: ") + Num(n);
+    return QStringLiteral(" Nº Reglas: ") + Num(std::max(n, 0)) + QStringLiteral(" ");
+}
+
+QList<FilaLista> FilasListaReglas(const Sistema& s) {
+    QList<FilaLista> filas;
+    filas.reserve(s.Reglas.size());
+    for (int i = 0; i < s.Reglas.size(); ++i)
+        filas.append(
+            {QStringLiteral("R") + Num(i),
+             QStringLiteral("R[") + Num(i) + QStringLiteral("]: ") + Rules::TextoRegla(s, i),
+             InOut::TextoEstado(s, CLASE_REGLA, i)});
+    return filas;
+}
+
+int ReglaDeClave(const QString& Clave) {
+    bool ok = false;
+    const int n = Clave.mid(1).toInt(&ok);
+    return ok && Clave.size() > 1 ? n : -1;
+}
+
+} // namespace VistaReglas

@@ -1,0 +1,111 @@
+#pragma once
+
+// What the knowledge-base window shows, as a function of the system alone: the classification
+// tree with its keys, texts and pictures, what a click on a node does, the rows of the rule
+// view, the state display, the navigation and the status-bar texts. The window only puts this
+// on the screen.
+
+#include "model/Registros.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace VistaReglas {
+
+// ---- Classification tree ----
+struct Nodo {
+    QString Clave;
+    QString Padre; // empty for the root
+    QString Texto;
+    QString Icono;
+    bool EsGrupo = false;   // a state group: picture "CC", "CA" while expanded
+    bool Expandido = false; // "CL" and the three groups open; the variables stay closed
+    bool operator==(const Nodo&) const = default;
+};
+
+// Every node in the order it is built: root, "PA", "SE", "AC", the rules under their state
+// group, then each input and each output with the rules that name it (each rule once, at its
+// first term on that variable). Linear in the number of terms of the rule base.
+QList<Nodo> NodosArbol(const Sistema& s);
+
+// A node key read back: Codigo is its last two characters, Numero the number before its first
+// "\" (0 when there is none or it is not a number).
+struct ClaveNodo {
+    QString Codigo;
+    int Numero = 0;
+};
+ClaveNodo LeerClave(const QString& Clave);
+
+// What a click on a node does: show a help text in panel "Inf", show a rule, or nothing.
+struct Seleccion {
+    enum Tipo { Nada, Ayuda, Regla };
+    Tipo Accion = Nada;
+    QString Texto; // the help text
+    int IdRegla = -1;
+};
+Seleccion SeleccionarNodo(const Sistema& s, const QString& Clave);
+
+// ---- The rule shown ----
+// The index to show for a wanted one: clamped into the rule list; 0 for an empty base.
+int ReglaValida(const Sistema& s, int IdRegla);
+
+struct Fila {
+    QString Clave;
+    QString Texto;
+    QString Icono; // empty when the term's variable no longer exists
+    bool Negrita = false;
+    bool operator==(const Fila&) const = default;
+};
+// The antecedent rows: "SI", then one bold row per term with the rule's connective after every
+// term but the last. Keys "t\i\e" carry the term, its variable and its label (-1 when missing).
+QList<Fila> FilasAntecedente(const Sistema& s, int IdRegla);
+// The consequent rows: "ENTONCES" and the terms, always joined with "Y".
+QList<Fila> FilasConsecuente(const Sistema& s, int IdRegla);
+
+struct OpcionEstado {
+    QString Clave;
+    QString Texto;
+    QString Icono;
+    bool operator==(const OpcionEstado&) const = default;
+};
+// Picture and word of a rule state and the state commands it offers. Valido false for a state
+// outside 0..2: the display then stays as it was and no command is offered.
+struct EstadoMostrado {
+    bool Valido = false;
+    QString Imagen;
+    QString Texto;
+    QList<OpcionEstado> Opciones;
+};
+EstadoMostrado Estado(int EstadoRegla);
+
+// Which toolbar and navigation controls are enabled for rule IdRegla of n rules (n >= 1).
+struct Navegacion {
+    bool Atras = false;
+    bool Siguiente = false;
+    bool Organizar = false;
+};
+Navegacion NavegacionRegla(int IdRegla, int n);
+
+// The text shown instead of the rule view when the base is empty.
+QString TextoSinReglas(bool Construibles);
+// Entries of the "Ir a Regla" list: "0" .. "n-1", or the single "<Ninguna>".
+QStringList EntradasComboReglas(int n);
+
+// Status-bar panels "Reg" and "NReg": as a rule is shown (Mostrando) or as the commands leave
+// them after a change of the base.
+QString TextoPanelRegla(int RegActual, int n, bool Mostrando);
+QString TextoPanelNumero(int n, bool Mostrando);
+
+// One row of the rule lists of the deletion dialog and the organiser: "R" & i, "R[i]: " and
+// the rule as one line, the picture of its state.
+struct FilaLista {
+    QString Clave;
+    QString Texto;
+    QString Icono;
+};
+QList<FilaLista> FilasListaReglas(const Sistema& s);
+// The rule index written after the first character of a row key; -1 for anything else.
+int ReglaDeClave(const QString& Clave);
+
+} // namespace VistaReglas

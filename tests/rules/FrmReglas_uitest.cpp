@@ -1,0 +1,359 @@
+#include "rules/FrmReglas.h"
+
+#include "rules/ComandosReglas.h"
+#include "rules/FrmReglasConstructor.h"
+#include "rules/FrmReglasPosicion.h"
+#include "rules/ReglasPrueba.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace ReglasPrueba;
+using Plataforma::MB_EXCLAMACION;
+using Plataforma::MB_OK;
+
+namespace {
+
+class FrmReglasTest : public Fixture {
+protected:
+    bool Activa(FrmReglas& f, const char* clave) {
+        return f.Accion(QString::fromLatin1(clave))->isEnabled();
+    }
+    QStringList Hijos(FrmReglas& f, const char* clave) {
+        QStringList l;
+        QTreeWidgetItem* n = f.Nodo(QString::fromUtf8(clave));
+        for (int i = 0; n && i < n->childCount(); ++i)
+            l << n->child(i)->text(0);
+        return l;
+    }
+};
+
+} // namespace
+
+TEST_F(FrmReglasTest, ArbolReglaYNavegacion) {
+    FrmReglas f(marco);
+    f.Form_Activate();
+    EXPECT_TRUE(marco.llamadas.contains("MenuReglas"));
+    ASSERT_EQ(f.ArbolReglas->topLevelItemCount(), 1);
+    EXPECT_EQ(f.ArbolReglas->topLevelItem(0)->text(0), "Clasificación de Reglas:");
+    EXPECT_EQ(Hijos(f, "CL"), (QStringList{"Pasivas: 0", "Semi-Activas: 0", "Activas: 3",
+                                           "TEMPERATURA en:", "PRESIÓN en:", "VÁLVULA en:"}));
+    EXPECT_TRUE(f.Nodo("AC")->isExpanded());
+    EXPECT_FALSE(f.Nodo("0\\EN")->isExpanded());
+
+    EXPECT_EQ(f.RegActual, 0);
+    EXPECT_FALSE(f.BotAtras->isEnabled());
+    EXPECT_TRUE(f.BotSgte->isEnabled());
+    EXPECT_EQ(Textos(f.LstVistaAntecedente),
+              (QStringList{"SI", "TEMPERATURA ES ALTA Y", "PRESIÓN NO ES BAJA"}));
+    EXPECT_TRUE(f.LstVistaAntecedente->topLevelItem(1)->font(0).bold());
+    EXPECT_EQ(f.LblEstadoTxt->text(), "ACTIVA");
+    EXPECT_EQ(Textos(f.LstOpcEstado), QStringList{"Desactivar"});
+
+    f.BotSgte->click();
+    f.BotSgte->click();
+    EXPECT_EQ(f.RegActual, 2);
+    EXPECT_FALSE(f.BotSgte->isEnabled());
+    EXPECT_TRUE(f.BotAtras->isEnabled());
+    EXPECT_EQ(f.FraRegla->title(), " REGLA [2] : ");
+    EXPECT_EQ(Textos(f.LstVistaAntecedente),
+              (QStringList{"SI", "PRESIÓN ES ALTA O", "TEMPERATURA ES ALTA"}));
+    EXPECT_EQ(Textos(f.LstVistaConsecuente), (QStringList{"ENTONCES", "VÁLVULA ES ABIERTA"}));
+    EXPECT_EQ(f.Panel("Reg"), "Regla [2] ");
+    EXPECT_EQ(f.Panel("NReg"), "Nº Reglas: 3");
+    f.ActualizarBarraEstadoReglas();
+    EXPECT_EQ(f.Panel("Reg"), " Regla [2] ");
+    EXPECT_EQ(f.Panel("NReg"), " Nº Reglas: 3 ");
+    EXPECT_EQ(f.Panel("Inf"), "");
+
+    // "Ir a Regla", then the tree: a variable node only explains, a rule node shows the rule.
+    ASSERT_EQ(f.CBoxNReglas->count(), 3);
+    EXPECT_EQ(f.CBoxNReglas->currentIndex(), -1);
+    f.CBoxNReglas->setCurrentIndex(1);
+    f.CBoxNReglas_Click(1);
+    EXPECT_EQ(f.RegActual, 1);
+    f.ArbolReglas_NodeClick(f.Nodo("1\\EN"));
+    EXPECT_EQ(f.Panel("Inf"), "Reglas que contienen la variable de entrada PRESIÓN");
+    EXPECT_EQ(f.RegActual, 1);
+    Clic(f.ArbolReglas, f.Nodo("2\\1\\AN"));
+    EXPECT_EQ(f.RegActual, 2);
+}
+
+TEST_F(FrmReglasTest, BaseVaciaConYSinReglasConstruibles) {
+    S().Reglas.clear();
+    FrmReglas f(marco);
+    f.Form_Activate();
+    EXPECT_TRUE(f.FraRegla->isHidden());
+    EXPECT_FALSE(f.LblSinReglas->isHidden());
+    EXPECT_EQ(f.LblSinReglas->text(), "BASE DE CONOCIMIENTO SIN REGLAS");
+    EXPECT_TRUE(Activa(f, "AR"));
+    EXPECT_FALSE(Activa(f, "ER"));
+    EXPECT_FALSE(Activa(f, "ORG"));
+    EXPECT_EQ(f.CBoxNReglas->count(), 1);
+    EXPECT_EQ(f.CBoxNReglas->currentText(), "<Ninguna>");
+    EXPECT_EQ(f.Nodo("PA")->text(0), "Pasivas: 0");
+    EXPECT_EQ(f.Nodo("0\\SA")->childCount(), 0);
+
+    // An output without labels: no rule can be built.
+    S().Salidas[0].ConjDifusos.clear();
+    f.Form_Activate();
+    EXPECT_FALSE(Activa(f, "AR"));
+    EXPECT_TRUE(f.LblSinReglas->text().endsWith("para poder añadir reglas al sistema."));
+    S().Salidas[0].ConjDifusos = SistemaPrueba::Crear().Salidas[0].ConjDifusos;
+    f.Form_Activate();
+    EXPECT_TRUE(Activa(f, "AR"));
+}
+
+TEST_F(FrmReglasTest, UnIndiceFueraDeLaListaSeAjustaYLaCruzSoloOculta) {
+    FrmReglas f(marco);
+    f.RegActual = 9;
+    f.Form_Activate();
+    EXPECT_EQ(f.RegActual, 2);
+    EXPECT_EQ(f.FraRegla->title(), " REGLA [2] : ");
+    S().Reglas.removeLast();
+    f.CargarRegla(f.RegActual);
+    EXPECT_EQ(f.RegActual, 1);
+    EXPECT_FALSE(f.BotSgte->isEnabled());
+
+    f.show();
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.RegActual, 1);
+}
+
+TEST_F(FrmReglasTest, AñadirUnaReglaEnSusDosPartes) {
+    FrmReglas f(marco);
+    f.Form_Activate();
+    GuionMensajes mensajes;
+    mensajes
+        .Esperar(ComandosReglas::TextoNuevaRegla(), MB_OK | Plataforma::MB_INFORMACION,
+                 "Nueva Regla", Plataforma::RES_ACEPTAR)
+        .EsperarQueContenga("en su Antecedente.!", Plataforma::RES_ACEPTAR, MB_OK | MB_EXCLAMACION,
+                            "Nueva Regla")
+        .EsperarQueContenga("en su Consecuente.!", Plataforma::RES_ACEPTAR, MB_OK | MB_EXCLAMACION,
+                            "Nueva Regla");
+    GuionAdvertencias avisos;
+    avisos.Responder(GuionAdvertencias::Aceptar);
+
+    QStringList vistos;
+    AlAparecerModal([&](QWidget* ant) {
+        auto* c = static_cast<FrmReglasConstructor*>(ant);
+        vistos << c->windowTitle();
+        Clic(c->LstEoS, FilaConTexto(c->LstEoS, "TEMPERATURA"));
+        Clic(c->LstEtiquetas, FilaConTexto(c->LstEtiquetas, "BAJA"));
+        EXPECT_EQ(c->LblTermino->text(), "TEMPERATURA ES BAJA");
+        c->BotAgregar->click();
+        AlAparecerOtroModal(ant, [&](QWidget* con) {
+            auto* d = static_cast<FrmReglasConstructor*>(con);
+            vistos << d->windowTitle();
+            EXPECT_FALSE(d->OpNot->isVisible());
+            Clic(d->LstEoS, FilaConTexto(d->LstEoS, "VÁLVULA"));
+            Clic(d->LstEtiquetas, FilaConTexto(d->LstEtiquetas, "CERRADA"));
+            d->BotAgregar->click();
+            Pulsar(d, "Aceptar");
+        });
+        Pulsar(c, "Aceptar");
+    });
+    f.AñadirRegla();
+
+    EXPECT_EQ(vistos, (QStringList{" Constructor del Antecedente en Regla [3]",
+                                   " Constructor del Consecuente en Regla [3]"}));
+    ASSERT_EQ(S().Reglas.size(), 4);
+    EXPECT_EQ(Rules::TextoRegla(S(), 3), "SI TEMPERATURA ES BAJA ENTONCES VÁLVULA ES CERRADA ");
+    EXPECT_EQ(S().Reglas[3].Estado, ER_ACTIVA);
+    EXPECT_EQ(S().Reglas[3].Observaciones.trimmed(),
+              "Aquí van las observaciones sobre ésta regla.");
+    // Passive while only its antecedent existed; accepted whole it is written active, so the
+    // second acceptance has nothing to announce.
+    ASSERT_EQ(avisos.Mostradas().size(), 1);
+    EXPECT_EQ(avisos.Mostradas()[0].Mensaje, "REGLA Nº 3 >> [DESACTIVADA]");
+    EXPECT_EQ(f.RegActual, 3);
+    EXPECT_EQ(f.CBoxNReglas->count(), 4);
+    EXPECT_TRUE(Activa(f, "ER"));
+    EXPECT_EQ(f.Panel("Reg"), " Regla [3] ");
+    EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
+}
+
+TEST_F(FrmReglasTest, AbandonarElAntecedenteDeUnaReglaNuevaNoLaAñade) {
+    S().Reglas.clear();
+    FrmReglas f(marco);
+    f.Form_Activate();
+    GuionMensajes mensajes;
+    const QString sinTerminos = "¡Si no introduce al menos un término en la nueva regla ésta será "
+                                "eliminada!\r\n\r\n  - Si desea añadir algún término pulse "
+                                "Aceptar\r\n  - Si desea eliminar la regla pulse Cancelar";
+    const int estilo = Plataforma::MB_OK_CANCELAR | MB_EXCLAMACION;
+    mensajes.EsperarQueContenga("se añadirá al final", Plataforma::RES_ACEPTAR)
+        .EsperarQueContenga("en su Antecedente.!", Plataforma::RES_ACEPTAR)
+        .Esperar(sinTerminos, estilo, "Regla sin términos", Plataforma::RES_ACEPTAR)
+        .Esperar(sinTerminos, estilo, "Regla sin términos", Plataforma::RES_CANCELAR);
+    AlAparecerModal([&](QWidget* ant) {
+        auto* c = static_cast<FrmReglasConstructor*>(ant);
+        // The empty rule is on show behind the constructor.
+        EXPECT_FALSE(f.FraRegla->isHidden());
+        EXPECT_FALSE(c->BotAceptar->isEnabled());
+        Pulsar(c, "Cancelar"); // "Aceptar": the constructor stays open
+        EXPECT_TRUE(c->isVisible());
+        c->close(); // the close box asks the same
+    });
+    f.AñadirRegla();
+    EXPECT_TRUE(S().Reglas.isEmpty());
+    EXPECT_TRUE(f.NuevaReglaSinTerminos);
+    EXPECT_TRUE(f.FraRegla->isHidden());
+    EXPECT_FALSE(Activa(f, "ER"));
+    EXPECT_EQ(mensajes.Pendientes(), 0);
+}
+
+TEST_F(FrmReglasTest, EliminarConSusDosConfirmacionesYDeshacer) {
+    FrmReglas f(marco);
+    f.Form_Activate();
+    EXPECT_FALSE(Activa(f, "UNDO"));
+    const Regla r0 = S().Reglas.at(0);
+    const Regla r2 = S().Reglas.at(2);
+    {
+        GuionMensajes mensajes;
+        const auto p = ComandosReglas::ConfirmacionEliminar(0, false);
+        mensajes.Esperar(p.Texto, p.Estilo, p.Titulo, Plataforma::RES_SI);
+        EXPECT_TRUE(f.EliminarRegla());
+    }
+    // Rule 0 of three deleted: the window shows index 1, the former rule 2.
+    EXPECT_EQ(f.RegActual, 1);
+    EXPECT_EQ(S().Reglas.at(1), r2);
+    EXPECT_TRUE(Activa(f, "UNDO"));
+    EXPECT_TRUE(Rules::HayReglaEliminada);
+    EXPECT_EQ(f.CBoxNReglas->count(), 2);
+    EXPECT_EQ(f.Panel("NReg"), " Nº Reglas: 2 ");
+    {
+        // A second deletion warns that the first one would be lost; "No" keeps everything.
+        GuionMensajes mensajes;
+        const auto p = ComandosReglas::ConfirmacionEliminar(1, true);
+        mensajes.Esperar(p.Texto, p.Estilo, p.Titulo, Plataforma::RES_NO);
+        EXPECT_FALSE(f.EliminarRegla());
+    }
+    EXPECT_EQ(S().Reglas.size(), 2);
+
+    AlAparecerModal([&](QWidget* w) {
+        auto* d = static_cast<FrmReglasDeshacerEliminar*>(w);
+        EXPECT_EQ(d->OpAnterior->text(), "Anterior posición: Regla [0]");
+        EXPECT_TRUE(d->OpAnterior->isChecked());
+        EXPECT_EQ(d->OpFinal->text(), "Al final: Regla [2]");
+        EXPECT_EQ(d->CBoxRangoReglas->count(), 2);
+        Pulsar(d, "Aceptar");
+    });
+    f.DeshacerEliminarRegla();
+    EXPECT_EQ(S().Reglas.at(0), r0);
+    EXPECT_EQ(f.RegActual, 0);
+    EXPECT_FALSE(Activa(f, "UNDO"));
+    EXPECT_FALSE(Rules::HayReglaEliminada);
+    EXPECT_EQ(f.CBoxNReglas->count(), 3);
+}
+
+TEST_F(FrmReglasTest, DeshacerUnaReglaQueYaNoEncaja) {
+    FrmReglas f(marco);
+    f.RegActual = 1;
+    f.Form_Activate();
+    {
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga("eliminar la actual regla [1]", Plataforma::RES_SI);
+        ASSERT_TRUE(f.EliminarRegla());
+    }
+    S().Salidas[0].ConjDifusos.removeAt(0); // "CERRADA", named by the deleted rule
+    GuionMensajes mensajes;
+    mensajes.Esperar(ComandosReglas::TextoReglaIncompatible(), MB_OK, "Bremlat",
+                     Plataforma::RES_ACEPTAR);
+    f.DeshacerEliminarRegla();
+    EXPECT_EQ(S().Reglas.size(), 2);
+    EXPECT_FALSE(Activa(f, "UNDO"));
+    EXPECT_TRUE(Rules::HayReglaEliminada); // the menu's restore stays offered
+}
+
+TEST_F(FrmReglasTest, EliminarLaUnicaRegla) {
+    S().Reglas = {S().Reglas.at(0)};
+    FrmReglas f(marco);
+    f.Form_Activate();
+    GuionMensajes mensajes;
+    mensajes.EsperarQueContenga("eliminar la actual regla [0]", Plataforma::RES_SI)
+        .Esperar(ComandosReglas::TextoBaseSinReglas(), MB_OK | MB_EXCLAMACION,
+                 "Base de Conocimiento", Plataforma::RES_ACEPTAR);
+    EXPECT_TRUE(f.EliminarRegla());
+    EXPECT_TRUE(S().Reglas.isEmpty());
+    EXPECT_TRUE(f.FraRegla->isHidden());
+    EXPECT_FALSE(Activa(f, "ER"));
+    EXPECT_EQ(f.Panel("Reg"), " Actual: Ninguna ");
+    EXPECT_EQ(f.Panel("NReg"), " Nº Reglas: 0 ");
+}
+
+TEST_F(FrmReglasTest, ListaDeEstados) {
+    FrmReglas f(marco);
+    f.RegActual = 1;
+    f.Form_Activate();
+    const QString pregunta = "¿Desea realmente cambiar el estado de la actual regla?";
+    const int estilo = Plataforma::MB_SI_NO | Plataforma::MB_PREGUNTA | Plataforma::MB_BOTON2;
+    {
+        GuionMensajes mensajes;
+        mensajes.Esperar(pregunta, estilo, "¡Atención!", Plataforma::RES_NO);
+        ClicCasilla(f.LstOpcEstado, f.LstOpcEstado->topLevelItem(0));
+        EXPECT_EQ(S().Reglas[1].Estado, ER_ACTIVA);
+        EXPECT_EQ(f.LstOpcEstado->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    }
+    {
+        // One question for a click on the box, which also counts as a click on the row.
+        GuionMensajes mensajes;
+        mensajes.Esperar(pregunta, estilo, "¡Atención!", Plataforma::RES_SI);
+        ClicCasilla(f.LstOpcEstado, f.LstOpcEstado->topLevelItem(0));
+    }
+    EXPECT_EQ(S().Reglas[1].Estado, ER_PASIVA);
+    EXPECT_EQ(f.Nodo("1\\RE")->parent(), f.Nodo("PA"));
+    EXPECT_EQ(f.LblEstadoTxt->text(), "PASIVA");
+    EXPECT_EQ(Textos(f.LstOpcEstado), QStringList{"Activar/Semi-Activar"});
+    EXPECT_TRUE(marco.llamadas.contains("General"));
+    {
+        // Its variables are all active: active again at once, without the dialog.
+        GuionMensajes mensajes;
+        mensajes.Esperar(pregunta, estilo, "¡Atención!", Plataforma::RES_SI);
+        Clic(f.LstOpcEstado, f.LstOpcEstado->topLevelItem(0));
+    }
+    EXPECT_EQ(S().Reglas[1].Estado, ER_ACTIVA);
+    EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
+}
+
+TEST_F(FrmReglasTest, ObservacionesConSuPregunta) {
+    FrmReglas f(marco);
+    f.Form_Activate();
+    auto salir = [&] {
+        QFocusEvent fuera(QEvent::FocusOut);
+        QApplication::sendEvent(f.TxtObservaciones, &fuera);
+    };
+    // Arrows alone mark the file but ask nothing.
+    QTest::keyClick(f.TxtObservaciones, Qt::Key_Left);
+    EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
+    salir();
+
+    f.TxtObservaciones->clear();
+    QTest::keyClicks(f.TxtObservaciones, "hola MUNDO");
+    {
+        GuionMensajes mensajes;
+        mensajes.Esperar("Han cambiado las Observaciones, ¿desea mantener dicho cambio?",
+                         Plataforma::MB_SI_NO | Plataforma::MB_PREGUNTA, "¡Atención!",
+                         Plataforma::RES_SI);
+        salir();
+    }
+    EXPECT_EQ(S().Reglas[0].Observaciones.trimmed(), "Hola mundo");
+    EXPECT_EQ(f.TxtObservaciones->toPlainText(), "hola MUNDO");
+
+    QTest::keyClicks(f.TxtObservaciones, " y mas");
+    {
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga("Han cambiado", Plataforma::RES_NO);
+        salir();
+    }
+    EXPECT_EQ(S().Reglas[0].Observaciones.trimmed(), "Hola mundo");
+    EXPECT_EQ(f.TxtObservaciones->toPlainText(), "Hola mundo");
+}
