@@ -3,7 +3,7 @@
 # make bench: build and run the benchmarks of bench/.
 BUILD ?= build
 PACKAGES = g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev \
-           libbenchmark-dev xvfb xauth fonts-dejavu-core
+           libbenchmark-dev xvfb xauth fonts-dejavu-core qt6-translations-l10n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 EJEMPLO ?= examples/calefactor.QOR

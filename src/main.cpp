@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QOR"));
+    Plataforma::InstalarTraduccionesQt();
     Plataforma::InstalarPlataformaQt();
     AplicacionQt qor;
     switch (SubMain::Main(qor, SubMain::LineaComandos())) {

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
 #include <cmath>
 
 namespace {
@@ -94,6 +95,49 @@ void AreaDibujoWidget::resizeEvent(QResizeEvent* e) {
 void AreaDibujoWidget::RecolocarEtiquetas() {
     for (EtiquetaValorWidget* l : findChildren<EtiquetaValorWidget*>(Qt::FindDirectChildrenOnly))
         l->Recolocar();
+    OrganizarRotulos();
+}
+
+void AreaDibujoWidget::ColocarRotulos(EtiquetaValorWidget* Cabecera,
+                                      const QList<EtiquetaValorWidget*>& Escala) {
+    Cabecera_ = Cabecera;
+    Escala_ = Escala;
+    OrganizarRotulos();
+}
+
+void AreaDibujoWidget::OrganizarRotulos() {
+    const int W = width(), H = height();
+    if (Cabecera_ && Cabecera_->parentWidget() == this) {
+        Cabecera_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Cabecera_->setGeometry(0, 0, W, Cabecera_->sizeHint().height());
+        Cabecera_->show();
+    }
+    if (Escala_.isEmpty())
+        return;
+    // The ends first, then the ones between.
+    QList<EtiquetaValorWidget*> orden;
+    orden << Escala_.first();
+    if (Escala_.size() > 1)
+        orden << Escala_.last();
+    for (qsizetype i = 1; i + 1 < Escala_.size(); ++i)
+        orden << Escala_.at(i);
+    constexpr int Separacion = 4;
+    QList<QRect> ocupados;
+    for (EtiquetaValorWidget* l : orden) {
+        if (!l || l->parentWidget() != this)
+            continue;
+        const QSize t = l->sizeHint();
+        const int ancho = std::min(t.width(), W);
+        const int x = std::max(0, std::min(int(std::lround(l->Fraccion() * W)), W - ancho));
+        const QRect donde(x, std::max(0, H - t.height()), ancho, t.height());
+        bool choca = false;
+        for (const QRect& r : ocupados)
+            choca = choca || donde.adjusted(-Separacion, 0, Separacion, 0).intersects(r);
+        l->setGeometry(donde);
+        l->setVisible(!choca);
+        if (!choca)
+            ocupados << donde;
+    }
 }
 
 EtiquetaValorWidget::EtiquetaValorWidget(AreaDibujoWidget* area) : QLabel(area), Area_(area) {
@@ -110,6 +154,16 @@ void EtiquetaValorWidget::FijarIzquierda(double x) {
     Izquierda_ = x;
     Fraccion_ = Area_ ? Area_->FraccionX(x) : 0;
     Recolocar();
+}
+
+QString EtiquetaValorWidget::TextoVisible() const {
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void EtiquetaValorWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    style()->drawItemText(&p, contentsRect(), int(alignment()), palette(), isEnabled(),
+                          TextoVisible(), foregroundRole());
 }
 
 void EtiquetaValorWidget::Recolocar() {

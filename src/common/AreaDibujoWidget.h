@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWidget>
 
+class EtiquetaValorWidget;
+
 class AreaDibujoWidget : public QWidget, public AreaDibujo {
     Q_OBJECT
 public:
@@ -23,6 +25,14 @@ public:
 
     QSize sizeHint() const override { return {300, 200}; }
 
+    // The captions of the drawing, placed the same way in every window and again after each
+    // resize: the heading centred along the top edge; the scale captions along the bottom
+    // edge at their own left edges, kept whole inside the area. A scale caption that would
+    // run into one already placed is hidden (the first and the last are placed first, then
+    // the ones between), so fewer captions show where there is no room for all. A caption
+    // wider than the area ends in "…". Cabecera may be null.
+    void ColocarRotulos(EtiquetaValorWidget* Cabecera, const QList<EtiquetaValorWidget*>& Escala);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -31,7 +41,10 @@ protected:
 
 private:
     void RecolocarEtiquetas();
+    void OrganizarRotulos();
     ColorDibujo Fondo_ = Colores::Negro;
+    EtiquetaValorWidget* Cabecera_ = nullptr;
+    QList<EtiquetaValorWidget*> Escala_;
 };
 
 // A value label inside a picture area: the drawings set its text and its left edge in the
@@ -48,6 +61,13 @@ public:
 
     // Moves the label to its left edge at the area's present width.
     void Recolocar();
+    // The left edge as a fraction of the area's width.
+    double Fraccion() const { return Fraccion_; }
+    // What is on screen: the text, shortened with "…" when the label is narrower.
+    QString TextoVisible() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     AreaDibujoWidget* Area_;

@@ -42,9 +42,11 @@ FrmMsgAdvertencia::FrmMsgAdvertencia(QWidget* parent)
 }
 
 void FrmMsgAdvertencia::Form_Load() {
-    Utilities::CentrarFormulario(this, 0);
     setWindowTitle(Messages::TituloAdvertencia);
     LblMensaje->setText(Messages::MensajeAdvertencia);
+    // A long message or a large desktop font makes the dialog taller, not the text cut.
+    Utilities::AjustarAlTexto(this);
+    Utilities::CentrarFormulario(this, 0);
 }
 
 void FrmMsgAdvertencia::AceptarTodas(bool Valor) {

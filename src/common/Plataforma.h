@@ -52,6 +52,7 @@ struct PeticionArchivo {
     QString Filtro;  // Qt filter text, e.g. "Sistemas (*.QOR *.qor)"
     QString Carpeta; // initial folder
     QString Nombre;  // initial file name
+    QString Extension; // save dialogs: added to a typed name without one (no dot), e.g. "QOR"
 };
 using ManejadorArchivo = std::function<QString(const PeticionArchivo&)>;
 QString DialogoAbrir(const PeticionArchivo& peticion);

@@ -12,9 +12,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 #include <QUrl>
 
 #include <vector>
@@ -66,6 +69,23 @@ QString RutaInicial(const PeticionArchivo& p) {
     if (p.Carpeta.isEmpty())
         return p.Nombre;
     return p.Nombre.isEmpty() ? p.Carpeta : QDir(p.Carpeta).filePath(p.Nombre);
+}
+
+// The save dialog adds the extension itself to a name typed without one, so its question
+// before replacing a file is about the file that will be written.
+QString DialogoGuardarQt(const PeticionArchivo& p) {
+    QFileDialog dialogo(VentanaPrincipal(), p.Titulo, p.Carpeta, p.Filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog speaks Spanish with its translations whatever the desktop's language.
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    if (!p.Extension.isEmpty())
+        dialogo.setDefaultSuffix(p.Extension);
+    if (!p.Nombre.isEmpty())
+        dialogo.selectFile(RutaInicial(p));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return QString();
+    return dialogo.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -151,17 +171,49 @@ int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo) {
     return (estilo & 7) == MB_SI_NO ? RES_NO : botones.back().respuesta;
 }
 
+namespace {
+// The menus show the Shift key as "Mayús", as the tooltips of the program name it; Qt's own
+// catalogue writes the whole word.
+class TeclasQt : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* contexto, const char* texto, const char* desambiguacion,
+                      int n) const override {
+        if (qstrcmp(contexto, "QShortcut") == 0 && qstrcmp(texto, "Shift") == 0)
+            return QStringLiteral("Mayús");
+        return QTranslator::translate(contexto, texto, desambiguacion, n);
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+bool InstalarTraduccionesQt() {
+    static QTranslator* traductor = nullptr;
+    if (traductor)
+        return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    // "qt" is the catalogue that pulls in qtbase and the other modules' texts.
+    if (!t->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qt"),
+                 QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    // Installed last, asked first.
+    QCoreApplication::installTranslator(new TeclasQt(QCoreApplication::instance()));
+    traductor = t;
+    return true;
+}
+
 void InstalarPlataformaQt() {
     InstalarMensajes(&MostrarMensajeQt);
     InstalarDialogosArchivo(
         [](const PeticionArchivo& p) {
             return QFileDialog::getOpenFileName(VentanaPrincipal(), p.Titulo, RutaInicial(p),
-                                                p.Filtro);
+                                                p.Filtro, nullptr,
+                                                QFileDialog::DontUseNativeDialog);
         },
-        [](const PeticionArchivo& p) {
-            return QFileDialog::getSaveFileName(VentanaPrincipal(), p.Titulo, RutaInicial(p),
-                                                p.Filtro);
-        });
+        [](const PeticionArchivo& p) { return DialogoGuardarQt(p); });
     InstalarAbrirConEscritorio(
         [](const QString& ruta) { return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta)); });
     InstalarProcesarEventos([] { QCoreApplication::processEvents(); });

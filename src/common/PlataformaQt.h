@@ -13,6 +13,12 @@ namespace Plataforma {
 // Installs the Qt implementations of every seam. Call once, after the QApplication exists.
 void InstalarPlataformaQt();
 
+// Loads Qt's own Spanish texts (file dialogs and their questions, context menus of text
+// boxes, key names such as "Mayús"), whatever the system locale. Call once, after the
+// QApplication exists; the program and the window tests both start with it. Returns whether
+// the translations were found.
+bool InstalarTraduccionesQt();
+
 // The main window: owner of modal dialogs and the frame that PosicionarFormulario measures.
 void FijarVentanaPrincipal(QWidget* ventana);
 QWidget* VentanaPrincipal();

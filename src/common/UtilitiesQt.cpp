@@ -3,10 +3,14 @@
 #include "common/Plataforma.h"
 #include "common/PlataformaQt.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Utilities {
 
@@ -20,7 +24,11 @@ QWidget* Marco(QWidget* w) {
     return w;
 }
 
+QRect gAreaSimulada;
+
 QRect Pantalla(QWidget* w) {
+    if (!gAreaSimulada.isEmpty())
+        return gAreaSimulada;
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     return s ? s->geometry() : QRect(0, 0, 800, 600);
 }
@@ -47,6 +55,130 @@ bool Colocar(QWidget* marco, int Modo, QSize area, QPoint origen) {
 }
 
 } // namespace
+
+QRect AreaPantalla(const QWidget* Formulario) {
+    if (!gAreaSimulada.isEmpty())
+        return gAreaSimulada;
+    QScreen* s = Formulario && Formulario->screen() ? Formulario->screen()
+                                                    : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+void FijarAreaPantalla(const QRect& Area) {
+    gAreaSimulada = Area;
+}
+
+QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario, QSize Decoracion) {
+    const QSize limite = AreaPantalla(Formulario).size() - Decoracion;
+    return Disenado.expandedTo(Contenido).boundedTo(limite.expandedTo(QSize(1, 1)));
+}
+
+namespace {
+// The size a child's text needs, or its own size when it needs no more.
+QSize TamanoTexto(const QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull())
+            return w->size();
+        if (l->wordWrap())
+            return {w->width(), std::max(w->height(), l->heightForWidth(w->width()))};
+        const QStringList lineas = l->text().split(QLatin1Char('\n'));
+        int ancho = 0;
+        for (const QString& linea : lineas)
+            ancho = std::max(ancho, fm.horizontalAdvance(linea));
+        const int marco = 2 * (l->frameWidth() + l->margin());
+        return {std::max(w->width(), ancho + marco),
+                std::max(w->height(), int(lineas.size()) * fm.height() + marco)};
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        if (b->text().isEmpty())
+            return w->size();
+        const int ancho = fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
+                          (b->icon().isNull() ? 0 : b->iconSize().width() + 4) + 12;
+        return {std::max(w->width(), ancho), std::max(w->height(), fm.height() + 6)};
+    }
+    return w->size();
+}
+} // namespace
+
+void AjustarAlTexto(QWidget* Formulario) {
+    if (!Formulario)
+        return;
+    const QList<QWidget*> hijos = Formulario->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto ocupado = [&hijos] {
+        QRect todo;
+        for (QWidget* c : hijos)
+            if (!c->isHidden())
+                todo |= c->geometry();
+        return todo;
+    };
+    // The window keeps the margins it was laid out with around what grows.
+    const QRect antesTodo = ocupado();
+    const QSize margen(std::max(0, Formulario->width() - antesTodo.right() - 1),
+                       std::max(0, Formulario->height() - antesTodo.bottom() - 1));
+    for (QWidget* c : hijos) {
+        const QSize falta = TamanoTexto(c) - c->size();
+        if (falta.width() <= 0 && falta.height() <= 0)
+            continue;
+        const QRect antes = c->geometry();
+        for (QWidget* o : hijos) {
+            if (o == c)
+                continue;
+            const QRect g = o->geometry();
+            if (falta.height() > 0 && g.top() > antes.bottom())
+                o->move(o->x(), o->y() + falta.height());
+            else if (falta.width() > 0 && g.left() > antes.right() && g.top() <= antes.bottom() &&
+                     g.bottom() >= antes.top())
+                o->move(o->x() + falta.width(), o->y());
+        }
+        c->resize(c->size().expandedTo(antes.size() + falta));
+    }
+    const QRect todo = ocupado();
+    const QSize necesario = QSize(todo.right() + 1 + margen.width(),
+                                  todo.bottom() + 1 + margen.height())
+                                .expandedTo(Formulario->size());
+    const QSize tam = necesario.boundedTo(AreaPantalla(Formulario).size());
+    if (tam == Formulario->size())
+        return;
+    if (Formulario->minimumSize() == Formulario->maximumSize())
+        Formulario->setFixedSize(tam);
+    else
+        Formulario->resize(tam);
+}
+
+void MantenerEnPantalla(QWidget* Formulario) {
+    if (!Formulario)
+        return;
+    QWidget* marco = Marco(Formulario);
+    if (!marco->isWindow())
+        return;
+    const QRect area = AreaPantalla(marco);
+    const QRect f = marco->frameGeometry();
+    QPoint p = f.topLeft();
+    if (f.right() > area.right())
+        p.setX(area.right() - f.width() + 1);
+    if (f.bottom() > area.bottom())
+        p.setY(area.bottom() - f.height() + 1);
+    p.setX(std::max(p.x(), area.left()));
+    p.setY(std::max(p.y(), area.top()));
+    if (p != f.topLeft())
+        marco->move(p);
+}
+
+namespace {
+constexpr char kTamanoApertura[] = "qorTamanoApertura";
+}
+
+void AnotarTamanoApertura(QWidget* Formulario) {
+    if (!Formulario)
+        return;
+    QWidget* marco = Marco(Formulario);
+    marco->setProperty(kTamanoApertura, marco->size());
+}
+
+QSize TamanoAperturaAnotado(const QWidget* Marco) {
+    return Marco ? Marco->property(kTamanoApertura).toSize() : QSize();
+}
 
 void CentrarFormulario(QWidget* Formulario, int Modo) {
     if (!Formulario)

@@ -2,6 +2,9 @@
 
 // Placing and showing windows. Positions given by callers are in twips (15 to a pixel).
 
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 namespace Utilities {
@@ -14,5 +17,27 @@ void CentrarFormulario(QWidget* Formulario, int Modo);
 void PosicionarFormulario(QWidget* Formulario, int Modo, int Izquierda = 0, int Arriba = 0);
 // Normal state, shown modeless, focused, and centred on the screen unless SinCentrar.
 void MostrarFormulario(QWidget* Formulario, bool SinCentrar = false);
+
+// The part of the screen a window may use (the screen less the desktop's panels). Tests
+// stand in another screen size with FijarAreaPantalla; an empty rectangle goes back to the
+// real screen.
+QRect AreaPantalla(const QWidget* Formulario = nullptr);
+void FijarAreaPantalla(const QRect& Area);
+// The size a window opens at: the laid-out size (the smallest one) grown to what its content
+// asks for, and never beyond the screen area less the frame's decorations (Decoracion).
+QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario,
+                     QSize Decoracion = QSize(0, 0));
+// For a window laid out in twips: each label and button whose text does not fit in the
+// font in force grows to what its text needs (a wrapping label downwards), what lies below
+// it moves down and what lies beside it to its right moves right by as much, and the window
+// grows to hold its children, within the screen; a fixed size stays fixed at the new size.
+void AjustarAlTexto(QWidget* Formulario);
+// Moves a window (its frame) back inside the screen area when part of it lies outside.
+void MantenerEnPantalla(QWidget* Formulario);
+// The size a child window of the main window opened with, which arranging the windows
+// keeps: noted by whoever sizes it at opening (its frame's present size), read back by the
+// frame; an invalid size when nobody noted one.
+void AnotarTamanoApertura(QWidget* Formulario);
+QSize TamanoAperturaAnotado(const QWidget* Marco);
 
 } // namespace Utilities

@@ -9,34 +9,6 @@ namespace Defuzzy {
 
 namespace {
 
-// Names exactly as the system files store them: "Area" without its accent in four of them.
-const QList<FilaConcresor> kConcresores = {
-    {0, u"Centro de Gravedad (CoG)", true},
-    {1, u"CoG de Valores Importantes", false},
-    {10, u"Primer Máximo", false},
-    {11, u"Media de Máximos (MoM)", true},
-    {12, u"Último Máximo", false},
-    {20, u"Centro de Área (CoA)", false},
-    {21, u"CoA de Valores Importantes", false},
-    {100, u"CoG ponderado por el Area", true},
-    {101, u"CoG ponderado por la Altura", true},
-    {102, u"CoG de Mayor Area", true},
-    {103, u"CoG de Mayor Altura", true},
-    {110, u"Media de los Puntos de Máximo Criterio (PMC)", true},
-    {111, u"Media del Mínimo y Máximo PMC", true},
-    {112, u"PMC ponderado por el Area", true},
-    {113, u"PMC ponderado por la Altura", true},
-    {114, u"PMC de Mayor Area", true},
-    {115, u"PMC de Mayor Altura", true},
-};
-
-const FilaConcresor* Buscar(int codigo) {
-    for (const FilaConcresor& f : kConcresores)
-        if (f.Codigo == codigo)
-            return &f;
-    return nullptr;
-}
-
 // Points of a polyline: the two lists should match; a shorter one bounds what is read.
 qsizetype Puntos(const QList<double>& X, const QList<double>& Y) {
     return std::min(X.size(), Y.size());
@@ -100,40 +72,6 @@ void Escribir(Sistema& s, int IdSalida, int IdValor, double v) {
 
 } // namespace
 
-const QList<FilaConcresor>& TablaConcresores() {
-    return kConcresores;
-}
-
-QList<int> CodigosConcresor() {
-    QList<int> r;
-    r.reserve(kConcresores.size());
-    for (const FilaConcresor& f : kConcresores)
-        r.append(f.Codigo);
-    return r;
-}
-
-QString NombreConcresor(int Codigo) {
-    const FilaConcresor* f = Buscar(Codigo);
-    return f ? QString::fromUtf16(f->Nombre) : QString();
-}
-
-int BuscarConcresor(const QString& Nombre) {
-    for (const FilaConcresor& f : kConcresores)
-        if (Nombre == QStringView(f.Nombre))
-            return f.Codigo;
-    return -1;
-}
-
-int CodigoConcresor(const QString& Nombre) {
-    const int c = BuscarConcresor(Nombre);
-    return c < 0 ? 0 : c;
-}
-
-bool TieneMetodo(int Codigo) {
-    const FilaConcresor* f = Buscar(Codigo);
-    return f && f->Calculado;
-}
-
 // ---- Measures ------------------------------------------------------------------------------
 // The end points add nothing: every polyline the system builds starts and ends at 0.
 
@@ -163,7 +101,7 @@ double CentroGravedad(const QList<double>& X, const QList<double>& Y) {
 
 // Mean of the points of maximum criterion. Points within 0.05 of the last kept point belong
 // to the same level; a drop below it followed by a return opens a new plateau of that level.
-// The mean divides by twice the number of plateaus: that is how the method is defined.
+// The mean divides by twice the number of plateaus, the rule the method states (ΣX / 2c).
 double MediaMaximos(const QList<double>& X, const QList<double>& Y) {
     const qsizetype n = Puntos(X, Y);
     if (n == 0)
@@ -346,6 +284,75 @@ void ConcretarPMCMayorAltura(Sistema& s, int IdSalida, int IdValor) {
     Escribir(s, IdSalida, IdValor, DelMayor(s.Salidas[IdSalida], Magnitud::Altura, Valor::PMC));
 }
 
+// ---- Defuzzifier table -------------------------------------------------------------------
+
+namespace {
+
+// Names exactly as the system files store them: "Area" without its accent in four of them.
+// Each row holds its method; a code without one is a name a system file may carry.
+const QList<FilaConcresor> kConcresores = {
+    {0, u"Centro de Gravedad (CoG)", ConcretarCoG},
+    {1, u"CoG de Valores Importantes", nullptr},
+    {10, u"Primer Máximo", nullptr},
+    {11, u"Media de Máximos (MoM)", ConcretarMoM},
+    {12, u"Último Máximo", nullptr},
+    {20, u"Centro de Área (CoA)", nullptr},
+    {21, u"CoA de Valores Importantes", nullptr},
+    {100, u"CoG ponderado por el Area", ConcretarCoGPonderadoArea},
+    {101, u"CoG ponderado por la Altura", ConcretarCoGPonderadoAltura},
+    {102, u"CoG de Mayor Area", ConcretarCoGMayorArea},
+    {103, u"CoG de Mayor Altura", ConcretarCoGMayorAltura},
+    {110, u"Media de los Puntos de Máximo Criterio (PMC)", ConcretarMediaPMC},
+    {111, u"Media del Mínimo y Máximo PMC", ConcretarMediaMinMaxPMC},
+    {112, u"PMC ponderado por el Area", ConcretarPMCPonderadoArea},
+    {113, u"PMC ponderado por la Altura", ConcretarPMCPonderadoAltura},
+    {114, u"PMC de Mayor Area", ConcretarPMCMayorArea},
+    {115, u"PMC de Mayor Altura", ConcretarPMCMayorAltura},
+};
+
+const FilaConcresor* Buscar(int codigo) {
+    for (const FilaConcresor& f : kConcresores)
+        if (f.Codigo == codigo)
+            return &f;
+    return nullptr;
+}
+
+} // namespace
+
+const QList<FilaConcresor>& TablaConcresores() {
+    return kConcresores;
+}
+
+QList<int> CodigosConcresor() {
+    QList<int> r;
+    r.reserve(kConcresores.size());
+    for (const FilaConcresor& f : kConcresores)
+        r.append(f.Codigo);
+    return r;
+}
+
+QString NombreConcresor(int Codigo) {
+    const FilaConcresor* f = Buscar(Codigo);
+    return f ? QString::fromUtf16(f->Nombre) : QString();
+}
+
+int BuscarConcresor(const QString& Nombre) {
+    for (const FilaConcresor& f : kConcresores)
+        if (Nombre == QStringView(f.Nombre))
+            return f.Codigo;
+    return -1;
+}
+
+int CodigoConcresor(const QString& Nombre) {
+    const int c = BuscarConcresor(Nombre);
+    return c < 0 ? 0 : c;
+}
+
+bool TieneMetodo(int Codigo) {
+    const FilaConcresor* f = Buscar(Codigo);
+    return f && f->Metodo;
+}
+
 // ---- Dispatcher --------------------------------------------------------------------------
 
 namespace {
@@ -363,46 +370,8 @@ void ConcretarUna(Sistema& s, int IdSalida, int IdValor) {
     // Codes without a method give 0 (an element kept from an earlier run would pass for a
     // result).
     v[IdValor] = 0;
-    switch (s.Salidas[IdSalida].Concresor) {
-    case 0:
-        ConcretarCoG(s, IdSalida, IdValor);
-        break;
-    case 11:
-        ConcretarMoM(s, IdSalida, IdValor);
-        break;
-    case 100:
-        ConcretarCoGPonderadoArea(s, IdSalida, IdValor);
-        break;
-    case 101:
-        ConcretarCoGPonderadoAltura(s, IdSalida, IdValor);
-        break;
-    case 102:
-        ConcretarCoGMayorArea(s, IdSalida, IdValor);
-        break;
-    case 103:
-        ConcretarCoGMayorAltura(s, IdSalida, IdValor);
-        break;
-    case 110:
-        ConcretarMediaPMC(s, IdSalida, IdValor);
-        break;
-    case 111:
-        ConcretarMediaMinMaxPMC(s, IdSalida, IdValor);
-        break;
-    case 112:
-        ConcretarPMCPonderadoArea(s, IdSalida, IdValor);
-        break;
-    case 113:
-        ConcretarPMCPonderadoAltura(s, IdSalida, IdValor);
-        break;
-    case 114:
-        ConcretarPMCMayorArea(s, IdSalida, IdValor);
-        break;
-    case 115:
-        ConcretarPMCMayorAltura(s, IdSalida, IdValor);
-        break;
-    default:
-        break;
-    }
+    if (const FilaConcresor* f = Buscar(s.Salidas[IdSalida].Concresor); f && f->Metodo)
+        f->Metodo(s, IdSalida, IdValor);
 }
 
 } // namespace

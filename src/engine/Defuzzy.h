@@ -11,10 +11,12 @@
 namespace Defuzzy {
 
 // ---- Defuzzifier table (TipoConcresor) --------------------------------------------------
+// One row per defuzzifier code: the name the system file stores and every window shows, and
+// the method that computes it (null for a code without one; see the methods below).
 struct FilaConcresor {
     int Codigo;
     const char16_t* Nombre;
-    bool Calculado; // whether a method computes it
+    void (*Metodo)(Sistema& s, int IdSalida, int IdValor);
 };
 
 const QList<FilaConcresor>& TablaConcresores();

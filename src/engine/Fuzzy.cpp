@@ -1,9 +1,8 @@
 #include "engine/Fuzzy.h"
 
 #include "common/Numeros.h"
-#include "engine/CursorPoligonal.h"
 #include "engine/InferEngine.h"
-#include "geometry/FuzzyOpSets.h"
+#include "geometry/CursorPoligonal.h"
 #include "geometry/FuzzySets.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
@@ -44,14 +43,29 @@ void DibujarComparacion(const Entrada& e, int IdValor, const Trabajo& t, double 
     Graphs::DibujarPoligonal(t.XR, t.YR, kColorMinimo, 2, Picture, true, xMaximo, posibilidad);
 }
 
+// The minimum polyline a comparison walks, kept for its picture.
+struct Minimo {
+    QList<double>& X;
+    QList<double>& Y;
+    void operator()(double x, double y) {
+        if (!X.isEmpty() && X.constLast() == x && Y.constLast() == y)
+            return;
+        X.append(x);
+        Y.append(y);
+    }
+};
+
 // Between two neighbouring breakpoints of either polyline both are straight, so the minimum
-// is highest at a breakpoint or where the two cross.
-double Altura(CursorPoligonal a, CursorPoligonal b, double* x) {
+// is highest at a breakpoint or where the two cross. Of equal heights the last one gives x.
+// With a recorder, the minimum itself is written as it is walked: at each breakpoint as it
+// arrives, at its highest and as it leaves (a vertical edge keeps all three), and the
+// crossings in between.
+double Altura(CursorPoligonal a, CursorPoligonal b, double* x, Minimo* registro = nullptr) {
     double mejor = 0, xMejor = a.n ? a.x(0) : (b.n ? b.x(0) : 0);
     double uAntes = 0, aDespues = 0, bDespues = 0; // where the last breakpoint left them
     bool primero = true;
     auto candidato = [&](double v, double u) {
-        if (v > mejor) {
+        if (v >= mejor) {
             mejor = v;
             xMejor = u;
         }
@@ -66,10 +80,20 @@ double Altura(CursorPoligonal a, CursorPoligonal b, double* x) {
             const double d0 = aDespues - bDespues, d1 = aAntes - bAntes;
             if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) {
                 const double t = d0 / (d0 - d1);
-                candidato(aDespues + (aAntes - aDespues) * t, uAntes + (u - uAntes) * t);
+                const double xc = uAntes + (u - uAntes) * t;
+                const double yc = aDespues + (aAntes - aDespues) * t;
+                candidato(yc, xc);
+                if (registro)
+                    (*registro)(xc, yc);
             }
         }
-        candidato(std::min(aAlto, bAlto), u);
+        const double alto = std::min(aAlto, bAlto);
+        candidato(alto, u);
+        if (registro) {
+            (*registro)(u, std::min(aAntes, bAntes));
+            (*registro)(u, alto);
+            (*registro)(u, std::min(aTras, bTras));
+        }
         aDespues = aTras;
         bDespues = bTras;
         uAntes = u;
@@ -153,16 +177,20 @@ double GradoPosibilidad(const Operador& OpComparacion, const Entrada& e, int IdV
     Q_UNUSED(OpComparacion);
     Trabajo& t = Espacio();
     FuzzySets::PoligonalesEntrada(e, IdValor, IdConjunto, t.XDif, t.YDif, t.XConj, t.YConj);
-    // The height of the minimum is found directly rather than read off the minimum polyline:
-    // that polyline has strictly increasing abscissas and so loses the point of a vertical
-    // edge (a singleton fuzzifier on a label's side would compare as 0, not as the label's
-    // height at the value). The polyline itself is built for the picture only.
+    // The height of the minimum is found by walking both polylines rather than read off a
+    // minimum with strictly increasing abscissas, which loses the point of a vertical edge (a
+    // singleton fuzzifier on a label's side would compare as 0, not as the label's height at
+    // the value). A picture shows the minimum this walk went through.
+    const bool dibujar = Dibujar && Picture;
     double xMaximo = 0;
-    const double posibilidad = AlturaInterseccion(t.XDif, t.YDif, t.XConj, t.YConj, &xMaximo);
-    if (Dibujar && Picture) {
-        FuzzyOpSets::InterseccionConjuntos(t.XDif, t.YDif, t.XConj, t.YConj, t.XR, t.YR);
+    t.XR.clear();
+    t.YR.clear();
+    Minimo registro{t.XR, t.YR};
+    const double posibilidad = Altura(CursorPoligonal::Paralela(t.XDif, t.YDif),
+                                      CursorPoligonal::Paralela(t.XConj, t.YConj), &xMaximo,
+                                      dibujar ? &registro : nullptr);
+    if (dibujar)
         DibujarComparacion(e, IdValor, t, xMaximo, posibilidad, *Picture);
-    }
     return posibilidad;
 }
 

@@ -30,14 +30,15 @@ void DescartarDifuminacion(const std::array<double, 4>& PDifusor,
 double MaximoArray(const QList<double>& Valores, bool Ignorado, int& Indice);
 
 // Possibility of label IdConjunto of the input for VCrisps(IdValor): the largest ordinate of
-// the pointwise minimum of the placed fuzzifier and the label. A comparison code other than
-// 0 ("Minimo") compares as 0. With Dibujar (and a picture), also draws the comparison.
+// the pointwise minimum of the placed fuzzifier and the label. Every comparison code is
+// computed as 0 ("Minimo"). With Dibujar (and a picture), also draws the comparison: the
+// minimum as the computation walked it, and a mark at the last of its equal maxima.
 double GradoPosibilidad(const Operador& OpComparacion, const Entrada& e, int IdValor,
                         int IdConjunto, bool Dibujar = false, AreaDibujo* Picture = nullptr);
 
 // Largest ordinate of the pointwise minimum of two polylines in parallel form (0 outside each
 // one's range), exact also where either rises or falls vertically; x, when given, receives
-// an abscissa where it is reached. The polylines are not changed.
+// the last abscissa where it is reached. The polylines are not changed.
 double AlturaInterseccion(const QList<double>& X1, const QList<double>& Y1, const QList<double>& X2,
                           const QList<double>& Y2, double* x = nullptr);
 

@@ -7,6 +7,10 @@ namespace IndiceNombres {
 
 namespace {
 
+bool Mismo(const QString& guardado, const QString& actual) {
+    return guardado.constData() == actual.constData() && guardado.size() == actual.size();
+}
+
 // Walks the names of the variables and their labels, with the counts that give them their
 // places, and the number of rules.
 template <class FCuenta, class FNombre>
@@ -48,6 +52,7 @@ bool VariablesVigentes(const Sistema& s, const Indice& indice) {
 }
 
 void Construir(const Sistema& s, Indice& indice) {
+    indice.Reglas = s.Reglas;
     indice.NombresVariables.clear();
     indice.CuentasVariables.clear();
     RecorrerVariables(
@@ -64,7 +69,10 @@ void Construir(const Sistema& s, Indice& indice) {
     // First match wins: a later input or label with the same key is never reached.
     QHash<QString, int> entradas;
     QList<QHash<QString, int>> etiquetas(s.Entradas.size());
+    indice.BaseEntrada.clear();
+    int planasEntrada = 0;
     for (qsizetype i = 0; i < s.Entradas.size(); ++i) {
+        indice.BaseEntrada.append(planasEntrada);
         const QString clave = NombreClave(s.Entradas[i].Nombre);
         if (!entradas.contains(clave))
             entradas.insert(clave, int(i));
@@ -74,39 +82,38 @@ void Construir(const Sistema& s, Indice& indice) {
             if (!etiquetas[i].contains(e))
                 etiquetas[i].insert(e, int(k));
         }
+        planasEntrada += int(cd.size());
     }
+    indice.NumEtiquetasEntrada = planasEntrada;
+    const int cero = 2 * planasEntrada;
 
-    indice.InicioAntecedentes.clear();
-    indice.Antecedentes.clear();
-    indice.NombresAntecedentes.clear();
-    indice.InicioConsecuentes.clear();
-    indice.NombresConsecuentes.clear();
-    int consecuentes = 0;
+    indice.Tipo.clear();
+    indice.InicioTerminos.clear();
+    indice.Terminos.clear();
     for (const Regla& r : s.Reglas) {
-        indice.InicioAntecedentes.append(int(indice.Antecedentes.size()));
-        for (const Termino& t : r.Antecedentes) {
-            Referencia ref;
-            const auto e = entradas.constFind(NombreClave(t.Variable));
-            if (e != entradas.constEnd()) {
-                const auto k = etiquetas[e.value()].constFind(NombreClave(t.Etiqueta));
-                if (k != etiquetas[e.value()].constEnd()) {
-                    ref.Entrada = e.value();
-                    ref.Etiqueta = k.value();
+        indice.InicioTerminos.append(int(indice.Terminos.size()));
+        const qsizetype primero = indice.Terminos.size();
+        if (r.Estado != ER_PASIVA) {
+            for (const Termino& t : r.Antecedentes) {
+                if (t.Estado != ET_ACTIVO)
+                    continue;
+                // A term naming no input, or no label of its input, has degree 0, negated
+                // or not.
+                int valor = cero;
+                const auto e = entradas.constFind(NombreClave(t.Variable));
+                if (e != entradas.constEnd()) {
+                    const auto k = etiquetas[e.value()].constFind(NombreClave(t.Etiqueta));
+                    if (k != etiquetas[e.value()].constEnd())
+                        valor = indice.BaseEntrada[e.value()] + k.value() +
+                                (t.OpNot ? planasEntrada : 0);
                 }
+                indice.Terminos.append(valor);
             }
-            indice.Antecedentes.append(ref);
-            indice.NombresAntecedentes.append(t.Variable.texto());
-            indice.NombresAntecedentes.append(t.Etiqueta.texto());
         }
-        indice.InicioConsecuentes.append(consecuentes);
-        for (const Termino& t : r.Consecuentes) {
-            indice.NombresConsecuentes.append(t.Variable.texto());
-            indice.NombresConsecuentes.append(t.Etiqueta.texto());
-        }
-        consecuentes += int(r.Consecuentes.size());
+        const bool conTerminos = indice.Terminos.size() > primero;
+        indice.Tipo.append(!conTerminos ? 0 : (r.Operador == OP_AND ? 1 : 2));
     }
-    indice.InicioAntecedentes.append(int(indice.Antecedentes.size()));
-    indice.InicioConsecuentes.append(consecuentes);
+    indice.InicioTerminos.append(int(indice.Terminos.size()));
 
     // A consequent term concludes every output label whose names equal its own: each label
     // is matched on its own, as a label-by-label search over the rules would.
@@ -126,38 +133,58 @@ void Construir(const Sistema& s, Indice& indice) {
 
     struct Par {
         int plana;
-        Conclusion c;
+        int regla;
     };
     QList<Par> pares;
     for (qsizetype r = 0; r < s.Reglas.size(); ++r) {
-        const QList<Termino>& cons = s.Reglas[r].Consecuentes;
-        for (qsizetype t = 0; t < cons.size(); ++t) {
-            const auto os = salidas.constFind(NombreClave(cons[t].Variable));
+        const Regla& regla = s.Reglas[r];
+        if (regla.Estado != ER_ACTIVA && regla.Estado != ER_SEMIACTIVA)
+            continue;
+        for (const Termino& t : regla.Consecuentes) {
+            if (t.Estado != ET_ACTIVO)
+                continue;
+            const auto os = salidas.constFind(NombreClave(t.Variable));
             if (os == salidas.constEnd())
                 continue;
-            const QString etiqueta = NombreClave(cons[t].Etiqueta);
+            const QString etiqueta = NombreClave(t.Etiqueta);
             for (int o : os.value()) {
                 const auto ks = etiquetasSalida[o].constFind(etiqueta);
                 if (ks == etiquetasSalida[o].constEnd())
                     continue;
                 for (int k : ks.value())
-                    pares.append(Par{indice.BaseSalida[o] + k, Conclusion{int(r), int(t)}});
+                    pares.append(Par{indice.BaseSalida[o] + k, int(r)});
             }
         }
     }
-    // Stable: within a label the rules stay in rule order and the terms in term order.
+    // The same pairs by rule: the labels each rule concludes, each once.
+    indice.InicioConcluidas.clear();
+    indice.Concluidas.clear();
+    qsizetype q = 0;
+    for (qsizetype r = 0; r < s.Reglas.size(); ++r) {
+        indice.InicioConcluidas.append(int(indice.Concluidas.size()));
+        const qsizetype inicio = indice.Concluidas.size();
+        for (; q < pares.size() && pares[q].regla == r; ++q)
+            if (!indice.Concluidas.sliced(inicio).contains(pares[q].plana))
+                indice.Concluidas.append(pares[q].plana);
+    }
+    indice.InicioConcluidas.append(int(indice.Concluidas.size()));
+
+    // Stable: within a label the rules stay in rule order; a rule counts once however many
+    // of its terms name the label.
     std::stable_sort(pares.begin(), pares.end(),
                      [](const Par& a, const Par& b) { return a.plana < b.plana; });
-    indice.InicioConclusiones.fill(0, planas + 1);
-    indice.Conclusiones.clear();
-    indice.Conclusiones.reserve(pares.size());
+    indice.InicioConcluyentes.fill(0, planas + 1);
+    indice.Concluyentes.clear();
     qsizetype p = 0;
     for (int f = 0; f < planas; ++f) {
-        indice.InicioConclusiones[f] = int(indice.Conclusiones.size());
+        indice.InicioConcluyentes[f] = int(indice.Concluyentes.size());
+        const qsizetype inicio = indice.Concluyentes.size();
         for (; p < pares.size() && pares[p].plana == f; ++p)
-            indice.Conclusiones.append(pares[p].c);
+            if (indice.Concluyentes.size() == inicio ||
+                indice.Concluyentes.constLast() != pares[p].regla)
+                indice.Concluyentes.append(pares[p].regla);
     }
-    indice.InicioConclusiones[planas] = int(indice.Conclusiones.size());
+    indice.InicioConcluyentes[planas] = int(indice.Concluyentes.size());
 }
 
 // The program evaluates on one thread; each thread keeps its own resolution anyway.
@@ -180,19 +207,26 @@ const Indice& Reconstruir(const Sistema& s) {
     return e.indice;
 }
 
-const Indice& PrepararVariables(const Sistema& s) {
+const Indice& Preparar(const Sistema& s) {
     Estado& e = Actual();
-    if (!e.construido || !VariablesVigentes(s, e.indice))
+    // The copy keeps its list alive, so no other list can take its address.
+    const bool mismasReglas = s.Reglas.constData() == e.indice.Reglas.constData() &&
+                              s.Reglas.size() == e.indice.Reglas.size();
+    if (!e.construido || !mismasReglas || !VariablesVigentes(s, e.indice))
         return Reconstruir(s);
     return e.indice;
 }
 
-const Indice& Preparar(const Sistema& s) {
-    const Indice& indice = PrepararVariables(s);
-    for (qsizetype r = 0; r < s.Reglas.size(); ++r)
-        if (!ReglaVigente(indice, int(r), s.Reglas[r]))
-            return Reconstruir(s);
-    return indice;
+Regla* ReglasParaGrados(Sistema& s) {
+    Estado& e = Actual();
+    if (s.Reglas.constData() != e.indice.Reglas.constData())
+        return s.Reglas.data();
+    // The copy lets go for a moment: a list no one else shares is written in place, one that
+    // is shared is detached as any write would; the copy then shares the list written.
+    e.indice.Reglas = QList<Regla>();
+    Regla* r = s.Reglas.data();
+    e.indice.Reglas = s.Reglas;
+    return r;
 }
 
 } // namespace IndiceNombres

@@ -1,14 +1,20 @@
 #pragma once
 
-// Name look-ups of rule terms, resolved once and kept while the names stay the same.
+// The rule base compiled for evaluation, kept while the system stays the same.
 //
 // An evaluation resolves every antecedent term to an input label and every consequent term
 // to the output labels it names. Comparing trimmed upper-case texts for every term of every
-// rule at each evaluation would dominate the cost of a large rule base (and allocate), so the
-// resolution is kept from one evaluation to the next. It holds copies of every name it was
-// built from: a name that changes is a different string object (the copy held here forces
-// any change to detach), so comparing string identities tells whether the resolution still
-// holds, without allocating.
+// rule at each evaluation would dominate the cost of a large rule base (and allocate), and
+// even reading every term to see that nothing changed costs more than the evaluation itself.
+// So the rules are compiled once into flat lists of what the evaluation reads, and the
+// compilation keeps a shallow copy of the rule list it was built from: while the copy is
+// shared, any edit of a rule, a term or the list (which needs writing access to the list)
+// detaches the system's list from the copy, and the next evaluation sees a different list and
+// compiles again. The names of the variables and labels, which fuzzification writes next to,
+// are held as copies and compared by identity (a changed name is a different string object).
+// As with any shared copy of a Qt list, a reference into the rule list taken before an
+// evaluation and written through after it bypasses the detach: callers take such references
+// afresh after evaluating.
 
 #include "model/Registros.h"
 
@@ -17,77 +23,46 @@
 
 namespace IndiceNombres {
 
-struct Referencia {
-    int Entrada = -1; // -1: no input or no label of that name
-    int Etiqueta = -1;
-};
-
-struct Conclusion {
-    int Regla;
-    int Termino;
-};
-
 struct Indice {
-    // Antecedent term j of rule r: Antecedentes[InicioAntecedentes[r] + j].
-    QList<int> InicioAntecedentes;
-    QList<Referencia> Antecedentes;
-    // Consequent term t of rule r is term InicioConsecuentes[r] + t of the consequents.
-    QList<int> InicioConsecuentes;
-    // Output label k of output o is flat label BaseSalida[o] + k; the consequent terms that
-    // name it, in rule order and term order: Conclusiones[InicioConclusiones[flat] ...
-    // InicioConclusiones[flat + 1]].
+    // The values a rule reads: the possibility of flat input label k at Valores[k], its
+    // complement at Valores[NumEtiquetasEntrada + k], and 0 (a term naming nothing) last.
+    // Input i's label k is flat label BaseEntrada[i] + k.
+    QList<int> BaseEntrada;
+    int NumEtiquetasEntrada = 0;
+    // Rule r: Tipo[r] is 0 (passive or without active terms: degree 0), 1 (joined by OpAND)
+    // or 2 (by OpOR); its active antecedent terms, in term order, read the values at
+    // Terminos[InicioTerminos[r] ... InicioTerminos[r + 1]].
+    QList<unsigned char> Tipo;
+    QList<int> InicioTerminos;
+    QList<int> Terminos;
+    // Output label k of output o is flat label BaseSalida[o] + k; the active and semi-active
+    // rules with an active consequent term naming it, in rule order, each once:
+    // Concluyentes[InicioConcluyentes[flat] ... InicioConcluyentes[flat + 1]].
     QList<int> BaseSalida;
-    QList<int> InicioConclusiones;
-    QList<Conclusion> Conclusiones;
+    QList<int> InicioConcluyentes;
+    QList<int> Concluyentes;
+    // The same by rule: the flat output labels rule r concludes, each once, at
+    // Concluidas[InicioConcluidas[r] ... InicioConcluidas[r + 1]].
+    QList<int> InicioConcluidas;
+    QList<int> Concluidas;
 
-    // What the resolution was built from: names of variables and labels with their counts,
-    // and the two names of each antecedent and each consequent term.
+    // What the compilation was built from.
+    QList<Regla> Reglas;
     QList<QString> NombresVariables;
     QList<qsizetype> CuentasVariables;
-    QList<QString> NombresAntecedentes;
-    QList<QString> NombresConsecuentes;
 };
 
-// The resolution for the system, rebuilt when any name, or the number of variables, labels,
-// rules or terms, differs from the last call. Valid until the next call of this module.
+// The compiled rule base of the system, compiled again when the rule list is not the one it
+// was built from or a name or count of the variables and labels differs. Valid until the next
+// call of this module.
 const Indice& Preparar(const Sistema& s);
-
-// The same, checking only the variables, their labels and the number of rules; each rule is
-// then checked with ReglaVigente as it is used (its terms are being read anyway).
-const Indice& PrepararVariables(const Sistema& s);
-inline bool ReglaVigente(const Indice& indice, int IdRegla, const Regla& r);
-// Resolves from scratch.
+// Compiles from scratch.
 const Indice& Reconstruir(const Sistema& s);
 
-} // namespace IndiceNombres
-
-// Inline: every evaluation checks every rule, and the library is built position-independent,
-// which keeps an exported function from being inlined.
-namespace IndiceNombres {
-
-inline bool Mismo(const QString& guardado, const QString& actual) {
-    return guardado.constData() == actual.constData() && guardado.size() == actual.size();
-}
-
-inline bool ReglaVigente(const Indice& indice, int IdRegla, const Regla& r) {
-    const int a0 = indice.InicioAntecedentes[IdRegla];
-    const int c0 = indice.InicioConsecuentes[IdRegla];
-    if (indice.InicioAntecedentes[IdRegla + 1] - a0 != r.Antecedentes.size() ||
-        indice.InicioConsecuentes[IdRegla + 1] - c0 != r.Consecuentes.size())
-        return false;
-    const QString* n = indice.NombresAntecedentes.constData() + 2 * qsizetype(a0);
-    for (const Termino& t : r.Antecedentes) {
-        if (!Mismo(n[0], t.Variable.texto()) || !Mismo(n[1], t.Etiqueta.texto()))
-            return false;
-        n += 2;
-    }
-    n = indice.NombresConsecuentes.constData() + 2 * qsizetype(c0);
-    for (const Termino& t : r.Consecuentes) {
-        if (!Mismo(n[0], t.Variable.texto()) || !Mismo(n[1], t.Etiqueta.texto()))
-            return false;
-        n += 2;
-    }
-    return true;
-}
+// The system's rules, for writing their degrees without detaching the list from the copy
+// the compilation keeps (which would compile everything again at the next evaluation). When
+// anyone else shares the list too, it is detached as any write would, and the others keep
+// their own degrees. Call it right after Preparar.
+Regla* ReglasParaGrados(Sistema& s);
 
 } // namespace IndiceNombres

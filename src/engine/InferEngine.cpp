@@ -1,79 +1,22 @@
 #include "engine/InferEngine.h"
 
 #include "common/Numeros.h"
-#include "engine/CursorPoligonal.h"
 #include "engine/IndiceNombres.h"
 #include "geometry/Arrays.h"
+#include "geometry/CursorPoligonal.h"
 #include "geometry/FuzzyOpSets.h"
 #include "geometry/FuzzySets.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 namespace InferEngine {
 
 namespace {
-
-// Names are written without accents, as the system files store them.
-const QList<FilaOperador> kOperadoresTS = {
-    {0, u"Minimo", "TN_MINIMO", false},
-    {1, u"Producto Algebraico", "TN_PRODUCTO", false},
-    {2, u"Producto Drastico", "TN_PRODUCTO_DRASTICO", false},
-    {3, u"Producto Acotado", "TN_PRODUCTO_ACOTADO", true},
-    {4, u"Producto Hamacher", "TN_PRODUCTO_HAMACHER", true},
-    {5, u"T-Familia Yager", "TN_FAMILIA_YAGER", true},
-    {6, u"T-Familia Dubois Prade", "TN_FAMILIA_DUBOIS_PRADE", true},
-    {7, u"T-Familia Frank", "TN_FAMILIA_FRANK", true},
-    {8, u"Producto Einstein", "TN_PRODUCTO_EINSTEIN", false},
-    {10, u"Maximo", "SN_MAXIMO", false},
-    {11, u"Suma Producto", "SN_SUMA_PRODUCTO", false},
-    {12, u"Suma Drastica", "SN_SUMA_DRASTICA", false},
-    {13, u"Suma Acotada", "SN_SUMA_ACOTADA", true},
-    {14, u"S-Familia Sugeno", "SN_FAMILIA_SUGENO", true},
-    {15, u"S-Familia Yager", "SN_FAMILIA_YAGER", true},
-    {16, u"S-Familia Dubois Prade", "SN_FAMILIA_DUBOIS_PRADE", true},
-    {17, u"S-Familia Frank", "SN_FAMILIA_FRANK", true},
-};
-
-// Only 40 computes; the rest are names a system file may carry.
-const QList<FilaOperador> kImplicaciones = {
-    {0, u"S-Diene", "", false},
-    {1, u"S-DuboisPrade", "", false},
-    {2, u"S-Mizumoto", "", false},
-    {10, u"R-Goguen", "", false},
-    {11, u"R-Godel", "", false},
-    {12, u"R-Gaines", "", false},
-    {20, u"RS-Lukasiewicz", "", false},
-    {30, u"QM-EarlyZadeh", "", false},
-    {40, u"T-Minimo", "", false},
-    {41, u"T-Producto Algebraico", "", false},
-    {42, u"T-Producto Acotado", "", false},
-};
-
-const FilaOperador* Buscar(const QList<FilaOperador>& tabla, int codigo) {
-    for (const FilaOperador& f : tabla)
-        if (f.Codigo == codigo)
-            return &f;
-    return nullptr;
-}
-
-int BuscarNombre(const QList<FilaOperador>& tabla, const QString& nombre) {
-    for (const FilaOperador& f : tabla)
-        if (nombre == QStringView(f.Nombre))
-            return f.Codigo;
-    return -1;
-}
-
-QList<int> Codigos(const QList<FilaOperador>& tabla) {
-    QList<int> r;
-    r.reserve(tabla.size());
-    for (const FilaOperador& f : tabla)
-        r.append(f.Codigo);
-    return r;
-}
 
 // The drastic forms are the limits of the Yager families as p falls to 0; a file may carry
 // p <= 0, where the printed formula divides by zero or raises 0 to a negative power.
@@ -103,67 +46,147 @@ double Frank(double x, double y, double p) {
     return std::log(1 + (std::pow(p, x) - 1) * (std::pow(p, y) - 1) / (p - 1)) / std::log(p);
 }
 
-double Calcular(double a, double b, int codigo, double p) {
-    switch (codigo) {
-    case 0:
-        return Menor(a, b);
-    case 1:
-        return a * b;
-    case 2:
-        return ProductoDrastico(a, b);
-    case 3:
-        return Mayor(0, (a + b - 1) * (1 + p) - p * a * b);
-    case 4: {
-        if (a * b == 0)
-            return 0;
-        const double divisor = p + (1 - p) * (a + b - a * b);
-        return divisor == 0 ? 0 : a * b / divisor;
-    }
-    case 5:
-        if (p <= 0)
-            return ProductoDrastico(a, b);
-        return 1 - Menor(1, std::pow(std::pow(1 - a, p) + std::pow(1 - b, p), 1 / p));
-    case 6:
-        if (a * b == 0)
-            return 0;
-        return a * b / Mayor(Mayor(a, b), p);
-    case 7:
-        return Frank(a, b, p);
-    case 8:
-        // Divided by (1 - a) + 1 + (1 - b) as the formula picture shows, not the textbook
-        // 1 + (1 - a)(1 - b).
-        if (a * b == 0)
-            return 0;
-        return a * b / ((1 - a) + 1 + (1 - b));
-    case 10:
-        return Mayor(a, b);
-    case 11:
-        return (a + b) - a * b;
-    case 12:
-        return SumaDrastica(a, b);
-    case 13:
-        return Menor(1, a + b + p * a * b);
-    case 14:
-        // p itself is added, as the formula picture shows.
-        return Menor(1, a + b + p - a * b);
-    case 15:
-        if (p <= 0)
-            return SumaDrastica(a, b);
-        return Menor(1, std::pow(std::pow(a, p) + std::pow(b, p), 1 / p));
-    case 16: {
-        // The quotient itself, not its complement, as the formula picture shows.
-        const double q = (1 - a) * (1 - b);
-        if (q == 0)
-            return 0;
-        return q / Mayor(Mayor(1 - a, 1 - b), p);
-    }
-    case 17:
-        // The logarithm itself, not its complement, as the formula picture shows; at p = 1
-        // the family's limit is (1 - a)(1 - b).
-        return Frank(1 - a, 1 - b, p);
-    default:
+double TMinimo(double a, double b, double) {
+    return Menor(a, b);
+}
+double TProducto(double a, double b, double) {
+    return a * b;
+}
+double TProductoDrastico(double a, double b, double) {
+    return ProductoDrastico(a, b);
+}
+double TProductoAcotado(double a, double b, double p) {
+    return Mayor(0, (a + b - 1) * (1 + p) - p * a * b);
+}
+double TProductoHamacher(double a, double b, double p) {
+    if (a * b == 0)
         return 0;
-    }
+    const double divisor = p + (1 - p) * (a + b - a * b);
+    return divisor == 0 ? 0 : a * b / divisor;
+}
+double TFamiliaYager(double a, double b, double p) {
+    if (p <= 0)
+        return ProductoDrastico(a, b);
+    return 1 - Menor(1, std::pow(std::pow(1 - a, p) + std::pow(1 - b, p), 1 / p));
+}
+double TFamiliaDuboisPrade(double a, double b, double p) {
+    if (a * b == 0)
+        return 0;
+    return a * b / Mayor(Mayor(a, b), p);
+}
+double TFamiliaFrank(double a, double b, double p) {
+    return Frank(a, b, p);
+}
+// Divided by (1 - a) + 1 + (1 - b) as the formula picture shows, not the textbook
+// 1 + (1 - a)(1 - b).
+double TProductoEinstein(double a, double b, double) {
+    if (a * b == 0)
+        return 0;
+    return a * b / ((1 - a) + 1 + (1 - b));
+}
+double SMaximo(double a, double b, double) {
+    return Mayor(a, b);
+}
+double SSumaProducto(double a, double b, double) {
+    return (a + b) - a * b;
+}
+double SSumaDrastica(double a, double b, double) {
+    return SumaDrastica(a, b);
+}
+double SSumaAcotada(double a, double b, double p) {
+    return Menor(1, a + b + p * a * b);
+}
+// p itself is added, as the formula picture shows.
+double SFamiliaSugeno(double a, double b, double p) {
+    return Menor(1, a + b + p - a * b);
+}
+double SFamiliaYager(double a, double b, double p) {
+    if (p <= 0)
+        return SumaDrastica(a, b);
+    return Menor(1, std::pow(std::pow(a, p) + std::pow(b, p), 1 / p));
+}
+// The quotient itself, not its complement, as the formula picture shows.
+double SFamiliaDuboisPrade(double a, double b, double p) {
+    const double q = (1 - a) * (1 - b);
+    if (q == 0)
+        return 0;
+    return q / Mayor(Mayor(1 - a, 1 - b), p);
+}
+// The logarithm itself, not its complement, as the formula picture shows; at p = 1 the
+// family's limit is (1 - a)(1 - b).
+double SFamiliaFrank(double a, double b, double p) {
+    return Frank(1 - a, 1 - b, p);
+}
+
+// Names are written without accents, as the system files store them.
+const QList<FilaOperador> kOperadoresTS = {
+    {0, u"Minimo", "TN_MINIMO", false, TMinimo},
+    {1, u"Producto Algebraico", "TN_PRODUCTO", false, TProducto},
+    {2, u"Producto Drastico", "TN_PRODUCTO_DRASTICO", false, TProductoDrastico},
+    {3, u"Producto Acotado", "TN_PRODUCTO_ACOTADO", true, TProductoAcotado},
+    {4, u"Producto Hamacher", "TN_PRODUCTO_HAMACHER", true, TProductoHamacher},
+    {5, u"T-Familia Yager", "TN_FAMILIA_YAGER", true, TFamiliaYager},
+    {6, u"T-Familia Dubois Prade", "TN_FAMILIA_DUBOIS_PRADE", true, TFamiliaDuboisPrade},
+    {7, u"T-Familia Frank", "TN_FAMILIA_FRANK", true, TFamiliaFrank},
+    {8, u"Producto Einstein", "TN_PRODUCTO_EINSTEIN", false, TProductoEinstein},
+    {10, u"Maximo", "SN_MAXIMO", false, SMaximo},
+    {11, u"Suma Producto", "SN_SUMA_PRODUCTO", false, SSumaProducto},
+    {12, u"Suma Drastica", "SN_SUMA_DRASTICA", false, SSumaDrastica},
+    {13, u"Suma Acotada", "SN_SUMA_ACOTADA", true, SSumaAcotada},
+    {14, u"S-Familia Sugeno", "SN_FAMILIA_SUGENO", true, SFamiliaSugeno},
+    {15, u"S-Familia Yager", "SN_FAMILIA_YAGER", true, SFamiliaYager},
+    {16, u"S-Familia Dubois Prade", "SN_FAMILIA_DUBOIS_PRADE", true, SFamiliaDuboisPrade},
+    {17, u"S-Familia Frank", "SN_FAMILIA_FRANK", true, SFamiliaFrank},
+};
+
+// An implication cuts a polyline rather than combining two degrees, so its rows hold no
+// formula: ImplicarEtiqueta computes every code as "T-Minimo".
+const QList<FilaOperador> kImplicaciones = {
+    {0, u"S-Diene", "", false, nullptr},
+    {1, u"S-DuboisPrade", "", false, nullptr},
+    {2, u"S-Mizumoto", "", false, nullptr},
+    {10, u"R-Goguen", "", false, nullptr},
+    {11, u"R-Godel", "", false, nullptr},
+    {12, u"R-Gaines", "", false, nullptr},
+    {20, u"RS-Lukasiewicz", "", false, nullptr},
+    {30, u"QM-EarlyZadeh", "", false, nullptr},
+    {40, u"T-Minimo", "", false, nullptr},
+    {41, u"T-Producto Algebraico", "", false, nullptr},
+    {42, u"T-Producto Acotado", "", false, nullptr},
+};
+
+const FilaOperador* Buscar(const QList<FilaOperador>& tabla, int codigo) {
+    for (const FilaOperador& f : tabla)
+        if (f.Codigo == codigo)
+            return &f;
+    return nullptr;
+}
+
+// The row of each t-norm / s-norm code, found without a search: the evaluator runs once per
+// term and per rule.
+const FilaOperador* FilaTS(int codigo) {
+    static const auto indice = [] {
+        std::array<const FilaOperador*, 18> r{};
+        for (const FilaOperador& f : kOperadoresTS)
+            r[size_t(f.Codigo)] = &f;
+        return r;
+    }();
+    return codigo >= 0 && codigo < int(indice.size()) ? indice[size_t(codigo)] : nullptr;
+}
+
+int BuscarNombre(const QList<FilaOperador>& tabla, const QString& nombre) {
+    for (const FilaOperador& f : tabla)
+        if (nombre == QStringView(f.Nombre))
+            return f.Codigo;
+    return -1;
+}
+
+QList<int> Codigos(const QList<FilaOperador>& tabla) {
+    QList<int> r;
+    r.reserve(tabla.size());
+    for (const FilaOperador& f : tabla)
+        r.append(f.Codigo);
+    return r;
 }
 
 } // namespace
@@ -223,7 +246,10 @@ double Mayor(double a, double b) {
 }
 
 double OperadorTS(double a, double b, const Operador& Op) {
-    const double r = Calcular(a, b, Op.Codigo, Op.P);
+    const FilaOperador* f = FilaTS(Op.Codigo);
+    if (!f)
+        return 0;
+    const double r = f->Funcion(a, b, Op.P);
     // A parameter outside its printed range may still give an overflow or a value off the
     // unit interval; the inference goes on with a degree.
     if (!std::isfinite(r))
@@ -281,31 +307,103 @@ double Grado(const Entrada& e, int etiqueta, bool negado) {
     return negado ? 1 - p : p;
 }
 
-// Every rule, through the resolved names; each rule's names are checked as it is read. Returns
-// the resolution, valid for the whole rule base afterwards.
-const IndiceNombres::Indice& EvaluarTodas(Sistema& s) {
-    const IndiceNombres::Indice* indice = &IndiceNombres::PrepararVariables(s);
-    // Written through one pointer: indexing the list for writing would check for sharing at
-    // every rule.
-    Regla* reglas = s.Reglas.data();
-    const Sistema& cs = s;
-    for (qsizetype i = 0; i < cs.Reglas.size(); ++i) {
-        const Regla& r = cs.Reglas[i];
-        // A changed rule rebuilds the whole resolution; the variables were checked before, so
-        // the rules already evaluated resolve as they did.
-        if (!IndiceNombres::ReglaVigente(*indice, int(i), r))
-            indice = &IndiceNombres::Reconstruir(cs);
-        const IndiceNombres::Referencia* refs =
-            indice->Antecedentes.constData() + indice->InicioAntecedentes[i];
-        const double g = GradoRegla(cs, r, [&](qsizetype j) {
-            const IndiceNombres::Referencia& ref = refs[j];
-            if (ref.Entrada < 0)
-                return 0.0;
-            return Grado(cs.Entradas[ref.Entrada], ref.Etiqueta, r.Antecedentes[j].OpNot);
-        });
-        reglas[i].GradoActivacion = g;
+// The flat values the compiled rules read and the degrees they give, kept from one
+// evaluation to the next so that their storage is reused. Limpios: every value and every
+// degree is a number other than -0 (see EvaluarTodas).
+struct Activacion {
+    QList<double> Valores, Grados, Etiquetas;
+    bool Limpios = false;
+};
+
+Activacion& EspacioActivacion() {
+    thread_local Activacion a;
+    return a;
+}
+
+// The degrees of the active terms at t .. fin joined in order by f.
+template <class F> inline double Juntar(const double* v, const int* t, const int* fin, F f) {
+    double g = v[*t];
+    for (++t; t < fin; ++t)
+        g = f(g, v[*t]);
+    return g;
+}
+
+inline double JuntarCon(const double* v, const int* t, const int* fin, const Operador& op) {
+    switch (op.Codigo) {
+    case 0:
+        return Juntar(v, t, fin, [](double a, double b) { return a <= b ? a : b; }); // Menor
+    case 10:
+        return Juntar(v, t, fin, [](double a, double b) { return b <= a ? a : b; }); // Mayor
+    default:
+        return Juntar(v, t, fin, [&op](double a, double b) { return OperadorTS(a, b, op); });
     }
-    return *indice;
+}
+
+// Menor and Mayor differ from the processor's minimum and maximum only on a tie of two zeros
+// of opposite sign and on NaN; among values without either, these give the same bits in one
+// instruction each, and the result does not depend on the order of the values.
+inline double MenorLimpio(double a, double b) {
+    return a < b ? a : b;
+}
+inline double MayorLimpio(double a, double b) {
+    return a > b ? a : b;
+}
+
+bool Limpio(double v) {
+    return v == v && !(v == 0 && std::signbit(v));
+}
+
+// Every rule, through the compiled rule base; the degrees are also left in order in
+// EspacioActivacion().Grados. Returns the compilation.
+const IndiceNombres::Indice& EvaluarTodas(Sistema& s) {
+    const IndiceNombres::Indice& indice = IndiceNombres::Preparar(s);
+    Activacion& a = EspacioActivacion();
+    const qsizetype n = indice.NumEtiquetasEntrada;
+    a.Valores.resize(2 * n + 1);
+    double* v = a.Valores.data();
+    bool limpios = true;
+    for (qsizetype i = 0; i < s.Entradas.size(); ++i) {
+        const QList<ConjuntoDifuso>& cd = std::as_const(s.Entradas[i].ConjDifusos);
+        double* p = v + indice.BaseEntrada[i];
+        for (qsizetype k = 0; k < cd.size(); ++k) {
+            p[k] = cd[k].Posibilidad;
+            p[n + k] = 1 - cd[k].Posibilidad;
+            limpios = limpios && Limpio(p[k]) && Limpio(p[n + k]);
+        }
+    }
+    v[2 * n] = 0;
+    const qsizetype reglas = indice.Tipo.size();
+    a.Grados.resize(reglas);
+    double* grados = a.Grados.data();
+    const Operador opAnd = s.MotorInferencia.OpAND, opOr = s.MotorInferencia.OpOR;
+    const unsigned char* tipo = indice.Tipo.constData();
+    const int* inicio = indice.InicioTerminos.constData();
+    const int* terminos = indice.Terminos.constData();
+    auto minmax = [](const Operador& op) { return op.Codigo == 0 || op.Codigo == 10; };
+    // The minimum and maximum of clean values are clean, and so are the degrees 0.
+    a.Limpios = limpios && minmax(opAnd) && minmax(opOr);
+    if (a.Limpios) {
+        const bool andMenor = opAnd.Codigo == 0, orMenor = opOr.Codigo == 0;
+        for (qsizetype r = 0; r < reglas; ++r) {
+            const unsigned char t = tipo[r];
+            const int* b = terminos + inicio[r];
+            const int* e = terminos + inicio[r + 1];
+            grados[r] = t == 0                          ? 0.0
+                        : (t == 1 ? andMenor : orMenor) ? Juntar(v, b, e, MenorLimpio)
+                                                        : Juntar(v, b, e, MayorLimpio);
+        }
+    } else {
+        for (qsizetype r = 0; r < reglas; ++r) {
+            const unsigned char t = tipo[r];
+            grados[r] = t == 0 ? 0.0
+                               : JuntarCon(v, terminos + inicio[r], terminos + inicio[r + 1],
+                                           t == 1 ? opAnd : opOr);
+        }
+    }
+    Regla* escritas = IndiceNombres::ReglasParaGrados(s);
+    for (qsizetype r = 0; r < reglas; ++r)
+        escritas[r].GradoActivacion = grados[r];
+    return indice;
 }
 
 } // namespace
@@ -347,34 +445,58 @@ bool Concluye(const Regla& r) {
     return r.Estado == ER_ACTIVA || r.Estado == ER_SEMIACTIVA;
 }
 
-// Every label of every active output, through a resolution valid for the whole rule base.
-void ActivarTodas(Sistema& s, const IndiceNombres::Indice& indice, const Operador& Op) {
-    const Sistema& cs = s;
+// Every label of every active output, through the compiled rule base; grados holds the
+// degree of every rule in order.
+void ActivarTodas(Sistema& s, const IndiceNombres::Indice& indice, const Operador& Op,
+                  const double* grados) {
+    const int* concluyentes = indice.Concluyentes.constData();
     for (qsizetype o = 0; o < s.Salidas.size(); ++o) {
-        if (cs.Salidas[o].Estado != EV_ACTIVA)
+        if (std::as_const(s.Salidas)[o].Estado != EV_ACTIVA)
             continue;
-        const qsizetype n = cs.Salidas[o].ConjDifusos.size();
+        const qsizetype n = std::as_const(s.Salidas)[o].ConjDifusos.size();
         ConjuntoDifuso* etiquetas = s.Salidas[o].ConjDifusos.data();
         for (qsizetype k = 0; k < n; ++k) {
             const int plana = indice.BaseSalida[o] + int(k);
-            const int fin = indice.InicioConclusiones[plana + 1];
-            bool primero = true;
+            const int* c = concluyentes + indice.InicioConcluyentes[plana];
+            const int* fin = concluyentes + indice.InicioConcluyentes[plana + 1];
             double a = 0;
-            // The terms of one rule are contiguous: the rule counts once when any is active.
-            for (int c = indice.InicioConclusiones[plana]; c < fin;) {
-                const int regla = indice.Conclusiones[c].Regla;
-                const Regla& r = cs.Reglas[regla];
-                bool activa = false;
-                for (; c < fin && indice.Conclusiones[c].Regla == regla; ++c)
-                    activa = activa ||
-                             r.Consecuentes[indice.Conclusiones[c].Termino].Estado == ET_ACTIVO;
-                if (!activa || !Concluye(r))
-                    continue;
-                a = primero ? r.GradoActivacion : Combinar(a, r.GradoActivacion, Op);
-                primero = false;
+            if (c < fin) {
+                a = grados[*c];
+                for (++c; c < fin; ++c)
+                    a = Combinar(a, grados[*c], Op);
             }
             etiquetas[k].GradoActivacion = a;
         }
+    }
+}
+
+// ActivarTodas with "Maximo" on clean degrees (see EvaluarTodas): the largest degree of the
+// rules concluding a label does not depend on their order, so each rule that fires raises
+// the labels it concludes, and a rule with degree 0, nearly every rule of a large base, costs
+// nothing here. A label no rule raises is 0, as the largest of zeros or of no degree at all.
+void ActivarPorReglas(Sistema& s, const IndiceNombres::Indice& indice, Activacion& a) {
+    const qsizetype planas = indice.BaseSalida.isEmpty() ? 0 : indice.BaseSalida.constLast();
+    a.Etiquetas.resize(planas);
+    double* etiquetas = a.Etiquetas.data();
+    std::fill(etiquetas, etiquetas + planas, 0.0);
+    const double* grados = a.Grados.constData();
+    const int* inicio = indice.InicioConcluidas.constData();
+    const int* concluidas = indice.Concluidas.constData();
+    for (qsizetype r = 0; r < a.Grados.size(); ++r) {
+        const double g = grados[r];
+        if (!(g > 0))
+            continue;
+        for (const int* c = concluidas + inicio[r]; c < concluidas + inicio[r + 1]; ++c)
+            etiquetas[*c] = MayorLimpio(etiquetas[*c], g);
+    }
+    for (qsizetype o = 0; o < s.Salidas.size(); ++o) {
+        if (std::as_const(s.Salidas)[o].Estado != EV_ACTIVA)
+            continue;
+        const qsizetype n = std::as_const(s.Salidas)[o].ConjDifusos.size();
+        ConjuntoDifuso* cd = s.Salidas[o].ConjDifusos.data();
+        const double* valores = etiquetas + indice.BaseSalida[o];
+        for (qsizetype k = 0; k < n; ++k)
+            cd[k].GradoActivacion = valores[k];
     }
 }
 
@@ -413,7 +535,12 @@ void ActivarConsecuentes(Sistema& s, const Operador& Op, bool Todas, const QStri
         }
         return;
     }
-    ActivarTodas(s, IndiceNombres::Preparar(s), Op);
+    const IndiceNombres::Indice& indice = IndiceNombres::Preparar(s);
+    Activacion& a = EspacioActivacion();
+    a.Grados.resize(s.Reglas.size());
+    for (qsizetype r = 0; r < s.Reglas.size(); ++r)
+        a.Grados[r] = std::as_const(s.Reglas)[r].GradoActivacion;
+    ActivarTodas(s, indice, Op, a.Grados.constData());
 }
 
 // ---- Implication and aggregation -------------------------------------------------------
@@ -423,7 +550,7 @@ namespace {
 // Scratch polylines reused from one evaluation to the next, so that implication and
 // aggregation allocate nothing once the lists have grown to their size.
 struct Trabajo {
-    QList<double> XNivel, YNivel, XConj, YConj, XA, YA;
+    QList<double> XA, YA;
     QList<double> PConj, PCorte; // flat forms, for shapes too long for the stack
 };
 
@@ -441,8 +568,8 @@ void Copiar(const QList<double>& Origen, QList<double>& Destino) {
         Arrays::CopiarArray(Origen, Destino);
 }
 
-void DibujarImplicacion(const Salida& o, const ConjuntoDifuso& c, const Trabajo& t,
-                        AreaDibujo& Picture);
+struct Registro;
+void DibujarImplicacion(const ConjuntoDifuso& c, const Registro& r, AreaDibujo& Picture);
 
 // Appends a point unless it repeats the last one exactly; a vertical side, two points at one
 // abscissa, is kept.
@@ -475,14 +602,17 @@ template <class Sumidero>
 void Cortar(const double* X, const double* Y, qsizetype paso, qsizetype n, double h, double Desde,
             double Hasta, Sumidero& anadir) {
     anadir(Desde, 0);
+    if (n > 0 && Y[0] <= h)
+        anadir(X[0], Y[0]);
     for (qsizetype i = 1; i < n; ++i) {
         const double x0 = X[(i - 1) * paso], x1 = X[i * paso];
         const double y0 = Y[(i - 1) * paso], y1 = Y[i * paso];
         if ((y0 < h && y1 > h) || (y0 > h && y1 < h)) {
-            const double x = x1 == x0 ? x1 : x0 + (h - y0) * (x1 - x0) / (y1 - y0);
+            // Where the side meets the level, by its slope, as two crossing segments meet.
+            const double x = x1 == x0 ? x1 : x0 + (h - y0) / ((y1 - y0) / (x1 - x0));
             anadir(x, h);
         }
-        if (i < n - 1 && y1 <= h)
+        if (y1 <= h)
             anadir(x1, y1);
     }
     anadir(Hasta, 0);
@@ -496,15 +626,51 @@ void CopiarPuntos(const double* Origen, qsizetype paso, qsizetype n, QList<doubl
         d[i] = Origen[i * paso];
 }
 
-// ImplicarEtiqueta without a picture for an activated label: the label is written on the
-// stack and cut straight into the implied set, which is the only list it touches.
-void ImplicarActivada(const Salida& o, ConjuntoDifuso& c) {
+// What one implication computed, kept for its picture: the label and the level line it cut.
+struct Registro {
+    QList<double> XNivel, YNivel, XConj, YConj;
+};
+
+// The implied set of one label, the one computation behind the evaluation, the windows and
+// the pictures; a picture passes Registro to keep the polylines it was computed from. The
+// label is written on the stack and cut straight into the implied set. At degree 0 the cut is
+// the level line itself, zero over its whole range: most labels of a large system are not
+// activated, and this spares them the label.
+void Implicacion(const Salida& o, ConjuntoDifuso& c, Registro* registro) {
     Trabajo& t = Espacio();
     const double udMin = o.UniversoDiscurso[0], udMax = o.UniversoDiscurso[1];
-    PilaPuntos<16> pilaConj;
-    double* conj = pilaConj.Reservar(FuzzySets::MaximoPuntosConjunto(c, true), t.PConj);
-    const qsizetype n = FuzzySets::EscribirConjunto(c, conj, true, udMin, udMax);
     const double h = c.GradoActivacion;
+    // The ends of the level line, which bound the cut.
+    const double desde = udMin - SeparacionPuntos, hasta = udMax + SeparacionPuntos;
+    PilaPuntos<16> pilaConj;
+    double* conj = nullptr;
+    qsizetype n = 0;
+    auto escribirEtiqueta = [&] {
+        conj = pilaConj.Reservar(FuzzySets::MaximoPuntosConjunto(c, true), t.PConj);
+        n = FuzzySets::EscribirConjunto(c, conj, true, udMin, udMax);
+    };
+    if (registro) {
+        escribirEtiqueta();
+        CopiarPuntos(conj, 2, n, registro->XConj);
+        CopiarPuntos(conj + 1, 2, n, registro->YConj);
+        QList<double> nivel;
+        FuzzySets::PoligonalNivel(h, udMin, udMax, nivel);
+        Arrays::SepararPuntos(nivel, registro->XNivel, registro->YNivel);
+    }
+    if (h <= 0) {
+        c.XImplicacion.resize(4);
+        c.YImplicacion.resize(4);
+        double* x = c.XImplicacion.data();
+        double* y = c.YImplicacion.data();
+        x[0] = desde;
+        x[1] = udMin;
+        x[2] = udMax;
+        x[3] = hasta;
+        y[0] = y[1] = y[2] = y[3] = 0;
+        return;
+    }
+    if (!conj)
+        escribirEtiqueta();
     bool debajo = true;
     for (qsizetype i = 0; i < n; ++i)
         debajo = debajo && !(conj[2 * i + 1] > h);
@@ -513,8 +679,6 @@ void ImplicarActivada(const Salida& o, ConjuntoDifuso& c) {
         CopiarPuntos(conj + 1, 2, n, c.YImplicacion);
         return;
     }
-    // The ends of the level line at that degree, which bound the cut.
-    const double desde = udMin - SeparacionPuntos, hasta = udMax + SeparacionPuntos;
     PilaPuntos<34> pilaCorte;
     double* corte = pilaCorte.Reservar(2 * n + 2, t.PCorte);
     PuntosBrutos r{corte, corte + 2 * n + 2};
@@ -545,45 +709,16 @@ void ImplicarEtiqueta(int OpImp, Salida& o, int IdEtiqueta, bool Dibujar, QStrin
                       QString* LblActivacion, QString* LblImplicacion, AreaDibujo* Picture) {
     if (IdEtiqueta < 0 || IdEtiqueta >= o.ConjDifusos.size())
         return;
-    Trabajo& t = Espacio();
     ConjuntoDifuso& c = o.ConjDifusos[IdEtiqueta];
-    // Every implication code is computed as "T-Minimo": the label cut at its degree. At
-    // degree 0 that minimum is the level line itself, zero over the whole range: most labels
-    // of a large system are not activated, and this spares them the label and the sweep.
-    // (A picture shows the label with the ends the sweep gives it, so drawing takes the
-    // sweep.)
-    if (c.GradoActivacion <= 0 && !Dibujar) {
-        // The level line at 0, written in place: its four points are fixed.
-        const double udMin = o.UniversoDiscurso[0], udMax = o.UniversoDiscurso[1];
-        c.XImplicacion.resize(4);
-        c.YImplicacion.resize(4);
-        double* x = c.XImplicacion.data();
-        double* y = c.YImplicacion.data();
-        x[0] = udMin - SeparacionPuntos;
-        x[1] = udMin;
-        x[2] = udMax;
-        x[3] = udMax + SeparacionPuntos;
-        y[0] = y[1] = y[2] = y[3] = 0;
-        return;
-    }
+    // Every implication code is computed as "T-Minimo": the label cut at its degree.
     if (!Dibujar) {
-        ImplicarActivada(o, c);
+        Implicacion(o, c, nullptr);
         return;
     }
-    FuzzySets::PoligonalesSalida(o, IdEtiqueta, t.XNivel, t.YNivel, t.XConj, t.YConj);
-    c.XImplicacion.clear();
-    c.YImplicacion.clear();
-    if (TodosMenoresOIguales(t.YConj, c.GradoActivacion)) {
-        Copiar(t.XConj, c.XImplicacion);
-        Copiar(t.YConj, c.YImplicacion);
-    } else {
-        CortarANivel(t.XConj, t.YConj, c.GradoActivacion, t.XNivel.first(), t.XNivel.last(),
-                     c.XImplicacion, c.YImplicacion);
-    }
-    if (!Dibujar)
-        return;
+    Registro registro;
+    Implicacion(o, c, &registro);
     if (Picture)
-        DibujarImplicacion(o, c, t, *Picture);
+        DibujarImplicacion(c, registro, *Picture);
     if (LblEtiqueta)
         *LblEtiqueta = QStringLiteral("<< ETIQ. ") + c.Etiqueta.trimmed() + QStringLiteral(" >>");
     if (LblActivacion)
@@ -611,79 +746,11 @@ bool RequiereAgregacion(const Sistema& s, int IdSalida) {
     return IdSalida >= 0 && IdSalida < s.Salidas.size() && s.Salidas[IdSalida].Concresor < 100;
 }
 
-namespace {
-
-bool TieneLadoVertical(const QList<double>& X, const QList<double>& Y) {
-    const qsizetype n = std::min(X.size(), Y.size());
-    for (qsizetype i = 0; i + 1 < n; ++i)
-        if (X[i] == X[i + 1] && Y[i] != Y[i + 1])
-            return true;
-    return false;
-}
-
-// Pointwise maximum of two polylines of which at least one rises or falls vertically. The
-// sweep of the pointwise maximum keeps strictly increasing abscissas and so turns a vertical
-// side into a slope (a rectangle into a triangle); here a vertical side stays vertical: at
-// each breakpoint the maximum is given as it arrives, at its highest and as it leaves.
-// Elsewhere it keeps what the sweep keeps: the breakpoints of the polyline on top and the
-// crossings.
-void MaximoConVerticales(QList<double>& X1, QList<double>& Y1, QList<double>& X2, QList<double>& Y2,
-                         QList<double>& XR, QList<double>& YR) {
-    XR.clear();
-    YR.clear();
-    if (std::min(X1.size(), Y1.size()) == 0 || std::min(X2.size(), Y2.size()) == 0) {
-        const bool uno = std::min(X1.size(), Y1.size()) > 0;
-        Arrays::CopiarArray(uno ? X1 : X2, XR);
-        Arrays::CopiarArray(uno ? Y1 : Y2, YR);
-        return;
-    }
-    Arrays::IgualarExtremos(X1, Y1, X2, Y2);
-    CursorPoligonal a = CursorPoligonal::Paralela(X1, Y1), b = CursorPoligonal::Paralela(X2, Y2);
-    auto anadir = [&](double x, double y) { Anadir(XR, YR, x, y); };
-    double uAntes = 0, aDespues = 0, bDespues = 0;
-    bool primero = true;
-    while (a.p < a.n || b.p < b.n) {
-        const double u = std::min(a.Siguiente(), b.Siguiente());
-        double aAntes, aTras, aAlto, bAntes, bTras, bAlto;
-        const bool pa = a.En(u, aAntes, aTras, aAlto);
-        const bool pb = b.En(u, bAntes, bTras, bAlto);
-        if (!primero) {
-            const double d0 = aDespues - bDespues, d1 = aAntes - bAntes;
-            if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) {
-                const double t = d0 / (d0 - d1);
-                anadir(uAntes + (u - uAntes) * t, aDespues + (aAntes - aDespues) * t);
-            }
-        }
-        const double vAntes = std::max(aAntes, bAntes), vAlto = std::max(aAlto, bAlto),
-                     vTras = std::max(aTras, bTras);
-        if (vAntes != vAlto || vAlto != vTras) {
-            // The maximum rises or falls vertically here: as it arrives, at its highest and
-            // as it leaves.
-            anadir(u, vAntes);
-            anadir(u, vAlto);
-            anadir(u, vTras);
-        } else if ((pa && aAlto == vAlto) || (pb && bAlto == vAlto)) {
-            // A breakpoint of a polyline on top; the interior points of the one on top over
-            // the other's breakpoints add nothing.
-            anadir(u, vAlto);
-        }
-        aDespues = aTras;
-        bDespues = bTras;
-        uAntes = u;
-        primero = false;
-    }
-}
-
-} // namespace
-
 void AgregarDos(const Operador& OpAg, QList<double>& X1, QList<double>& Y1, QList<double>& X2,
                 QList<double>& Y2, QList<double>& XR, QList<double>& YR) {
     // Every aggregation code is computed as "Maximo".
     Q_UNUSED(OpAg);
-    if (TieneLadoVertical(X1, Y1) || TieneLadoVertical(X2, Y2))
-        MaximoConVerticales(X1, Y1, X2, Y2, XR, YR);
-    else
-        FuzzyOpSets::UnionConjuntos(X1, Y1, X2, Y2, XR, YR);
+    FuzzyOpSets::UnionConjuntos(X1, Y1, X2, Y2, XR, YR);
 }
 
 namespace {
@@ -728,7 +795,11 @@ void Agregar(Sistema& s, const Operador& OpAg, bool Todas, int IdSalida) {
 void Inferir(Sistema& s) {
     // The names are resolved once for both phases.
     const IndiceNombres::Indice& indice = EvaluarTodas(s);
-    ActivarTodas(s, indice, Operador{CodigoAgregacionCalculado, 0});
+    Activacion& a = EspacioActivacion();
+    if (a.Limpios)
+        ActivarPorReglas(s, indice, a);
+    else
+        ActivarTodas(s, indice, Operador{CodigoAgregacionCalculado, 0}, a.Grados.constData());
     Implicar(s, s.MotorInferencia.OpImplicacion, true, -1);
     for (qsizetype o = 0; o < s.Salidas.size(); ++o)
         if (s.Salidas[o].Estado == EV_ACTIVA && RequiereAgregacion(s, int(o)))
@@ -737,13 +808,12 @@ void Inferir(Sistema& s) {
 
 namespace {
 
-void DibujarImplicacion(const Salida& o, const ConjuntoDifuso& c, const Trabajo& t,
-                        AreaDibujo& Picture) {
+void DibujarImplicacion(const ConjuntoDifuso& c, const Registro& r, AreaDibujo& Picture) {
     Picture.Limpiar();
-    Graphs::DibujarPoligonal(t.XConj, t.YConj, 0x0000FF, 4, Picture, false, 0, 0); // red
-    const double h = c.GradoActivacion;
-    Graphs::DibujarPoligonal({o.UniversoDiscurso[0], o.UniversoDiscurso[1]}, {h, h}, 0xFF8080, 4,
-                             Picture, false, 0, 0); // light blue
+    Graphs::DibujarPoligonal(r.XConj, r.YConj, 0x0000FF, 4, Picture, false, 0, 0); // red
+    // The plateau of the level line, from its point 1 to its point 2.
+    Graphs::DibujarPoligonal(r.XNivel.mid(1, 2), r.YNivel.mid(1, 2), 0xFF8080, 4, Picture, false, 0,
+                             0); // light blue
     Graphs::DibujarPoligonal(c.XImplicacion, c.YImplicacion, 0x00FFFF, 2, Picture, false, 0,
                              0); // yellow
 }

@@ -14,12 +14,14 @@ namespace InferEngine {
 
 // ---- Operator tables -------------------------------------------------------------------
 // One row per operator code: the name the system file stores and every window shows, the
-// formula picture that illustrates it and whether its formula reads the parameter p.
+// formula picture that illustrates it, whether its formula reads the parameter p, and the
+// formula itself on two degrees and p (null for an operator without one).
 struct FilaOperador {
     int Codigo;
     const char16_t* Nombre;
     const char* Formula; // name of the embedded formula picture
     bool UsaP;
+    double (*Funcion)(double a, double b, double p);
 };
 
 // Comparison, AND, OR and aggregation operators (TipoNorma): t-norms 0..8, s-norms 10..17.
@@ -86,17 +88,18 @@ void ActivarConsecuentes(Sistema& s, const Operador& Op, bool Todas, const QStri
 bool TodosMenoresOIguales(const QList<double>& Valores, double x);
 
 // XR, YR become the polyline X, Y cut at the level h over [Desde, Hasta]: (Desde, 0), the
-// interior points of X, Y at or below h and the points where its segments cross h, vertical
-// ones included, then (Hasta, 0). X, Y start and end at 0 within [Desde, Hasta]. This is
-// the pointwise minimum with the level line; unlike a general minimum it keeps vertical
-// edges (the sides of interval and singleton labels, the universe ends of L and Gamma
-// labels), whose points a minimum with strictly increasing abscissas would lose.
+// points of X, Y at or below h (its end points included, as aligning the ends keeps them) and
+// the points where its segments cross h, vertical ones included, then (Hasta, 0). X, Y start
+// and end at 0 within [Desde, Hasta]. This is the pointwise minimum with the level line,
+// written straight from the label: one pass, and the label's vertical sides stay vertical.
 void CortarANivel(const QList<double>& X, const QList<double>& Y, double h, double Desde,
                   double Hasta, QList<double>& XR, QList<double>& YR);
 
 // Implied set of label IdEtiqueta of the output: the label extended over the universe, cut at
-// its GradoActivacion. With Dibujar and a picture, draws the label, the level and the implied
-// set and sets the captions that are given.
+// its GradoActivacion (at degree 0, the level line at 0). Evaluation, windows and pictures
+// all compute it this one way; with Dibujar the label and the level line the computation used
+// are kept and drawn with the implied set (when a picture is given), and the captions that
+// are given are set. Drawing never changes the implied set.
 void ImplicarEtiqueta(int OpImp, Salida& o, int IdEtiqueta, bool Dibujar = false,
                       QString* LblEtiqueta = nullptr, QString* LblActivacion = nullptr,
                       QString* LblImplicacion = nullptr, AreaDibujo* Picture = nullptr);

@@ -5,6 +5,7 @@
 #include "common/PlataformaQt.h"
 #include "common/Utilities.h"
 #include "common/UtilitiesQt.h"
+#include "files/Analisis.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
 
@@ -15,12 +16,12 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStyle>
 #include <QTreeWidget>
 
 using Plataforma::Pixeles;
@@ -48,44 +49,8 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect
     return l;
 }
 
-// The row icons: the program's own pictures where it has one, else a small mark drawn here.
 QIcon IconoFila(const QString& clave) {
-    static QHash<QString, QIcon> cache;
-    if (auto it = cache.constFind(clave); it != cache.constEnd())
-        return *it;
-    static const QHash<QString, QString> recursos = {
-        {QStringLiteral("ICO_ENTRADA"), QStringLiteral("ENTRADAS")},
-        {QStringLiteral("ICO_SALIDA"), QStringLiteral("SALIDAS")},
-        {QStringLiteral("ICO_REGLA"), QStringLiteral("REGLAS")},
-        {QStringLiteral("ICO_MOTOR"), QStringLiteral("MOTOR")},
-    };
-    QIcon icono;
-    const QString recurso = recursos.value(clave);
-    if (!recurso.isEmpty() && Recursos::ExisteIcono(recurso)) {
-        icono = Recursos::Icono(recurso);
-    } else {
-        QColor color(90, 90, 90);
-        if (clave == Analisis::IcoOk)
-            color = QColor(0, 150, 0);
-        else if (clave == Analisis::IcoStop)
-            color = QColor(200, 0, 0);
-        else if (clave == Analisis::IcoFlecha)
-            color = QColor(0, 0, 160);
-        QPixmap p(16, 16);
-        p.fill(Qt::transparent);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
-        g.setBrush(color);
-        g.setPen(Qt::NoPen);
-        if (clave == Analisis::IcoFlecha)
-            g.drawPolygon(QPolygon({QPoint(3, 3), QPoint(13, 8), QPoint(3, 13)}));
-        else
-            g.drawEllipse(QRect(3, 3, 10, 10));
-        g.end();
-        icono = QIcon(p);
-    }
-    cache.insert(clave, icono);
-    return icono;
+    return Recursos::Icono(FrmAnalisis::RecursoIcono(clave));
 }
 
 // The file's text as the user sees it: UTF-8 when it is, else Windows-1252 (files written
@@ -118,8 +83,7 @@ FrmAnalisis::FrmAnalisis(QWidget* parent)
     LstVista->setHeaderLabels({QStringLiteral("Examinando..."), QStringLiteral("Estado")});
     LstVista->headerItem()->setIcon(0, IconoFila(QStringLiteral("ICO_EXPLORER")));
     LstVista->headerItem()->setIcon(1, IconoFila(QStringLiteral("ICO_RAYO")));
-    LstVista->setColumnWidth(0, Pixeles(4380) * 5 / 7);
-    LstVista->setColumnWidth(1, Pixeles(4380) * 2 / 7);
+    AjustarColumnas();
     LstVista->setSelectionMode(QAbstractItemView::NoSelection);
 
     Barraprogreso = new QProgressBar(this);
@@ -166,7 +130,36 @@ FrmAnalisis::FrmAnalisis(QWidget* parent)
 
 FrmAnalisis::~FrmAnalisis() { Form_Unload(); }
 
+QString FrmAnalisis::RecursoIcono(const QString& clave) {
+    // The section headers use the pictures the rest of the program shows for them.
+    static const QHash<QString, QString> comunes = {
+        {QStringLiteral("ICO_ENTRADA"), QStringLiteral("ENTRADAS")},
+        {QStringLiteral("ICO_SALIDA"), QStringLiteral("SALIDAS")},
+        {QStringLiteral("ICO_REGLA"), QStringLiteral("REGLAS")},
+        {QStringLiteral("ICO_MOTOR"), QStringLiteral("MOTOR")},
+    };
+    return comunes.value(clave, clave);
+}
+
+// The status column is as wide as its longest status (five sevenths and two sevenths of the
+// list otherwise); the names column takes the rest of what the list shows.
+void FrmAnalisis::AjustarColumnas() {
+    const QFontMetrics fm = LstVista->fontMetrics();
+    const int relleno = 2 * LstVista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    int estado = fm.horizontalAdvance(QStringLiteral("Estado")) + 16 + 6;
+    for (const QString& t : {Analisis::EstadoCargando, Analisis::EstadoCorrecto,
+                             Analisis::EstadoIncorrecto, Analisis::EstadoSatisfactorio})
+        estado = std::max(estado, fm.horizontalAdvance(t));
+    estado += relleno;
+    const int visible = LstVista->width() - 2 * LstVista->frameWidth() -
+                        LstVista->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int segunda = std::max(visible * 2 / 7, estado);
+    LstVista->setColumnWidth(0, std::max(visible - segunda, visible / 3));
+    LstVista->setColumnWidth(1, segunda);
+}
+
 void FrmAnalisis::Form_Load() {
+    TxtBoxMensajes_Error->hide();
     MostrarAviso(false);
     MostrarCorreccion(false);
     LstVista->clear();
@@ -196,17 +189,41 @@ void FrmAnalisis::MarcarCorrecto(QTreeWidgetItem* item, int& progreso) {
     progreso = chequeo.Progreso;
 }
 
-void FrmAnalisis::Redimensionar(int Alto, int Ancho) { setFixedSize(Pixeles(Ancho), Pixeles(Alto)); }
+void FrmAnalisis::Redimensionar(int Alto, int Ancho) {
+    altoPedido = Alto;
+    anchoPedido = Ancho;
+    Ajustar();
+}
+
+// The sizes asked for are outer sizes and the smallest ones: the window grows to hold what
+// it shows, stays inside the screen, and comes back inside it when it grows.
+void FrmAnalisis::Ajustar() {
+    QSize decoracion(0, 0);
+    if (isVisible())
+        decoracion = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+    QRect contenido;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            contenido |= w->geometry();
+    const int margen = Pixeles(45);
+    const QSize necesario(contenido.right() + 1 + margen, contenido.bottom() + 1 + margen);
+    const QSize pedido = QSize(Pixeles(anchoPedido), Pixeles(altoPedido)) - decoracion;
+    setFixedSize(Utilities::TamanoApertura(pedido, necesario, this, decoracion));
+    if (isVisible())
+        Utilities::MantenerEnPantalla(this);
+}
 
 void FrmAnalisis::MostrarAviso(bool visible) {
     ManoBajo_0->setVisible(visible);
     LblUbicacion_3->setVisible(visible);
+    Ajustar();
 }
 
 void FrmAnalisis::MostrarCorreccion(bool visible) {
     ManoBajo_1->setVisible(visible);
     LblUbicacion_1->setVisible(visible);
     RichTextBox_Fichero_Datos->setVisible(visible);
+    Ajustar();
 }
 
 bool FrmAnalisis::Analisis(bool ConCarga, const QString& Fichero) {
@@ -229,9 +246,10 @@ bool FrmAnalisis::Analisis(bool ConCarga, const QString& Fichero) {
     Resultado = false;
     LstVista->clear();
     chequeo.Filas.clear();
+    TxtBoxMensajes_Error->clear();
+    TxtBoxMensajes_Error->hide();
     MostrarAviso(false);
     MostrarCorreccion(false);
-    TxtBoxMensajes_Error->clear();
     TituloBase = QStringLiteral("Análisis de ") + Utilities::AbreviarRuta(Fichero) +
                  QStringLiteral(" al ");
     setWindowTitle(TituloBase + QStringLiteral("0% completado"));
@@ -258,6 +276,7 @@ void FrmAnalisis::Pasadas() {
     for (;;) {
         Kernel::LimpiarSistema(chequeo.SistemaLeido);
         QString mensaje;
+        TxtBoxMensajes_Error->hide(); // an old explanation does not belong to this pass
         MostrarAviso(false);
         BotOpciones->setText(TxtCancelar);
         LblUbicacion_2->setText(QStringLiteral("ANALIZANDO DATOS"));
@@ -283,14 +302,18 @@ void FrmAnalisis::Pasadas() {
             return;
         }
 
-        Redimensionar(AltoFallo, AnchoChequeo);
+        // A failed step without an explanation shows no empty hint.
+        const bool conAviso = !mensaje.trimmed().isEmpty();
         LblUbicacion_2->setText(QStringLiteral("¡ DETECTADO ERROR !"));
         BotOpciones->setText(TxtCorregir);
         TxtBoxMensajes_Error->setPlainText(mensaje);
-        MostrarAviso(true);
+        TxtBoxMensajes_Error->setVisible(conAviso);
+        MostrarAviso(conAviso);
+        Redimensionar(conAviso ? AltoFallo : AltoChequeo, AnchoChequeo);
         Continuar = false;
         if (!isVisible())
             show();
+        Utilities::MantenerEnPantalla(this);
         ReconstruirLista();
         raise();
         activateWindow();
@@ -414,13 +437,15 @@ void FrmAnalisis::reject() {
 void FrmAnalisis::showEvent(QShowEvent* e) {
     Form_Activate();
     QDialog::showEvent(e);
+    Ajustar();
 }
 
 void FrmAnalisis::Form_Activate() {
     TituloBase = QStringLiteral("Análisis de ") + Utilities::AbreviarRuta(FicheroAnalisis) +
                  QStringLiteral(" al ");
-    // The caption keeps the progress of the pass that is shown.
-    setWindowTitle(TituloBase + QString::number(chequeo.Progreso) +
+    // The caption keeps the progress of the pass that is shown: the bar's, which each
+    // analysis starts at 0 (the check run still holds the last run's until its first step).
+    setWindowTitle(TituloBase + QString::number(Barraprogreso->value()) +
                    QStringLiteral("% completado"));
     ReconstruirLista();
 }

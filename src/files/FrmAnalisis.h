@@ -28,8 +28,11 @@ public:
     // (after a load Kernel::SistemaActual holds the file's system); false leaves the loaded
     // system as it was.
     bool Analisis(bool ConCarga, const QString& Fichero);
-    // Outer size in twips.
+    // Outer size in twips: the smallest size; the window grows to show its content and
+    // stays inside the screen.
     void Redimensionar(int Alto, int Ancho);
+    // The picture (Recursos key) of a row icon key ("ICO_OK", "ICO_ENTRADA" ...).
+    static QString RecursoIcono(const QString& clave);
     bool BuscarVariable(int tipo, const QString& nombre, int& indice) {
         return chequeo.BuscarVariable(tipo, nombre, indice);
     }
@@ -101,10 +104,13 @@ private:
     void MostrarAviso(bool visible);
     void MostrarCorreccion(bool visible);
     void PintarFila(QTreeWidgetItem* item, const Analisis::Fila& f);
+    void Ajustar();
+    void AjustarColumnas();
 
     Analisis::Chequeo chequeo;
     QEventLoop* espera = nullptr; // the wait after a failed pass
     bool enPasada = false;
     bool ocupado = false; // inside Analisis
     bool listaPendiente = false; // rows of a hidden run not yet in LstVista
+    int altoPedido = 0, anchoPedido = 0; // twips
 };

@@ -3,18 +3,31 @@
 namespace Arrays {
 
 void IgualarExtremos(QList<double>& XA, QList<double>& YA, QList<double>& XB, QList<double>& YB) {
-    Q_UNUSED(YA);
-    Q_UNUSED(YB);
     if (XA.isEmpty() || XB.isEmpty())
         return;
-    if (XA.first() < XB.first())
-        XB.first() = XA.first();
-    else if (XA.first() > XB.first())
-        XA.first() = XB.first();
-    if (XA.last() < XB.last())
-        XA.last() = XB.last();
-    else if (XA.last() > XB.last())
-        XB.last() = XA.last();
+    // An end that must reach further gets a new point there with the ordinate of the old end,
+    // so no polyline changes inside its own range (moving the old end point would turn a steep
+    // side at the bound into a gentler slope).
+    YA.resize(XA.size());
+    YB.resize(XB.size());
+    if (XA.first() < XB.first()) {
+        const double y = YB.first();
+        XB.prepend(XA.first());
+        YB.prepend(y);
+    } else if (XA.first() > XB.first()) {
+        const double y = YA.first();
+        XA.prepend(XB.first());
+        YA.prepend(y);
+    }
+    if (XA.last() < XB.last()) {
+        const double y = YA.last();
+        XA.append(XB.last());
+        YA.append(y);
+    } else if (XA.last() > XB.last()) {
+        const double y = YB.last();
+        XB.append(XA.last());
+        YB.append(y);
+    }
 }
 
 void AñadirPunto(QList<double>& X, double x, QList<double>& Y, double y) {

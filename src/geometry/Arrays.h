@@ -8,8 +8,9 @@
 
 namespace Arrays {
 
-// Both polylines get the smaller first abscissa and the larger last one; only the X lists
-// change. Both must hold at least one point.
+// Both polylines get the smaller first abscissa and the larger last one: an end that must
+// reach further gets a new point at the new end with the ordinate of its old end point, so
+// neither polyline changes within its own abscissa range. Y must be as long as X.
 void IgualarExtremos(QList<double>& XA, QList<double>& YA, QList<double>& XB, QList<double>& YB);
 
 // Appends (x, y) when X is empty or x is beyond its last abscissa; otherwise nothing changes.

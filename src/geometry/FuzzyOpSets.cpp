@@ -1,6 +1,7 @@
 #include "geometry/FuzzyOpSets.h"
 
 #include "geometry/Arrays.h"
+#include "geometry/CursorPoligonal.h"
 #include "geometry/Segments.h"
 
 #include <algorithm>
@@ -16,6 +17,10 @@ double OrdenadaRecta(double xa, double ya, double xb, double yb, double x, doubl
     if (xa == xb)
         return std::clamp(Sugerida, std::min(ya, yb), std::max(ya, yb));
     return ya + (x - xa) * ((yb - ya) / (xb - xa));
+}
+
+bool Horizontal(double xa, double ya, double xb, double yb) {
+    return ya == yb && xa != xb;
 }
 
 // One sweep, the minimum or the maximum. Polylines are numbered 1 and 2 as the caller passes
@@ -100,6 +105,15 @@ private:
         const double lo = std::max(std::min(px0, px1), std::min(qx0, qx1));
         const double hi = std::min(std::max(px0, px1), std::max(qx0, qx1));
         xi = lo <= hi ? std::clamp(xi, lo, hi) : std::clamp(xi, hi, lo);
+        // A crossing with a horizontal segment lies at that segment's ordinate exactly: read
+        // back from a steep line it would come out a few units in the last place off the
+        // level, and the breakpoints that follow would be listed differently.
+        const bool hp = Horizontal(px0, py0, px1, py1), hq = Horizontal(qx0, qy0, qx1, qy1);
+        const bool puntoP = px0 == px1 && py0 == py1, puntoQ = qx0 == qx1 && qy0 == qy1;
+        if ((hp && !hq && !puntoQ) || (hq && !hp && !puntoP)) {
+            Arrays::AñadirPunto(XR, xi, YR, hp ? py0 : qy0);
+            return;
+        }
         const double vp = OrdenadaRecta(px0, py0, px1, py1, xi, yi);
         const double vq = OrdenadaRecta(qx0, qy0, qx1, qy1, xi, yi);
         yi = Minimo ? std::min(vp, vq) : std::max(vp, vq);
@@ -134,8 +148,18 @@ private:
             const double dk = v1 - v2;
             if ((d0 < 0 && dk > 0) || (d0 > 0 && dk < 0)) {
                 const double xc = x0 + (xk - x0) * (d0 / (d0 - dk));
-                const double v1c = Valor(1, xc), v2c = Valor(2, xc);
-                AñadirCola(xc, Minimo ? std::min(v1c, v2c) : std::max(v1c, v2c), inicioCola);
+                // A polyline flat over the stretch gives the crossing its ordinate exactly.
+                const double xm = (x0 + xk) / 2;
+                double yc;
+                if (Valor(1, x0) == v1 && Valor(1, xm) == v1)
+                    yc = v1;
+                else if (Valor(2, x0) == v2 && Valor(2, xm) == v2)
+                    yc = v2;
+                else {
+                    const double v1c = Valor(1, xc), v2c = Valor(2, xc);
+                    yc = Minimo ? std::min(v1c, v2c) : std::max(v1c, v2c);
+                }
+                AñadirCola(xc, yc, inicioCola);
             }
             AñadirCola(xk, Minimo ? std::min(v1, v2) : std::max(v1, v2), inicioCola);
             x0 = xk;
@@ -184,6 +208,74 @@ bool Valida(const QList<double>& X, const QList<double>& Y) {
     return X.size() >= 2 && Y.size() >= X.size();
 }
 
+bool TieneLadoVertical(const QList<double>& X, const QList<double>& Y) {
+    const qsizetype n = std::min(X.size(), Y.size());
+    for (qsizetype i = 0; i + 1 < n; ++i)
+        if (X[i] == X[i + 1] && Y[i] != Y[i + 1])
+            return true;
+    return false;
+}
+
+// Appends a point unless it repeats the last one exactly; a vertical side, two points at one
+// abscissa, is kept.
+void Anadir(QList<double>& X, QList<double>& Y, double x, double y) {
+    if (!X.isEmpty() && X.constLast() == x && Y.constLast() == y)
+        return;
+    X.append(x);
+    Y.append(y);
+}
+
+// Whether a polyline with a vertical side at a breakpoint meets the result there only at one
+// end of that side: the result arrives along it and the other polyline takes over, or the
+// other way round, which makes a corner.
+bool Relevo(bool punto, double antes, double alto, double tras, double v) {
+    return punto && alto != v && (antes == v || tras == v);
+}
+
+// Pointwise minimum (maximum) of two polylines of which at least one rises or falls
+// vertically. The sweep keeps strictly increasing abscissas and so would turn a vertical side
+// into a slope (a rectangle into a triangle) or lose it; here a vertical side stays vertical:
+// at each breakpoint the result is given as it arrives, at its highest and as it leaves.
+// Elsewhere it keeps what the sweep keeps: the breakpoints of the polyline followed and the
+// crossings.
+template <bool Minimo>
+void Envolvente(const QList<double>& X1, const QList<double>& Y1, const QList<double>& X2,
+                const QList<double>& Y2, QList<double>& XR, QList<double>& YR) {
+    auto elegir = [](double p, double q) { return Minimo ? std::min(p, q) : std::max(p, q); };
+    CursorPoligonal a = CursorPoligonal::Paralela(X1, Y1), b = CursorPoligonal::Paralela(X2, Y2);
+    double uAntes = 0, aDespues = 0, bDespues = 0;
+    bool primero = true;
+    while (a.p < a.n || b.p < b.n) {
+        const double u = std::min(a.Siguiente(), b.Siguiente());
+        double aAntes, aTras, aAlto, bAntes, bTras, bAlto;
+        const bool pa = a.En(u, aAntes, aTras, aAlto);
+        const bool pb = b.En(u, bAntes, bTras, bAlto);
+        if (!primero) {
+            const double d0 = aDespues - bDespues, d1 = aAntes - bAntes;
+            if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) {
+                const double t = d0 / (d0 - d1);
+                Anadir(XR, YR, uAntes + (u - uAntes) * t, aDespues + (aAntes - aDespues) * t);
+            }
+        }
+        const double vAntes = elegir(aAntes, bAntes), vAlto = elegir(aAlto, bAlto),
+                     vTras = elegir(aTras, bTras);
+        if (vAntes != vAlto || vAlto != vTras) {
+            Anadir(XR, YR, u, vAntes);
+            Anadir(XR, YR, u, vAlto);
+            Anadir(XR, YR, u, vTras);
+        } else if ((pa && aAlto == vAlto) || (pb && bAlto == vAlto) ||
+                   Relevo(pa, aAntes, aAlto, aTras, vAlto) ||
+                   Relevo(pb, bAntes, bAlto, bTras, vAlto)) {
+            // A breakpoint of the polyline followed; the other's breakpoints add nothing.
+            Anadir(XR, YR, u, vAlto);
+        }
+        aDespues = aTras;
+        bDespues = bTras;
+        uAntes = u;
+        primero = false;
+    }
+}
+
 } // namespace
 
 void InterseccionConjuntos(QList<double>& X1, QList<double>& Y1, QList<double>& X2,
@@ -193,7 +285,10 @@ void InterseccionConjuntos(QList<double>& X1, QList<double>& Y1, QList<double>& 
     if (!Valida(X1, Y1) || !Valida(X2, Y2))
         return;
     Arrays::IgualarExtremos(X1, Y1, X2, Y2);
-    Barrido<true>(X1, Y1, X2, Y2, XR, YR).Ejecutar();
+    if (TieneLadoVertical(X1, Y1) || TieneLadoVertical(X2, Y2))
+        Envolvente<true>(X1, Y1, X2, Y2, XR, YR);
+    else
+        Barrido<true>(X1, Y1, X2, Y2, XR, YR).Ejecutar();
 }
 
 void UnionConjuntos(QList<double>& X1, QList<double>& Y1, QList<double>& X2, QList<double>& Y2,
@@ -211,7 +306,10 @@ void UnionConjuntos(QList<double>& X1, QList<double>& Y1, QList<double>& X2, QLi
         return;
     }
     Arrays::IgualarExtremos(X1, Y1, X2, Y2);
-    Barrido<false>(X1, Y1, X2, Y2, XR, YR).Ejecutar();
+    if (TieneLadoVertical(X1, Y1) || TieneLadoVertical(X2, Y2))
+        Envolvente<false>(X1, Y1, X2, Y2, XR, YR);
+    else
+        Barrido<false>(X1, Y1, X2, Y2, XR, YR).Ejecutar();
 }
 
 } // namespace FuzzyOpSets

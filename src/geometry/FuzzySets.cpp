@@ -93,7 +93,9 @@ template <class Sumidero> void Difusor(Sumidero& s, const Entrada& e, int IdValo
     const bool colocado = IdValor >= 0 && IdValor < e.VCrisps.size();
     const double V = colocado ? e.VCrisps[IdValor] : 0.0;
     const double c = (P[1] + P[2]) / 2;
-    const double A = V + P[0] - c, B = V + P[1] - c, C = V + P[2] - c, D = V + P[3] - c;
+    // Each point is taken relative to the core centre first, then placed: V + (x - c), the
+    // order the extended points and the quick test use, so all agree to the last digit.
+    const double A = V + (P[0] - c), B = V + (P[1] - c), C = V + (P[2] - c), D = V + (P[3] - c);
     const double UDMin = e.UniversoDiscurso[0], UDMax = e.UniversoDiscurso[1];
     const bool extendido = d.Tipo == DF_TRAPECIO_EXTENDIDO && d.PExtendidos.size() >= 2;
     s.Inicio();

@@ -12,6 +12,7 @@
 #include "rules/VistaReglas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -353,7 +354,14 @@ void FrmReglas::CargarOpcionesEstado(int IdRegla) {
     if (IdRegla < 0 || IdRegla >= S().Reglas.size())
         return;
     cargando = true;
-    LstOpcEstado->clear();
+    // A tick on a row changes the rule's state and so reloads this list while Qt is still
+    // inside that row's own change: the old rows leave the list now and are deleted once the
+    // event that ticked them is over.
+    QList<QTreeWidgetItem*> anteriores;
+    while (LstOpcEstado->topLevelItemCount() > 0)
+        anteriores.append(LstOpcEstado->takeTopLevelItem(0));
+    if (!anteriores.isEmpty())
+        QTimer::singleShot(0, qApp, [anteriores] { qDeleteAll(anteriores); });
     const VistaReglas::EstadoMostrado e = VistaReglas::Estado(S().Reglas.at(IdRegla).Estado);
     if (e.Valido) {
         LblEstado->setPixmap(IconosReglas::Imagen(e.Imagen, 24));

@@ -10,6 +10,7 @@
 #include "model/Kernel.h"
 #include "model/Outputs.h"
 #include "model/Rules.h"
+#include "shell/DialogosArchivo.h"
 #include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 
@@ -71,27 +72,11 @@ QString PreguntaGuardar() {
 bool HaySistema() { return Archivo().Abierto || Archivo().Nuevo; }
 
 QString InvocarAbrir(const QString& Archivo) {
-    PeticionArchivo p;
-    p.Titulo = QStringLiteral("Archivo de QOR");
-    p.Filtro = QStringLiteral("Archivos de QOR (*.QOR);; Copias de Seguridad (*.BAK)");
-    if (!Archivo.isEmpty()) {
-        QString carpeta, nombre, extension;
-        Utilities::DescomponerRuta(Archivo, carpeta, nombre, extension);
-        p.Carpeta = carpeta;
-        p.Nombre = nombre;
-    } else {
-        p.Carpeta = CarpetaPrograma();
-    }
-    return DialogoAbrir(p);
+    return DialogosArchivo::AbrirSistema(Archivo);
 }
 
 QString InvocarGuardarComo(const QString& Carpeta, const QString& Nombre) {
-    PeticionArchivo p;
-    p.Titulo = QStringLiteral("Guardar QOR como...");
-    p.Filtro = QStringLiteral("Archivos de QOR (*.QOR)");
-    p.Carpeta = Carpeta;
-    p.Nombre = Nombre;
-    return DialogoGuardar(p);
+    return DialogosArchivo::GuardarSistema(Carpeta, Nombre);
 }
 
 bool CerrarSistemaPrevio(Marco& m, bool Abrir) {
@@ -158,6 +143,9 @@ void PasosCierre(Marco& m) {
     Proceso::FijarAncho(2700);
     Proceso::FijarTexto(QStringLiteral("Cerrando, liberando memoria..."));
     m.DescargarReglasYGeneral();
+    // The next dialog starts where the closed system was, not in the template's folder.
+    if (!Archivo().Nuevo)
+        DialogosArchivo::RecordarCarpeta(Archivo().Ruta);
     Kernel::LimpiarSistema(Kernel::SistemaActual);
     Archivo().Nuevo = false;
     Archivo().Abierto = false;
@@ -328,9 +316,7 @@ bool Guardar(Marco& m) {
 }
 
 bool GuardarComo(Marco& m) {
-    QString carpeta, nombre, extension;
-    Utilities::DescomponerRuta(Archivo().Ruta, carpeta, nombre, extension);
-    const QString ruta = InvocarGuardarComo(carpeta, nombre);
+    const QString ruta = DialogosArchivo::GuardarSistema();
     if (ruta.isEmpty())
         return false;
     if (MismaRuta(ruta, SubMain::RutaPlantilla())) {

@@ -34,7 +34,8 @@ QString PreguntaGuardar();
 // A system is present: ArchivoActual.Abierto or ArchivoActual.Nuevo.
 bool HaySistema();
 
-// The open dialog (Archivo: a path to start on, or empty); the save dialog. Empty: cancelled.
+// The open dialog (Archivo: a path to start on, or empty); the save dialog (Carpeta empty:
+// where the dialogs start). Empty: cancelled. See DialogosArchivo.
 QString InvocarAbrir(const QString& Archivo);
 QString InvocarGuardarComo(const QString& Carpeta, const QString& Nombre);
 

@@ -3,6 +3,8 @@
 #include "common/AreaDibujoWidget.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
+#include "common/TextoElididoWidget.h"
+#include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "model/Rules.h"
@@ -13,11 +15,14 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -52,9 +57,9 @@ FrmGeneral::FrmGeneral(VentanasPrograma& Ventanas, QWidget* parent)
     StaBarGeneral->setObjectName(QStringLiteral("StaBarGeneral"));
     StaBarGeneral->setSizeGripEnabled(false);
     // One panel, "Inf": a label that keeps its text until the next node is chosen.
-    auto* inf = new QLabel(kBienvenida, StaBarGeneral);
+    // Long help texts end in "…" rather than mid-word; the tooltip holds the whole text.
+    auto* inf = new TextoElididoWidget(kBienvenida, StaBarGeneral);
     inf->setObjectName(QStringLiteral("Inf"));
-    inf->setTextFormat(Qt::PlainText);
     StaBarGeneral->addWidget(inf, 1);
 
     PBoxGeneral = new QLabel(this);
@@ -199,6 +204,72 @@ void FrmGeneral::CargarArbolDatosGenerales() {
     Proceso::Cerrar();
     QApplication::restoreOverrideCursor();
     reconstruyendo = false;
+    // The first tree of this view decides the size it opens at; later rebuilds keep the size
+    // the user gave it.
+    if (!tamanoAjustado) {
+        tamanoAjustado = true;
+        AjustarAlContenido();
+    }
+}
+
+QSize FrmGeneral::TamanoContenido() const {
+    const QFontMetrics fm = ArbolDatosGenerales->fontMetrics();
+    // The tree: every row at its depth, icon and text.
+    int anchoArbol = 0, filas = 0, altoFila = 0;
+    std::function<void(QTreeWidgetItem*, int)> medir = [&](QTreeWidgetItem* n, int nivel) {
+        ++filas;
+        QFont f = n->font(0);
+        const int texto = QFontMetrics(f).horizontalAdvance(n->text(0));
+        const int icono = ArbolDatosGenerales->iconSize().isValid()
+                              ? ArbolDatosGenerales->iconSize().width()
+                              : 16;
+        anchoArbol = std::max(anchoArbol,
+                              (nivel + 1) * ArbolDatosGenerales->indentation() + icono + 8 + texto);
+        altoFila = std::max(altoFila, ArbolDatosGenerales->sizeHintForRow(0));
+        if (n->isExpanded())
+            for (int i = 0; i < n->childCount(); ++i)
+                medir(n->child(i), nivel + 1);
+    };
+    for (int i = 0; i < ArbolDatosGenerales->topLevelItemCount(); ++i)
+        medir(ArbolDatosGenerales->topLevelItem(i), 0);
+    // A row is as high as its text or its icon, with the item's padding.
+    altoFila = std::max(altoFila, std::max(fm.height(), 16) + 4);
+    const int marcoArbol = 2 * ArbolDatosGenerales->frameWidth() + 4;
+    const int barra = ArbolDatosGenerales->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    anchoArbol += marcoArbol + barra;
+    const int altoArbol = filas * altoFila + marcoArbol;
+    // The command captions, two to a row.
+    int anchoBoton = 0;
+    for (QLabel* l : {LblEntradas, LblSalidas, LblReglas, LblInferencia})
+        anchoBoton = std::max(anchoBoton, l->fontMetrics().horizontalAdvance(l->text()) + 16);
+    const int altoBoton = fontMetrics().height() + 6;
+    // Colocar: the tree takes 3/5 of the height below the margins, less the two caption rows.
+    const int ancho = std::max(anchoArbol, 2 * anchoBoton) + Pixeles(185);
+    const int alto = (altoArbol + 2 * altoBoton) * 5 / 3 + Pixeles(700);
+    return {ancho, alto};
+}
+
+void FrmGeneral::AjustarAlContenido() {
+    auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QSize limite = Utilities::AreaPantalla(this).size();
+    QSize decoracion(0, 0);
+    if (marco) {
+        decoracion = marco->size() - size();
+        if (QMdiArea* area = marco->mdiArea()) {
+            // The frame may not have laid itself out yet (the view is built while it opens).
+            if (QLayout* l = area->window()->layout())
+                l->activate();
+            limite = area->viewport()->size();
+        }
+    }
+    const QSize tam = QSize(Pixeles(5850), Pixeles(8200))
+                          .expandedTo(TamanoContenido())
+                          .boundedTo((limite - decoracion).expandedTo(minimumSize()));
+    if (marco)
+        marco->resize(tam + decoracion);
+    else
+        resize(tam);
+    Utilities::AnotarTamanoApertura(this);
 }
 
 void FrmGeneral::ArbolDatosGenerales_NodeClick(QTreeWidgetItem* nodo) {
@@ -210,8 +281,8 @@ void FrmGeneral::ArbolDatosGenerales_NodeClick(QTreeWidgetItem* nodo) {
 }
 
 void FrmGeneral::MostrarAyudaNodo() {
-    if (auto* inf = StaBarGeneral->findChild<QLabel*>(QStringLiteral("Inf")))
-        inf->setText(ArbolGeneral::TextoAyuda(Kernel::SistemaActual, seccionNodo, elementoNodo));
+    if (auto* inf = StaBarGeneral->findChild<TextoElididoWidget*>(QStringLiteral("Inf")))
+        inf->FijarTexto(ArbolGeneral::TextoAyuda(Kernel::SistemaActual, seccionNodo, elementoNodo));
 }
 
 void FrmGeneral::EstadoGeneral() {
@@ -228,15 +299,6 @@ void FrmGeneral::MostrarDetalle() {
         ArbolGeneral::DetalleNodo(Kernel::SistemaActual, seccionNodo, elementoNodo);
     const QRect arbol = ArbolDatosGenerales->geometry();
     const QRect panel = PBoxGeneral->geometry();
-    // The scale captions stand on the bottom edge of their area, the heading on its top.
-    auto alPie = [](AreaDibujoWidget* area, std::initializer_list<EtiquetaValorWidget*> rotulos) {
-        for (EtiquetaValorWidget* l : rotulos) {
-            // The last caption would stand partly outside its area: keep it whole inside.
-            const int x = std::max(0, std::min(l->x(), area->width() - l->width()));
-            l->move(x, std::max(0, area->height() - l->height()));
-            l->show();
-        }
-    };
     switch (d.Tipo) {
     case ArbolGeneral::Panel::General:
         break;
@@ -254,9 +316,8 @@ void FrmGeneral::MostrarDetalle() {
                                         *LblEtiquetaSeleccionada, *LblMin, *LblMed, *LblMax,
                                         PBoxDifusor, LblMinD, LblMedD, LblMaxD, -1, false,
                                         SubMain::AjustesEnVigor());
-        alPie(PBoxDifusor, {LblMinD, LblMedD, LblMaxD});
-        alPie(PBoxVariable, {LblMin, LblMed, LblMax});
-        LblEtiquetaSeleccionada->move(LblEtiquetaSeleccionada->x(), 0);
+        PBoxDifusor->ColocarRotulos(nullptr, {LblMinD, LblMedD, LblMaxD});
+        PBoxVariable->ColocarRotulos(LblEtiquetaSeleccionada, {LblMin, LblMed, LblMax});
         break;
     }
     case ArbolGeneral::Panel::Salida:
@@ -268,8 +329,7 @@ void FrmGeneral::MostrarDetalle() {
                                         *LblEtiquetaSeleccionada, *LblMin, *LblMed, *LblMax,
                                         nullptr, nullptr, nullptr, nullptr, -1, false,
                                         SubMain::AjustesEnVigor());
-        alPie(PBoxVariable, {LblMin, LblMed, LblMax});
-        LblEtiquetaSeleccionada->move(LblEtiquetaSeleccionada->x(), 0);
+        PBoxVariable->ColocarRotulos(LblEtiquetaSeleccionada, {LblMin, LblMed, LblMax});
         break;
     case ArbolGeneral::Panel::Regla: {
         PBoxGeneral->hide();

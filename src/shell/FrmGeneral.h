@@ -41,6 +41,11 @@ public:
     void MostrarDetalle();
     // Closing the system really closes the view (the close box only hides it).
     void Descargar();
+    // The size that shows every row of the tree and the whole captions, and the view (its
+    // child frame inside the main window) resized to it, never beyond the frame's area or
+    // the screen nor below its laid-out size. The first tree of the view does this itself.
+    QSize TamanoContenido() const;
+    void AjustarAlContenido();
 
     QTreeWidget* ArbolDatosGenerales;
     QStatusBar* StaBarGeneral;
@@ -98,5 +103,6 @@ private:
     QString elementoNodo;
     bool reconstruyendo = false;
     bool descargando = false;
+    bool tamanoAjustado = false;
     QMdiSubWindow* marcoConectado = nullptr;
 };

@@ -68,6 +68,7 @@ void FrmInicializacion::Form_Load() {
     LblNombreAplicacion->setText(NombreAplicacion());
     LblVersion->setText(TextoVersion());
     Imagen->setPixmap(Recursos::Imagen(QStringLiteral("A"), 48));
+    Utilities::AjustarAlTexto(this);
     Utilities::CentrarFormulario(this, 0);
     APIs::SiempreEncima(this, true);
 }

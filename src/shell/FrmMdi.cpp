@@ -3,6 +3,7 @@
 #include "common/Plataforma.h"
 #include "common/PlataformaQt.h"
 #include "common/Utilities.h"
+#include "common/UtilitiesQt.h"
 #include "files/FrmAnalisis.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"
@@ -25,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -451,6 +453,7 @@ QMdiSubWindow* FrmMdi::AlojarGeneral(FrmGeneral* General) {
     QMdiSubWindow* marco = AreaMdi->addSubWindow(General);
     const QMargins m = marco->contentsMargins();
     marco->resize(tam.width() + m.left() + m.right(), tam.height() + m.top() + m.bottom());
+    Utilities::AnotarTamanoApertura(marco);
     return marco;
 }
 
@@ -619,7 +622,37 @@ void FrmMdi::mnuInferenciaOpciones_Click() { VentanasPrograma::Actual().Opciones
 
 // ---- Ventana and Ayuda ----
 
-void FrmMdi::mnuVentanaCascada_Click() { AreaMdi->cascadeSubWindows(); }
+void FrmMdi::mnuVentanaCascada_Click() {
+    Cascada();
+}
+
+// Each window a title bar lower and to the right of the one before, and never smaller than it
+// opened (Qt's own cascade shrinks windows to their minimum, clipping their content).
+void FrmMdi::Cascada() {
+    const QRect area = AreaMdi->viewport()->rect();
+    const int paso = AreaMdi->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+    int i = 0;
+    for (QMdiSubWindow* w : AreaMdi->subWindowList()) {
+        if (!w->isVisible() || w->isMinimized())
+            continue;
+        if (w->isMaximized())
+            w->showNormal();
+        QSize tam = w->size();
+        const QSize apertura = Utilities::TamanoAperturaAnotado(w);
+        if (apertura.isValid())
+            tam = tam.expandedTo(apertura);
+        tam = tam.boundedTo(area.size());
+        QPoint p(i * paso, i * paso);
+        // Past the area's edge the row starts again at the top left corner.
+        if (p.x() + tam.width() > area.width() || p.y() + tam.height() > area.height()) {
+            i = 0;
+            p = QPoint(0, 0);
+        }
+        w->setGeometry(QRect(p, tam));
+        w->raise();
+        ++i;
+    }
+}
 void FrmMdi::mnuVentanaMhorizontal_Click() { Mosaico(true); }
 void FrmMdi::mnuVentanaMvertical_Click() { Mosaico(false); }
 void FrmMdi::mnuVentanaOrganizar_Click() { OrganizarIconos(); }
@@ -708,6 +741,8 @@ void FrmMdi::changeEvent(QEvent* e) {
 
 void FrmMdi::MDIForm_Load() {
     setWindowTitle(NombreProducto);
+    // The whole screen even where nothing honours the maximised state (no window manager).
+    setGeometry(Utilities::AreaPantalla(this));
     setWindowState(windowState() | Qt::WindowMaximized);
     // Copies first: adding a path writes into the slots being read.
     const std::array<QString, 6> leidas = SubMain::OpcionesActuales.ArchivosRecientes;

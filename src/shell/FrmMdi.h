@@ -151,5 +151,6 @@ private:
     QList<QAction*> mnu5UltimosCargados; // 0 the separator, 1 to 5 the recent files
     QAction* mnuGuion3 = nullptr;
     void Mosaico(bool horizontal);
+    void Cascada();
     void OrganizarIconos();
 };

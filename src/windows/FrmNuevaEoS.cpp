@@ -46,20 +46,6 @@ AreaDibujoWidget* NuevaArea(QWidget* padre, const char* nombre) {
     return a;
 }
 
-// Captions on the bottom edge of their area, the heading on its top.
-void ColocarRotulos(AreaDibujoWidget* area, std::initializer_list<EtiquetaValorWidget*> pie,
-                    EtiquetaValorWidget* cabecera) {
-    for (EtiquetaValorWidget* l : pie) {
-        l->adjustSize();
-        l->move(std::max(0, std::min(l->x(), area->width() - l->width())),
-                std::max(0, area->height() - l->height()));
-    }
-    if (cabecera) {
-        cabecera->adjustSize();
-        cabecera->move(std::max(0, std::min(cabecera->x(), area->width() - cabecera->width())), 0);
-    }
-}
-
 } // namespace
 
 FrmNuevaEoS::FrmNuevaEoS(QWidget* parent) : QDialog(parent) {
@@ -228,9 +214,9 @@ void FrmNuevaEoS::DibujarVistaPrevia() {
                                     entrada ? LblMinD : nullptr, entrada ? LblMedD : nullptr,
                                     entrada ? LblMaxD : nullptr, -1, false,
                                     SubMain::AjustesEnVigor());
-    ColocarRotulos(PBoxVariable, {LblMin, LblMed, LblMax}, LblEtiqueta);
+    PBoxVariable->ColocarRotulos(LblEtiqueta, {LblMin, LblMed, LblMax});
     if (entrada)
-        ColocarRotulos(PBoxDifusor, {LblMinD, LblMedD, LblMaxD}, nullptr);
+        PBoxDifusor->ColocarRotulos(nullptr, {LblMinD, LblMedD, LblMaxD});
 }
 
 void FrmNuevaEoS::TxtNombre_GotFocus() {

@@ -245,25 +245,11 @@ void VentanaVariableWidget::Dibujar(int Conjunto, bool MarcarDifusor) {
     Graphs::DibujarConjuntosDifusos(tipo, idVariable, *PBoxConjDif, *LblEtiquetaSeleccionada,
                                     *LblMin, *LblMed, *LblMax, PBoxDifusor, LblMinD, LblMedD,
                                     LblMaxD, Conjunto, MarcarDifusor, SubMain::AjustesEnVigor());
-    // The scale captions stand on the bottom edge of their area, the heading on its top.
-    auto alPie = [](AreaDibujoWidget* area, std::initializer_list<EtiquetaValorWidget*> rotulos) {
-        for (EtiquetaValorWidget* l : rotulos) {
-            l->adjustSize();
-            const int x = std::max(0, std::min(l->x(), area->width() - l->width()));
-            l->move(x, std::max(0, area->height() - l->height()));
-            l->show();
-        }
-    };
-    alPie(PBoxConjDif, {LblMin, LblMed, LblMax});
-    LblEtiquetaSeleccionada->adjustSize();
-    LblEtiquetaSeleccionada->move(
-        std::max(0, std::min(LblEtiquetaSeleccionada->x(),
-                             PBoxConjDif->width() - LblEtiquetaSeleccionada->width())),
-        0);
-    LblEtiquetaSeleccionada->show();
+    // The captions are placed as in every drawing of a variable (AreaDibujoWidget).
+    PBoxConjDif->ColocarRotulos(LblEtiquetaSeleccionada, {LblMin, LblMed, LblMax});
     ColocarEscala(PBoxConjDif, 0);
     if (PBoxDifusor) {
-        alPie(PBoxDifusor, {LblMinD, LblMedD, LblMaxD});
+        PBoxDifusor->ColocarRotulos(nullptr, {LblMinD, LblMedD, LblMaxD});
         ColocarEscala(PBoxDifusor, 5);
     }
 }

@@ -114,8 +114,9 @@ TEST(Dobles, ArchivosEscritorioCarpetaEsperaYAleatorio) {
     {
         GuionArchivos archivos;
         archivos.ResponderAbrir(QStringLiteral("/a.QOR")).ResponderGuardar(QString());
-        EXPECT_EQ(DialogoGuardar({QStringLiteral("Guardar"), {}, {}, {}}), QString());
-        EXPECT_EQ(DialogoAbrir({QStringLiteral("Abrir"), {}, {}, {}}), QStringLiteral("/a.QOR"));
+        EXPECT_EQ(DialogoGuardar({QStringLiteral("Guardar"), {}, {}, {}, {}}), QString());
+        EXPECT_EQ(DialogoAbrir({QStringLiteral("Abrir"), {}, {}, {}, {}}),
+                  QStringLiteral("/a.QOR"));
         ASSERT_EQ(archivos.Pedidas().size(), 2);
         EXPECT_TRUE(archivos.Pedidas()[0].Guardar);
         EXPECT_EQ(archivos.Pedidas()[1].Peticion.Titulo, QStringLiteral("Abrir"));

@@ -261,3 +261,95 @@ TEST(Activacion, LasFormasCompletasVenCadaCambioDeNombres) {
         }
     }
 }
+
+// The whole-base forms keep what they compiled from a rule list between evaluations: a copy
+// of the system keeps its own degrees, and an edit of the rules after an evaluation is seen
+// by the next one. The driver's label activation agrees with the label-by-label form.
+TEST(Activacion, CopiasYEdicionesDeLasReglasTrasEvaluar) {
+    Sistema s = Base();
+    s.Reglas = {R({T("A", "X"), T("B", "Y")}, {T("S", "L")}),
+                R({T("A", "Q")}, {T("S", "M"), T("S", "L")}, OP_OR),
+                R({T("B", "Y", true)}, {T("S", "M")})};
+    const Sistema copia = s;
+    InferEngine::Inferir(s);
+    EXPECT_EQ(s.Reglas[0].GradoActivacion, 0.3);
+    EXPECT_EQ(s.Reglas[2].GradoActivacion, 0.7);
+    for (const Regla& r : copia.Reglas)
+        EXPECT_EQ(r.GradoActivacion, 0);
+    EXPECT_EQ(s.Salidas[0].ConjDifusos[0].GradoActivacion, 0.3);
+    EXPECT_EQ(s.Salidas[0].ConjDifusos[1].GradoActivacion, 0.7);
+
+    s.Reglas[2].Antecedentes[0].OpNot = false;
+    s.Reglas[0].Estado = ER_PASIVA;
+    InferEngine::Inferir(s);
+    EXPECT_EQ(s.Reglas[0].GradoActivacion, 0);
+    EXPECT_EQ(s.Reglas[2].GradoActivacion, 0.3);
+    EXPECT_EQ(s.Salidas[0].ConjDifusos[0].GradoActivacion, 0.25);
+    EXPECT_EQ(s.Salidas[0].ConjDifusos[1].GradoActivacion, 0.3);
+    Sistema unaPorUna = s;
+    for (const char* etiqueta : {"L", "M"})
+        InferEngine::ActivarConsecuentes(unaPorUna, kMaximo, false, "S", etiqueta);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(unaPorUna.Salidas[0].ConjDifusos[k].GradoActivacion,
+                  s.Salidas[0].ConjDifusos[k].GradoActivacion);
+}
+
+// The driver's rule and label activation against the one-rule and one-label forms, on random
+// rule bases, with the operators the driver treats apart (minimum and maximum) and others.
+TEST(Activacion, ElMotorCompletoIgualaALasFormasDeUnaReglaYUnaEtiqueta) {
+    QRandomGenerator rng(12122026);
+    const double posibilidades[] = {0, 1, 0.25, 0.5, 0.75};
+    const int operadores[] = {0, 10, 1, 11};
+    for (int caso = 0; caso < 200; ++caso) {
+        Sistema s;
+        for (const char* nombre : {"A", "B", "C"}) {
+            Entrada e;
+            e.Nombre = nombre;
+            for (const char* k : {"X", "Y", "Z"})
+                e.ConjDifusos.append(Etiqueta(k, rng.bounded(2) ? rng.generateDouble()
+                                                                : posibilidades[rng.bounded(5)]));
+            s.Entradas.append(e);
+        }
+        for (const char* nombre : {"S", "T"}) {
+            Salida o;
+            o.Nombre = nombre;
+            o.Estado = rng.bounded(5) == 0 ? EV_PASIVA : EV_ACTIVA;
+            o.ConjDifusos = {Etiqueta("L"), Etiqueta("M"), Etiqueta("N")};
+            s.Salidas.append(o);
+        }
+        const char* variables[] = {"A", "B", "C", "D"};
+        const char* etiquetas[] = {"X", "Y", "Z", "W"};
+        const char* salidas[] = {"S", "T"};
+        const char* conclusiones[] = {"L", "M", "N", "W"};
+        for (int r = 0; r < 30; ++r) {
+            QList<Termino> ant, con;
+            for (int j = 0, n = rng.bounded(5); j < n; ++j)
+                ant.append(T(variables[rng.bounded(4)], etiquetas[rng.bounded(4)],
+                             rng.bounded(3) == 0, rng.bounded(6) == 0 ? ET_PASIVO : ET_ACTIVO));
+            for (int j = 0, n = rng.bounded(3); j < n; ++j)
+                con.append(T(salidas[rng.bounded(2)], conclusiones[rng.bounded(4)], false,
+                             rng.bounded(6) == 0 ? ET_PASIVO : ET_ACTIVO));
+            s.Reglas.append(R(ant, con, rng.bounded(2) ? OP_AND : OP_OR, rng.bounded(3)));
+        }
+        s.MotorInferencia.OpAND = {operadores[rng.bounded(4)], 0};
+        s.MotorInferencia.OpOR = {operadores[rng.bounded(4)], 0};
+
+        Sistema uno = s;
+        InferEngine::Inferir(s);
+        for (int r = 0; r < uno.Reglas.size(); ++r) {
+            InferEngine::EvaluarAntecedentes(uno, false, r);
+            ASSERT_EQ(s.Reglas[r].GradoActivacion, uno.Reglas[r].GradoActivacion)
+                << "caso " << caso << " regla " << r;
+        }
+        for (int o = 0; o < uno.Salidas.size(); ++o) {
+            if (uno.Salidas[o].Estado != EV_ACTIVA)
+                continue;
+            for (const char* k : {"L", "M", "N"})
+                InferEngine::ActivarConsecuentes(uno, kMaximo, false, salidas[o], k);
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(s.Salidas[o].ConjDifusos[k].GradoActivacion,
+                          uno.Salidas[o].ConjDifusos[k].GradoActivacion)
+                    << "caso " << caso << " salida " << o << " etiqueta " << k;
+        }
+    }
+}

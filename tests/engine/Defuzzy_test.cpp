@@ -54,6 +54,11 @@ TEST(Defuzzy, MediaMaximosSigueElUltimoPuntoGuardado) {
     // A higher level later replaces the first plateau.
     const Poligonal mayor = P({{0, 0}, {1, 0.5}, {2, 0.5}, {3, 0}, {4, 1}, {6, 1}, {7, 0}});
     EXPECT_DOUBLE_EQ(Defuzzy::MediaMaximos(mayor.x, mayor.y), 5);
+    // A level belongs to the plateau only within 0.05 of it: 0.93 is left out, 0.97 kept.
+    const Poligonal lejos = P({{0, 0}, {1, 1}, {2, 0.93}, {3, 0.93}, {4, 0}});
+    EXPECT_DOUBLE_EQ(Defuzzy::MediaMaximos(lejos.x, lejos.y), 1);
+    const Poligonal cerca = P({{0, 0}, {1, 1}, {2, 0.97}, {3, 0.97}, {4, 0}});
+    EXPECT_DOUBLE_EQ(Defuzzy::MediaMaximos(cerca.x, cerca.y), 2);
 }
 
 TEST(Defuzzy, TablaDeConcresores) {
@@ -168,17 +173,38 @@ TEST(Defuzzy, SinActivacionYCasosLimite) {
     EXPECT_NEAR(Concretar(negativos, 111), 1.75, 1e-12);
     EXPECT_NEAR(Concretar(negativos, 110), 4, 1e-12); // only PMC > 0 counts
 
-    // Without labels and with empty sets every method still writes a number.
+    // Without labels and with empty sets every method still writes a number: the weighted
+    // methods and the mean of PMCs have nothing to weigh and give the shown minimum; the
+    // largest-area and largest-height methods read label 0 when there is one (its measures of
+    // an empty set are 0) and give the shown minimum without labels; 111 gives 0 without
+    // labels; the aggregated-set methods measure an empty polyline as 0, and codes without a
+    // method write 0.
+    const struct {
+        int codigo;
+        double vacia, sinConjuntos;
+    } vacios[] = {{0, 0, 0},
+                  {1, 0, 0},
+                  {10, 0, 0},
+                  {11, 0, 0},
+                  {12, 0, 0},
+                  {20, 0, 0},
+                  {21, 0, 0},
+                  {100, kMinimoMostrado, kMinimoMostrado},
+                  {101, kMinimoMostrado, kMinimoMostrado},
+                  {102, kMinimoMostrado, 0},
+                  {103, kMinimoMostrado, 0},
+                  {110, kMinimoMostrado, kMinimoMostrado},
+                  {111, 0, 0},
+                  {112, kMinimoMostrado, kMinimoMostrado},
+                  {113, kMinimoMostrado, kMinimoMostrado},
+                  {114, kMinimoMostrado, 0},
+                  {115, kMinimoMostrado, 0}};
+    ASSERT_EQ(std::size(vacios), size_t(Defuzzy::CodigosConcresor().size()));
     Sistema vacia = ConEtiquetas({});
-    for (int codigo : Defuzzy::CodigosConcresor()) {
-        const double v = Concretar(vacia, codigo);
-        EXPECT_TRUE(v == 0 || v == kMinimoMostrado) << codigo << " = " << v;
-    }
-    EXPECT_EQ(Concretar(vacia, 111), 0);
     Sistema sinConjuntos = ConEtiquetas({P({}), P({})});
-    for (int codigo : Defuzzy::CodigosConcresor()) {
-        const double v = Concretar(sinConjuntos, codigo);
-        EXPECT_TRUE(v == 0 || v == kMinimoMostrado) << codigo << " = " << v;
+    for (const auto& c : vacios) {
+        EXPECT_EQ(Concretar(vacia, c.codigo), c.vacia) << c.codigo;
+        EXPECT_EQ(Concretar(sinConjuntos, c.codigo), c.sinConjuntos) << c.codigo;
     }
 }
 

@@ -118,3 +118,22 @@ TEST(Dibujos, ImplicacionDeUnaEtiquetaConSusRotulos) {
     EXPECT_TRUE(area.Operaciones().isEmpty());
     EXPECT_EQ(etiqueta, "x");
 }
+
+// The comparison reaches its height along a plateau (the label's core [4, 5] inside the
+// fuzzifier's [3.5, 5.5]): the mark stands at the last of the equal maxima, in the step picture
+// and in the picture of the whole input alike.
+TEST(Dibujos, LaMarcaDeLaComparacionVaAlUltimoDeLosMaximosIguales) {
+    Sistema s;
+    s.MotorInferencia = MotorEstandar();
+    s.Entradas = {UnaEntrada("E", 0, 10, 4.5, {Trapecio("MEDIO", 3, 4, 5, 6)}, {-2, -1, 1, 2})};
+    AreaDibujoRegistro paso;
+    Fuzzy::PasoDifuminacion(s, 0, 0, 0, nullptr, nullptr, nullptr, &paso, true);
+    AreaDibujoRegistro entrada;
+    Fuzzy::DibujarDifuminacion(s, {0, 0}, 0, entrada);
+    for (const AreaDibujoRegistro* area : {&paso, &entrada}) {
+        const QList<OperacionDibujo> puntos = area->Puntos();
+        ASSERT_EQ(puntos.size(), 1);
+        EXPECT_EQ(puntos[0].X1, 5);
+        EXPECT_EQ(puntos[0].Y1, 1);
+    }
+}

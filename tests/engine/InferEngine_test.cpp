@@ -128,3 +128,39 @@ TEST(InferEngine, TablasDeNombresYBusquedaExacta) {
     for (int c : {3, 43})
         EXPECT_TRUE(InferEngine::NombreImplicacion(c).isEmpty()) << c;
 }
+
+// Every t-norm and s-norm of the table obeys the laws of its kind on a grid of degrees,
+// with p inside every family's range: 1 (t-norm) or 0 (s-norm) is neutral, and the operator
+// is commutative, associative and non-decreasing. The exceptions are exactly the four
+// operators computed as their formula pictures show.
+TEST(InferEngine, LeyesAlgebraicasDeLosOperadores) {
+    const QList<int> excepciones{8, 14, 16, 17};
+    const int n = 10;
+    for (double p : {0.25, 0.5}) {
+        QList<int> infractores;
+        for (const InferEngine::FilaOperador& f : InferEngine::TablaOperadoresTS()) {
+            const Operador op{f.Codigo, p};
+            auto T = [&](double a, double b) { return InferEngine::OperadorTS(a, b, op); };
+            const double neutro = InferEngine::EsTNorma(f.Codigo) ? 1 : 0;
+            auto igual = [](double x, double y) { return std::abs(x - y) <= 1e-9; };
+            bool cumple = true;
+            for (int i = 0; i <= n; ++i) {
+                const double a = double(i) / n;
+                cumple = cumple && igual(T(a, neutro), a);
+                for (int j = 0; j <= n; ++j) {
+                    const double b = double(j) / n;
+                    cumple = cumple && igual(T(a, b), T(b, a));
+                    if (j < n)
+                        cumple = cumple && T(a, b) <= T(a, double(j + 1) / n) + 1e-9;
+                    for (int k = 0; k <= n; ++k) {
+                        const double c = double(k) / n;
+                        cumple = cumple && igual(T(T(a, b), c), T(a, T(b, c)));
+                    }
+                }
+            }
+            if (!cumple)
+                infractores.append(f.Codigo);
+        }
+        EXPECT_EQ(infractores, excepciones) << "p = " << p;
+    }
+}

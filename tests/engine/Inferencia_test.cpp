@@ -1,3 +1,4 @@
+#include "common/AreaDibujo.h"
 #include "engine/Defuzzy.h"
 #include "engine/Fuzzy.h"
 #include "engine/InferEngine.h"
@@ -432,10 +433,8 @@ TEST(Inferencia, AgregacionConservaLosLadosVerticales) {
     }
 }
 
-// The evaluation implies a label without building its lists; the picture path still builds
-// them and cuts them with CortarANivel. Both must give the same implied set, also for an
-// extended label longer than the room an evaluation keeps on the stack. At degree 0 the
-// evaluation skips the cut (the picture keeps the label's own ends): the level line at 0.
+// A picture records what the implication computed; it must not change the implied set, also
+// for an extended label longer than the room an evaluation keeps on the stack, and at degree 0.
 TEST(Inferencia, ImplicacionSinDibujoIgualALaDelDibujo) {
     QList<double> muchos;
     for (int k = 0; k < 60; ++k) // 30 on each side, zig-zagging
@@ -454,16 +453,34 @@ TEST(Inferencia, ImplicacionSinDibujoIgualALaDelDibujo) {
             rapida.ConjDifusos[0].GradoActivacion = h;
             Salida dibujada = rapida;
             InferEngine::ImplicarEtiqueta(40, rapida, 0);
-            InferEngine::ImplicarEtiqueta(40, dibujada, 0, true);
+            AreaDibujoRegistro area;
+            InferEngine::ImplicarEtiqueta(40, dibujada, 0, true, nullptr, nullptr, nullptr, &area);
+            EXPECT_EQ(area.Limpiezas(), 1);
             const ConjuntoDifuso& r = rapida.ConjDifusos[0];
-            ConjuntoDifuso& d = dibujada.ConjDifusos[0];
-            if (h == 0) {
-                QList<double> nivel;
-                FuzzySets::PoligonalNivel(0, -0.001, 10.001, nivel);
-                Arrays::SepararPuntos(nivel, d.XImplicacion, d.YImplicacion);
-            }
+            const ConjuntoDifuso& d = dibujada.ConjDifusos[0];
+            ASSERT_FALSE(r.XImplicacion.isEmpty());
             const std::string que = c.Etiqueta.texto().toStdString() + " " + std::to_string(h);
             EXPECT_EQ(r.XImplicacion, d.XImplicacion) << que;
             EXPECT_EQ(r.YImplicacion, d.YImplicacion) << que;
         }
+}
+
+// A label with an extended point on its rising side, cut at the point's own height: the
+// implied set passes through the point and keeps the plateau up to the falling side.
+TEST(Inferencia, ImplicacionDeUnaEtiquetaConPuntoExtendido) {
+    ConjuntoDifuso c = Trapecio("E", 2, 5, 6, 8);
+    c.Tipo = CD_TRAPECIO_EXTENDIDO;
+    c.PExtendidos = {3, 0.5};
+    for (bool dibujar : {false, true}) {
+        Salida o = UnaSalida("S", 0, 10, {c});
+        o.ConjDifusos[0].GradoActivacion = 0.5;
+        AreaDibujoRegistro area;
+        InferEngine::ImplicarEtiqueta(40, o, 0, dibujar, nullptr, nullptr, nullptr, &area);
+        const ConjuntoDifuso& r = o.ConjDifusos[0];
+        const qsizetype k = r.XImplicacion.indexOf(3.0);
+        ASSERT_GE(k, 0) << dibujar;
+        EXPECT_EQ(r.YImplicacion[k], 0.5);
+        EXPECT_NEAR(Defuzzy::AreaPoligonal(r.XImplicacion, r.YImplicacion), 2.5, 1e-12);
+        EXPECT_EQ(Valor(r.XImplicacion, r.YImplicacion, 7), 0.5);
+    }
 }

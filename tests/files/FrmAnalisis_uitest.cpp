@@ -1,11 +1,14 @@
-#include "files/FrmAnalisis.h"
 #include "files/Files.h"
+#include "files/FrmAnalisis.h"
 #include "files/SistemasPrueba.h"
 #include "model/Kernel.h"
+#include "resources/Recursos.h"
 #include "support/Dobles.h"
 #include "support/ui/Modales.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -91,8 +94,10 @@ TEST_F(VentanaAnalisis, CorregirYVolverACargar) {
         EXPECT_EQ(Estado("R0Etiqueta0"), "Correcto");
         EXPECT_EQ(Estado("Usuario"), "Correcto"); // every row of the hidden run is listed
         EXPECT_EQ(Estado("MIOpImp"), "?");        // and none after the failure
-        EXPECT_TRUE(frm.LblUbicacion_3->isVisible());
+        // The failed step has no explanation: no empty hint is shown.
         EXPECT_TRUE(frm.TxtBoxMensajes_Error->toPlainText().isEmpty());
+        EXPECT_FALSE(frm.LblUbicacion_3->isVisible());
+        EXPECT_FALSE(frm.TxtBoxMensajes_Error->isVisible());
         EXPECT_FALSE(frm.RichTextBox_Fichero_Datos->isVisible());
 
         QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
@@ -218,6 +223,41 @@ TEST_F(VentanaAnalisis, CancelarDuranteLaPasada) {
     EXPECT_TRUE(Kernel::SistemaActual == Ventilacion());
     EXPECT_EQ(frm.SistemaLeido().Entradas.size(), 0);
     EXPECT_EQ(mensajes.Pendientes(), 0);
+}
+
+// A second analysis starts at 0% in its caption and bar, not at the last run's 100%; the
+// rows and the headers carry real pictures and the status column shows its texts whole.
+TEST_F(VentanaAnalisis, CadaAnalisisEmpiezaEnCeroConSusDibujosYEstadosEnteros) {
+    for (int vez = 0; vez < 2; ++vez) {
+        AlAparecerModal([&](QWidget*) {
+            EXPECT_TRUE(frm.windowTitle().endsWith(" al 0% completado"))
+                << frm.windowTitle().toStdString();
+            EXPECT_EQ(frm.Barraprogreso->value(), 0);
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+            ASSERT_EQ(frm.BotOpciones->text(), "Salir");
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+        });
+        EXPECT_TRUE(frm.Analisis(false, Ruta("bueno.QOR")));
+    }
+    QStringList claves{"ICO_EXPLORER", "ICO_RAYO"};
+    for (int i = 0; i < frm.LstVista->topLevelItemCount(); ++i)
+        claves << frm.LstVista->topLevelItem(i)->data(0, FrmAnalisis::RolIcono).toString();
+    claves.removeDuplicates();
+    for (const char* k : {"ICO_ENTRADA", "ICO_SALIDA", "ICO_PM", "ICO_PB", "ICO_PV", "ICO_REGLA",
+                          "ICO_PA", "ICO_MOTOR", "ICO_OK", "ICO_FLECHA"})
+        EXPECT_TRUE(claves.contains(QString::fromLatin1(k))) << k;
+    for (const QString& k : claves)
+        EXPECT_TRUE(Recursos::ExisteIcono(FrmAnalisis::RecursoIcono(k))) << k.toStdString();
+    EXPECT_FALSE(frm.LstVista->headerItem()->icon(0).isNull());
+
+    frm.show();
+    QApplication::processEvents();
+    QHeaderView* cabecera = frm.LstVista->header();
+    const int ancho =
+        frm.LstVista->fontMetrics().horizontalAdvance(QStringLiteral("Satisfactorio"));
+    EXPECT_GE(cabecera->sectionSize(1), ancho + 8);
+    EXPECT_LE(cabecera->sectionPosition(1) + ancho, frm.LstVista->viewport()->width());
+    frm.hide();
 }
 
 } // namespace

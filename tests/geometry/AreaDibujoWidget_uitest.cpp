@@ -96,3 +96,53 @@ TEST(AreaDibujoWidget, DotsAreAsWideAsTheLineWidthOnTheBackground) {
 }
 
 } // namespace
+
+// The captions of a drawing: the heading centred on top, the scale captions on the bottom
+// edge, whole inside the area and never over one another; where there is no room the ones
+// between the ends give way, and a text wider than the area ends in "…".
+TEST(AreaDibujoWidget, RotulosSinSolaparseYCabeceraCentrada) {
+    AreaDibujoWidget area;
+    area.Escala(0.001, 1, 9.998, -1);
+    EtiquetaValorWidget cabecera(&area), min(&area), med(&area), max(&area);
+    cabecera.FijarTexto(QStringLiteral("C. DIFUSOS - ETIQUETAS LINGÜÍSTICAS"));
+    const struct {
+        EtiquetaValorWidget* l;
+        double x;
+        const char* texto;
+    } escala[] = {{&min, 0.001, "0,0010 [m]"}, {&med, 5, "5,0000"}, {&max, 10, "10,0000"}};
+    for (const auto& e : escala) {
+        e.l->FijarTexto(QString::fromUtf8(e.texto));
+        e.l->FijarIzquierda(e.x);
+    }
+    area.ColocarRotulos(&cabecera, {&min, &med, &max});
+    area.show();
+    for (int ancho : {600, 200, 120, 60}) {
+        area.resize(ancho, 150);
+        QCoreApplication::processEvents();
+        QList<QRect> vistos;
+        for (EtiquetaValorWidget* l : {&min, &med, &max}) {
+            if (l->isHidden())
+                continue;
+            EXPECT_TRUE(area.rect().contains(l->geometry())) << ancho;
+            EXPECT_EQ(l->geometry().bottom(), area.height() - 1);
+            for (const QRect& r : vistos)
+                EXPECT_FALSE(r.intersects(l->geometry())) << ancho;
+            vistos << l->geometry();
+        }
+        // The minimum always shows; all three where there is room.
+        EXPECT_FALSE(min.isHidden()) << ancho;
+        if (ancho == 600) {
+            EXPECT_EQ(vistos.size(), 3);
+        }
+        if (ancho == 120) {
+            EXPECT_TRUE(med.isHidden());
+        }
+        EXPECT_EQ(cabecera.geometry().top(), 0);
+        EXPECT_EQ(cabecera.geometry().center().x(), area.rect().center().x()) << ancho;
+        if (cabecera.fontMetrics().horizontalAdvance(cabecera.text()) > ancho) {
+            EXPECT_TRUE(cabecera.TextoVisible().endsWith(QStringLiteral("…"))) << ancho;
+        } else {
+            EXPECT_EQ(cabecera.TextoVisible(), cabecera.text());
+        }
+    }
+}

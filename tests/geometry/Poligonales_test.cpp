@@ -106,13 +106,21 @@ TEST(Arrays, AñadirPuntoKeepsAbscissasStrictlyIncreasing) {
     EXPECT_EQ(Y, Lista({0.5, 0}));
 }
 
-TEST(Arrays, IgualarExtremosMovesOnlyTheEndsThatLieInside) {
-    Lista XA{0, 5, 10}, YA{0, 1, 0}, XB{-0.001, 5, 10.001}, YB{0, 0.5, 0};
+// An end that must reach further gets a new point with its old end's ordinate; a steep end
+// side (an L label at the bound, here the rise from (0, 0.2) to (1, 1)) keeps its slope.
+TEST(Arrays, IgualarExtremosAddsPointsAndKeepsEachPolylineWithinItsRange) {
+    Lista XA{0, 1, 10}, YA{0.2, 1, 0}, XB{-0.001, 5, 10.001}, YB{0, 0.5, 0};
     Arrays::IgualarExtremos(XA, YA, XB, YB);
-    EXPECT_EQ(XA, Lista({-0.001, 5, 10.001}));
+    EXPECT_EQ(XA, Lista({-0.001, 0, 1, 10, 10.001}));
+    EXPECT_EQ(YA, Lista({0.2, 0.2, 1, 0, 0}));
     EXPECT_EQ(XB, Lista({-0.001, 5, 10.001}));
-    EXPECT_EQ(YA, Lista({0, 1, 0}));
     EXPECT_EQ(YB, Lista({0, 0.5, 0}));
+
+    Lista XC{-1, 5, 12}, YC{0, 1, 0}, XD{0, 5, 10}, YD{0.3, 1, 0.4};
+    Arrays::IgualarExtremos(XC, YC, XD, YD);
+    EXPECT_EQ(XC, Lista({-1, 5, 12}));
+    EXPECT_EQ(XD, Lista({-1, 0, 5, 10, 12}));
+    EXPECT_EQ(YD, Lista({0.3, 0.3, 1, 0.4, 0.4}));
 }
 
 TEST(Arrays, CopiarYSepararPuntos) {
@@ -160,11 +168,13 @@ TEST(FuzzyOpSets, WorkedExamples) {
         Operacion op;
         Puntos p1, p2, esperado;
     } casos[] = {
+        // The label keeps its own end points (0, 0) and (10, 0): aligning the ends adds a
+        // point beyond each instead of moving them.
         {"level min label",
          Operacion::Minimo,
          nivel,
          etiqueta,
-         {{-0.001, 0}, {2, 0}, {3, 0.5}, {5, 0.5}, {6, 0}, {10.001, 0}}},
+         {{-0.001, 0}, {0, 0}, {2, 0}, {3, 0.5}, {5, 0.5}, {6, 0}, {10, 0}, {10.001, 0}}},
         {"level max label",
          Operacion::Maximo,
          nivel,
@@ -199,6 +209,22 @@ TEST(FuzzyOpSets, WorkedExamples) {
             EsperarPoligonal(XR, YR, c.esperado,
                              (std::string(c.que) + (invertido ? " (swapped)" : "")).c_str());
         }
+    }
+}
+
+// One polyline falls vertically to a plateau at 0.75, the other dips to 0.75 at x = 3 and
+// falls vertically at 4: the minimum keeps both vertical sides, in either order.
+TEST(FuzzyOpSets, MinimumWithVerticalSides) {
+    const Puntos a{{0, 0}, {2, 1}, {2, 0.75}, {4, 0.75}, {5, 0}};
+    const Puntos b{{0, 0}, {2, 1}, {3, 0.75}, {4, 1}, {4, 0}, {5, 0}};
+    for (bool invertido : {false, true}) {
+        Lista X1, Y1, X2, Y2, XR, YR;
+        Dividir(invertido ? b : a, X1, Y1);
+        Dividir(invertido ? a : b, X2, Y2);
+        FuzzyOpSets::InterseccionConjuntos(X1, Y1, X2, Y2, XR, YR);
+        // (3, 0.75): where the dip touches the plateau.
+        EsperarPoligonal(XR, YR, {{0, 0}, {2, 1}, {2, 0.75}, {3, 0.75}, {4, 0.75}, {4, 0}, {5, 0}},
+                         invertido ? "swapped" : "as given");
     }
 }
 
@@ -276,10 +302,12 @@ public:
             double x = a;
             const int n = N(0, 2);
             for (int k = 0; k < n; ++k) {
-                x += 0.001 + U(0, (b - x) / 2);
+                // One point in three shares the abscissa of the one before: a vertical edge.
+                if (e.isEmpty() || e[e.size() - 2] <= a || N(0, 2) != 0)
+                    x += 0.001 + U(0, (b - x) / 2);
                 if (x < b - 0.001) {
                     e.append(x);
-                    e.append(Rejilla ? 0.5 : U(0.01, 0.99));
+                    e.append(Rejilla ? 0.25 * N(1, 3) : U(0.01, 0.99));
                 }
             }
         }

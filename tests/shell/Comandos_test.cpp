@@ -3,6 +3,7 @@
 #include "files/Files.h"
 #include "model/Kernel.h"
 #include "shell/Comandos.h"
+#include "shell/DialogosArchivo.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
 
@@ -66,6 +67,7 @@ protected:
         ArchivoActual = ArchivoSistema{};
         SistemaActual = Sistema{};
         SubMain::OpcionesActuales = Opciones{};
+        DialogosArchivo::OlvidarCarpeta();
         ruta = datos.filePath(QStringLiteral("Motor.QOR"));
         ASSERT_TRUE(Files::EscribirSistema(SistemaDe(QStringLiteral("ORIGINAL")), ruta));
     }
@@ -383,7 +385,7 @@ TEST_F(ComandosArchivo, AbrirCargaElArchivoElegidoYLoAnotaEnRecientes) {
     archivos.ResponderAbrir(ruta);
     Comandos::Abrir(marco);
     EXPECT_EQ(archivos.Pedidas().at(0).Peticion.Titulo, QStringLiteral("Archivo de QOR"));
-    EXPECT_EQ(archivos.Pedidas().at(0).Peticion.Carpeta, programa.Ruta());
+    EXPECT_NE(archivos.Pedidas().at(0).Peticion.Carpeta, programa.Ruta());
     EXPECT_TRUE(ArchivoActual.Abierto);
     EXPECT_FALSE(ArchivoActual.Nuevo);
     EXPECT_EQ(ArchivoActual.Ruta, ruta);
@@ -461,4 +463,135 @@ TEST(PruebaInferencia, PideEntradaActivaSalidaYReglaNoPasiva) {
         EXPECT_FALSE(Comandos::PruebaInferencia());
     }
     SistemaActual = Sistema{};
+}
+
+// Where the file dialogs start and the extension of what they return.
+namespace {
+// The user's home (and so the documents folder) moved to a temporary folder.
+class CasaTemporal {
+public:
+    CasaTemporal() : antes(qgetenv("HOME")) {
+        QDir(casa.path()).mkpath(QStringLiteral("Documents"));
+        qputenv("HOME", casa.path().toUtf8());
+    }
+    ~CasaTemporal() { qputenv("HOME", antes); }
+    QString Documentos() const { return QDir(casa.path()).filePath(QStringLiteral("Documents")); }
+
+private:
+    QTemporaryDir casa;
+    QByteArray antes;
+};
+} // namespace
+
+TEST(DialogosArchivo, ElNombreEscritoLlevaLaExtension) {
+    const struct {
+        const char* ruta;
+        const char* extension;
+        const char* esperada;
+    } casos[] = {
+        {"/d/mi sistema", "QOR", "/d/mi sistema.QOR"},
+        {"/d/a.QOR", "QOR", "/d/a.QOR"},
+        {"/d/a.qor", "QOR", "/d/a.qor"},
+        {"/d/a.Qor", "QOR", "/d/a.Qor"},
+        {"/d/a.sistema", "QOR", "/d/a.sistema.QOR"},
+        {"/d/aQOR", "QOR", "/d/aQOR.QOR"},
+        {"/d.QOR/b", "QOR", "/d.QOR/b.QOR"},
+        {"/d/Tabla", "HTML", "/d/Tabla.HTML"},
+        {"/d/t.html", "HTML", "/d/t.html"},
+        {"", "QOR", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DialogosArchivo::ConExtension(QString::fromUtf8(c.ruta),
+                                                QString::fromUtf8(c.extension)),
+                  QString::fromUtf8(c.esperada))
+            << c.ruta;
+}
+
+TEST_F(ComandosArchivo, AbrirEmpiezaEnDocumentosYLuegoDondeEstabaElSistema) {
+    CasaTemporal casa;
+    GuionArchivos archivos;
+    archivos.ResponderAbrir(ruta);
+    Comandos::Abrir(marco);
+    ASSERT_TRUE(ArchivoActual.Abierto);
+    // The open system closes first; the next dialog starts in its folder.
+    GuionMensajes mensajes;
+    mensajes.EsperarQueContenga(QStringLiteral("Previamente debe ser cerrado"), RES_SI);
+    archivos.ResponderAbrir(QString());
+    Comandos::Abrir(marco);
+    // "Del disco..." on a system stored under a name starts on that file.
+    AbrirSistema(false);
+    archivos.ResponderAbrir(QString());
+    Comandos::AnalizarDisco(marco);
+    ASSERT_EQ(archivos.Pedidas().size(), 3);
+    EXPECT_EQ(archivos.Pedidas().at(0).Peticion.Carpeta, casa.Documentos());
+    EXPECT_TRUE(archivos.Pedidas().at(0).Peticion.Nombre.isEmpty());
+    EXPECT_EQ(archivos.Pedidas().at(1).Peticion.Carpeta, datos.path());
+    EXPECT_EQ(archivos.Pedidas().at(2).Peticion.Carpeta, datos.path());
+    EXPECT_EQ(archivos.Pedidas().at(2).Peticion.Nombre, QStringLiteral("Motor.QOR"));
+}
+
+TEST_F(ComandosArchivo, UnSistemaNuevoNoProponeNombreNiLaCarpetaDeDatos) {
+    CasaTemporal casa;
+    ASSERT_TRUE(Comandos::GenerarNuevo(marco));
+    ArchivoActual.Modificado = true;
+    GuionArchivos archivos;
+    archivos.ResponderAbrir(QString()).ResponderGuardar(
+        datos.filePath(QStringLiteral("mi sistema")));
+    Comandos::AnalizarDisco(marco);
+    EXPECT_TRUE(Comandos::Guardar(marco));
+    ASSERT_EQ(archivos.Pedidas().size(), 2);
+    for (const auto& pedida : archivos.Pedidas()) {
+        EXPECT_EQ(pedida.Peticion.Carpeta, casa.Documentos());
+        EXPECT_TRUE(pedida.Peticion.Nombre.isEmpty());
+    }
+    EXPECT_EQ(archivos.Pedidas().at(1).Peticion.Extension, QStringLiteral("QOR"));
+    const QString guardado = datos.filePath(QStringLiteral("mi sistema.QOR"));
+    EXPECT_EQ(ArchivoActual.Ruta, guardado);
+    EXPECT_TRUE(QFile::exists(guardado));
+    EXPECT_FALSE(QFile::exists(datos.filePath(QStringLiteral("mi sistema"))));
+    // The next "Guardar como..." starts on the file just written.
+    archivos.ResponderGuardar(QString());
+    EXPECT_FALSE(Comandos::GuardarComo(marco));
+    EXPECT_EQ(archivos.Pedidas().at(2).Peticion.Carpeta, datos.path());
+    EXPECT_EQ(archivos.Pedidas().at(2).Peticion.Nombre, QStringLiteral("mi sistema.QOR"));
+}
+
+TEST_F(ComandosArchivo, UnNombreQueLaExtensionConvierteEnOtroArchivoExistentePregunta) {
+    AbrirSistema(true);
+    const QString otro = datos.filePath(QStringLiteral("Otro.QOR"));
+    ASSERT_TRUE(Files::EscribirSistema(SistemaDe(QStringLiteral("AJENO")), otro));
+    const QByteArray antes = Contenido(otro);
+    const QString pregunta =
+        QStringLiteral("El archivo ") + otro + QStringLiteral(" ya existe. ¿Desea reemplazarlo?");
+    {
+        GuionArchivos archivos;
+        archivos.ResponderGuardar(datos.filePath(QStringLiteral("Otro")));
+        GuionMensajes mensajes;
+        mensajes.Esperar(pregunta, MB_SI_NO + MB_EXCLAMACION + MB_BOTON2,
+                         QStringLiteral("¡Atención!"), RES_NO);
+        EXPECT_FALSE(Comandos::GuardarComo(marco));
+        EXPECT_EQ(Contenido(otro), antes);
+        EXPECT_EQ(ArchivoActual.Ruta, ruta);
+    }
+    GuionArchivos archivos;
+    archivos.ResponderGuardar(datos.filePath(QStringLiteral("Otro")));
+    GuionMensajes mensajes;
+    mensajes.Esperar(pregunta, MB_SI_NO + MB_EXCLAMACION + MB_BOTON2, QStringLiteral("¡Atención!"),
+                     RES_SI);
+    EXPECT_TRUE(Comandos::GuardarComo(marco));
+    EXPECT_TRUE(Contenido(otro).contains("CAMBIADO"));
+    EXPECT_EQ(ArchivoActual.Ruta, otro);
+}
+
+TEST_F(ComandosArchivo, LaTablaHtmlSeGuardaJuntoAlSistemaConSuExtension) {
+    AbrirSistema(false);
+    GuionArchivos archivos;
+    archivos.ResponderGuardar(datos.filePath(QStringLiteral("valores")));
+    EXPECT_EQ(DialogosArchivo::GuardarTablaHtml(), datos.filePath(QStringLiteral("valores.HTML")));
+    ASSERT_EQ(archivos.Pedidas().size(), 1);
+    const PeticionArchivo& p = archivos.Pedidas().at(0).Peticion;
+    EXPECT_EQ(p.Carpeta, datos.path());
+    EXPECT_EQ(p.Nombre, QStringLiteral("Tabla"));
+    EXPECT_EQ(p.Titulo, QStringLiteral("Guardar Tabla de valores en formato HTML como..."));
+    EXPECT_EQ(p.Filtro, QStringLiteral("Archivos de HTML (*.HTML)"));
 }

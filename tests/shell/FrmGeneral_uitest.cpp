@@ -167,6 +167,10 @@ TEST_F(FrmGeneralTest, ElegirUnNodoMuestraSuAyudaYSuDetalle) {
     // The captions stand inside their areas, at the bottom edge.
     EXPECT_EQ(f.LblMax->parentWidget(), f.PBoxVariable);
     EXPECT_EQ(f.LblMax->geometry().bottom(), f.PBoxVariable->height() - 1);
+    // The heading stands in one place for every variable: centred on top of the sets.
+    EXPECT_EQ(f.LblEtiquetaSeleccionada->geometry().center().x(),
+              f.PBoxVariable->rect().center().x());
+    EXPECT_EQ(f.LblEtiquetaSeleccionada->y(), 0);
 
     Elegir(f, "SALIDA\\0");
     EXPECT_EQ(Ayuda(f), "Doble click para visualizar los datos sobre VALVULA.");
@@ -174,6 +178,9 @@ TEST_F(FrmGeneralTest, ElegirUnNodoMuestraSuAyudaYSuDetalle) {
     EXPECT_FALSE(f.PBoxVariable->isHidden());
     EXPECT_EQ(f.PBoxVariable->width(), ancho);
     EXPECT_EQ(f.LblMax->text(), "100,0000");
+    EXPECT_EQ(f.LblEtiquetaSeleccionada->geometry().center().x(),
+              f.PBoxVariable->rect().center().x());
+    EXPECT_EQ(f.LblEtiquetaSeleccionada->y(), 0);
     EXPECT_GT(lineasDe(*f.PBoxVariable, Graphs::ColorTipo(CD_TRAPECIO)), 0);
     // The grid has the divisions of the settings in force when the node is chosen.
     auto verticalesBlancas = [](const AreaDibujo& a) {

@@ -1,12 +1,14 @@
 #include "common/APIs.h"
+#include "common/UtilitiesQt.h"
+#include "files/Analisis.h"
 #include "files/Files.h"
 #include "model/Kernel.h"
+#include "shell/FrmAcercade.h"
 #include "shell/FrmFinalizacion.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmMdi.h"
-#include "shell/SubMain.h"
-#include "shell/FrmAcercade.h"
 #include "shell/FrmOpciones.h"
+#include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
 #include "support/ui/Modales.h"
@@ -451,6 +453,32 @@ TEST_F(VentanaPrincipal, MosaicosYOrganizarIconos) {
     EXPECT_EQ(v[2]->geometry().bottom(), area.bottom());
 }
 
+TEST_F(VentanaPrincipal, CascadaNuncaEncogeUnaVentanaPorDebajoDeSuTamanoDeApertura) {
+    Crear();
+    mdi->setWindowState(Qt::WindowNoState);
+    mdi->resize(1024, 700);
+    QList<QMdiSubWindow*> v;
+    for (int i = 0; i < 3; ++i) {
+        v << mdi->Area()->addSubWindow(new QWidget);
+        v.last()->resize(420 + 20 * i, 380);
+        Utilities::AnotarTamanoApertura(v.last());
+        v.last()->show();
+    }
+    v[1]->resize(150, 100); // the user made one smaller since
+    QApplication::processEvents();
+    const QRect area = mdi->Area()->viewport()->rect();
+    mdi->Accion(QStringLiteral("mnuVentanaCascada"))->trigger();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(v[i]->width(), 420 + 20 * i) << i;
+        EXPECT_GE(v[i]->height(), 380) << i;
+        EXPECT_TRUE(area.contains(v[i]->geometry())) << i;
+        if (i > 0) {
+            EXPECT_GT(v[i]->x(), v[i - 1]->x());
+            EXPECT_GT(v[i]->y(), v[i - 1]->y());
+        }
+    }
+}
+
 TEST_F(VentanaPrincipal, CargarUnSistemaConLaVistaGeneralYaActivaRehaceSuArbol) {
     Crear();
     mdi->MostrarGeneral();
@@ -464,13 +492,38 @@ TEST_F(VentanaPrincipal, CargarUnSistemaConLaVistaGeneralYaActivaRehaceSuArbol) 
     EXPECT_EQ(usuario->text(0), QStringLiteral("Usuario: LUISA"));
 }
 
-TEST_F(VentanaPrincipal, LaVistaGeneralSeAbreConElTamanoParaElQueSeDiseno) {
+TEST_F(VentanaPrincipal, LaVistaGeneralSeAbreMostrandoTodasSusSeccionesDentroDelMarco) {
     Crear();
-    mdi->MostrarGeneral();
-    QApplication::processEvents();
-    FrmGeneral* g = FrmGeneral::Instancia();
-    ASSERT_NE(g, nullptr);
-    // 5850 by 8200 twips (within a pixel of rounding), not the frame's minimum.
-    EXPECT_NEAR(g->width(), 5850 / 15.0, 1.0);
-    EXPECT_NEAR(g->height(), 8200 / 15.0, 1.0);
+    mdi->setWindowState(Qt::WindowNoState);
+    for (const QSize tam : {QSize(1600, 1000), QSize(1024, 700)}) {
+        mdi->resize(tam);
+        const QString ejemplo = QStringLiteral(QOR_EXAMPLES "/calefactor.QOR");
+        ASSERT_TRUE(Analisis::CargarSistema(ejemplo, Kernel::SistemaActual));
+        ArchivoActual.Ruta = ejemplo;
+        ArchivoActual.Abierto = true;
+        mdi->MostrarGeneral();
+        QApplication::processEvents();
+        FrmGeneral* g = FrmGeneral::Instancia();
+        ASSERT_NE(g, nullptr);
+        QWidget* marco = g->parentWidget();
+        const QRect area = mdi->Area()->viewport()->rect();
+        EXPECT_TRUE(area.contains(marco->geometry())) << tam.width();
+        // Never below the size it was laid out for (5850 by 8200 twips), where there is room.
+        EXPECT_GE(g->width(), 5850 / 15);
+        if (area.height() >= 8200 / 15 + 40) {
+            EXPECT_GE(g->height(), 8200 / 15);
+        }
+        if (tam.height() == 1000) {
+            // Every section row of the tree in sight, the engine's last.
+            QTreeWidget* arbol = g->ArbolDatosGenerales;
+            const QRect visible = arbol->viewport()->rect();
+            for (const char* clave :
+                 {"DESCRIPCION\\", "ENTRADA\\", "SALIDA\\", "REGLA\\", "MOTORINFERENCIA\\"}) {
+                QTreeWidgetItem* n = g->Nodo(QString::fromLatin1(clave));
+                ASSERT_NE(n, nullptr) << clave;
+                EXPECT_TRUE(visible.contains(arbol->visualItemRect(n))) << clave;
+            }
+        }
+        mdi->DescargarReglasYGeneral();
+    }
 }

@@ -1,0 +1,34 @@
+#include "common/TextoElididoWidget.h"
+
+#include <QPainter>
+#include <QStyle>
+
+TextoElididoWidget::TextoElididoWidget(const QString& Texto, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    FijarTexto(Texto);
+}
+
+void TextoElididoWidget::FijarTexto(const QString& Texto) {
+    setText(Texto);
+    setToolTip(Texto);
+    update();
+}
+
+QString TextoElididoWidget::TextoVisible() const {
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width() - 2 * margin());
+}
+
+QSize TextoElididoWidget::minimumSizeHint() const {
+    // Any width will do: the text shortens itself.
+    return QSize(fontMetrics().horizontalAdvance(QStringLiteral("…")) + 2 * margin(),
+                 QLabel::minimumSizeHint().height());
+}
+
+void TextoElididoWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    drawFrame(&p);
+    style()->drawItemText(&p, contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
+                          int(alignment()), palette(), isEnabled(), TextoVisible(),
+                          foregroundRole());
+}

@@ -1,0 +1,270 @@
+// Every window built so far, opened as the program opens it, on a small and a large screen:
+// nothing outside its window or the screen, no text cut without "…".
+#include "common/APIsQt.h"
+#include "common/FrmMsgAdvertencia.h"
+#include "common/FrmProceso.h"
+#include "common/Messages.h"
+#include "files/Analisis.h"
+#include "files/Files.h"
+#include "files/FrmAnalisis.h"
+#include "files/SistemasPrueba.h"
+#include "model/Kernel.h"
+#include "shell/FrmAcercade.h"
+#include "shell/FrmDescripcion.h"
+#include "shell/FrmFinalizacion.h"
+#include "shell/FrmGeneral.h"
+#include "shell/FrmInicializacion.h"
+#include "shell/FrmMdi.h"
+#include "shell/FrmOpciones.h"
+#include "shell/SubMain.h"
+#include "support/Dobles.h"
+#include "support/ui/Capturas.h"
+#include "support/ui/Modales.h"
+#include "rules/VentanasReglasQt.h"
+#include "windows/FrmEliminarEoS.h"
+#include "windows/FrmNuevaEoS.h"
+#include "windows/VentanasVariablesQt.h"
+#include "workbench/VentanasCalculoQt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using Kernel::ArchivoActual;
+
+namespace {
+
+class AjusteVentanas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SubMain::OpcionesActuales = Opciones{};
+        SubMain::CargarINI();
+        ArchivoActual = ArchivoSistema{};
+        ejemplo = QStringLiteral(QOR_EXAMPLES "/calefactor.QOR");
+        ASSERT_TRUE(Analisis::CargarSistema(ejemplo, Kernel::SistemaActual));
+        ArchivoActual.Ruta = ejemplo;
+        ArchivoActual.Abierto = true;
+    }
+    void TearDown() override {
+        Kernel::LimpiarSistema(Kernel::SistemaActual);
+        ArchivoActual = ArchivoSistema{};
+    }
+    CarpetaProgramaTemporal carpeta;
+    EsperaInstantanea espera;
+    QString ejemplo;
+};
+
+} // namespace
+
+TEST_F(AjusteVentanas, VentanaPrincipalConLaVistaGeneral) {
+    for (const QSize& tam : PantallasDePrueba()) {
+        PantallaSimulada pantalla(tam);
+        VistaProcesoGrabada proceso;
+        FrmMdi mdi;
+        // Maximised on that screen (the test platform's own screen has another size).
+        mdi.show();
+        mdi.setWindowState(Qt::WindowNoState);
+        mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
+        mdi.move(0, 0);
+        mdi.CargarSistema();
+        QApplication::processEvents();
+        FrmGeneral* g = FrmGeneral::Instancia();
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-General")));
+        for (const char* clave : {"ENTRADA\\0", "SALIDA\\0", "REGLA\\0", "MOTORINFERENCIA\\"}) {
+            QTreeWidgetItem* n = g->Nodo(QString::fromLatin1(clave));
+            ASSERT_NE(n, nullptr) << clave;
+            g->ArbolDatosGenerales->setCurrentItem(n);
+            EXPECT_TRUE(Ajusta(g, QStringLiteral("FrmGeneral-%1").arg(clave[0]))) << clave;
+        }
+        mdi.DescargarReglasYGeneral();
+    }
+}
+
+TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
+    for (const QSize& tam : PantallasDePrueba()) {
+        PantallaSimulada pantalla(tam);
+        VistaProcesoGrabada proceso;
+        FrmMdi mdi;
+        VentanasVariablesQt variables(mdi.Area());
+        VentanasCalculoQt calculo;
+        calculo.CrearVentanasInferencia();
+        VentanasReglasQt reglas(mdi.Area());
+        reglas.CrearVentanasReglas();
+        mdi.show();
+        mdi.setWindowState(Qt::WindowNoState);
+        mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
+        mdi.move(0, 0);
+        mdi.CargarSistema();
+        VentanasPrograma& v = VentanasPrograma::Actual();
+        v.AbrirVentanaEntrada(0);
+        v.AbrirVentanaSalida(0);
+        v.MostrarReglas();
+        QApplication::processEvents();
+        EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-Variables")));
+        for (QMdiSubWindow* sub : mdi.Area()->subWindowList()) {
+            if (sub->isVisible() && sub->widget() != FrmGeneral::Instancia()) {
+                EXPECT_TRUE(Ajusta(sub->widget(), QStringLiteral("Variable-%1")
+                                                      .arg(sub->widget()->objectName())));
+            }
+        }
+        AlAparecerModal([](QWidget* w) {
+            EXPECT_TRUE(Ajusta(w, QStringLiteral("FrmCalcularSalidas")));
+            w->close();
+        });
+        v.CalcularSalidas();
+        AlAparecerModal([](QWidget* w) {
+            EXPECT_TRUE(Ajusta(w, QStringLiteral("FrmOpcionesInferencia")));
+            w->close();
+        });
+        v.OpcionesInferencia(-1);
+        {
+            FrmNuevaEoS d;
+            d.show();
+            EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmNuevaEoS")));
+        }
+        {
+            FrmEliminarEoS d;
+            d.show();
+            EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmEliminarEoS")));
+        }
+        for (int i = 0; i < int(Kernel::SistemaActual.Entradas.size()); ++i)
+            v.CerrarVentanaEntrada(i);
+        for (int i = 0; i < int(Kernel::SistemaActual.Salidas.size()); ++i)
+            v.CerrarVentanaSalida(i);
+        calculo.DescargarVentanas();
+        mdi.DescargarReglasYGeneral();
+        reglas.DescargarReglas();
+    }
+}
+
+TEST_F(AjusteVentanas, VentanaDeAnalisisEnSusTresEstados) {
+    QTemporaryDir dir;
+    const QString malo = dir.filePath(QStringLiteral("malo.QOR"));
+    const QString texto = SistemasPrueba::LeerTexto(ejemplo);
+    ASSERT_TRUE(SistemasPrueba::EscribirTexto(
+        malo, SistemasPrueba::CambiarClave(texto, "E0", "UniversoDiscurso", "x").toUtf8()));
+    for (const QSize& tam : PantallasDePrueba()) {
+        PantallaSimulada pantalla(tam);
+        FrmAnalisis frm;
+        AlAparecerModal([&](QWidget*) {
+            EXPECT_TRUE(Ajusta(&frm, QStringLiteral("FrmAnalisis-inicio")));
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+            EXPECT_TRUE(Ajusta(&frm, QStringLiteral("FrmAnalisis-chequeo")));
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+        });
+        EXPECT_TRUE(frm.Analisis(false, ejemplo));
+
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga(QStringLiteral("desea salir"), Plataforma::RES_SI);
+        AlAparecerModal([&](QWidget*) {
+            EXPECT_TRUE(frm.TxtBoxMensajes_Error->isVisible());
+            EXPECT_TRUE(Ajusta(&frm, QStringLiteral("FrmAnalisis-fallo")));
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+            EXPECT_TRUE(Ajusta(&frm, QStringLiteral("FrmAnalisis-correccion")));
+            frm.close();
+        });
+        EXPECT_FALSE(frm.Analisis(true, malo));
+    }
+}
+
+// The dialogs and notices, on both screens.
+static void RevisarDialogos() {
+    for (const QSize& tam : PantallasDePrueba()) {
+        PantallaSimulada pantalla(tam);
+        {
+            FrmOpciones d;
+            d.show();
+            EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmOpciones")));
+        }
+        {
+            FrmDescripcion d;
+            d.show();
+            EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmDescripcion")));
+        }
+        {
+            FrmAcercade d;
+            d.show();
+            EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmAcercade")));
+        }
+        {
+            Messages::MensajeAdvertencia = QStringLiteral(
+                "La variable de entrada TEMPERATURA no tiene conjuntos difusos definidos y no "
+                "interviene en el proceso de inferencia: las reglas que la nombran quedan "
+                "semiactivas hasta que se le defina al menos un conjunto difuso.");
+            FrmMsgAdvertencia d;
+            d.show();
+            EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmMsgAdvertencia")));
+            Messages::MensajeAdvertencia.clear();
+        }
+        {
+            FrmProceso p;
+            p.Mostrar();
+            p.FijarTexto(QStringLiteral("Cargando conjunto de entradas..."));
+            EXPECT_TRUE(Ajusta(&p, QStringLiteral("FrmProceso")));
+            p.Cerrar();
+        }
+        AlAparecerModal([](QWidget* w) {
+            EXPECT_TRUE(Ajusta(w, QStringLiteral("InfoSistema")));
+            w->close();
+        });
+        EXPECT_TRUE(APIs::MostrarDialogoInfoSistema());
+        {
+            FrmInicializacion i;
+            i.show();
+            EXPECT_TRUE(Ajusta(&i, QStringLiteral("FrmInicializacion")));
+        }
+        {
+            FrmFinalizacion f;
+            f.show();
+            EXPECT_TRUE(Ajusta(&f, QStringLiteral("FrmFinalizacion")));
+        }
+    }
+}
+
+TEST_F(AjusteVentanas, DialogosYAvisos) { RevisarDialogos(); }
+
+// A desktop with a larger font: the windows laid out in twips grow to their texts.
+TEST_F(AjusteVentanas, DialogosYAvisosConLetraGrande) {
+    const QFont antes = QApplication::font();
+    QFont grande = antes;
+    grande.setPointSize(13);
+    QApplication::setFont(grande);
+    RevisarDialogos();
+    QApplication::setFont(antes);
+}
+
+// The checker itself: it sees a child outside its window and a text cut without "…".
+TEST(Capturas, VeLoQueNoCabe) {
+    PantallaSimulada pantalla(QSize(1024, 700));
+    QWidget v;
+    v.resize(300, 100);
+    auto* fuera = new QWidget(&v);
+    fuera->setGeometry(250, 10, 100, 20);
+    auto* cortado = new QLabel(QStringLiteral("Un texto bastante más largo que su sitio"), &v);
+    cortado->setGeometry(0, 40, 60, 20);
+    auto* boton = new QPushButton(QStringLiteral("Aceptar todas las advertencias"), &v);
+    boton->setGeometry(0, 70, 50, 25);
+    v.show();
+    const QStringList problemas = ProblemasDeAjuste(&v, QStringLiteral("prueba"));
+    ASSERT_EQ(problemas.size(), 3) << problemas.join(u'\n').toStdString();
+    EXPECT_TRUE(problemas.at(0).contains(QStringLiteral("sale de")));
+    EXPECT_TRUE(problemas.at(1).contains(QStringLiteral("Un texto")));
+    EXPECT_TRUE(problemas.at(2).contains(QStringLiteral("Aceptar todas")));
+    fuera->setGeometry(10, 10, 100, 20);
+    cortado->setGeometry(0, 40, 290, 20);
+    boton->setGeometry(0, 70, 295, 25);
+    EXPECT_TRUE(Ajusta(&v, QStringLiteral("prueba")));
+    v.resize(1100, 100);
+    EXPECT_EQ(ProblemasDeAjuste(&v, QStringLiteral("prueba")).size(), 1)
+        << ProblemasDeAjuste(&v, QStringLiteral("prueba")).join(u'\n').toStdString();
+}
