@@ -18,6 +18,7 @@ ManejadorMensaje gMensajes;
 ManejadorArchivo gAbrir;
 ManejadorArchivo gGuardar;
 ManejadorAbrirArchivo gEscritorio;
+ManejadorPedirTexto gPedirTexto;
 QString gCarpeta;
 std::function<void()> gEventos;
 std::function<void(int)> gEspera;
@@ -57,6 +58,14 @@ QString DialogoGuardar(const PeticionArchivo& peticion) {
 std::pair<ManejadorArchivo, ManejadorArchivo> InstalarDialogosArchivo(ManejadorArchivo abrir,
                                                                       ManejadorArchivo guardar) {
     return {std::exchange(gAbrir, std::move(abrir)), std::exchange(gGuardar, std::move(guardar))};
+}
+
+QString PedirTexto(const QString& mensaje, const QString& titulo, const QString& propuesto) {
+    return gPedirTexto ? gPedirTexto(mensaje, titulo, propuesto) : QString();
+}
+
+ManejadorPedirTexto InstalarPedirTexto(ManejadorPedirTexto manejador) {
+    return std::exchange(gPedirTexto, std::move(manejador));
 }
 
 bool AbrirConEscritorio(const QString& ruta) {

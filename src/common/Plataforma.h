@@ -60,6 +60,13 @@ QString DialogoGuardar(const PeticionArchivo& peticion);
 std::pair<ManejadorArchivo, ManejadorArchivo> InstalarDialogosArchivo(ManejadorArchivo abrir,
                                                                       ManejadorArchivo guardar);
 
+// The input box: a prompt, a title and a proposed text. Returns the text the user left in the
+// box, or a null text when the user cancelled (or nothing answers, as in benchmarks).
+using ManejadorPedirTexto = std::function<QString(
+    const QString& mensaje, const QString& titulo, const QString& propuesto)>;
+QString PedirTexto(const QString& mensaje, const QString& titulo, const QString& propuesto);
+ManejadorPedirTexto InstalarPedirTexto(ManejadorPedirTexto manejador);
+
 // Opens a file with the desktop's program for it (never through a shell command line).
 using ManejadorAbrirArchivo = std::function<bool(const QString& ruta)>;
 bool AbrirConEscritorio(const QString& ruta);

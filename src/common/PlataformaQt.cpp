@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -86,6 +87,20 @@ QString DialogoGuardarQt(const PeticionArchivo& p) {
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return QString();
     return dialogo.selectedFiles().constFirst();
+}
+
+// The input box over the main window, with Spanish buttons; a null text for Cancel.
+QString PedirTextoQt(const QString& mensaje, const QString& titulo, const QString& propuesto) {
+    QInputDialog caja(VentanaPrincipal());
+    caja.setWindowTitle(titulo);
+    caja.setLabelText(mensaje);
+    caja.setTextValue(propuesto);
+    caja.setOkButtonText(QStringLiteral("Aceptar"));
+    caja.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (caja.exec() != QDialog::Accepted)
+        return QString();
+    const QString texto = caja.textValue();
+    return texto.isNull() ? QStringLiteral("") : texto;
 }
 
 } // namespace
@@ -216,6 +231,7 @@ void InstalarPlataformaQt() {
         [](const PeticionArchivo& p) { return DialogoGuardarQt(p); });
     InstalarAbrirConEscritorio(
         [](const QString& ruta) { return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta)); });
+    InstalarPedirTexto(&PedirTextoQt);
     InstalarProcesarEventos([] { QCoreApplication::processEvents(); });
     InstalarEspera(nullptr); // the real wait, which keeps processing events
     Messages::InstalarPresentador(&FrmMsgAdvertencia::Mostrar);

@@ -372,7 +372,9 @@ void TrazarEtiquetas(const Sistema& s, int Tipo, int IdVariable, AreaDibujo& Pic
     if (!Buscar(s, Tipo, IdVariable, v) || v.Conjuntos->isEmpty())
         return;
     Picture.FijarAnchoLinea(2);
-    QList<double> plana;
+    // The output window redraws its sets on every change of an input: the scratch polyline
+    // keeps its capacity from one drawing to the next, so a redraw allocates nothing.
+    thread_local QList<double> plana;
     for (const ConjuntoDifuso& c : *v.Conjuntos) {
         FuzzySets::PoligonalConjunto(c, plana, false, 0, 0);
         Segmentos(Picture, plana, ColorTipo(c.Tipo));

@@ -4,12 +4,14 @@
 #include "common/PlataformaQt.h"
 #include "common/Plataforma.h"
 #include "rules/VentanasReglasQt.h"
+#include "editors/VentanasEditoresQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
 #include "shell/VentanasPrograma.h"
 #include "windows/VentanasVariablesQt.h"
 #include "workbench/VentanasCalculoQt.h"
+#include "workbench/VentanasSecuenciasQt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -58,6 +60,9 @@ QString AplicacionQt::CrearPrincipal() {
     variables = std::make_unique<VentanasVariablesQt>(principal->Area());
     calculo = std::make_unique<VentanasCalculoQt>();
     reglas = std::make_unique<VentanasReglasQt>(principal->Area());
+    editores = std::make_unique<VentanasEditoresQt>();
+    // After the editors: each module's sequence window is created after its editor.
+    secuencias = std::make_unique<VentanasSecuenciasQt>();
     return principal->windowTitle();
 }
 
@@ -105,8 +110,10 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
+    secuencias.reset();
     reglas.reset();
     calculo.reset();
+    editores.reset();
     variables.reset();
     principal.reset();
 }

@@ -11,7 +11,9 @@ class FrmInicializacion;
 class FrmMdi;
 class VentanasVariablesQt;
 class VentanasCalculoQt;
+class VentanasSecuenciasQt;
 class VentanasReglasQt;
+class VentanasEditoresQt;
 
 class AplicacionQt : public SubMain::Aplicacion {
 public:
@@ -39,6 +41,8 @@ private:
     std::unique_ptr<FrmMdi> principal;
     // The parts of the window interface that the other modules implement.
     std::unique_ptr<VentanasCalculoQt> calculo;
+    std::unique_ptr<VentanasSecuenciasQt> secuencias;
+    std::unique_ptr<VentanasEditoresQt> editores;
     // The variable windows' part, in the frame's area.
     std::unique_ptr<VentanasVariablesQt> variables;
     // The rules window's part, in the frame's area.

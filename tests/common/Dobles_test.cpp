@@ -2,6 +2,7 @@
 #include "common/Messages.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
+#include "editors/Implicaciones.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"
@@ -196,6 +197,7 @@ TEST(Dobles, ElReinicioDejaElEstadoDeArranque) {
     Rules::EntradasActivar = {1, 2};
     Messages::AceptarTodasEliminacion = true;
     InOut::TipoVariable = CLASE_SALIDA;
+    Implicaciones::OpcionImplicacion[1] = Implicaciones::RD_ACEPTAR;
     SubMain::OpcionesActuales.DivisionesVerticales = 3;
 
     ReiniciarEstadoPrograma();
@@ -216,5 +218,6 @@ TEST(Dobles, ElReinicioDejaElEstadoDeArranque) {
     EXPECT_TRUE(Rules::EntradasActivar.isEmpty());
     EXPECT_FALSE(Messages::AceptarTodasEliminacion);
     EXPECT_EQ(InOut::TipoVariable, CLASE_ENTRADA);
+    EXPECT_EQ(Implicaciones::OpcionImplicacion[1], Implicaciones::RD_NINGUNA);
     EXPECT_EQ(SubMain::OpcionesActuales.DivisionesVerticales, 10);
 }

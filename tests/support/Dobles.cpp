@@ -142,6 +142,33 @@ QString GuionArchivos::Atender(bool guardarDialogo, const Plataforma::PeticionAr
     return r;
 }
 
+// ---- Input box ----
+
+GuionTextos::GuionTextos() {
+    anterior = Plataforma::InstalarPedirTexto(
+        [this](const QString& m, const QString& t, const QString& p) {
+            pedidos.append({m, t, p});
+            if (respuestas.empty()) {
+                ADD_FAILURE() << "Cuadro de texto inesperado: \"" << m.toStdString() << "\"";
+                return QString();
+            }
+            QString r = respuestas.front();
+            respuestas.pop_front();
+            return r;
+        });
+}
+
+GuionTextos::~GuionTextos() {
+    Plataforma::InstalarPedirTexto(std::move(anterior));
+    if (!respuestas.empty())
+        ADD_FAILURE() << respuestas.size() << " cuadro(s) de texto esperado(s) que no se mostraron";
+}
+
+GuionTextos& GuionTextos::Responder(const QString& Texto) {
+    respuestas.push_back(Texto);
+    return *this;
+}
+
 // ---- Desktop ----
 
 GuionEscritorio::GuionEscritorio(bool Resultado) : resultado(Resultado) {
@@ -329,6 +356,10 @@ class SeamsPorDefecto : public ::testing::EmptyTestEventListener {
         Plataforma::InstalarAbrirConEscritorio([](const QString& ruta) {
             ADD_FAILURE() << "Archivo abierto con el escritorio sin guion: " << ruta.toStdString();
             return false;
+        });
+        Plataforma::InstalarPedirTexto([](const QString& m, const QString&, const QString&) {
+            ADD_FAILURE() << "Cuadro de texto sin guion: \"" << m.toStdString() << "\"";
+            return QString();
         });
         Messages::InstalarPresentador([] {
             ADD_FAILURE() << "Advertencia sin guion: \""

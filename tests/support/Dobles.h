@@ -113,6 +113,32 @@ private:
     std::pair<Plataforma::ManejadorArchivo, Plataforma::ManejadorArchivo> anteriores;
 };
 
+// Answers the input box: each answer in turn (a null text is the user's Cancel). An input
+// box that was not scripted fails the test, and so does a scripted one never shown.
+class GuionTextos {
+public:
+    struct Pedido {
+        QString Mensaje;
+        QString Titulo;
+        QString Propuesto;
+    };
+
+    GuionTextos();
+    ~GuionTextos();
+    GuionTextos(const GuionTextos&) = delete;
+    GuionTextos& operator=(const GuionTextos&) = delete;
+
+    GuionTextos& Responder(const QString& Texto);
+    GuionTextos& Cancelar() { return Responder(QString()); }
+    const QList<Pedido>& Pedidos() const { return pedidos; }
+    int Pendientes() const { return int(respuestas.size()); }
+
+private:
+    std::deque<QString> respuestas;
+    QList<Pedido> pedidos;
+    Plataforma::ManejadorPedirTexto anterior;
+};
+
 // Records the files handed to the desktop; answers Resultado (success by default).
 class GuionEscritorio {
 public:

@@ -1,6 +1,7 @@
 #include "support/Reinicio.h"
 
 #include "common/Messages.h"
+#include "editors/Implicaciones.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"
@@ -41,6 +42,10 @@ void ReiniciarEstadoPrograma() {
     Points::QDifusor = false;
     Points::QEntrada = false;
     InOut::TipoVariable = CLASE_ENTRADA;
+    for (int clase : {0, 1}) {
+        Implicaciones::NImplicacion[clase] = 0;
+        Implicaciones::OpcionImplicacion[clase] = Implicaciones::RD_NINGUNA;
+    }
 
     // Warnings and settings.
     Messages::AceptarTodasEliminacion = false;

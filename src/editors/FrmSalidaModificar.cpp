@@ -1,0 +1,76 @@
+#include "editors/FrmSalidaModificar.h"
+
+#include "engine/Defuzzy.h"
+#include "model/Kernel.h"
+#include "resources/Recursos.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+FrmSalidaModificar::FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* parent)
+    : FrmModificarVariable(CLASE_SALIDA, Ventanas, parent) {
+    Construir();
+}
+
+QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {
+    auto* w = new QWidget(Marco);
+    LstTConcresores = NuevaLista(w, QStringLiteral("LstTConcresores"), true);
+    for (int codigo : ListasEditor::CodigosConcresor()) {
+        const QString nombre = Defuzzy::NombreConcresor(codigo);
+        auto* item = new QTreeWidgetItem(LstTConcresores);
+        item->setText(0, nombre);
+        item->setData(0, Qt::UserRole, nombre);
+        item->setIcon(0, Recursos::Icono(QStringLiteral("CO")));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    PBoxEquation = new QLabel(w);
+    PBoxEquation->setObjectName(QStringLiteral("PBoxEquation"));
+    PBoxEquation->setMinimumSize(300, 150);
+    PBoxEquation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PBoxEquation->setFrameShape(QFrame::StyledPanel);
+    LblCom = new QLabel(w);
+    LblCom->setObjectName(QStringLiteral("LblCom"));
+    LblCom->setWordWrap(true);
+    LblCom->setTextFormat(Qt::PlainText);
+    LblCom->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BotInf = new QPushButton(QStringLiteral("Más información..."), w);
+    BotInf->setObjectName(QStringLiteral("BotInf"));
+    BotInf->setAutoDefault(false);
+
+    auto etiqueta = [w](const char* nombre, const char* texto) {
+        auto* l = new QLabel(QString::fromUtf8(texto), w);
+        l->setObjectName(QString::fromLatin1(nombre));
+        return l;
+    };
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(etiqueta("LblTD", " Tipos:"));
+    izquierda->addWidget(LstTConcresores, 1);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(etiqueta("Label4", "Expresión:"));
+    derecha->addWidget(PBoxEquation, 3);
+    derecha->addWidget(etiqueta("Label6", "Comentarios:"));
+    derecha->addWidget(LblCom, 1);
+    derecha->addWidget(BotInf, 0, Qt::AlignRight);
+    auto* fila = new QHBoxLayout(w);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->addLayout(izquierda, 2);
+    fila->addLayout(derecha, 3);
+    return w;
+}
+
+void FrmSalidaModificar::CargarConcresor() {
+    HabilitarMarco(1);
+    if (!VariableValida())
+        return;
+    const QString nombre =
+        Defuzzy::NombreConcresor(Kernel::SistemaActual.Salidas[IdSalida].Concresor);
+    for (int i = 0; i < LstTConcresores->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = LstTConcresores->topLevelItem(i);
+        it->setCheckState(0, it->text(0) == nombre ? Qt::Checked : Qt::Unchecked);
+    }
+}

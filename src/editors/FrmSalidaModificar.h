@@ -1,0 +1,28 @@
+#pragma once
+
+// The editor of an output: general data, the defuzzification method and the fuzzy sets.
+
+#include "editors/FrmModificarVariable.h"
+
+class FrmSalidaModificar : public FrmModificarVariable {
+    Q_OBJECT
+public:
+    explicit FrmSalidaModificar(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
+                                QWidget* parent = nullptr);
+
+    int& IdSalida = IdVariable;
+    QTabWidget*& TabSalida = Tab;
+
+    // Defuzzifier tab.
+    QTreeWidget* LstTConcresores;
+    QLabel* PBoxEquation;
+    QLabel* LblCom;
+    QPushButton* BotInf;
+
+    void CargarSegunda() override { CargarConcresor(); }
+    void CargarConcresor();
+
+protected:
+    QWidget* ConstruirSegunda(QFrame* Marco) override;
+    void InicializarSegunda() override {}
+};
