@@ -1,9 +1,11 @@
 #include "common/AreaDibujoWidget.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,10 +107,23 @@ void AreaDibujoWidget::ColocarRotulos(EtiquetaValorWidget* Cabecera,
     OrganizarRotulos();
 }
 
+EtiquetaValorWidget* AreaDibujoWidget::NuevoRotulo(const QString& Nombre) {
+    auto* l = new EtiquetaValorWidget(this);
+    l->setObjectName(Nombre);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    return l;
+}
+
 void AreaDibujoWidget::OrganizarRotulos() {
     const int W = width(), H = height();
     if (Cabecera_ && Cabecera_->parentWidget() == this) {
         Cabecera_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // The accent of a capital (Í) rises above the font's ascent: room for it on top.
+        const QFontMetrics fm = Cabecera_->fontMetrics();
+        const int encima = std::max(0, -(fm.ascent() + fm.boundingRect(Cabecera_->text()).top()));
+        Cabecera_->setContentsMargins(0, encima, 0, 0);
         Cabecera_->setGeometry(0, 0, W, Cabecera_->sizeHint().height());
         Cabecera_->show();
     }

@@ -32,6 +32,8 @@ public:
     // the ones between), so fewer captions show where there is no room for all. A caption
     // wider than the area ends in "…". Cabecera may be null.
     void ColocarRotulos(EtiquetaValorWidget* Cabecera, const QList<EtiquetaValorWidget*>& Escala);
+    // A new caption inside this area with that objectName, light on the dark background.
+    EtiquetaValorWidget* NuevoRotulo(const QString& Nombre);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -34,7 +34,6 @@ const QString kBienvenida = QStringLiteral("Bienvenido a QOR - VLAR");
 
 } // namespace
 
-
 // ---------------------------------------------------------------------------------------
 
 FrmGeneral::FrmGeneral(VentanasPrograma& Ventanas, QWidget* parent)
@@ -73,22 +72,13 @@ FrmGeneral::FrmGeneral(VentanasPrograma& Ventanas, QWidget* parent)
     PBoxVariable = new AreaDibujoWidget(this);
     PBoxVariable->setObjectName(QStringLiteral("PBoxVariable"));
 
-    // The captions live inside their picture area, light on its dark background.
-    auto nuevoRotulo = [](AreaDibujoWidget* area, const char* nombre) {
-        auto* l = new EtiquetaValorWidget(area);
-        l->setObjectName(QString::fromLatin1(nombre));
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(p);
-        return l;
-    };
-    LblMinD = nuevoRotulo(PBoxDifusor, "LblMinD");
-    LblMedD = nuevoRotulo(PBoxDifusor, "LblMedD");
-    LblMaxD = nuevoRotulo(PBoxDifusor, "LblMaxD");
-    LblEtiquetaSeleccionada = nuevoRotulo(PBoxVariable, "LblEtiquetaSeleccionada");
-    LblMin = nuevoRotulo(PBoxVariable, "LblMin");
-    LblMed = nuevoRotulo(PBoxVariable, "LblMed");
-    LblMax = nuevoRotulo(PBoxVariable, "LblMax");
+    LblMinD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMinD"));
+    LblMedD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMedD"));
+    LblMaxD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMaxD"));
+    LblEtiquetaSeleccionada = PBoxVariable->NuevoRotulo(QStringLiteral("LblEtiquetaSeleccionada"));
+    LblMin = PBoxVariable->NuevoRotulo(QStringLiteral("LblMin"));
+    LblMed = PBoxVariable->NuevoRotulo(QStringLiteral("LblMed"));
+    LblMax = PBoxVariable->NuevoRotulo(QStringLiteral("LblMax"));
 
     auto nuevoTexto = [this](const char* nombre) {
         auto* t = new QPlainTextEdit(this);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 const QString FrmEliminarEoS::TextoAdvertencia = QStringLiteral(
@@ -32,9 +33,12 @@ FrmEliminarEoS::FrmEliminarEoS(QWidget* parent) : QDialog(parent) {
     // Shown on screen with plain line breaks.
     LblAdv->setText(
         QString(TextoAdvertencia).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Two pictures beside the warning: the caution sign and the kind of variable deleted.
+    auto* aviso = new QLabel(this);
+    aviso->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     auto* imagen = new QLabel(this);
-    imagen->setPixmap(
-        Recursos::Imagen(entrada ? QStringLiteral("ELIMINARE") : QStringLiteral("ELIMINARS"), 32));
+    imagen->setPixmap(Recursos::Imagen(
+        entrada ? QStringLiteral("ELIMINAR_ENTRADA") : QStringLiteral("ELIMINAR_SALIDA"), 32));
     LstVariables = new QListWidget(this);
     LstVariables->setObjectName(QStringLiteral("LstVariables"));
     BotAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
@@ -44,7 +48,11 @@ FrmEliminarEoS::FrmEliminarEoS(QWidget* parent) : QDialog(parent) {
     BotCancelar->setObjectName(QStringLiteral("BotCancelar"));
 
     auto* arriba = new QHBoxLayout;
-    arriba->addWidget(imagen, 0, Qt::AlignTop);
+    auto* imagenes = new QVBoxLayout;
+    imagenes->addWidget(aviso);
+    imagenes->addWidget(imagen);
+    imagenes->addStretch();
+    arriba->addLayout(imagenes);
     arriba->addWidget(LblAdv, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -58,8 +66,8 @@ FrmEliminarEoS::FrmEliminarEoS(QWidget* parent) : QDialog(parent) {
 
     setWindowTitle(entrada ? QStringLiteral(" Eliminar Variable de Entrada")
                            : QStringLiteral(" Eliminar Variable de Salida"));
-    setWindowIcon(
-        Recursos::Icono(entrada ? QStringLiteral("ELIMINARE") : QStringLiteral("ELIMINARS")));
+    setWindowIcon(Recursos::Icono(entrada ? QStringLiteral("ELIMINAR_ENTRADA")
+                                          : QStringLiteral("ELIMINAR_SALIDA")));
     const int n = entrada ? int(s.Entradas.size()) : int(s.Salidas.size());
     for (int i = 0; i < n; ++i)
         LstVariables->addItem(

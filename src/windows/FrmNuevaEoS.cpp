@@ -10,6 +10,7 @@
 #include "windows/ManagementWindows.h"
 #include "windows/NuevaVariable.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +20,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -29,15 +33,6 @@ const QString kMsgVacia =
                    "respectivamente.");
 const QString kMsgCopia =
     QStringLiteral("Duplica en la nueva variable las características de una ya existente.");
-
-EtiquetaValorWidget* NuevoRotulo(AreaDibujoWidget* area, const char* nombre) {
-    auto* l = new EtiquetaValorWidget(area);
-    l->setObjectName(QString::fromLatin1(nombre));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    return l;
-}
 
 AreaDibujoWidget* NuevaArea(QWidget* padre, const char* nombre) {
     auto* a = new AreaDibujoWidget(padre);
@@ -74,17 +69,17 @@ FrmNuevaEoS::FrmNuevaEoS(QWidget* parent) : QDialog(parent) {
 
     PBoxCuadricula = NuevaArea(this, "PBoxCuadricula");
     PBoxVariable = NuevaArea(this, "PBoxVariable");
-    LblEtiqueta = NuevoRotulo(PBoxVariable, "LblEtiqueta");
+    LblEtiqueta = PBoxVariable->NuevoRotulo(QStringLiteral("LblEtiqueta"));
     LblEtiqueta->FijarTexto(QStringLiteral("C.Difusos - Etiquetas Lingüísticas"));
-    LblMin = NuevoRotulo(PBoxVariable, "LblMin");
-    LblMed = NuevoRotulo(PBoxVariable, "LblMed");
-    LblMax = NuevoRotulo(PBoxVariable, "LblMax");
+    LblMin = PBoxVariable->NuevoRotulo(QStringLiteral("LblMin"));
+    LblMed = PBoxVariable->NuevoRotulo(QStringLiteral("LblMed"));
+    LblMax = PBoxVariable->NuevoRotulo(QStringLiteral("LblMax"));
     PBoxDifusor = NuevaArea(this, "PBoxDifusor");
     // Wide enough for its three scale captions side by side.
     PBoxDifusor->setMinimumWidth(220);
-    LblMinD = NuevoRotulo(PBoxDifusor, "LblMinD");
-    LblMedD = NuevoRotulo(PBoxDifusor, "LblMedD");
-    LblMaxD = NuevoRotulo(PBoxDifusor, "LblMaxD");
+    LblMinD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMinD"));
+    LblMedD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMedD"));
+    LblMaxD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMaxD"));
 
     LblMsg = new QLabel(this);
     LblMsg->setObjectName(QStringLiteral("LblMsg"));
@@ -168,8 +163,30 @@ void FrmNuevaEoS::Form_Load() {
     TxtNombre->selectAll();
 }
 
+void FrmNuevaEoS::AjustarAOpcionCopia() {
+    // As large as the copy option needs, so choosing it neither grows the dialog nor moves it
+    // off the centre.
+    const bool vacia = OBotVacia->isChecked();
+    PBoxCuadricula->hide();
+    LblCual->show();
+    LstVariables->show();
+    PBoxVariable->show();
+    PBoxDifusor->setVisible(EsSalida == 0);
+    LblMsg->setText(kMsgCopia);
+    layout()->activate();
+    const QSize copia = size();
+    if (vacia)
+        OBotVacia_Click();
+    else
+        OBotOtraVble_Click();
+    layout()->activate();
+    resize(size().expandedTo(copia));
+}
+
 void FrmNuevaEoS::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    if (!e->spontaneous())
+        AjustarAOpcionCopia();
     Utilities::CentrarFormulario(this, 0);
     if (OBotVacia->isChecked())
         Graphs::DibujarRejilla(*PBoxCuadricula, SubMain::AjustesEnVigor());
@@ -245,12 +262,23 @@ void FrmNuevaEoS::done(int Resultado) {
 
 bool FrmNuevaEoS::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == TxtNombre && !terminado) {
+        // Another window coming to the front (a warning of the check itself, a menu) does not
+        // move the focus out of the box: the check would run again inside its own warning.
+        const auto deOtraVentana = [evento] {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
+            return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+        };
         switch (evento->type()) {
         case QEvent::FocusIn:
-            TxtNombre_GotFocus();
+            // Back from that other window the box never lost the focus; any other arrival is
+            // a getting of the focus, the first one when the dialog opens included.
+            if (!std::exchange(focoEnOtraVentana, false) || !deOtraVentana())
+                TxtNombre_GotFocus();
             break;
         case QEvent::FocusOut:
-            TxtNombre_LostFocus();
+            focoEnOtraVentana = deOtraVentana();
+            if (!focoEnOtraVentana)
+                TxtNombre_LostFocus();
             break;
         case QEvent::MouseButtonRelease:
             TxtNombre->selectAll();

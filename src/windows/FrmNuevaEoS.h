@@ -68,8 +68,11 @@ protected:
 private:
     void Form_Load();
     void DibujarVistaPrevia();
+    void AjustarAOpcionCopia();
     // The name of the record being built.
     QString NombreRegistro() const;
     bool terminado = false;
+    // The box's focus went to another window (a warning), not to another control.
+    bool focoEnOtraVentana = false;
     void FijarNombreRegistro(const QString& Nombre);
 };

@@ -29,6 +29,15 @@ VentanaVariable* ComoVentana(QObject* o) {
     return dynamic_cast<VentanaVariable*>(o);
 }
 
+// Closes the window in slot k; whatever happened while it closed, it is out of the list after.
+void DescargarRanura(int Tipo, int k) {
+    QObject* objeto = Lista(Tipo)[k];
+    if (VentanaVariable* v = ComoVentana(objeto))
+        v->Descargar();
+    if (k < Lista(Tipo).size() && Lista(Tipo)[k] == objeto)
+        QuitarVentana(Tipo, k);
+}
+
 // At the limit the oldest window makes room, after the message; its closing moves the others
 // down one slot.
 void HacerSitio(int Tipo) {
@@ -37,14 +46,8 @@ void HacerSitio(int Tipo) {
         return;
     Plataforma::MsgBox(MensajeLimite(Tipo), Plataforma::MB_OK | Plataforma::MB_EXCLAMACION,
                        QStringLiteral("¡Atención!"));
-    while (!lista.isEmpty() && lista.size() >= Limite(Tipo)) {
-        QObject* primera = lista.first();
-        if (VentanaVariable* v = ComoVentana(primera))
-            v->Descargar();
-        // A window that did not take itself out is taken out here, so the loop ends.
-        if (!lista.isEmpty() && lista.first() == primera)
-            QuitarVentana(Tipo, 0);
-    }
+    while (!lista.isEmpty() && lista.size() >= Limite(Tipo))
+        DescargarRanura(Tipo, 0);
 }
 
 VentanaVariable* Crear(int Tipo, int IdVariable) {
@@ -118,14 +121,13 @@ VentanaVariable* RegistrarVentana(int Tipo, int IdVariable) {
 
 void CerrarVentana(int Tipo, int IdVariable) {
     const int k = BuscarVentana(Tipo, IdVariable);
-    if (k < 0)
-        return;
-    QObject* objeto = Lista(Tipo)[k];
-    if (VentanaVariable* v = ComoVentana(objeto))
-        v->Descargar();
-    // Whatever happened while it closed, the variable has no window in the list afterwards.
-    if (k < Lista(Tipo).size() && Lista(Tipo)[k] == objeto)
-        QuitarVentana(Tipo, k);
+    if (k >= 0)
+        DescargarRanura(Tipo, k);
+}
+
+void CerrarTodas(int Tipo) {
+    while (!Lista(Tipo).isEmpty())
+        DescargarRanura(Tipo, 0);
 }
 
 void QuitarVentana(int Tipo, int IdVentana) {

@@ -43,6 +43,8 @@ VentanaVariable* Ventana(int Tipo, int Ranura);
 void AbrirVentana(int Tipo, int IdVariable);
 // Closes the first window that shows the variable; nothing when none does.
 void CerrarVentana(int Tipo, int IdVariable);
+// Closes every window of the kind, oldest first.
+void CerrarTodas(int Tipo);
 // Removes a slot and moves the later windows down one slot.
 void QuitarVentana(int Tipo, int IdVentana);
 // A closing window takes itself out: only when it is still in its slot, so a window that was

@@ -9,6 +9,7 @@
 #include "windows/ArbolVariable.h"
 
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -25,16 +26,6 @@ namespace {
 
 constexpr int kMargen = 4;
 constexpr int kAltoArbol = 2400; // twips
-
-// The captions stand on their picture area, light on its dark background.
-EtiquetaValorWidget* NuevoRotulo(AreaDibujoWidget* area, const char* nombre) {
-    auto* l = new EtiquetaValorWidget(area);
-    l->setObjectName(QString::fromLatin1(nombre));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
-    return l;
-}
 
 } // namespace
 
@@ -55,10 +46,10 @@ VentanaVariableWidget::VentanaVariableWidget(int Tipo, VentanasPrograma& Ventana
 
     PBoxConjDif = new AreaDibujoWidget(this);
     PBoxConjDif->setObjectName(QStringLiteral("PBoxConjDif"));
-    LblEtiquetaSeleccionada = NuevoRotulo(PBoxConjDif, "LblEtiquetaSeleccionada");
-    LblMin = NuevoRotulo(PBoxConjDif, "LblMin");
-    LblMed = NuevoRotulo(PBoxConjDif, "LblMed");
-    LblMax = NuevoRotulo(PBoxConjDif, "LblMax");
+    LblEtiquetaSeleccionada = PBoxConjDif->NuevoRotulo(QStringLiteral("LblEtiquetaSeleccionada"));
+    LblMin = PBoxConjDif->NuevoRotulo(QStringLiteral("LblMin"));
+    LblMed = PBoxConjDif->NuevoRotulo(QStringLiteral("LblMed"));
+    LblMax = PBoxConjDif->NuevoRotulo(QStringLiteral("LblMax"));
 
     if (tipo == CLASE_ENTRADA) {
         PBoxDifusor = new AreaDibujoWidget(this);
@@ -66,9 +57,9 @@ VentanaVariableWidget::VentanaVariableWidget(int Tipo, VentanasPrograma& Ventana
         LblGDifusor = new QLabel(QStringLiteral("DIFUMINADOR"), this);
         LblGDifusor->setObjectName(QStringLiteral("LblGDifusor"));
         LblGDifusor->setAlignment(Qt::AlignCenter);
-        LblMinD = NuevoRotulo(PBoxDifusor, "LblMinD");
-        LblMedD = NuevoRotulo(PBoxDifusor, "LblMedD");
-        LblMaxD = NuevoRotulo(PBoxDifusor, "LblMaxD");
+        LblMinD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMinD"));
+        LblMedD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMedD"));
+        LblMaxD = PBoxDifusor->NuevoRotulo(QStringLiteral("LblMaxD"));
     }
     const int escalas = tipo == CLASE_ENTRADA ? 2 : 1;
     for (int k = 0; k < 5 * escalas; ++k) {
@@ -150,7 +141,11 @@ void VentanaVariableWidget::SalirDelRegistro() {
 
 void VentanaVariableWidget::ActualizarTitulo() {
     const Sistema& s = Kernel::SistemaActual;
-    setWindowIcon(Recursos::Icono(ArbolVariable::IconoTitulo(s, tipo, idVariable)));
+    const QIcon icono = Recursos::Icono(ArbolVariable::IconoTitulo(s, tipo, idVariable));
+    setWindowIcon(icono);
+    // A child frame keeps its own icon; it shows the variable's state too.
+    if (QWidget* marco = Marco(); marco != this)
+        marco->setWindowIcon(icono);
     setWindowTitle(ArbolVariable::Titulo(s, tipo, idVariable));
     BotModParametros->setText(QStringLiteral(" Modificar Parámetros"));
     if (auto* p = BarraEstado->findChild<QLabel*>(QStringLiteral("Posicion")))
@@ -173,8 +168,12 @@ void VentanaVariableWidget::CargarArbolDatos() {
         if (!raiz)
             raiz = item;
     }
-    if (raiz)
+    if (raiz) {
         raiz->setExpanded(true);
+        // A current node, not selected: the tree taking the focus then clicks nothing.
+        ArbolDatos->selectionModel()->setCurrentIndex(ArbolDatos->indexFromItem(raiz),
+                                                      QItemSelectionModel::NoUpdate);
+    }
     reconstruyendo = false;
 }
 

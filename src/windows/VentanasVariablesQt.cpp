@@ -66,17 +66,8 @@ void VentanasVariablesQt::CerrarVentanaSalida(int IdSalida) {
 
 void VentanasVariablesQt::DescargarVentanas() {
     // Every window still registered closes (at shut-down the lists are already empty).
-    for (int tipo : {CLASE_ENTRADA, CLASE_SALIDA}) {
-        QList<QObject*>& lista =
-            tipo == CLASE_ENTRADA ? Kernel::VentanasEntrada : Kernel::VentanasSalida;
-        while (!lista.isEmpty()) {
-            QObject* primera = lista.first();
-            if (auto* v = ManagementWindows::Ventana(tipo, 0))
-                v->Descargar();
-            if (!lista.isEmpty() && lista.first() == primera)
-                ManagementWindows::QuitarVentana(tipo, 0);
-        }
-    }
+    ManagementWindows::CerrarTodas(CLASE_ENTRADA);
+    ManagementWindows::CerrarTodas(CLASE_SALIDA);
 }
 
 void VentanasVariablesQt::Refrescar() {

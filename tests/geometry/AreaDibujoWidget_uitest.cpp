@@ -138,6 +138,13 @@ TEST(AreaDibujoWidget, RotulosSinSolaparseYCabeceraCentrada) {
             EXPECT_TRUE(med.isHidden());
         }
         EXPECT_EQ(cabecera.geometry().top(), 0);
+        // The accents of the capitals (Ü, Í) are drawn inside the caption, not cut at its top.
+        const QFontMetrics fm = cabecera.fontMetrics();
+        EXPECT_GE(cabecera.contentsRect().top() + fm.ascent() +
+                      fm.boundingRect(cabecera.text()).top(),
+                  0)
+            << ancho;
+        EXPECT_GE(cabecera.height(), cabecera.contentsRect().top() + fm.height());
         EXPECT_EQ(cabecera.geometry().center().x(), area.rect().center().x()) << ancho;
         if (cabecera.fontMetrics().horizontalAdvance(cabecera.text()) > ancho) {
             EXPECT_TRUE(cabecera.TextoVisible().endsWith(QStringLiteral("…"))) << ancho;

@@ -26,7 +26,10 @@ TEST(Recursos, CadaClaveQueUsanLasVentanasTieneSuDibujo) {
            << "ENTRADA_PASIVA"
            << "SALIDA_ACTIVA"
            << "SALIDA_PASIVA"
-           << "NUEVA_ENTRADA";
+           << "NUEVA_ENTRADA"
+           << "NUEVA_SALIDA"
+           << "ELIMINAR_ENTRADA"
+           << "ELIMINAR_SALIDA";
     // The toolbar's pictures.
     claves << "ABRIR"
            << "CALCULARSALIDA"

@@ -10,6 +10,7 @@
 #include "model/Outputs.h"
 #include "model/Rules.h"
 #include "model/SistemaPrueba.h"
+#include "resources/Recursos.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,6 +84,7 @@ TEST_F(ComandosVariables, NuevaEntradaVaciaConElNombreTecleadoAbreSuVentana) {
         auto* d = qobject_cast<FrmNuevaEoS*>(w);
         ASSERT_NE(d, nullptr);
         titulo = d->windowTitle();
+        EXPECT_EQ(d->windowIcon().cacheKey(), Recursos::Icono("NUEVA_ENTRADA").cacheKey());
         propuesto = d->TxtNombre->text();
         copiaActiva = d->OBotOtraVble->isEnabled();
         EXPECT_TRUE(d->OBotVacia->isChecked());
@@ -89,6 +92,9 @@ TEST_F(ComandosVariables, NuevaEntradaVaciaConElNombreTecleadoAbreSuVentana) {
         EXPECT_FALSE(d->PBoxCuadricula->Operaciones().isEmpty());
         EXPECT_EQ(d->LstVariables->item(1)->text(), "E[1]: PRESIÓN");
         QApplication::setActiveWindow(d);
+        // The box has the focus when the dialog opens: a first Enter checks, not accepts.
+        EXPECT_TRUE(d->TxtNombre->hasFocus());
+        EXPECT_FALSE(d->BotAceptar->isDefault());
         d->TxtNombre->setFocus();
         d->TxtNombre->clear();
         QTest::keyClicks(d->TxtNombre, " Caudal ");
@@ -140,6 +146,13 @@ TEST_F(ComandosVariables, ElNombreSeCompruebaAlSalirDeLaCajaYAlAceptar) {
                          "modifíquelo por otro distinto.",
                          kExclamacion, "¡Atención! - Nombre repetido", Plataforma::RES_ACEPTAR);
         QTest::keyClicks(d->TxtNombre, "valvula");
+        // Another window coming to the front (the warning itself) is no leaving of the box:
+        // nothing is checked then, so the warning shows once.
+        QFocusEvent fuera(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(d->TxtNombre, &fuera);
+        QFocusEvent dentro(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(d->TxtNombre, &dentro);
+        EXPECT_EQ(d->TxtNombre->text(), "valvula");
         QTest::keyClick(d->TxtNombre, Qt::Key_Return);
         EXPECT_EQ(d->TxtNombre->text(), "S1");
         EXPECT_EQ(d->TxtNombre->selectedText(), "S1");
@@ -149,8 +162,11 @@ TEST_F(ComandosVariables, ElNombreSeCompruebaAlSalirDeLaCajaYAlAceptar) {
         d->BotAceptar->click();
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->TxtNombre->text(), "S1");
-        // The copy option: the list and the preview of the chosen output.
+        // The copy option: the list and the preview of the chosen output, in the same room.
+        const QSize tam = d->size();
         d->OBotOtraVble->click();
+        QApplication::processEvents();
+        EXPECT_EQ(d->size(), tam);
         EXPECT_FALSE(d->LstVariables->isHidden());
         EXPECT_TRUE(d->PBoxDifusor->isHidden());
         EXPECT_EQ(d->LblMsg->text(),
@@ -201,6 +217,7 @@ TEST_F(ComandosVariables, BorrarConVentanasAbiertasYRestaurarDesdeLaOrden) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->parentWidget(), nullptr);
         titulo = d->windowTitle();
+        EXPECT_EQ(d->windowIcon().cacheKey(), Recursos::Icono("ELIMINAR_ENTRADA").cacheKey());
         advertencia = FrmEliminarEoS::TextoAdvertencia;
         for (int i = 0; i < d->LstVariables->count(); ++i)
             lineas << d->LstVariables->item(i)->text();

@@ -5,12 +5,15 @@
 #include "common/Plataforma.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
+#include "resources/Recursos.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
 #include "support/Montajes.h"
 #include "windows/ManagementWindows.h"
 #include "windows/VentanasVariablesQt.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -134,8 +137,14 @@ TEST_F(VentanasVariable, LaVentanaDeEntradaMuestraSuArbolSusDibujosYSuPosicion) 
     EXPECT_TRUE(marco->isVisible());
     EXPECT_EQ(area.activeSubWindow(), marco);
     EXPECT_EQ(marco->windowTitle(), " nivel - Variable de Entrada [1]");
+    // The frame shows the icon of the variable's state.
+    EXPECT_EQ(marco->windowIcon().cacheKey(), Recursos::Icono("ENTRADA_ACTIVA").cacheKey());
     EXPECT_EQ(f->BotModParametros->text(), " Modificar Parámetros");
     EXPECT_EQ(f->TextoPosicion(), "1 / 2");
+    EXPECT_EQ(f->TextoAyuda(), "Seleccione el parámetro a modificar.");
+    // The tree taking the focus is no click on a node: the help line stays.
+    QFocusEvent foco(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f->ArbolDatos, &foco);
     EXPECT_EQ(f->TextoAyuda(), "Seleccione el parámetro a modificar.");
     EXPECT_EQ(f->StaBarEntradas->objectName(), "StaBarEntradas");
 
@@ -230,6 +239,8 @@ TEST_F(VentanasVariable, LaVentanaDeSalidaAbreElConcresorYSeRefrescaAlActivarse)
     FrmSalida* f = Salida(0);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), " VALVULA - Salida [0]");
+    EXPECT_EQ(f->parentWidget()->windowIcon().cacheKey(),
+              Recursos::Icono("SALIDA_PASIVA").cacheKey());
     EXPECT_EQ(f->PBoxDifusor, nullptr);
     EXPECT_EQ(f->Lbl.size(), 5);
     EXPECT_EQ(f->StaBarSalidas->objectName(), "StaBarSalidas");
@@ -279,4 +290,42 @@ TEST_F(VentanasVariable, TamanoAcotadoYCierreQueDejaElRegistroEnElActo) {
     VentanasPrograma::Actual().CerrarVentanaSalida(0);
     EXPECT_TRUE(Kernel::VentanasEntrada.isEmpty());
     EXPECT_TRUE(Kernel::VentanasSalida.isEmpty());
+}
+
+// Every caption of the window (membership scale, abscissas, headings) shows whole and apart
+// from the others, from the narrowest to the widest window.
+TEST_F(VentanasVariable, LosRotulosNoSeSolapanEnNingunAncho) {
+    VentanasPrograma::Actual().AbrirVentanaEntrada(1);
+    VentanasPrograma::Actual().AbrirVentanaSalida(0);
+    for (VentanaVariableWidget* f :
+         std::initializer_list<VentanaVariableWidget*>{Entrada(0), Salida(0)}) {
+        ASSERT_NE(f, nullptr);
+        for (int ancho : {VentanaVariableWidget::AnchoMinimo, 6000,
+                          VentanaVariableWidget::AnchoDiseño, 14000}) {
+            f->resize(Pixeles(ancho), Pixeles(VentanaVariableWidget::AltoDiseño));
+            QList<QLabel*> rotulos = f->Lbl;
+            for (QLabel* l : f->findChildren<EtiquetaValorWidget*>())
+                rotulos << l;
+            if (f->LblGDifusor)
+                rotulos << f->LblGDifusor;
+            QList<QRect> vistos;
+            for (QLabel* l : rotulos) {
+                if (l->isHidden() || l->text().isEmpty())
+                    continue;
+                const QRect r(l->mapTo(f, QPoint(0, 0)), l->size());
+                const int texto = l->fontMetrics().horizontalAdvance(l->text());
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                                 .arg(f->objectName(), l->text())
+                                 .arg(ancho)
+                                 .toStdString());
+                EXPECT_TRUE(f->rect().contains(r));
+                EXPECT_GE(r.width(), std::min(texto, l->parentWidget()->width()));
+                for (const QRect& otro : vistos)
+                    EXPECT_FALSE(otro.intersects(r));
+                vistos << r;
+            }
+            // The scale, the heading and at least the two ends of each abscissa show.
+            EXPECT_GE(vistos.size(), f->Lbl.size() + (f->PBoxDifusor ? 6 : 3));
+        }
+    }
 }

@@ -29,12 +29,14 @@ public:
     void Descargar() override {
         diario << QStringLiteral("Cerrar %1").arg(id);
         cerrada = true;
-        QuitarVentanaPropia(tipo, this, ranura);
+        if (!terca)
+            QuitarVentanaPropia(tipo, this, ranura);
     }
     int tipo;
     int id = -1;
     int ranura = -1;
     bool cerrada = false;
+    bool terca = false; // closes without leaving the registry
     QStringList& diario;
 };
 
@@ -195,4 +197,16 @@ TEST_F(RegistroTest, RegistrarUnaVentanaNuevaNoLaMuestraYRespetaElLimite) {
     EXPECT_EQ(RegistrarVentana(0, 3), nullptr);
     AbrirVentanaEntrada(3);
     EXPECT_EQ(Ranuras(0), (std::vector<int>{1, 2}));
+}
+
+TEST_F(RegistroTest, CerrarTodasVaciaSoloSuListaAunqueUnaVentanaNoSalgaSola) {
+    for (int i : {0, 1, 2})
+        AbrirVentanaEntrada(i);
+    AbrirVentanaSalida(0);
+    ventanas[1]->terca = true;
+    diario.clear();
+    CerrarTodas(0);
+    EXPECT_TRUE(Kernel::VentanasEntrada.isEmpty());
+    EXPECT_EQ(diario, (QStringList{"Cerrar 0", "Cerrar 1", "Cerrar 2"}));
+    EXPECT_EQ(Ranuras(1), std::vector<int>{0});
 }
