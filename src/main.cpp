@@ -4,7 +4,12 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+    // A write past the file-size limit then fails and is reported like a full disk, instead of
+    // ending the program with the file half saved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QOR"));
     Plataforma::InstalarTraduccionesQt();

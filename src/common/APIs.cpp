@@ -3,6 +3,7 @@
 #include "common/ArchivoIni.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
+#include "common/Utilities.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,10 +11,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace APIs {
@@ -78,11 +81,9 @@ Abierto* Abrir(const QString& ruta) {
         abiertos.erase(it);
     if (!firma.existe)
         return nullptr;
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (Utilities::LeerArchivo(ruta, bytes) != Utilities::LECTURA_CORRECTA)
         return nullptr;
-    const QByteArray bytes = f.readAll();
-    f.close();
     if (abiertos.size() > 32)
         abiertos.removeIf([](const auto& e) { return e.value().lotes == 0; });
     // The signature taken before reading: a change made while reading shows up as a
@@ -96,11 +97,26 @@ qint64 gGuardados = 0;
 
 bool Salvar(const QString& ruta, Abierto& a) {
     ++gGuardados;
-    QSaveFile f(ruta);
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(a.ini.Bytes()) >= 0 && f.commit();
+    const bool ok = GuardarArchivo(ruta, a.ini.Bytes());
     if (ok)
         a.firma = FirmaDe(ruta);
     return ok;
+}
+
+// The whole buffer, retried on interruptions; false as soon as the disk takes less.
+bool EscribirTodo(int fd, const QByteArray& datos) {
+    const char* p = datos.constData();
+    qint64 resta = datos.size();
+    while (resta > 0) {
+        const ssize_t n = ::write(fd, p, size_t(resta));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        resta -= n;
+    }
+    return true;
 }
 
 QString SinSaltos(QString valor) {
@@ -216,6 +232,53 @@ qint64 GuardadosINI() {
 
 void OlvidarArchivosINI() {
     Abiertos().removeIf([](const auto& e) { return e.value().lotes == 0; });
+}
+
+bool GuardarArchivo(const QString& Ruta, const QByteArray& Datos) {
+    if (Ruta.isEmpty())
+        return false;
+    // A link is followed, so the file it names is replaced and the link stays; a link that
+    // leads nowhere is itself replaced.
+    QString destino = RutaCanonica(Ruta);
+    const QFileInfo info(destino);
+    if (info.isSymLink() && info.exists())
+        destino = info.canonicalFilePath();
+    const QByteArray ruta = QFile::encodeName(destino);
+    struct stat st {};
+    const bool existe = ::stat(ruta.constData(), &st) == 0;
+    if (existe && !S_ISREG(st.st_mode))
+        return false;
+    if (!existe && errno != ENOENT)
+        return false;
+
+    const qsizetype barra = ruta.lastIndexOf('/');
+    QByteArray temporal = ruta.left(barra + 1) + '.' + ruta.mid(barra + 1) + ".XXXXXX";
+    const int fd = ::mkostemp(temporal.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    mode_t modo = 0;
+    if (existe) {
+        modo = st.st_mode & 07777;
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        modo = 0666 & ~mascara;
+    }
+    bool ok = ::fchmod(fd, modo) == 0 && EscribirTodo(fd, Datos);
+    // A file system that cannot sync (EINVAL) still has the bytes; any other failure means
+    // they may not be on the disk.
+    ok = ok && (::fsync(fd) == 0 || errno == EINVAL);
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temporal.constData(), ruta.constData()) == 0;
+    if (!ok)
+        ::unlink(temporal.constData());
+    return ok;
+}
+
+bool CopiarArchivo(const QString& Origen, const QString& Destino) {
+    QByteArray datos;
+    return Utilities::LeerArchivo(Origen, datos) == Utilities::LECTURA_CORRECTA &&
+           GuardarArchivo(Destino, datos);
 }
 
 bool EjecutarYEsperar(const QString& Programa, const QStringList& Argumentos) {

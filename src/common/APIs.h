@@ -50,6 +50,17 @@ void OlvidarArchivosINI();
 // the saves of a batch with it).
 qint64 GuardadosINI();
 
+// Every file the program writes goes through here: the bytes go to a temporary file in the
+// target's folder, which replaces the target only when every byte reached the disk (no short
+// write, no failed flush, sync or close). On any failure the temporary file is removed and the
+// target stays as it was. A target that, after following links, exists and is not a regular
+// file (a device, a FIFO, a folder) is refused untouched. An existing file keeps its access
+// bits; a new one gets the usual ones of the user.
+bool GuardarArchivo(const QString& Ruta, const QByteArray& Datos);
+// Copies a regular file of at most the largest size the program reads through GuardarArchivo:
+// a copy that cannot be made whole leaves Destino as it was.
+bool CopiarArchivo(const QString& Origen, const QString& Destino);
+
 // Runs a program with its arguments (never through a shell) and waits until it ends.
 // Returns whether it could be started and ended normally.
 bool EjecutarYEsperar(const QString& Programa, const QStringList& Argumentos = {});

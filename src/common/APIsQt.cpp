@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -14,12 +15,15 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QSysInfo>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdlib>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -35,8 +39,25 @@ std::function<void()> gTerminar;
 std::unique_ptr<QLockFile> gCerrojo;
 QPointer<QLocalServer> gServidor;
 
+int gEsperaPeticion = 5000; // ms a connection may stay silent before it is dropped
+
 QString NombreInstancia() {
     return gNombre.isEmpty() ? QStringLiteral("qor-instancia-%1").arg(::getuid()) : gNombre;
+}
+
+// The user's private runtime folder, or empty when there is none that only this user can
+// enter: a lock or a socket anywhere others can write could be taken over by them.
+QString CarpetaPrivada() {
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (carpeta.isEmpty())
+        return QString();
+    struct stat st {};
+    const QByteArray ruta = QFile::encodeName(carpeta);
+    if (::lstat(ruta.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return QString();
+    if ((st.st_mode & 077) != 0 && ::chmod(ruta.constData(), 0700) != 0)
+        return QString();
+    return carpeta;
 }
 
 void ActivarVentanaPrincipal() {
@@ -51,6 +72,11 @@ void ActivarVentanaPrincipal() {
 
 void Atender(QLocalSocket* s) {
     QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+    // A client that says nothing is not kept waiting on forever.
+    QTimer::singleShot(gEsperaPeticion, s, [s] {
+        s->abort();
+        s->deleteLater();
+    });
     QObject::connect(s, &QLocalSocket::readyRead, s, [s] {
         if (s->bytesAvailable() < kPeticionActivar.size())
             return;
@@ -62,15 +88,17 @@ void Atender(QLocalSocket* s) {
 }
 
 bool SerPrimeraCopia() {
-    const QString nombre = NombreInstancia();
-    auto cerrojo =
-        std::make_unique<QLockFile>(QDir::temp().filePath(nombre + QStringLiteral(".lock")));
+    const QString nombre = RutaInstancia();
+    // Without a private folder this copy runs unguarded rather than refusing to start.
+    if (nombre.isEmpty())
+        return true;
+    auto cerrojo = std::make_unique<QLockFile>(nombre + QStringLiteral(".lock"));
     // Only a lock left by a copy that is no longer running is stale, however old the lock.
     cerrojo->setStaleLockTime(0);
     if (!cerrojo->tryLock(0) && cerrojo->error() == QLockFile::LockFailedError)
         return false;
-    // A lock that cannot be made at all (no writable temporary folder) is no proof of another
-    // copy: this copy runs, unguarded, rather than refusing to start.
+    // A lock that cannot be made at all is no proof of another copy: this copy runs,
+    // unguarded, rather than refusing to start.
     // The lock is ours, so a server of that name is a leftover of a copy that crashed.
     QLocalServer::removeServer(nombre);
     auto* servidor = new QLocalServer(qApp);
@@ -96,6 +124,15 @@ void FijarNombreInstancia(const QString& nombre) {
     gNombre = nombre;
 }
 
+QString RutaInstancia() {
+    const QString carpeta = CarpetaPrivada();
+    return carpeta.isEmpty() ? QString() : carpeta + QLatin1Char('/') + NombreInstancia();
+}
+
+void FijarEsperaPeticion(int Milisegundos) {
+    gEsperaPeticion = Milisegundos > 0 ? Milisegundos : 5000;
+}
+
 void LiberarInstancia() {
     delete gServidor.data();
     gCerrojo.reset();
@@ -112,7 +149,7 @@ void ComprobarInstanciaPrevia(QString& Titulo) {
     // The title only: the application's name also names its data folder.
     QGuiApplication::setApplicationDisplayName(Titulo);
     QLocalSocket s;
-    s.connectToServer(NombreInstancia());
+    s.connectToServer(RutaInstancia());
     if (s.waitForConnected(2000)) {
         s.write(kPeticionActivar);
         s.waitForBytesWritten(2000);

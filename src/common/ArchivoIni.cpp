@@ -1,6 +1,9 @@
 #include "common/ArchivoIni.h"
 
+#include <QByteArrayView>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -11,13 +14,55 @@ constexpr char16_t kCp1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026
                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// The name between the brackets of a header line ("[ E0 ]" -> "E0"), or nothing.
-std::optional<QString> NombreSeccion(const QString& linea) {
-    const QString t = linea.trimmed();
-    if (!t.startsWith(QLatin1Char('[')))
-        return std::nullopt;
-    const qsizetype fin = t.lastIndexOf(QLatin1Char(']'));
-    return (fin > 0 ? t.mid(1, fin - 1) : t.mid(1)).trimmed();
+// Trimmed and upper-cased into destino, reusing its memory: names made only of ASCII (nearly
+// every key) need no allocation and give what QString::toUpper gives.
+void NormalizarEn(QStringView nombre, QString& destino) {
+    nombre = nombre.trimmed();
+    for (const QChar c : nombre) {
+        if (c.unicode() >= 128) {
+            destino = nombre.toString().toUpper();
+            return;
+        }
+    }
+    destino.resize(nombre.size());
+    QChar* d = destino.data();
+    for (const QChar c : nombre) {
+        const char16_t u = c.unicode();
+        *d++ = QChar(u >= 'a' && u <= 'z' ? char16_t(u - 32) : u);
+    }
+}
+
+// QString::toUpper of the whole text, with ASCII done in place and only the runs of other
+// characters handed to Qt. Empty when some letter becomes more than one character (the
+// caller then upper-cases each name by itself).
+QString MayusculasAlineadas(const QString& texto) {
+    QString r(texto.size(), Qt::Uninitialized);
+    const QChar* o = texto.constData();
+    QChar* d = r.data();
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n;) {
+        const char16_t u = o[i].unicode();
+        if (u < 128) {
+            d[i] = QChar(u >= 'a' && u <= 'z' ? char16_t(u - 32) : u);
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < n && o[j].unicode() >= 128)
+            ++j;
+        const QString tramo = QStringView(o + i, j - i).toString().toUpper();
+        if (tramo.size() != j - i)
+            return QString();
+        std::copy(tramo.constData(), tramo.constData() + tramo.size(), d + i);
+        i = j;
+    }
+    return r;
+}
+
+const QString& Normalizado(QStringView nombre, int cual) {
+    thread_local QString buffers[2];
+    NormalizarEn(nombre, buffers[cual]);
+    return buffers[cual];
 }
 
 } // namespace
@@ -33,90 +78,167 @@ QString ArchivoIni::DecodificarWindows1252(const QByteArray& bytes) {
 }
 
 ArchivoIni ArchivoIni::Desde(const QByteArray& entrada) {
-    QByteArray bytes = entrada;
+    QByteArrayView bytes(entrada);
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+        bytes = bytes.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString texto = utf8.decode(bytes);
     if (utf8.hasError())
-        texto = DecodificarWindows1252(bytes);
+        texto = DecodificarWindows1252(bytes.toByteArray());
 
     ArchivoIni ini;
     const qsizetype primerSalto = texto.indexOf(QLatin1Char('\n'));
     ini.crlf = primerSalto > 0 && texto.at(primerSalto - 1) == QLatin1Char('\r');
-    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QList<QStringView> lineas = QStringView(texto).split(QLatin1Char('\n'));
-    if (!lineas.isEmpty() && lineas.last().isEmpty())
-        lineas.removeLast(); // the line end after the last line starts no line of its own
+    if (texto.contains(QLatin1Char('\r'))) {
+        texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    // Lines, keys and values are views into the text held by the file (no copy per line);
+    // the names in the indices are views into its upper-case copy, when upper-casing keeps
+    // every character in its place (it does unless a letter such as ß becomes two).
+    ini.texto = std::move(texto);
+    ini.mayusculas = MayusculasAlineadas(ini.texto);
+    const bool alineado = ini.mayusculas.size() == ini.texto.size();
+    const QChar* base = ini.texto.constData();
+    const QChar* baseMayusculas = ini.mayusculas.constData();
+    const auto vista = [](QStringView v) { return QString::fromRawData(v.data(), v.size()); };
+    const auto normalizado = [&](QStringView v) {
+        return alineado ? QStringView(baseMayusculas + (v.data() - base), v.size())
+                        : ini.Propio(v.toString().toUpper());
+    };
 
-    for (const QStringView vista : lineas) {
-        const QString linea = vista.toString();
-        if (const auto nombre = NombreSeccion(linea)) {
-            ini.secciones.push_back({linea, {}, {}, {}});
-            const QString n = Normalizar(*nombre);
-            if (!ini.indice.contains(n)) // a repeated section is never read: the first one wins
-                ini.indice.insert(n, int(ini.secciones.size()) - 1);
+    const qsizetype total = ini.texto.size();
+    for (qsizetype desde = 0; desde < total;) {
+        qsizetype fin = ini.texto.indexOf(QLatin1Char('\n'), desde);
+        if (fin < 0)
+            fin = total;
+        const QStringView linea(base + desde, fin - desde);
+        desde = fin + 1;
+        ++ini.numLineas;
+        const QStringView recortada = linea.trimmed();
+        if (recortada.startsWith(QLatin1Char('['))) {
+            const qsizetype cierre = recortada.lastIndexOf(QLatin1Char(']'));
+            const QStringView nombre =
+                (cierre > 0 ? recortada.mid(1, cierre - 1) : recortada.mid(1)).trimmed();
+            ini.secciones.push_back({vista(linea), {}, {}, 0, 0, 0});
+            // Sections of a file tend to be alike: room for as many lines as the last one.
+            if (ini.secciones.size() > 1)
+                ini.secciones.back().lineas.reserve(
+                    ini.secciones[ini.secciones.size() - 2].lineas.size());
+            // A repeated section is never read: the first one wins.
+            ini.indice.try_emplace(normalizado(nombre), int(ini.secciones.size()) - 1);
             continue;
         }
         Linea l;
-        l.texto = linea;
+        l.texto = vista(linea);
         const qsizetype igual = linea.indexOf(QLatin1Char('='));
         if (igual >= 0) {
             l.esClave = true;
-            l.clave = linea.left(igual).trimmed();
-            l.valor = linea.mid(igual + 1).trimmed();
+            const QStringView c = linea.left(igual).trimmed();
+            l.clave = vista(c);
+            l.valor = vista(linea.mid(igual + 1).trimmed());
+            l.normal = normalizado(c);
         }
         if (ini.secciones.empty()) {
             ini.preambulo.push_back(std::move(l));
             continue;
         }
         Seccion& sec = ini.secciones.back();
-        if (linea.trimmed().isEmpty()) {
+        if (recortada.isEmpty()) {
             sec.finales.push_back(std::move(l));
             continue;
         }
+        const int n = int(ini.secciones.size()) - 1;
         for (auto& blanca : sec.finales)
-            ini.Anadir(sec, std::move(blanca));
+            ini.Anadir(n, std::move(blanca));
         sec.finales.clear();
-        ini.Anadir(sec, std::move(l));
+        ini.Anadir(n, std::move(l));
     }
     return ini;
 }
 
-void ArchivoIni::Anadir(Seccion& s, Linea linea) {
-    if (linea.esClave) {
-        // insert() would let a later duplicate win; the first one is the key.
-        const QString n = Normalizar(linea.clave);
-        if (!s.indice.contains(n))
-            s.indice.insert(n, int(s.lineas.size()));
+int ArchivoIni::BuscarClave(int seccion, QStringView normal) const {
+    const Seccion& sec = secciones[size_t(seccion)];
+    if (sec.tamTabla == 0)
+        return -1;
+    const quint32* t = tablas.data() + sec.tabla;
+    const size_t mascara = size_t(sec.tamTabla) - 1;
+    for (size_t i = HashVista()(normal) & mascara;; i = (i + 1) & mascara) {
+        if (t[i] == 0)
+            return -1;
+        if (sec.lineas[t[i] - 1].normal == normal)
+            return int(t[i] - 1);
     }
-    s.lineas.push_back(std::move(linea));
+}
+
+void ArchivoIni::Anadir(int seccion, Linea linea) {
+    Seccion& sec = secciones[size_t(seccion)];
+    sec.lineas.push_back(std::move(linea));
+    const Linea& l = sec.lineas.back();
+    if (!l.esClave)
+        return;
+    if (2 * (sec.claves + 1) > sec.tamTabla) {
+        // A larger table at the end of tablas (in place when it is already the last one).
+        const std::vector<quint32> antigua(tablas.begin() + sec.tabla,
+                                           tablas.begin() + sec.tabla + sec.tamTabla);
+        if (sec.tabla + sec.tamTabla != qsizetype(tablas.size()) || sec.tamTabla == 0)
+            sec.tabla = qsizetype(tablas.size());
+        sec.tamTabla = std::max<qsizetype>(16, sec.tamTabla * 2);
+        tablas.resize(size_t(sec.tabla + sec.tamTabla));
+        std::fill(tablas.begin() + sec.tabla, tablas.end(), 0u);
+        const size_t mascara = size_t(sec.tamTabla) - 1;
+        for (const quint32 e : antigua) {
+            if (e == 0)
+                continue;
+            size_t i = HashVista()(sec.lineas[e - 1].normal) & mascara;
+            while (tablas[size_t(sec.tabla) + i] != 0)
+                i = (i + 1) & mascara;
+            tablas[size_t(sec.tabla) + i] = e;
+        }
+    }
+    quint32* t = tablas.data() + sec.tabla;
+    const size_t mascara = size_t(sec.tamTabla) - 1;
+    size_t i = HashVista()(l.normal) & mascara;
+    for (; t[i] != 0; i = (i + 1) & mascara)
+        if (sec.lineas[t[i] - 1].normal == l.normal)
+            return; // a later duplicate is never read: the first one is the key
+    t[i] = quint32(sec.lineas.size());
+    ++sec.claves;
+}
+
+QStringView ArchivoIni::Propio(QString nombre) {
+    propios.push_back(std::move(nombre));
+    return propios.back();
+}
+
+std::optional<QStringView> ArchivoIni::LeerVista(QStringView seccion, QStringView clave) const {
+    const auto s = indice.find(QStringView(Normalizado(seccion, 0)));
+    if (s == indice.end())
+        return std::nullopt;
+    const int c = BuscarClave(s->second, Normalizado(clave, 1));
+    if (c < 0)
+        return std::nullopt;
+    return QStringView(secciones[size_t(s->second)].lineas[size_t(c)].valor);
 }
 
 std::optional<QString> ArchivoIni::Leer(const QString& seccion, const QString& clave) const {
-    const auto s = indice.constFind(Normalizar(seccion));
-    if (s == indice.constEnd())
-        return std::nullopt;
-    const Seccion& sec = secciones[size_t(*s)];
-    const auto c = sec.indice.constFind(Normalizar(clave));
-    if (c == sec.indice.constEnd())
-        return std::nullopt;
-    return sec.lineas[size_t(*c)].valor;
+    // A copy of its own: the value may be a view into this file's text.
+    const std::optional<QStringView> v = LeerVista(seccion, clave);
+    return v ? std::optional<QString>(v->toString()) : std::nullopt;
 }
 
 void ArchivoIni::Escribir(const QString& seccion, const QString& clave, const QString& valor) {
-    const QString nombreSeccion = Normalizar(seccion);
-    auto s = indice.constFind(nombreSeccion);
-    if (s == indice.constEnd()) {
-        secciones.push_back({QLatin1Char('[') + seccion.trimmed() + QLatin1Char(']'), {}, {}, {}});
-        s = indice.insert(nombreSeccion, int(secciones.size()) - 1);
+    auto s = indice.find(QStringView(Normalizado(seccion, 0)));
+    if (s == indice.end()) {
+        secciones.push_back(
+            {QLatin1Char('[') + seccion.trimmed() + QLatin1Char(']'), {}, {}, 0, 0, 0});
+        s = indice.try_emplace(Propio(Normalizar(seccion)), int(secciones.size()) - 1).first;
     }
-    Seccion& sec = secciones[size_t(*s)];
+    const int n = s->second;
     const QString v = valor.trimmed();
-    const auto c = sec.indice.constFind(Normalizar(clave));
-    if (c != sec.indice.constEnd()) {
-        Linea& l = sec.lineas[size_t(*c)];
+    const int c = BuscarClave(n, Normalizado(clave, 1));
+    if (c >= 0) {
+        Linea& l = secciones[size_t(n)].lineas[size_t(c)];
         l.valor = v;
         l.texto = l.clave + QLatin1Char('=') + v;
         return;
@@ -126,12 +248,14 @@ void ArchivoIni::Escribir(const QString& seccion, const QString& clave, const QS
     nueva.clave = clave.trimmed();
     nueva.valor = v;
     nueva.texto = nueva.clave + QLatin1Char('=') + v;
-    Anadir(sec, std::move(nueva));
+    nueva.normal = Propio(Normalizar(clave));
+    Anadir(n, std::move(nueva));
 }
 
 QByteArray ArchivoIni::Bytes() const {
     const QLatin1String fin(crlf ? "\r\n" : "\n");
     QString texto;
+    texto.reserve(this->texto.size() + 1024);
     for (const auto& l : preambulo)
         texto += l.texto + fin;
     for (const auto& s : secciones) {

@@ -30,8 +30,17 @@ static QString SinCerosFinales(QString s) {
     return s;
 }
 
+// From 2^39 on, neighbouring doubles lie more than 0.0001 apart: every such value already
+// is its own 4-decimal rounding, and scaling it by 10,000 could overflow.
+constexpr double kSinDecimales = 549755813888.0; // 2^39
+
+// Plain digits, never an exponent: the shortest text that reads back as the same value.
+static QString Corto(double v) {
+    return QString::number(v, 'f', QLocale::FloatingPointShortest);
+}
+
 double Redondear4(double v) {
-    if (!std::isfinite(v))
+    if (!std::isfinite(v) || std::fabs(v) >= kSinDecimales)
         return v;
     const double escalado = v * 10000.0;
     const double base = std::floor(escalado);
@@ -49,6 +58,8 @@ double Redondear4(double v) {
 QString General(double v) {
     if (!std::isfinite(v))
         return ConSigno(QString::number(v));
+    if (std::fabs(v) >= kSinDecimales)
+        return ConSigno(SinCerosFinales(Corto(v)));
     return ConSigno(SinCerosFinales(QString::number(Redondear4(v), 'f', 4)));
 }
 
@@ -56,8 +67,12 @@ QString Edicion(double v) {
     if (!std::isfinite(v))
         return ConSigno(QString::number(v));
     QString s = QString::number(v, 'g', 15);
-    if (s.contains(QLatin1Char('e')))
-        return ConSigno(s);
+    if (s.contains(QLatin1Char('e'))) {
+        // The same 15 digits written out in full (near the largest double they round up to
+        // no double at all: then every digit of the value).
+        const double quince = s.toDouble();
+        s = Corto(std::isfinite(quince) ? quince : v);
+    }
     return ConSigno(SinCerosFinales(s));
 }
 
@@ -69,18 +84,9 @@ QString Fijo4(double v) {
 }
 
 QString SinRedondeo(double v) {
-    QString s = QString::number(v, 'g', 17);
-    // Prefer the shortest text that gives back the same double.
-    for (int p = 1; p <= 17; ++p) {
-        const QString t = QString::number(v, 'g', p);
-        if (t.toDouble() == v) {
-            s = t;
-            break;
-        }
-    }
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return ConSigno(s);
+    if (!std::isfinite(v))
+        return ConSigno(QString::number(v));
+    return ConSigno(SinCerosFinales(Corto(v)));
 }
 
 bool Leer(const QString& texto, double& valor) {

@@ -5,6 +5,7 @@
 // The one place where numbers become texts and texts become numbers.
 namespace Numeros {
 
+// Every form below writes any finite value in plain digits, never with an exponent.
 // General form of texts, lists and files: rounded to 4 decimals (an exact half to the even
 // digit), no trailing zeros, no grouping, the locale's decimal sign; "-0" prints as "0".
 QString General(double v);
@@ -14,7 +15,9 @@ QString Edicion(double v);
 QString Fijo4(double v);
 // Unrounded form (the operators' parameter p): shortest text that reads back the same value.
 QString SinRedondeo(double v);
-// Rounds to 4 decimals with halves to even.
+// Rounds to 4 decimals with halves to even; a value whose neighbouring doubles are more than
+// 0.0001 apart is returned as it is. Rounding a rounded value changes nothing, and the
+// General text of a value reads back as its rounding.
 double Redondear4(double v);
 
 // Reads a number written with "," or "." as decimal sign and no grouping, blanks around it

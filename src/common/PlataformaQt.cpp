@@ -91,9 +91,11 @@ QString DialogoGuardarQt(const PeticionArchivo& p) {
 
 // The input box over the main window, with Spanish buttons; a null text for Cancel.
 QString PedirTextoQt(const QString& mensaje, const QString& titulo, const QString& propuesto) {
-    QInputDialog caja(VentanaPrincipal());
+    // Over the modal window that asks (an editor), else over the main window.
+    QWidget* padre = QApplication::activeModalWidget();
+    QInputDialog caja(padre ? padre : VentanaPrincipal());
     caja.setWindowTitle(titulo);
-    caja.setLabelText(mensaje);
+    caja.setLabelText(QString(mensaje).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     caja.setTextValue(propuesto);
     caja.setOkButtonText(QStringLiteral("Aceptar"));
     caja.setCancelButtonText(QStringLiteral("Cancelar"));

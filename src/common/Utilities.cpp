@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace Utilities {
@@ -73,14 +76,73 @@ bool ExisteArchivo(const QString& Ruta, bool Avisar) {
     // The usual case costs one look at the path; only a name in other capitals needs the
     // folder listed.
     const QFileInfo directo(Ruta);
-    if (directo.isFile() && directo.fileName().toUpper() == nombre)
+    if (directo.fileName().toUpper() == nombre && EsArchivoNormal(Ruta))
         return true;
+    // Devices, FIFOs and links are listed too, so each name that matches is looked at.
     const QStringList archivos =
         QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QString& a : archivos)
-        if (a.toUpper() == nombre)
+        if (a.toUpper() == nombre && EsArchivoNormal(QDir(carpeta).filePath(a)))
             return true;
     return false;
+}
+
+bool EsArchivoNormal(const QString& Ruta) {
+    struct stat st {};
+    return !Ruta.isEmpty() && ::stat(QFile::encodeName(Ruta).constData(), &st) == 0 &&
+           S_ISREG(st.st_mode);
+}
+
+ResultadoLectura LeerArchivo(const QString& Ruta, QByteArray& Datos) {
+    Datos.clear();
+    if (!EsArchivoNormal(Ruta))
+        return LECTURA_NO_ES_ARCHIVO;
+    // Non-blocking, so a FIFO put in place of the file after the look above cannot hang
+    // the open; the type is checked again on what was opened.
+    const int fd = ::open(QFile::encodeName(Ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return LECTURA_FALLIDA;
+    struct stat st {};
+    ResultadoLectura r = LECTURA_CORRECTA;
+    if (::fstat(fd, &st) != 0)
+        r = LECTURA_FALLIDA;
+    else if (!S_ISREG(st.st_mode))
+        r = LECTURA_NO_ES_ARCHIVO;
+    else if (st.st_size > TamanoMaximoArchivo)
+        r = LECTURA_DEMASIADO_GRANDE;
+    if (r == LECTURA_CORRECTA) {
+        // One byte more than the limit tells a file that grew past it while being read.
+        Datos.resize(qsizetype(st.st_size) + 1);
+        qint64 leidos = 0;
+        for (;;) {
+            if (leidos == Datos.size()) {
+                if (Datos.size() > TamanoMaximoArchivo) {
+                    r = LECTURA_DEMASIADO_GRANDE;
+                    break;
+                }
+                Datos.resize(
+                    qsizetype(std::min<qint64>(TamanoMaximoArchivo + 1, Datos.size() * 2 + 4096)));
+            }
+            const ssize_t n = ::read(fd, Datos.data() + leidos, size_t(Datos.size() - leidos));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                r = LECTURA_FALLIDA;
+                break;
+            }
+            if (n == 0)
+                break;
+            leidos += n;
+        }
+        Datos.resize(r == LECTURA_CORRECTA ? qsizetype(leidos) : 0);
+    }
+    ::close(fd);
+    return r;
+}
+
+QString MensajeDemasiadoGrande(const QString& Ruta) {
+    return QStringLiteral("El archivo ") + Ruta +
+           QStringLiteral(" ocupa más de 64 MB y no se puede abrir.");
 }
 
 QString AbreviarRuta(const QString& Ruta) {

@@ -4,16 +4,36 @@
 // path is the text after its last "/", the folder part the text up to and including it.
 // The helpers that place windows are in common/UtilitiesQt.h.
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
 namespace Utilities {
 
-// Whether Ruta names an ordinary file, its name compared without regard to case within its
-// folder (a name alone is looked up in the current folder). Folders, names with wild cards
-// and anything that cannot be listed give false. When the folder's device cannot be reached
-// and Avisar is true, the user is asked to retry (Retry tries again, Cancel gives false).
+// Whether Ruta names a regular file (after following links), its name compared without
+// regard to case within its folder (a name alone is looked up in the current folder). Folders,
+// names with wild cards and anything that cannot be listed give false. When the folder's device
+// cannot be reached and Avisar is true, the user is asked to retry (Retry tries again, Cancel gives
+// false).
 bool ExisteArchivo(const QString& Ruta, bool Avisar);
+// Whether Ruta, after following links, is a regular file (not a device, a FIFO, a socket, a
+// folder or a link that leads nowhere).
+bool EsArchivoNormal(const QString& Ruta);
+
+// The largest file the program reads; anything bigger is refused before it is read.
+constexpr qint64 TamanoMaximoArchivo = qint64(64) * 1024 * 1024;
+enum ResultadoLectura {
+    LECTURA_CORRECTA = 0,
+    LECTURA_NO_ES_ARCHIVO = 1,    // missing, or not a regular file
+    LECTURA_DEMASIADO_GRANDE = 2, // over TamanoMaximoArchivo
+    LECTURA_FALLIDA = 3           // there but unreadable
+};
+// Reads a whole regular file of at most TamanoMaximoArchivo bytes into Datos. It never
+// blocks on a FIFO or a device and never reads past the limit, even if the file grows.
+ResultadoLectura LeerArchivo(const QString& Ruta, QByteArray& Datos);
+// "El archivo <Ruta> ocupa más de 64 MB y no se puede abrir."
+QString MensajeDemasiadoGrande(const QString& Ruta);
+
 // "/home/ana/sistemas/Motor.QOR" -> "/home/ ... /Motor.QOR"; short paths stay whole.
 QString AbreviarRuta(const QString& Ruta);
 // Carpeta ends in "/", Archivo is the rest, Extension its last three characters. An empty

@@ -2,33 +2,6 @@
 
 namespace {
 
-QStringList Iconos(bool entrada) {
-    QStringList k = {"PBASICOS", "UNIV", "PEXTENDIDOS"};
-    if (entrada)
-        k << "EN"
-          << "ETI";
-    else
-        k << "ETI"
-          << "SA"
-          << "CO";
-    k << "NOM"
-      << "OBS"
-      << "UNID"
-      << "FLECHA"
-      << "Pasiva"
-      << "NADA"
-      << "Activa"
-      << "FLE"
-      << "Gamma"
-      << "Intervalo"
-      << "L"
-      << "Singleton"
-      << "Trapecio"
-      << "Trapecio Extendido"
-      << "Triangulo";
-    return k;
-}
-
 const DisenoEditor kEntrada{0,
                             QStringLiteral("FrmEntradaModificar"),
                             QStringLiteral("TabEntrada"),
@@ -39,7 +12,6 @@ const DisenoEditor kEntrada{0,
                             {QStringLiteral("Características Generales de la variable de entrada"),
                              QStringLiteral("Características del Difusor"),
                              QStringLiteral("Características del Conjunto Difuso seleccionado")},
-                            Iconos(true),
                             true};
 
 const DisenoEditor kSalida{1,
@@ -52,7 +24,6 @@ const DisenoEditor kSalida{1,
                            {QStringLiteral("Características generales de la variable de entrada"),
                             QStringLiteral("Características del concresor"),
                             QStringLiteral("Características del conjunto difuso seleccionado")},
-                           Iconos(false),
                            false};
 
 } // namespace

@@ -7,15 +7,14 @@
 #include <QStringList>
 
 struct DisenoEditor {
-    int Clase;                // ClaseEoS: 0 input, 1 output
-    QString NombreVentana;    // objectName of the window
-    QString NombreTab;        // the tab strip: "TabEntrada" / "TabSalida"
-    QString Prefijo;          // caption " Modificador de Parámetros - E[" / "S["
-    QString ClaveSegunda;     // key of the second tab: "D" fuzzifier, "O" defuzzifier
-    QStringList Titulos;      // captions of the three tabs
-    QStringList Ayudas;       // tool tips of the three tabs
-    QStringList ClavesIconos; // keys of the image list IconosEntrada, in order
-    bool ValorActual;         // the current crisp value, its sequence and its check on "Aceptar"
+    int Clase;             // ClaseEoS: 0 input, 1 output
+    QString NombreVentana; // objectName of the window
+    QString NombreTab;     // the tab strip: "TabEntrada" / "TabSalida"
+    QString Prefijo;       // caption " Modificador de Parámetros - E[" / "S["
+    QString ClaveSegunda;  // key of the second tab: "D" fuzzifier, "O" defuzzifier
+    QStringList Titulos;   // captions of the three tabs
+    QStringList Ayudas;    // tool tips of the three tabs
+    bool ValorActual;      // the current crisp value, its sequence and its check on "Aceptar"
 
     // The row of a kind (0 or 1); any other kind gives the input's row.
     static const DisenoEditor& De(int Clase);

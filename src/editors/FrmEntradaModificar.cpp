@@ -13,7 +13,7 @@
 
 FrmEntradaModificar::FrmEntradaModificar(VentanasPrograma& Ventanas, QWidget* parent)
     : FrmModificarVariable(CLASE_ENTRADA, Ventanas, parent) {
-    Construir();
+    InicializarControles();
 }
 
 QWidget* FrmEntradaModificar::ConstruirSegunda(QFrame* Marco) {
@@ -21,6 +21,7 @@ QWidget* FrmEntradaModificar::ConstruirSegunda(QFrame* Marco) {
     LstTDifusores = NuevaLista(w, QStringLiteral("LstTDifusores"), true);
     for (const QString& forma : ListasEditor::FormasDifusor())
         AñadirForma(LstTDifusores, forma);
+    AjustarListaFormas(LstTDifusores);
     LblTipoIconoDifusor = new QLabel(w);
     LblTipoIconoDifusor->setObjectName(QStringLiteral("LblTipoIconoDifusor"));
     LblTipoIconoDifusor->setFixedSize(48, 48);
@@ -59,9 +60,19 @@ void FrmEntradaModificar::CargarDifusor() {
     if (!VariableValida())
         return;
     const QString forma = Inputs::NombreDifusorEntrada(Kernel::SistemaActual, IdEntrada);
-    for (int i = 0; i < LstTDifusores->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* it = LstTDifusores->topLevelItem(i);
-        it->setCheckState(0, it->text(0) == forma ? Qt::Checked : Qt::Unchecked);
-    }
+    MarcarForma(0, forma);
     LblTipoIconoDifusor->setPixmap(Recursos::Imagen(forma, 40));
+    CargarPuntos(OBJ_DIFUSOR, -1, forma);
+}
+
+void FrmEntradaModificar::InicializarSegunda() {
+    grupoDifusor = &GrupoDifusor;
+    ConectarGrupo(OBJ_DIFUSOR);
+    connect(LstTDifusores, &QTreeWidget::itemClicked, this,
+            &FrmEntradaModificar::LstTDifusores_ItemClick);
+}
+
+void FrmEntradaModificar::LstPBDifusor_ItemClick(QTreeWidgetItem* Item) {
+    if (Item)
+        SeleccionarPunto(OBJ_DIFUSOR, -1, Item->data(0, Qt::UserRole).toString());
 }

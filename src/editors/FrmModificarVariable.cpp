@@ -3,9 +3,11 @@
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
+#include "editors/FormasDefecto.h"
 #include "editors/Implicaciones.h"
 #include "editors/UpDownWidget.h"
 #include "model/InOut.h"
+#include "model/Inputs.h"
 #include "model/Kernel.h"
 #include "model/Points.h"
 #include "resources/Recursos.h"
@@ -22,9 +24,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -78,12 +82,25 @@ QTreeWidget* FrmModificarVariable::NuevaLista(QWidget* padre, const QString& Nom
     return l;
 }
 
+void FrmModificarVariable::AjustarListaFormas(QTreeWidget* Lista) {
+    // Every shape name whole and every item without scrolling.
+    Lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int ancho = 0;
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i)
+        ancho = std::max(ancho,
+                         Lista->fontMetrics().horizontalAdvance(Lista->topLevelItem(i)->text(0)));
+    Lista->setMinimumWidth(ancho + 72);
+    const int fila = std::max(Lista->fontMetrics().height() + 4, 20);
+    Lista->setMinimumHeight(fila * (Lista->topLevelItemCount() + 1) + 8);
+}
+
 void FrmModificarVariable::AñadirForma(QTreeWidget* Lista, const QString& Forma) {
     auto* item = new QTreeWidgetItem(Lista);
     item->setText(0, Forma);
     item->setData(0, Qt::UserRole, Forma); // the key
     item->setIcon(0, Recursos::Icono(Forma));
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    // The tick is painted, never toggled by Qt itself: a click on the box or on the text is
+    // one pick, decided by one handler.
     item->setCheckState(0, Qt::Unchecked);
 }
 
@@ -171,7 +188,7 @@ GrupoPuntos FrmModificarVariable::ConstruirGrupoPuntos(QWidget* padre, const QSt
     return g;
 }
 
-void FrmModificarVariable::Construir() {
+void FrmModificarVariable::InicializarControles() {
     setObjectName(Diseno.NombreVentana);
     setWindowIcon(Recursos::Icono(Diseno.Clase == 0 ? QStringLiteral("EN") : QStringLiteral("SA")));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -191,6 +208,14 @@ void FrmModificarVariable::Construir() {
     TxtObservaciones->setObjectName(QStringLiteral("TxtObservaciones"));
     TxtObservaciones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtObservaciones->setTabChangesFocus(true);
+    // The observations box holds at most 150 characters.
+    connect(TxtObservaciones, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = TxtObservaciones->toPlainText();
+        if (t.size() > 150) {
+            TxtObservaciones->setPlainText(t.left(150));
+            TxtObservaciones->moveCursor(QTextCursor::End);
+        }
+    });
     FraSUnid = Marco(g, QStringLiteral("FraSUnid"));
     LblUndExpresion =
         Etiqueta(FraSUnid, QStringLiteral("LblUndExpresion"), QStringLiteral("Expresión:"));
@@ -321,6 +346,7 @@ void FrmModificarVariable::Construir() {
     LstTConjDif = NuevaLista(FraIdConjDif, QStringLiteral("LstTConjDif"), true);
     for (const QString& forma : ListasEditor::FormasConjunto())
         AñadirForma(LstTConjDif, forma);
+    AjustarListaFormas(LstTConjDif);
     LblTipoIconoConjDif = Etiqueta(FraIdConjDif, QStringLiteral("LblTipoIconoConjDif"), QString());
     LblTipoIconoConjDif->setFixedSize(48, 48);
     LblTipoIconoConjDif->setAlignment(Qt::AlignCenter);
@@ -382,6 +408,20 @@ void FrmModificarVariable::Construir() {
     capa->addLayout(filaAceptar);
 
     InicializarSegunda();
+    ConectarGrupo(OBJ_CONJUNTO);
+    TxtEtiqueta->installEventFilter(this);
+    connect(TxtEtiqueta, &QLineEdit::textEdited, this, [this] { CambioEtiqueta = true; });
+    connect(TxtEtiqueta, &QLineEdit::returnPressed, this,
+            &FrmModificarVariable::TxtEtiqueta_LostFocus);
+    connect(BotAnteriorCD, &QToolButton::clicked, this, &FrmModificarVariable::BotAnteriorCD_Click);
+    connect(BotSgteCD, &QToolButton::clicked, this, &FrmModificarVariable::BotSgteCD_Click);
+    connect(BotAñadirConjDif, &QPushButton::clicked, this, [this] { BotAñadirConjDif_Click(); });
+    connect(BotEliminarConjDif, &QPushButton::clicked, this,
+            &FrmModificarVariable::BotEliminarConjDif_Click);
+    connect(BotDeshacerECD, &QPushButton::clicked, this,
+            &FrmModificarVariable::BotDeshacerECD_Click);
+    connect(LstTConjDif, &QTreeWidget::itemClicked, this,
+            &FrmModificarVariable::LstTConjDif_ItemClick);
     connect(Tab, &QTabWidget::currentChanged, this, &FrmModificarVariable::Tab_Click);
     connect(BotAceptar, &QPushButton::clicked, this, &FrmModificarVariable::BotAceptar_Click);
 
@@ -407,6 +447,10 @@ void FrmModificarVariable::SeleccionarPestana(const QString& Clave) {
         Tab_Click(k - 1); // the strip sends nothing for the tab already shown
     else
         Tab->setCurrentIndex(k - 1);
+}
+
+int FrmModificarVariable::IndicePestanaActual() const {
+    return Tab->currentIndex();
 }
 
 QString FrmModificarVariable::PestanaActual() const {
@@ -503,6 +547,8 @@ void FrmModificarVariable::RutaCierre() {
         ventanas.ActualizarVentanaEntrada(IdVariable);
     else
         ventanas.ActualizarVentanaSalida(IdVariable);
+    // Names, labels and rules may have changed: the general view shows them too.
+    ventanas.CargarArbolDatosGenerales();
     cerrando = true;
     done(QDialog::Accepted);
     cerrando = false;
@@ -571,38 +617,76 @@ void FrmModificarVariable::CargarDatosGenerales() {
     EventosActivos = true;
 }
 
-void FrmModificarVariable::CargarConjDif(int n) {
-    HabilitarMarco(2);
-    const Sistema& s = Kernel::SistemaActual;
-    const int num = VariableValida() ? InOut::NumEtiquetasEoS(s, Diseno.Clase, IdVariable) : 0;
-    if (num == 0 || n < 0 || n >= num) {
-        FraIdConjDif->setVisible(num > 0);
-        BotEliminarConjDif->setEnabled(false);
-        return;
-    }
-    FraIdConjDif->setVisible(true);
-    BotEliminarConjDif->setEnabled(true);
-    FraIdConjDif->setTitle(QStringLiteral(" Nº Conjunto Difuso: %1 ").arg(n));
-    TxtEtiqueta->setText(InOut::EtiquetaEoS(s, Diseno.Clase, IdVariable, n).trimmed());
-    const QString forma = InOut::TipoConjDifEoS(s, Diseno.Clase, IdVariable, n);
-    for (int i = 0; i < LstTConjDif->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* it = LstTConjDif->topLevelItem(i);
-        it->setCheckState(0, it->text(0) == forma ? Qt::Checked : Qt::Unchecked);
-    }
-    LblTipoIconoConjDif->setPixmap(Recursos::Imagen(forma, 40));
-}
-
 void FrmModificarVariable::MarcarUnico(int Lista, QTreeWidgetItem* Item) {
-    QTreeWidget* lista = nullptr;
-    if (Lista == 1)
-        lista = LstTConjDif;
-    else if (Lista == 0 && Diseno.Clase == 0)
-        lista = findChild<QTreeWidget*>(QStringLiteral("LstTDifusores"));
+    QTreeWidget* lista = ListaFormas(Lista);
     if (!lista || !Item)
         return;
     for (int i = 0; i < lista->topLevelItemCount(); ++i) {
         QTreeWidgetItem* it = lista->topLevelItem(i);
         if (it != Item)
             it->setCheckState(0, Qt::Unchecked);
+    }
+}
+
+QTreeWidget* FrmModificarVariable::ListaFormas(int Lista) const {
+    if (Lista == 1)
+        return LstTConjDif;
+    if (Lista == 0 && Diseno.Clase == CLASE_ENTRADA)
+        return findChild<QTreeWidget*>(QStringLiteral("LstTDifusores"));
+    return nullptr;
+}
+
+void FrmModificarVariable::MarcarForma(int Lista, const QString& Forma) {
+    QTreeWidget* lista = ListaFormas(Lista);
+    if (!lista)
+        return;
+    const QList<QTreeWidgetItem*> items = lista->findItems(Forma, Qt::MatchExactly);
+    if (items.isEmpty()) {
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            lista->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+        lista->setCurrentItem(nullptr);
+        return;
+    }
+    items[0]->setCheckState(0, Qt::Checked);
+    lista->setCurrentItem(items[0]);
+    MarcarUnico(Lista, items[0]);
+}
+
+void FrmModificarVariable::CambiarForma(int Lista, QTreeWidgetItem* Item) {
+    if (!Item || !VariableValida() || !ListaFormas(Lista))
+        return;
+    Sistema& s = Kernel::SistemaActual;
+    const int clase = Diseno.Clase;
+    QString actual;
+    if (Lista == 0) {
+        actual = Inputs::NombreDifusorEntrada(s, IdVariable);
+    } else {
+        if (IdConjDif < 0 || IdConjDif >= InOut::NumEtiquetasEoS(s, clase, IdVariable))
+            return;
+        actual = InOut::TipoConjDifEoS(s, clase, IdVariable, IdConjDif);
+    }
+    const QString forma = Item->text(0);
+    if (forma == actual) {
+        MarcarForma(Lista, actual);
+        return;
+    }
+    if (!Implicaciones::Confirmar(clase, Lista == 0 ? CAMBIO_TIPO_DIFUSOR : CAMBIO_TIPO_CONJUNTO)) {
+        MarcarForma(Lista, actual);
+        return;
+    }
+    MarcarUnico(Lista, Item);
+    if (Lista == 0) {
+        LimpiarCoordenadas(OBJ_DIFUSOR);
+        FormasDefecto::DifusorPorDefecto(forma, s.Entradas[IdVariable].Difusor);
+        CargarSegunda();
+    } else {
+        LimpiarCoordenadas(OBJ_CONJUNTO);
+        const bool entrada = clase == CLASE_ENTRADA;
+        ConjuntoDifuso& c = entrada ? s.Entradas[IdVariable].ConjDifusos[IdConjDif]
+                                    : s.Salidas[IdVariable].ConjDifusos[IdConjDif];
+        FormasDefecto::ConjDifPorDefecto(forma, c,
+                                         entrada ? s.Entradas[IdVariable].UniversoDiscurso
+                                                 : s.Salidas[IdVariable].UniversoDiscurso);
+        CargarConjDif(IdConjDif);
     }
 }

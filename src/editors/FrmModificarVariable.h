@@ -9,6 +9,7 @@
 // from DisenoEditor.
 
 #include "editors/DisenoEditor.h"
+#include "editors/EdicionPuntos.h"
 #include "model/Registros.h"
 #include "shell/VentanasPrograma.h"
 
@@ -132,8 +133,9 @@ public:
     // ----- Opening -----
     // Selects the tab with that key; the tab's loader runs at once, also while hidden.
     void SeleccionarPestana(const QString& Clave);
-    // The key of the tab shown.
+    // The key and the index (0 to 2) of the tab shown.
     QString PestanaActual() const;
+    int IndicePestanaActual() const;
 
     // ----- Loaders -----
     void CargarDatosGenerales();
@@ -141,20 +143,65 @@ public:
     void CargarConjDif(int n);
     // The single tick of a shape list (0 the fuzzifier's, 1 the sets').
     void MarcarUnico(int Lista, QTreeWidgetItem* Item);
+    // Ticks and selects the item of that shape, the others unticked.
+    void MarcarForma(int Lista, const QString& Forma);
+    // A pick in a shape list: the same shape only keeps its tick; another one is confirmed
+    // and then gets its default points, or the ticks go back to the stored shape.
+    void CambiarForma(int Lista, QTreeWidgetItem* Item);
+    // The shape list of a kind (nullptr where the editor has none).
+    QTreeWidget* ListaFormas(int Lista) const;
 
     // Whether the edited variable exists.
     bool VariableValida() const;
 
+    // ----- Point groups (0 the fuzzifier's, 1 the fuzzy set's) -----
+    void CargarPuntos(int Objeto, int IdConj, const QString& Forma);
+    void LimpiarCoordenadas(int Objeto);
+    void SeleccionarPunto(int Objeto, int IdConj, const QString& Clave);
+    // The handlers of a group, shared by both tabs.
+    void FlechaX(int Objeto, bool Arriba);
+    void FlechaY(int Objeto, bool Arriba);
+    bool ValidarX(int Objeto);
+    bool ValidarY(int Objeto);
+    void Aplicar(int Objeto);
+    void AñadirPExtendido(int Objeto);
+    void EliminarPExtendido(int Objeto);
+    void DeshacerEPExtendido(int Objeto);
+
+public:
+    // moc reads no ñ in names: these handlers are plain members, connected by lambdas.
+    void BotAñadirPECD_Click() { AñadirPExtendido(1); }
+    void BotAñadirConjDif_Click();
+
 public Q_SLOTS:
+    void UDCD_X_UpClick() { FlechaX(1, true); }
+    void UDCD_X_DownClick() { FlechaX(1, false); }
+    void UDCD_Y_UpClick() { FlechaY(1, true); }
+    void UDCD_Y_DownClick() { FlechaY(1, false); }
+    void ValidarXConjDif() { ValidarX(1); }
+    void ValidarYConjDif() { ValidarY(1); }
+    void BotAplicarCD_Click() { Aplicar(1); }
+    void BotAnteriorCD_Click();
+    void BotSgteCD_Click();
+    void TxtEtiqueta_LostFocus();
+    void BotEliminarConjDif_Click();
+    void BotDeshacerECD_Click();
+    void LstTConjDif_ItemClick(QTreeWidgetItem* Item) { LstTConjDif_ItemCheck(Item); }
+    void LstTConjDif_ItemCheck(QTreeWidgetItem* Item) { CambiarForma(1, Item); }
+    void LstPBConjDif_ItemClick(QTreeWidgetItem* Item);
+    void LstPEConjDif_ItemClick(QTreeWidgetItem* Item);
+    void BotEliminarPECD_Click() { EliminarPExtendido(1); }
+    void BotDeshacerEPECD_Click() { DeshacerEPExtendido(1); }
+
     void Form_Activate();
     void Tab_Click(int Indice);
     void BotAceptar_Click();
 
 protected:
     FrmModificarVariable(int Clase, VentanasPrograma& Ventanas, QWidget* parent);
-    // Builds the window; the kinds call it from their constructor once their own members
-    // can be made (ConstruirSegunda, ExtrasGenerales).
-    void Construir();
+    // Builds the window and sets up its lists; the kinds call it from their constructor,
+    // where their own second tab can be made (ConstruirSegunda).
+    void InicializarControles();
     virtual QWidget* ConstruirSegunda(QFrame* Marco) = 0;
     virtual void InicializarSegunda() = 0;
     // The point group's controls, named with the suffix ("D" or "CD").
@@ -163,6 +210,7 @@ protected:
     // One list of the editor: one column "Tipos" and no other.
     static QTreeWidget* NuevaLista(QWidget* padre, const QString& Nombre, bool Casillas);
     static void AñadirForma(QTreeWidget* Lista, const QString& Forma);
+    static void AjustarListaFormas(QTreeWidget* Lista);
     // The loaders enable the frame of their own tab and disable the others.
     void HabilitarMarco(int k);
     // Whether the crisp value typed passes the check of "Aceptar" (and stores it).
@@ -171,10 +219,24 @@ protected:
     void RutaCierre();
 
     void showEvent(QShowEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
     bool event(QEvent* Evento) override;
     void reject() override;
 
+    // The group of an object (nullptr where the kind has none).
+    GrupoPuntos* Grupo(int Objeto);
+    // Reloads the tab of the object (CargarDifusor / CargarConjDif).
+    void RecargarObjeto(int Objeto);
+    // Whether the selected point belongs to that tab's object as it was picked.
+    bool SeleccionVigente(int Objeto);
+    // Connects the signals of a group to its handlers.
+    void ConectarGrupo(int Objeto);
+
     VentanasPrograma& ventanas;
     bool cerrando = false;
+    bool enEtiqueta = false; // the label procedure is running (its dialogs take the focus)
+    GrupoPuntos* grupoDifusor = nullptr;
+    // What the selected point was picked on (see EdicionPuntos::Firma).
+    EdicionPuntos::Firma firma;
 };

@@ -13,7 +13,7 @@
 
 FrmSalidaModificar::FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* parent)
     : FrmModificarVariable(CLASE_SALIDA, Ventanas, parent) {
-    Construir();
+    InicializarControles();
 }
 
 QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {
@@ -28,6 +28,7 @@ QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }
+    AjustarListaFormas(LstTConcresores);
     PBoxEquation = new QLabel(w);
     PBoxEquation->setObjectName(QStringLiteral("PBoxEquation"));
     PBoxEquation->setMinimumSize(300, 150);

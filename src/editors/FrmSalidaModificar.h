@@ -22,6 +22,9 @@ public:
     void CargarSegunda() override { CargarConcresor(); }
     void CargarConcresor();
 
+public Q_SLOTS:
+    void TabSalida_Click() { Tab_Click(IndicePestanaActual()); }
+
 protected:
     QWidget* ConstruirSegunda(QFrame* Marco) override;
     void InicializarSegunda() override {}

@@ -5,9 +5,14 @@
 #include "editors/FrmSalidaModificar.h"
 #include "editors/Implicaciones.h"
 
+#include <QApplication>
+
 VentanasEditoresQt::VentanasEditoresQt() {
-    presentadorAnterior = Implicaciones::InstalarPresentador(
-        [] { FrmMsgImplicaciones::Presentar(VentanasPrograma::Actual().Propietario()); });
+    presentadorAnterior = Implicaciones::InstalarPresentador([] {
+        // Over the editor that asks, itself modal over the main window.
+        QWidget* padre = QApplication::activeModalWidget();
+        FrmMsgImplicaciones::Presentar(padre ? padre : VentanasPrograma::Actual().Propietario());
+    });
 }
 
 VentanasEditoresQt::~VentanasEditoresQt() {

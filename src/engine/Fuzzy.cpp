@@ -8,6 +8,7 @@
 #include "model/Kernel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Fuzzy {
 
@@ -112,6 +113,11 @@ void DifuminarEntrada(const Operador& op, Entrada& e, int IndiceValor) {
     // Every comparison code is computed as "Minimo" (see GradoPosibilidad).
     Q_UNUSED(op);
     const double valor = e.VCrisps.value(IndiceValor, 0);
+    if (!std::isfinite(valor)) { // a value that is no number matches no label
+        for (ConjuntoDifuso& c : e.ConjDifusos)
+            c.Posibilidad = 0;
+        return;
+    }
     Trabajo& t = Espacio();
     PilaPuntos<16> pilaDif, pilaConj;
     const double* dif = nullptr; // the placed fuzzifier is the same for every label: built once
@@ -175,6 +181,8 @@ double GradoPosibilidad(const Operador& OpComparacion, const Entrada& e, int IdV
                         int IdConjunto, bool Dibujar, AreaDibujo* Picture) {
     // Every comparison code is computed as "Minimo": the pointwise minimum of the two.
     Q_UNUSED(OpComparacion);
+    if (!std::isfinite(e.VCrisps.value(IdValor, 0)))
+        return 0; // a value that is no number matches no label
     Trabajo& t = Espacio();
     FuzzySets::PoligonalesEntrada(e, IdValor, IdConjunto, t.XDif, t.YDif, t.XConj, t.YConj);
     // The height of the minimum is found by walking both polylines rather than read off a
@@ -234,6 +242,8 @@ void DibujarDifuminacion(const Sistema& s, const Operador& OpComparacion, int Id
     const Entrada& e = s.Entradas[IdEntrada];
     Picture.Limpiar();
     Graphs::DibujarVariable(s, CLASE_ENTRADA, IdEntrada, Picture);
+    if (!std::isfinite(e.VCrisps.value(0, 0)))
+        return; // no comparison to draw for a value that is no number
     Trabajo& t = Espacio();
     for (qsizetype k = 0; k < e.ConjDifusos.size(); ++k) {
         FuzzySets::PoligonalesEntrada(e, 0, int(k), t.XDif, t.YDif, t.XConj, t.YConj);

@@ -24,6 +24,27 @@ constexpr int NumVCrispsCargados = 25;
 
 QString Indice(int i) { return QString::number(i); }
 
+// The name padded with blanks to the width of the record's fixed text, so that storing it
+// there takes it as it is instead of padding a copy.
+QString& Rellenado(QString& nombre, int ancho) {
+    if (nombre.size() < ancho)
+        nombre.resize(ancho, QLatin1Char(' '));
+    return nombre;
+}
+
+// QString::toUpper, without its tables for the ASCII names nearly every file holds.
+QString Mayusculas(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 128)
+            return s.toString().toUpper();
+    QString r(s.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t u = s.at(i).unicode();
+        r[i] = QChar(u >= 'a' && u <= 'z' ? char16_t(u - 32) : u);
+    }
+    return r;
+}
+
 // A count is a whole number (both "2.5" and "2,5" are refused, not read as 2).
 bool LeerCuenta(bool presente, const QString& valor, int& n) {
     return presente && Numeros::LeerEntero(valor, n);
@@ -78,8 +99,13 @@ void Chequeo::MarcarCorrecto(int indice) {
     Pausa();
 }
 
+// Pending events run at most every 20 ms: often enough for the window to answer, seldom
+// enough not to cost more than the check itself on a file of thousands of rules.
 bool Chequeo::Eventos() {
-    Plataforma::ProcesarEventos();
+    if (!relojEventos.isValid() || relojEventos.elapsed() >= 20) {
+        Plataforma::ProcesarEventos();
+        relojEventos.start();
+    }
     return !Detener;
 }
 
@@ -115,8 +141,14 @@ QString Chequeo::LeerODefecto(const QString& seccion, const QString& clave,
     return v;
 }
 
+bool Chequeo::LeerVista(QStringView seccion, QStringView clave, QStringView& valor) const {
+    const std::optional<QStringView> v = ini ? ini->LeerVista(seccion, clave) : std::nullopt;
+    valor = v ? *v : QStringView(Falta);
+    return v.has_value();
+}
+
 bool Chequeo::Existe(const QString& seccion, const QString& clave) const {
-    return ini && ini->Leer(seccion, clave).has_value();
+    return ini && ini->LeerVista(seccion, clave).has_value();
 }
 
 // ---- The run ---------------------------------------------------------------------------
@@ -138,12 +170,28 @@ void Chequeo::CargarYChequear(bool cargar, const QString& fichero_, bool& error,
         return;
     }
     {
-        QFile f(fichero);
-        ini = std::make_shared<const ArchivoIni>(
-            f.open(QIODevice::ReadOnly) ? ArchivoIni::Desde(f.readAll()) : ArchivoIni());
+        QByteArray bytes;
+        const auto lectura = Utilities::LeerArchivo(fichero, bytes);
+        if (lectura == Utilities::LECTURA_DEMASIADO_GRANDE)
+            Plataforma::MsgBox(Utilities::MensajeDemasiadoGrande(fichero),
+                               Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
+                               QStringLiteral("¡Atención!"));
+        if (lectura == Utilities::LECTURA_DEMASIADO_GRANDE ||
+            lectura == Utilities::LECTURA_NO_ES_ARCHIVO) {
+            error = true;
+            if (cargar)
+                Proceso::Cerrar();
+            return;
+        }
+        ini = std::make_shared<const ArchivoIni>(ArchivoIni::Desde(bytes));
     }
     FijarProgreso(0);
     Filas.clear();
+    Filas.reserve(ini->NumLineas() + 16); // about one row per line of the file
+    for (int t = 0; t < 2; ++t) {
+        clavesVariables[t].clear();
+        clavesEtiquetas[t].clear();
+    }
     actual = -1;
     filaFallida = -1;
     if (Vista)
@@ -236,8 +284,15 @@ bool Chequeo::Cuenta(const QString& claveFila, const QString& textoFila,
     if (!LeerCuenta(Leer(QStringLiteral("GENERAL"), claveCuenta, v), v, n))
         return false;
     int c = 0;
-    while (c <= MaxIndice && Existe(prefijo + Indice(c), claveSeccion))
-        ++c;
+    QString seccion;
+    QStringView vista;
+    for (; c <= MaxIndice; ++c) {
+        seccion.truncate(0);
+        seccion += prefijo;
+        seccion += QString::number(c);
+        if (!LeerVista(seccion, claveSeccion, vista))
+            break;
+    }
     if (n != c)
         return false;
     cuenta = c;
@@ -316,8 +371,14 @@ bool Chequeo::Entrada_(int i, QString& mensaje) {
             return false;
         }
     }
-    // Every reader of sequence states counts on the current value and the 24 states.
-    valores.resize(NumVCrispsCargados, 0.0);
+    // Every reader of sequence states counts on the current value and the 24 states. The
+    // missing ones repeat the first value (or the lowest value the universe shows), so they
+    // stay inside the universe; values past the 25th are kept for the next save.
+    if (valores.size() < NumVCrispsCargados) {
+        const double relleno =
+            valores.isEmpty() ? MinimoMostrado(e.UniversoDiscurso) : valores.first();
+        valores.resize(NumVCrispsCargados, relleno);
+    }
     e.VCrisps = valores;
     Marcar(f, true);
 
@@ -524,7 +585,8 @@ bool Chequeo::Regla_(int r) {
     if (!Eventos())
         return false;
     const QString sec = QStringLiteral("R") + Indice(r);
-    Cabecera(sec + QStringLiteral("General"), QStringLiteral("Regla [%1] :").arg(r),
+    Cabecera(sec + QStringLiteral("General"),
+             QStringLiteral("Regla [") + Indice(r) + QStringLiteral("] :"),
              QStringLiteral("ICO_REGLA"));
     const int f = AnadirFila(sec + QStringLiteral("Estado"), QStringLiteral("    Estado"), IcoFlecha,
                              Cargando, false);
@@ -571,54 +633,77 @@ bool Chequeo::Terminos(int r, bool antecedente) {
                          v),
                     v, n))
         return false;
+    // The keys of a term are built in one buffer and their values read as views: a file of
+    // thousands of rules has tens of thousands of terms.
+    QString k;
+    QString st;
+    const auto clave = [&](QStringView sufijo) -> QStringView {
+        k.truncate(0);
+        k += T;
+        k += st;
+        k += QLatin1Char('_');
+        k += sufijo;
+        return k;
+    };
     // A rule needs at least one term on each side.
     int c = 0;
-    while (c <= MaxIndice && Existe(sec, T + Indice(c) + QLatin1Char('_') + nombreVar))
-        ++c;
+    QStringView vista;
+    for (; c <= MaxIndice; ++c) {
+        st.setNum(c);
+        if (!LeerVista(sec, clave(nombreVar), vista))
+            break;
+    }
     if (c == 0 || n != c)
         return false;
     Marcar(f, true);
 
     const int tipo = antecedente ? CLASE_ENTRADA : CLASE_SALIDA;
+    const QString titulo = antecedente ? QStringLiteral("    Término de entrada [")
+                                       : QStringLiteral("    Término de salida [");
+    (antecedente ? SistemaLeido.Reglas[r].Antecedentes : SistemaLeido.Reglas[r].Consecuentes)
+        .reserve(c);
+    const QString fila = antecedente ? sec : sec + QStringLiteral("CON");
+    const QString textoVariable = QStringLiteral("      ") + nombreVar;
     for (int t = 0; t < c; ++t) {
         if (!Eventos())
             return false;
-        const QString st = Indice(t);
-        const QString clave = T + st + QLatin1Char('_');
-        const QString fila = antecedente ? sec : sec + QStringLiteral("CON");
-        Cabecera(sec + T + st + QStringLiteral("General"),
-                 antecedente ? QStringLiteral("    Término de entrada [%1] :").arg(t)
-                             : QStringLiteral("    Término de salida [%1] :").arg(t),
+        st.setNum(t);
+        Cabecera(sec + T + st + QStringLiteral("General"), titulo + st + QStringLiteral("] :"),
                  QStringLiteral("ICO_PA"));
         int fe = AnadirFila(sec + T + st + QStringLiteral("Estado"), QStringLiteral("      Estado"),
                             IcoFlecha, Cargando, false);
         QList<Termino>& lista = antecedente ? SistemaLeido.Reglas[r].Antecedentes
                                             : SistemaLeido.Reglas[r].Consecuentes;
         lista.append(Termino());
-        Leer(sec, clave + QStringLiteral("Activo"), v);
+        LeerVista(sec, clave(u"Activo"), vista);
         lista.last().Estado =
-            v.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0 ? ET_PASIVO : ET_ACTIVO;
+            vista.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0 ? ET_PASIVO : ET_ACTIVO;
         Marcar(fe, true);
 
-        fe = AnadirFila(sec + nombreVar + st, QStringLiteral("      ") + nombreVar, IcoFlecha,
-                        Cargando, false);
+        fe = AnadirFila(sec + nombreVar + st, textoVariable, IcoFlecha, Cargando, false);
         int indice = -1;
-        if (!Leer(sec, clave + nombreVar, v) || !BuscarVariable(tipo, v, indice))
+        if (!LeerVista(sec, clave(nombreVar), vista))
             return false;
-        lista.last().Variable = v.toUpper();
+        QString nombre = Mayusculas(vista); // values are read trimmed: this is its name key
+        if (!BuscarClaveVariable(tipo, nombre, indice))
+            return false;
+        lista.last().Variable = Rellenado(nombre, lista.last().Variable.Ancho);
         Marcar(fe, true);
 
         fe = AnadirFila(fila + QStringLiteral("Etiqueta") + st, QStringLiteral("      Etiqueta"),
                         IcoFlecha, Cargando, false);
-        if (!Leer(sec, clave + QStringLiteral("Etiqueta"), v) || !BuscarEtiqueta(tipo, indice, v))
+        if (!LeerVista(sec, clave(u"Etiqueta"), vista))
             return false;
-        lista.last().Etiqueta = v.toUpper();
+        nombre = Mayusculas(vista);
+        if (!BuscarClaveEtiqueta(tipo, indice, nombre))
+            return false;
+        lista.last().Etiqueta = Rellenado(nombre, lista.last().Etiqueta.Ancho);
         Marcar(fe, true);
 
         fe = AnadirFila(fila + QStringLiteral("Op.Not") + st, QStringLiteral("      Op.Negación"),
                         IcoFlecha, Cargando, !antecedente);
-        Leer(sec, clave + QStringLiteral("OpNot"), v);
-        lista.last().OpNot = v.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
+        LeerVista(sec, clave(u"OpNot"), vista);
+        lista.last().OpNot = vista.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
         Marcar(fe, true);
     }
     return true;
@@ -689,25 +774,46 @@ bool Chequeo::Motor() {
 
 // ---- Look-ups in the staging system ----------------------------------------------------
 
-bool Chequeo::BuscarVariable(int tipo, const QString& nombre, int& indice) {
-    auto buscar = [&](auto& variables) {
-        for (qsizetype i = 0; i < variables.size(); ++i) {
-            variables[i].Nombre = variables[i].Nombre.trimmed();
-            if (MismoNombre(variables[i].Nombre, nombre)) {
-                indice = int(i);
-                return true;
+// The comparison keys of the staging system's names, made once per variable and label: the
+// rules name them thousands of times. Made again whenever the lists changed length; a run
+// starts with them empty.
+const QList<QString>& Chequeo::ClavesVariables(int tipo) {
+    auto hacer = [&](auto& variables) -> const QList<QString>& {
+        QList<QString>& claves = clavesVariables[tipo];
+        if (claves.size() != variables.size()) {
+            claves.clear();
+            for (auto& v : variables) {
+                v.Nombre = v.Nombre.trimmed();
+                claves.append(NombreClave(v.Nombre));
             }
         }
-        return false;
+        return claves;
     };
-    if (tipo == CLASE_ENTRADA)
-        return buscar(SistemaLeido.Entradas);
-    if (tipo == CLASE_SALIDA)
-        return buscar(SistemaLeido.Salidas);
+    return tipo == CLASE_ENTRADA ? hacer(SistemaLeido.Entradas) : hacer(SistemaLeido.Salidas);
+}
+
+bool Chequeo::BuscarVariable(int tipo, const QString& nombre, int& indice) {
+    return BuscarClaveVariable(tipo, NombreClave(nombre), indice);
+}
+
+bool Chequeo::BuscarClaveVariable(int tipo, const QString& buscada, int& indice) {
+    if (tipo != CLASE_ENTRADA && tipo != CLASE_SALIDA)
+        return false;
+    const QList<QString>& claves = ClavesVariables(tipo);
+    for (qsizetype i = 0; i < claves.size(); ++i) {
+        if (claves.at(i) == buscada) {
+            indice = int(i);
+            return true;
+        }
+    }
     return false;
 }
 
 bool Chequeo::BuscarEtiqueta(int tipo, int indiceVariable, const QString& etiqueta) {
+    return BuscarClaveEtiqueta(tipo, indiceVariable, NombreClave(etiqueta));
+}
+
+bool Chequeo::BuscarClaveEtiqueta(int tipo, int indiceVariable, const QString& buscada) {
     QList<ConjuntoDifuso>* conjuntos = nullptr;
     if (tipo == CLASE_ENTRADA && indiceVariable >= 0 && indiceVariable < SistemaLeido.Entradas.size())
         conjuntos = &SistemaLeido.Entradas[indiceVariable].ConjDifusos;
@@ -716,11 +822,20 @@ bool Chequeo::BuscarEtiqueta(int tipo, int indiceVariable, const QString& etique
         conjuntos = &SistemaLeido.Salidas[indiceVariable].ConjDifusos;
     if (!conjuntos)
         return false;
-    for (ConjuntoDifuso& cd : *conjuntos) {
-        cd.Etiqueta = cd.Etiqueta.trimmed();
-        if (MismoNombre(cd.Etiqueta, etiqueta))
-            return true;
+    auto& porVariable = clavesEtiquetas[tipo];
+    if (porVariable.size() <= indiceVariable)
+        porVariable.resize(indiceVariable + 1);
+    QList<QString>& claves = porVariable[indiceVariable];
+    if (claves.size() != conjuntos->size()) {
+        claves.clear();
+        for (ConjuntoDifuso& cd : *conjuntos) {
+            cd.Etiqueta = cd.Etiqueta.trimmed();
+            claves.append(NombreClave(cd.Etiqueta));
+        }
     }
+    for (const QString& c : claves)
+        if (c == buscada)
+            return true;
     return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/Registros.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -109,8 +110,18 @@ private:
     void Pausa();
     bool Eventos();
 
+    const QList<QString>& ClavesVariables(int tipo);
+    // BuscarVariable and BuscarEtiqueta for a name already made a comparison key.
+    bool BuscarClaveVariable(int tipo, const QString& clave, int& indice);
+    bool BuscarClaveEtiqueta(int tipo, int indiceVariable, const QString& clave);
+    // The value as a view into the file read for the pass ("?" when missing).
+    bool LeerVista(QStringView seccion, QStringView clave, QStringView& valor) const;
+
     QString fichero;
     std::shared_ptr<const ArchivoIni> ini; // the file as read at the start of the pass
+    QList<QString> clavesVariables[2];     // NombreClave of each variable, by kind
+    QList<QList<QString>> clavesEtiquetas[2]; // NombreClave of each label, by kind and variable
+    QElapsedTimer relojEventos;
     int pausa = 0;
     int actual = -1;
     int filaFallida = -1;

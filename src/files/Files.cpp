@@ -8,6 +8,8 @@
 #include "engine/InferEngine.h"
 #include "model/Kernel.h"
 
+#include <cmath>
+
 namespace Files {
 
 // ---- Number lists ----------------------------------------------------------------------
@@ -52,14 +54,14 @@ bool EnLimites(double x, const QList<double>& Limites) {
     return x >= Limites.at(0) - Tolerancia && x <= Limites.at(1) + Tolerancia;
 }
 
-// Checks item n (1-based) by the mode; Valores holds the items before it.
-bool ValorAdmitido(double x, qint64 n, int Modo, const QList<double>& Limites,
-                   const QList<double>& Valores) {
+// Checks item n (1-based) by the mode; anterior is the abscissa or value the order is held
+// against (item n - 2 for pairs, n - 1 otherwise), unused for the first.
+bool ValorAdmitido(double x, qint64 n, int Modo, const QList<double>& Limites, double anterior) {
     switch (Modo) {
     case LISTA_ORDENADA_EN_LIMITES:
-        return EnLimites(x, Limites) && (n == 1 || x >= Valores.last());
+        return EnLimites(x, Limites) && (n == 1 || x >= anterior);
     case LISTA_ORDENADA:
-        return n == 1 || x >= Valores.last();
+        return n == 1 || x >= anterior;
     case LISTA_EN_LIMITES:
         return EnLimites(x, Limites);
     case LISTA_LIBRE:
@@ -71,12 +73,47 @@ bool ValorAdmitido(double x, qint64 n, int Modo, const QList<double>& Limites,
             return false;
         if (!((x > Limites.at(0) && x < Limites.at(1)) || (x > Limites.at(2) && x < Limites.at(3))))
             return false;
-        // Abscissas are items 1, 3, 5...: the one before this is two places back.
-        return n < 3 || x >= Valores.at(Valores.size() - 2);
+        return n < 3 || x >= anterior;
     default:
         return false;
     }
 }
+
+QList<double> Redondeados(const QList<double>& valores) {
+    QList<double> r;
+    r.reserve(valores.size());
+    for (double v : valores)
+        r.append(Numeros::Redondear4(v));
+    return r;
+}
+
+// An item is admitted when both its value and the value a save writes for it pass (the
+// writer keeps 4 decimals), so a list that loads is saved into one that loads again. Values
+// beyond the largest magnitude a file may hold are refused.
+class Comprobador {
+public:
+    Comprobador(int modo, const QList<double>& limites)
+        : modo(modo), limites(limites), limitesEscritos(Redondeados(limites)) {}
+    bool Admitido(double x, qint64 n, const QList<double>& Valores) const {
+        if (!(std::fabs(x) <= Files::MaximoValorArchivo))
+            return false;
+        const qsizetype atras = modo == LISTA_PARES ? 2 : 1;
+        const bool primero = Valores.size() < atras;
+        const double anterior = primero ? 0.0 : Valores.at(Valores.size() - atras);
+        return ValorAdmitido(x, n, modo, limites, anterior) &&
+               ValorAdmitido(Numeros::Redondear4(x), n, modo, limitesEscritos,
+                             primero ? 0.0 : Numeros::Redondear4(anterior));
+    }
+    bool EnLosLimites(double x) const {
+        return std::fabs(x) <= Files::MaximoValorArchivo && EnLimites(x, limites) &&
+               EnLimites(Numeros::Redondear4(x), limitesEscritos);
+    }
+
+private:
+    int modo;
+    const QList<double>& limites;
+    QList<double> limitesEscritos;
+};
 
 } // namespace
 
@@ -91,6 +128,7 @@ void LeerLista(const QString& Texto, int Modo, qint64 NumValores, const QList<do
         return;
     const qsizetype inicio = abre + 1;
     const qsizetype primerSeparador = Texto.indexOf(QLatin1Char(';'));
+    const Comprobador comprobador(Modo, Limites);
 
     if (primerSeparador < 0) {
         // One item: only a single value can be asked of it, and it is held to the two limits
@@ -101,7 +139,7 @@ void LeerLista(const QString& Texto, int Modo, qint64 NumValores, const QList<do
         if (cierra < 0)
             return;
         double x = 0;
-        if (!Numeros::Leer(Texto.mid(inicio, cierra - inicio), x) || !EnLimites(x, Limites))
+        if (!Numeros::Leer(Texto.mid(inicio, cierra - inicio), x) || !comprobador.EnLosLimites(x))
             return;
         Valores[0] = x;
         Error = false;
@@ -116,7 +154,7 @@ void LeerLista(const QString& Texto, int Modo, qint64 NumValores, const QList<do
     for (qint64 n = 1;; ++n) {
         double x = 0;
         if (!Numeros::Leer(Texto.mid(desde, hasta - desde), x) ||
-            !ValorAdmitido(x, n, Modo, Limites, Valores)) {
+            !comprobador.Admitido(x, n, Valores)) {
             if (Valores.isEmpty())
                 Valores.append(0.0);
             return;
@@ -168,30 +206,56 @@ QString NombreTipoArchivo(int Codigo) {
 
 namespace {
 
+// Builds the text of a fresh file in memory, in the layout the initialisation-file layer
+// gives a new file (a header line per section, "key=value" lines, LF line ends), and saves
+// it at the end through the one writer of whole files.
 class Escritor {
 public:
-    Escritor(const QString& fichero) : fichero(fichero), lote(fichero, true) {}
+    explicit Escritor(const QString& fichero) : fichero(fichero) { texto.reserve(1 << 16); }
 
-    void Seccion(const QString& nombre) { seccion = nombre; }
-    void Clave(const QString& clave, const QString& valor) {
-        ok = APIs::EscribirINI(fichero, seccion, clave, valor) && ok;
+    void Seccion(const QString& nombre) {
+        texto += QLatin1Char('[');
+        texto += nombre.trimmed();
+        texto += QLatin1String("]\n");
     }
-    void Clave(const QString& clave, qsizetype n) { Clave(clave, QString::number(n)); }
+    void Clave(QStringView clave, QStringView valor) {
+        texto += clave.trimmed();
+        texto += QLatin1Char('=');
+        // One line per key: line breaks become blanks (one per character).
+        const qsizetype desde = texto.size();
+        texto += valor.trimmed();
+        for (qsizetype i = desde; i < texto.size(); ++i)
+            if (texto.at(i) == QLatin1Char('\r') || texto.at(i) == QLatin1Char('\n'))
+                texto[i] = QLatin1Char(' ');
+        texto += QLatin1Char('\n');
+    }
+    void Clave(QStringView clave, qsizetype n) { Clave(clave, QStringView(numero.setNum(n))); }
     // A heading section: one line of "=" signs under an empty key.
     void Bloque(const QString& nombre, int iguales) {
         Seccion(nombre);
-        Clave(QString(), QString(iguales, QLatin1Char('=')));
+        Clave(QStringView(), QString(iguales, QLatin1Char('=')));
     }
-    bool Terminar() { return lote.Guardar() && ok; }
+    bool Terminar() { return APIs::GuardarArchivo(fichero, texto.toUtf8()); }
 
 private:
     QString fichero;
-    QString seccion;
-    APIs::LoteINI lote;
-    bool ok = true;
+    QString texto;
+    QString numero;
 };
 
-QString Mayusculas(const QString& s) { return s.trimmed().toUpper(); }
+// s.trimmed().toUpper(), without Qt's tables for the ASCII names nearly every system uses.
+QString Mayusculas(const QString& s) {
+    const QStringView t = QStringView(s).trimmed();
+    for (const QChar c : t)
+        if (c.unicode() >= 128)
+            return t.toString().toUpper();
+    QString r(t.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t u = t[i].unicode();
+        r[i] = QChar(u >= 'a' && u <= 'z' ? char16_t(u - 32) : u);
+    }
+    return r;
+}
 QString SiNo(bool v) { return v ? QStringLiteral("Si") : QStringLiteral("No"); }
 QString TextoEstadoVariable(int estado) {
     return estado == EV_ACTIVA ? QStringLiteral("Activa") : QStringLiteral("Pasiva");
@@ -212,13 +276,25 @@ QString TextoConector(int op) {
 }
 
 // "Si"/"No" from the state of the variable the term names at the time of writing; empty when
-// no variable has that name.
-template <typename V> QString ActivoTermino(const QList<V>& variables, const Termino& t) {
-    for (const V& v : variables)
-        if (MismoNombre(v.Nombre, t.Variable))
-            return SiNo(v.Estado == EV_ACTIVA);
-    return QString();
-}
+// no variable has that name. The names' keys are made once per save.
+class EstadosVariables {
+public:
+    explicit EstadosVariables(const Sistema& s) {
+        for (const Entrada& e : s.Entradas)
+            entradas.append({Mayusculas(e.Nombre), e.Estado == EV_ACTIVA});
+        for (const Salida& sa : s.Salidas)
+            salidas.append({Mayusculas(sa.Nombre), sa.Estado == EV_ACTIVA});
+    }
+    QString Activo(bool antecedente, const QString& claveVariable) const {
+        for (const auto& [clave, activa] : antecedente ? entradas : salidas)
+            if (clave == claveVariable)
+                return SiNo(activa);
+        return QString();
+    }
+
+private:
+    QList<std::pair<QString, bool>> entradas, salidas;
+};
 
 void EscribirConjuntos(Escritor& e, const QList<ConjuntoDifuso>& conjuntos) {
     e.Clave(QStringLiteral("NumConjDifusos"), conjuntos.size());
@@ -247,18 +323,25 @@ template <typename V> void EscribirDatosVariable(Escritor& e, const V& v) {
                         CD_TRAPECIO_EXTENDIDO));
 }
 
-void EscribirTerminos(Escritor& e, const Sistema& s, const QList<Termino>& terminos,
+void EscribirTerminos(Escritor& e, const EstadosVariables& estados, const QList<Termino>& terminos,
                       bool antecedente) {
     const QString prefijo = antecedente ? QStringLiteral("ANT") : QStringLiteral("CON");
     const QString variable = antecedente ? QStringLiteral("Entrada") : QStringLiteral("Salida");
+    QString p;
     for (qsizetype t = 0; t < terminos.size(); ++t) {
         const Termino& tt = terminos.at(t);
-        const QString p = prefijo + QString::number(t) + QLatin1Char('_');
-        e.Clave(p + QStringLiteral("Activo"),
-                antecedente ? ActivoTermino(s.Entradas, tt) : ActivoTermino(s.Salidas, tt));
-        e.Clave(p + variable, Mayusculas(tt.Variable));
-        e.Clave(p + QStringLiteral("Etiqueta"), Mayusculas(tt.Etiqueta));
-        e.Clave(p + QStringLiteral("OpNot"), SiNo(tt.OpNot));
+        p = prefijo + QString::number(t) + QLatin1Char('_');
+        const qsizetype base = p.size();
+        const auto clave = [&](QStringView sufijo) {
+            p.truncate(base);
+            p += sufijo;
+            return QStringView(p);
+        };
+        const QString nombre = Mayusculas(tt.Variable);
+        e.Clave(clave(u"Activo"), estados.Activo(antecedente, nombre));
+        e.Clave(clave(variable), nombre);
+        e.Clave(clave(u"Etiqueta"), Mayusculas(tt.Etiqueta));
+        e.Clave(clave(u"OpNot"), SiNo(tt.OpNot));
     }
 }
 
@@ -313,6 +396,7 @@ bool EscribirSistema(const Sistema& s, const QString& Fichero) {
     }
 
     Proceso::FijarAncho(Proceso::AnchoCompleto * 8 / 10);
+    const EstadosVariables estados(s);
     Proceso::FijarTexto(QStringLiteral("Almacenando conjunto de reglas..."));
     e.Bloque(QStringLiteral("BLOQUE DE REGLAS - B.CONOCIMIENTO"), 34);
     for (qsizetype r = 0; r < s.Reglas.size(); ++r) {
@@ -323,8 +407,8 @@ bool EscribirSistema(const Sistema& s, const QString& Fichero) {
         e.Clave(QStringLiteral("Observaciones"), re.Observaciones.trimmed());
         e.Clave(QStringLiteral("NumAntecedentes"), re.Antecedentes.size());
         e.Clave(QStringLiteral("NumConsecuentes"), re.Consecuentes.size());
-        EscribirTerminos(e, s, re.Antecedentes, true);
-        EscribirTerminos(e, s, re.Consecuentes, false);
+        EscribirTerminos(e, estados, re.Antecedentes, true);
+        EscribirTerminos(e, estados, re.Consecuentes, false);
     }
 
     Proceso::FijarTexto(QStringLiteral("Almacenando motor de inferencia..."));
@@ -333,14 +417,14 @@ bool EscribirSistema(const Sistema& s, const QString& Fichero) {
     e.Seccion(QStringLiteral("MOTOR DE INFERENCIA"));
     e.Clave(QStringLiteral("OpImplicacion"), InferEngine::NombreImplicacion(m.OpImplicacion));
     e.Clave(QStringLiteral("OpAgregacion"), InferEngine::NombreOperadorTS(m.OpAgregacion.Codigo));
-    e.Clave(QStringLiteral("OpAg-P"), Numeros::Edicion(m.OpAgregacion.P));
+    e.Clave(QStringLiteral("OpAg-P"), Numeros::SinRedondeo(m.OpAgregacion.P));
     e.Clave(QStringLiteral("OpAND"), InferEngine::NombreOperadorTS(m.OpAND.Codigo));
-    e.Clave(QStringLiteral("OpAnd-P"), Numeros::Edicion(m.OpAND.P));
+    e.Clave(QStringLiteral("OpAnd-P"), Numeros::SinRedondeo(m.OpAND.P));
     e.Clave(QStringLiteral("OpOR"), InferEngine::NombreOperadorTS(m.OpOR.Codigo));
-    e.Clave(QStringLiteral("OpOr-P"), Numeros::Edicion(m.OpOR.P));
+    e.Clave(QStringLiteral("OpOr-P"), Numeros::SinRedondeo(m.OpOR.P));
     e.Clave(QStringLiteral("OpDifuminacion"),
             InferEngine::NombreOperadorTS(m.OpDifuminacion.Codigo));
-    e.Clave(QStringLiteral("OpDf-P"), Numeros::Edicion(m.OpDifuminacion.P));
+    e.Clave(QStringLiteral("OpDf-P"), Numeros::SinRedondeo(m.OpDifuminacion.P));
 
     const bool ok = e.Terminar();
     Proceso::FijarAncho(Proceso::AnchoCompleto);

@@ -17,6 +17,10 @@ QString ListaPuntos(const QList<double>& Valores, int Codigo);
 QString ListaPuntos(const std::array<double, 4>& Valores, int Codigo);
 QString ListaValores(const QList<double>& Valores);
 
+// The largest magnitude of a universe bound, a point or a crisp value in a file: the engine's
+// areas and centres stay finite well beyond it.
+constexpr double MaximoValorArchivo = 1e15;
+
 // Checking modes of LeerLista.
 enum ModoLista : int {
     LISTA_ORDENADA_EN_LIMITES = 0, // non-decreasing, within Limites(0..1) widened by 0.002
@@ -27,9 +31,10 @@ enum ModoLista : int {
 };
 
 // Reads the first NumValores numbers of a list text ("," or "." as decimal sign) checked by
-// Modo. On success Error is false and Valores holds exactly NumValores values; items after
-// them are not looked at. On failure Error is true and Valores holds what was read before.
-// A count below 1 is an error (an empty list is an empty text, itself an error).
+// Modo, both as read and as a save writes them (4 decimals), and no larger than
+// MaximoValorArchivo. On success Error is false and Valores holds exactly NumValores values; items
+// after them are not looked at. On failure Error is true and Valores holds what was read before. A
+// count below 1 is an error (an empty list is an empty text, itself an error).
 void LeerLista(const QString& Texto, int Modo, qint64 NumValores, const QList<double>& Limites,
                QList<double>& Valores, bool& Error);
 

@@ -1,5 +1,6 @@
 #include "files/FrmAnalisis.h"
 
+#include "common/APIs.h"
 #include "common/ArchivoIni.h"
 #include "common/Plataforma.h"
 #include "common/PlataformaQt.h"
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStyle>
 #include <QTreeWidget>
@@ -56,10 +56,9 @@ QIcon IconoFila(const QString& clave) {
 // The file's text as the user sees it: UTF-8 when it is, else Windows-1252 (files written
 // on Windows).
 QString TextoArchivo(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (Utilities::LeerArchivo(ruta, bytes) != Utilities::LECTURA_CORRECTA)
         return QString();
-    const QByteArray bytes = f.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString texto = utf8.decode(bytes);
     if (!utf8.hasError())
@@ -387,9 +386,8 @@ void FrmAnalisis::AbrirCorreccion() {
 // Saves the corrected text (a fresh file renamed over the old one). When it cannot be
 // saved the user is told and keeps the text to try again; otherwise a new pass starts.
 void FrmAnalisis::GuardarCorreccion() {
-    QSaveFile f(FicheroAnalisis);
-    const bool ok = f.open(QIODevice::WriteOnly) &&
-                    f.write(RichTextBox_Fichero_Datos->toPlainText().toUtf8()) >= 0 && f.commit();
+    const bool ok =
+        APIs::GuardarArchivo(FicheroAnalisis, RichTextBox_Fichero_Datos->toPlainText().toUtf8());
     if (!ok) {
         const QFileInfo info(FicheroAnalisis);
         const QFileInfo carpeta(info.absolutePath());

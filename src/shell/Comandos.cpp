@@ -269,20 +269,8 @@ void AbrirReciente(Marco& m, int Index) {
 bool CopiaSeguridad(const QString& Ruta) {
     const QString copia = Utilities::RutaCopiaSeguridad(Ruta);
     QDir().mkpath(QFileInfo(copia).absolutePath());
-    // Copied aside first: the older backup goes only once the new one is whole.
-    const QString temporal = copia + QStringLiteral(".tmp");
-    QFile::remove(temporal);
-    if (!QFile::copy(Ruta, temporal))
-        return false;
-    if (QFileInfo::exists(copia) && !QFile::remove(copia)) {
-        QFile::remove(temporal);
-        return false;
-    }
-    if (!QFile::rename(temporal, copia)) {
-        QFile::remove(temporal);
-        return false;
-    }
-    return true;
+    // The older backup is replaced only by a whole copy.
+    return APIs::CopiarArchivo(Ruta, copia);
 }
 
 bool Guardar(Marco& m) {

@@ -27,6 +27,32 @@ std::function<QDate()> gReloj;
 QString EnCarpeta(const QString& nombre) {
     return Plataforma::CarpetaPrograma() + QLatin1Char('/') + nombre;
 }
+
+// A settings file is usable when it is text (no control characters but tabs and line ends)
+// and at least one of the program's keys can be read from it; a file missing only some keys
+// keeps them as defaults.
+bool INILegible(const QString& ini) {
+    QByteArray bytes;
+    if (Utilities::LeerArchivo(ini, bytes) != Utilities::LECTURA_CORRECTA)
+        return false;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r')
+            return false;
+    }
+    const std::pair<QString, QString> claves[] = {{SeccionMemoria, ClaveMaxEntrada},
+                                                  {SeccionMemoria, ClaveMaxSalida},
+                                                  {SeccionGraficos, ClaveDivVerticales},
+                                                  {SeccionGraficos, ClaveDivHorizontales}};
+    for (const auto& [seccion, clave] : claves)
+        if (APIs::ExisteClaveINI(ini, seccion, clave))
+            return true;
+    for (int i = 1; i <= 5; ++i)
+        for (const QString& clave : {ClaveArchivo(i), ClaveUsuario(i), ClaveTitulo(i)})
+            if (APIs::ExisteClaveINI(ini, SeccionRecientes, clave))
+                return true;
+    return false;
+}
 } // namespace
 
 QString ClaveArchivo(int i) { return QStringLiteral("ARCHIVO#%1").arg(i); }
@@ -39,7 +65,7 @@ QString RutaPlantilla() { return EnCarpeta(QStringLiteral("NUEVO.QOR")); }
 
 bool GenerarINIPorDefecto() {
     const QString ini = RutaINI();
-    APIs::LoteINI lote(ini);
+    APIs::LoteINI lote(ini, true); // whatever was there is replaced whole
     for (int i = 1; i <= 5; ++i)
         APIs::EscribirINI(ini, SeccionRecientes, ClaveArchivo(i), QString());
     for (int i = 1; i <= 5; ++i)
@@ -60,6 +86,11 @@ void CargarINI() {
                          QStringLiteral("No se encuentra el archivo de inicialización QOR.INI, "
                                         "por tanto se procede a su generación por defecto"));
         GenerarINIPorDefecto();
+    } else if (!INILegible(ini)) {
+        EscribirRegistro(QStringLiteral("Inicialización"),
+                         QStringLiteral("No se puede leer el archivo de inicialización QOR.INI, "
+                                        "por tanto se procede a su generación por defecto"));
+        GenerarINIPorDefecto();
     }
     Opciones& o = OpcionesActuales;
     const QString q = QStringLiteral("?");
@@ -78,9 +109,12 @@ void CargarINI() {
 bool GuardarArchivosRecientes() {
     const QString ini = RutaINI();
     APIs::LoteINI lote(ini);
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 5; ++i) {
+        // A slot read from a missing key holds "?", which names no file.
+        const QString& ruta = OpcionesActuales.ArchivosRecientes[i];
         APIs::EscribirINI(ini, SeccionRecientes, ClaveArchivo(i),
-                          OpcionesActuales.ArchivosRecientes[i]);
+                          ruta == QLatin1String("?") ? QString() : ruta);
+    }
     return lote.Guardar();
 }
 

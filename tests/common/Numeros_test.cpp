@@ -32,3 +32,41 @@ TEST(Numeros, LeerAceptaAmbosSignosDecimalesYNadaMas) {
     for (const char* malo : {"2.5", "2,5", "2.0", "", "x", "1e3"})
         EXPECT_FALSE(Numeros::LeerEntero(QString::fromUtf8(malo), n)) << malo;
 }
+
+// Every finite value, however large or small, is written in plain digits and reads back as
+// its 4-decimal rounding; rounding twice changes nothing, so a saved file saves again the same.
+TEST(Numeros, CualquierValorFinitoSeEscribeSinExponenteYSeReleeIgual) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const double valores[] = {1e305,
+                              -1e305,
+                              1.7976931348623157e308,
+                              1e15,
+                              -1e15 + 0.5,
+                              5e11,
+                              549755813888.0001,
+                              123456789.98765,
+                              0.00015,
+                              1e-300,
+                              -1e-5,
+                              2.5e-4,
+                              33.33335,
+                              4.00004,
+                              987654.32105};
+    for (double v : valores) {
+        for (const QString& texto :
+             {Numeros::General(v), Numeros::Edicion(v), Numeros::SinRedondeo(v)}) {
+            EXPECT_FALSE(texto.contains(QLatin1Char('e'))) << v << " " << texto.toStdString();
+            EXPECT_FALSE(texto.contains(QLatin1String("inf"))) << v;
+        }
+        const double r = Numeros::Redondear4(v);
+        EXPECT_EQ(Numeros::Redondear4(r), r) << v;
+        double leido = 0;
+        ASSERT_TRUE(Numeros::Leer(Numeros::General(v), leido)) << v;
+        EXPECT_EQ(leido, r) << v;
+        ASSERT_TRUE(Numeros::Leer(Numeros::SinRedondeo(v), leido)) << v;
+        EXPECT_EQ(leido, v) << v;
+    }
+    EXPECT_EQ(Numeros::General(1e305), QLatin1String("1") + QString(305, QLatin1Char('0')));
+    EXPECT_EQ(Numeros::Edicion(1e-20), QStringLiteral("0,00000000000000000001"));
+    EXPECT_EQ(Numeros::SinRedondeo(0.123456789), QStringLiteral("0,123456789"));
+}

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -185,6 +186,7 @@ protected:
         anterior = APIs::InstalarTerminacion([this] { ++terminada; });
     }
     void TearDown() override {
+        APIs::FijarEsperaPeticion(0);
         APIs::LiberarInstancia();
         APIs::InstalarTerminacion(anterior);
         APIs::FijarNombreInstancia(QString());
@@ -197,11 +199,13 @@ protected:
 
 TEST_F(Instancia, LaSegundaCopiaAvisaPideActivarYTermina) {
     // This test plays the first copy: it holds the lock and listens.
-    QLockFile cerrojo(QDir::temp().filePath(nombre + QStringLiteral(".lock")));
+    const QString ruta = APIs::RutaInstancia();
+    ASSERT_FALSE(ruta.isEmpty());
+    QLockFile cerrojo(ruta + QStringLiteral(".lock"));
     ASSERT_TRUE(cerrojo.tryLock(0));
-    QLocalServer::removeServer(nombre);
+    QLocalServer::removeServer(ruta);
     QLocalServer servidor;
-    ASSERT_TRUE(servidor.listen(nombre));
+    ASSERT_TRUE(servidor.listen(ruta));
 
     GuionMensajes guion;
     guion.Esperar(QStringLiteral("¡No se puede arrancar copias extras de la aplicación dado que "
@@ -241,7 +245,7 @@ TEST_F(Instancia, LaPrimeraCopiaSoloAtiendeLaPeticionDeActivar) {
     // request has been dealt with.
     const auto enviar = [this](const QByteArray& bytes) {
         QLocalSocket s;
-        s.connectToServer(nombre);
+        s.connectToServer(APIs::RutaInstancia());
         ASSERT_TRUE(s.waitForConnected(2000));
         s.write(bytes);
         s.flush();
@@ -253,6 +257,51 @@ TEST_F(Instancia, LaPrimeraCopiaSoloAtiendeLaPeticionDeActivar) {
     enviar("QOR-ACTIVAR\n");
     EXPECT_FALSE(principal.isMinimized());
     EXPECT_TRUE(principal.isVisible());
+}
+
+// The lock and the socket live in the user's private runtime folder: a lock held and a server
+// listening under the name in the shared temporary folder (anyone can make those) neither
+// stop this copy nor receive its requests.
+TEST_F(Instancia, UnCerrojoAjenoEnLaCarpetaTemporalNoImporta) {
+    const QString ruta = APIs::RutaInstancia();
+    ASSERT_FALSE(ruta.isEmpty());
+    EXPECT_FALSE(ruta.startsWith(QDir::tempPath() + QLatin1Char('/') + nombre));
+    QFileInfo carpeta(QFileInfo(ruta).absolutePath());
+    EXPECT_EQ(carpeta.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    QLockFile ajeno(QDir::temp().filePath(nombre + QStringLiteral(".lock")));
+    ASSERT_TRUE(ajeno.tryLock(0));
+    const QString suplantador = QDir::temp().filePath(nombre);
+    QLocalServer::removeServer(suplantador);
+    QLocalServer impostor;
+    ASSERT_TRUE(impostor.listen(suplantador));
+
+    QString titulo = QStringLiteral("QOR");
+    {
+        GuionMensajes ninguno;
+        APIs::ComprobarInstanciaPrevia(titulo);
+    }
+    EXPECT_EQ(terminada, 0);
+    EXPECT_EQ(titulo, QStringLiteral("QOR"));
+    QLocalSocket s;
+    s.connectToServer(ruta);
+    EXPECT_TRUE(s.waitForConnected(2000));
+    EXPECT_FALSE(impostor.hasPendingConnections());
+    QLocalServer::removeServer(suplantador);
+}
+
+// A client that connects and says nothing is dropped once the wait is over.
+TEST_F(Instancia, UnaConexionMudaSeCorta) {
+    APIs::FijarEsperaPeticion(100);
+    QString titulo = QStringLiteral("QOR");
+    APIs::ComprobarInstanciaPrevia(titulo);
+    ASSERT_EQ(terminada, 0);
+    QLocalSocket s;
+    s.connectToServer(APIs::RutaInstancia());
+    ASSERT_TRUE(s.waitForConnected(2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&s] { return s.state() == QLocalSocket::UnconnectedState; }, 3000));
 }
 
 } // namespace

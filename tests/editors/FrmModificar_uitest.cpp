@@ -30,6 +30,7 @@ class Refrescos : public ParteVentanas {
 public:
     void ActualizarVentanaEntrada(int i) override { llamadas << QStringLiteral("E%1").arg(i); }
     void ActualizarVentanaSalida(int i) override { llamadas << QStringLiteral("S%1").arg(i); }
+    void CargarArbolDatosGenerales() override { llamadas << QStringLiteral("General"); }
     QStringList llamadas;
 };
 
@@ -220,7 +221,7 @@ TEST_F(Editores, ElBotonDeLaVentanaAbreLaPestanaGeneralConElNombreEnMayusculas) 
         EXPECT_FALSE(f->FraCaracteristicas[2]->isEnabled());
     });
     EXPECT_EQ(Kernel::SistemaActual.Entradas[0].Nombre.trimmed(), "TEMPERATURA");
-    EXPECT_EQ(refrescos.llamadas, QStringList({"E0"}));
+    EXPECT_EQ(refrescos.llamadas, QStringList({"E0", "General"}));
 }
 
 TEST_F(Editores, ElConjuntoPedidoSeMuestraYUnIndiceFueraVuelveACero) {
@@ -312,7 +313,7 @@ TEST_F(Editores, CambiarDePestanaRecargaLaGeneralYElEditorDeSalidaMarcaSuConcres
         f->BotAceptar->click();
     });
     VentanasPrograma::Actual().ModificarSalida(0, "O", -1);
-    EXPECT_EQ(refrescos.llamadas, QStringList({"E0", "S0"}));
+    EXPECT_EQ(refrescos.llamadas, QStringList({"E0", "General", "S0", "General"}));
 }
 
 // ---- The implications dialog ---------------------------------------------------------------

@@ -69,6 +69,13 @@ TEST_F(ChequeoArchivo, CadaFalloMarcaSuFilaYNoCarga) {
         {"E0", "UniversoDiscurso", "[30; 0]", "E0UD", MsgUD},
         {"E0", "UniversoDiscurso", Borrar, "E0UD", MsgUD},
         {"E0", "UniversoDiscurso", "[0]", "E0UD", MsgUD},
+        // Numbers that are not finite, or beyond 1e15, are no bounds, points or values.
+        {"E0", "UniversoDiscurso", "[nan; 30]", "E0UD", MsgUD},
+        {"E0", "UniversoDiscurso", "[0; inf]", "E0UD", MsgUD},
+        {"E0", "UniversoDiscurso", "[0; 1e309]", "E0UD", MsgUD},
+        {"E0", "UniversoDiscurso", "[0; 2e15]", "E0UD", MsgUD},
+        {"S0", "UniversoDiscurso", "[-1e300; 1e300]", "S0UD", nullptr},
+        {"E0", "PBasicos", "[-2e15; 0; 0; 1]", "E0PBasicos", nullptr},
         {"E0", "NumVCrisps", "24,5", "E0NVCrisps", MsgCrisps},
         {"E0", "NumVCrisps", "24", "E0VCrisps", MsgCrisps},
         {"E0", "NumVCrisps", "26", "E0VCrisps", MsgCrisps},
@@ -207,20 +214,45 @@ TEST_F(ChequeoArchivo, PalabrasYValoresPorDefecto) {
     EXPECT_EQ(s.Entradas.at(0).ConjDifusos.at(2).Etiqueta.trimmed(), "Etiqueta sin nombre");
 }
 
-// Fewer crisp values than the current value and 24 states are padded with zeros.
-TEST_F(ChequeoArchivo, ValoresConcretosRellenosHasta25) {
-    QString texto = CambiarClave(base, "E0", "NumVCrisps", "2");
-    texto = CambiarClave(texto, "E0", "VCrisps", "[3; 1,25]");
-    Sistema s;
-    ASSERT_TRUE(Cargar(texto, s));
-    QList<double> esperado(25, 0.0);
-    esperado[0] = 3;
-    esperado[1] = 1.25;
-    EXPECT_EQ(s.Entradas.at(0).VCrisps, esperado);
-    texto = CambiarClave(texto, "E0", "NumVCrisps", "0");
-    texto = CambiarClave(texto, "E0", "VCrisps", "");
-    ASSERT_TRUE(Cargar(texto, s));
-    EXPECT_EQ(s.Entradas.at(0).VCrisps, QList<double>(25, 0.0));
+// Fewer crisp values than the current value and 24 states are padded with the first value
+// (the lowest shown value when there is none), so they stay inside the universe; more than
+// 25 are kept. Either way the system saves into a file that loads back equal.
+TEST_F(ChequeoArchivo, ValoresConcretosRellenadosDentroDelUniversoYGuardadosEnteros) {
+    // The greenhouse's temperature runs from 10 to 40: a padding 0 would lie outside it.
+    ASSERT_TRUE(Files::EscribirSistema(Ventilacion(), Ruta("ventilacion.QOR")));
+    const QString ventilacion = LeerTexto(Ruta("ventilacion.QOR"));
+    const double minimoMostrado = Ventilacion().Entradas.at(0).UniversoDiscurso[0] + 0.001;
+    QString treinta;
+    QList<double> treintaValores;
+    for (int i = 0; i < 30; ++i) {
+        treinta += (i ? QStringLiteral("; ") : QStringLiteral("[")) + QString::number(10 + i);
+        treintaValores.append(10 + i);
+    }
+    treinta += QLatin1Char(']');
+    QList<double> tres(25, 12.5);
+    tres[1] = 13;
+    tres[2] = 14;
+    const struct {
+        const char* num;
+        QString lista;
+        QList<double> esperado;
+    } casos[] = {
+        {"3", QStringLiteral("[12,5; 13; 14]"), tres},
+        {"0", QString(""), QList<double>(25, minimoMostrado)},
+        {"30", treinta, treintaValores},
+    };
+    for (const auto& c : casos) {
+        QString texto = CambiarClave(ventilacion, "E0", "NumVCrisps", QLatin1String(c.num));
+        texto = CambiarClave(texto, "E0", "VCrisps", c.lista);
+        Sistema s;
+        ASSERT_TRUE(Cargar(texto, s)) << c.num;
+        EXPECT_EQ(s.Entradas.at(0).VCrisps, c.esperado) << c.num;
+        ASSERT_TRUE(Files::EscribirSistema(s, Ruta("guardado.QOR"))) << c.num;
+        Sistema otra;
+        ASSERT_TRUE(Analisis::CargarSistema(Ruta("guardado.QOR"), otra)) << c.num;
+        EXPECT_EQ(otra.Entradas.at(0).VCrisps, c.esperado) << c.num;
+        EXPECT_TRUE(otra == s) << c.num;
+    }
 }
 
 TEST_F(ChequeoArchivo, SeccionesTrasUnHuecoNoSeLeen) {
@@ -391,3 +423,24 @@ TEST_F(ChequeoArchivo, DetenerNoMarcaNada) {
 }
 
 } // namespace
+
+// The rows a check run reports for stored files (one that passes, one that fails at a rule's
+// label) are exactly the recorded ones: no change to how the file is read may change what
+// the user is shown.
+TEST(FilasDeChequeo, LasFilasDeArchivosGuardadosNoCambian) {
+    for (const char* nombre : {"ventilacion", "ventilacion-fallo"}) {
+        const QString base = QStringLiteral(QOR_TEST_DATA "/") + QLatin1String(nombre);
+        QFile esperado(base + QStringLiteral(".filas"));
+        ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << nombre;
+        Sistema s;
+        QList<Analisis::Fila> filas;
+        QString mensaje;
+        const bool ok = Analisis::CargarSistema(base + QStringLiteral(".QOR"), s, &filas, &mensaje);
+        QString texto = QStringLiteral("%1|%2\n").arg(ok).arg(mensaje);
+        for (const Analisis::Fila& f : filas)
+            texto += f.Clave + QLatin1Char('|') + f.Texto + QLatin1Char('|') + f.Icono +
+                     QLatin1Char('|') + f.Estado + QLatin1Char('|') + QString::number(f.Cabecera) +
+                     QLatin1Char('\n');
+        EXPECT_EQ(texto, QString::fromUtf8(esperado.readAll())) << nombre;
+    }
+}

@@ -246,6 +246,43 @@ TEST_F(ComandosArchivo, UnaEscrituraFallidaNoCambiaNada) {
     EXPECT_EQ(ArchivoActual.Ruta, protegido);
 }
 
+// On a disk that fills up: when the save itself does not fit, the file and the backup made
+// before it stay whole, the message is shown and the changes stay unsaved; when not even the
+// backup fits, the older backup is kept and nothing is written.
+TEST_F(ComandosArchivo, UnDiscoLlenoNoPierdeNiElArchivoNiLaCopia) {
+    QDir(programa.Ruta()).mkpath(QStringLiteral("COPSEG"));
+    AbrirSistema(true);
+    SistemaActual.Observaciones = QString(4000, QLatin1Char('o'));
+    const QByteArray antes = Contenido(ruta);
+    const QByteArray copiaAntigua("copia antigua");
+    const struct {
+        qint64 limite;
+        const char* aviso;
+        bool copiaNueva;
+    } casos[] = {
+        {antes.size() + 100, "No se ha podido guardar el sistema en el archivo ", true},
+        {antes.size() / 2, "No se ha podido hacer la copia de seguridad de ", false},
+    };
+    for (const auto& c : casos) {
+        QFile viejo(Copia());
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        viejo.write(copiaAntigua);
+        viejo.close();
+        const int r = EnDiscoLimitado(c.limite, [&] {
+            GuionMensajes mensajes;
+            mensajes.EsperarQueContenga(Sobrescribir, RES_ACEPTAR);
+            mensajes.EsperarQueContenga(QString::fromUtf8(c.aviso) + ruta, RES_ACEPTAR);
+            const bool guardado = Comandos::Guardar(marco);
+            EXPECT_EQ(mensajes.Pendientes(), 0);
+            EXPECT_TRUE(ArchivoActual.Modificado);
+            return !guardado;
+        });
+        EXPECT_EQ(r, 1) << c.aviso;
+        EXPECT_EQ(Contenido(ruta), antes) << c.aviso;
+        EXPECT_EQ(Contenido(Copia()), c.copiaNueva ? antes : copiaAntigua) << c.aviso;
+    }
+}
+
 TEST_F(ComandosArchivo, SinCopiaDeSeguridadNoSeEscribe) {
     // A file where the backup folder should be: the copy cannot be made.
     QFile estorbo(programa.Ruta(QStringLiteral("COPSEG")));

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace SubMain;
 
@@ -101,6 +102,51 @@ TEST_F(Ajustes, SinSeccionDeRecientesLasRanurasGuardanInterrogaciones) {
     }
     // An existing file is not rewritten with defaults.
     EXPECT_FALSE(Leer(RutaINI()).contains(QStringLiteral("ARCHIVO#1")));
+}
+
+// A settings file that is not text, or from which no key can be read, is replaced by the
+// defaults and the log says so, as for a missing file.
+TEST_F(Ajustes, UnArchivoQueNoSeLeeSeRegeneraComoUnoQueFalta) {
+    CargarINI();
+    const QString porDefecto = Leer(RutaINI());
+    QByteArray binario;
+    for (int i = 0; i < 2048; ++i)
+        binario.append(char((i * 131 + 7) % 256));
+    const QByteArray casos[] = {
+        binario,
+        QStringLiteral("[GRÁFICOS]\nNº DIVISIONES VERTICALES=7\n").toUtf8() +
+            QByteArray("\0\1\2", 3), // a valid key, then bytes no text holds
+        QByteArray("esto no es un archivo de ajustes\n[OTRA]\nclave=valor\n"),
+    };
+    for (const QByteArray& c : casos) {
+        QFile f(RutaINI());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c);
+        f.close();
+        QFile::remove(RutaRegistro());
+        OpcionesActuales = Opciones{};
+        CargarINI();
+        EXPECT_EQ(Leer(RutaINI()), porDefecto) << c.left(40).toStdString();
+        EXPECT_EQ(OpcionesActuales.DivisionesVerticales, 10);
+        EXPECT_EQ(OpcionesActuales.ArchivosRecientes[1], QString());
+        EXPECT_EQ(APIs::LeerINI(RutaRegistro(), SeccionDia(QDate(2026, 12, 12)),
+                                QStringLiteral("INICIALIZACIÓN"), QStringLiteral("?")),
+                  QStringLiteral("<< NO SE PUEDE LEER EL ARCHIVO DE INICIALIZACIÓN QOR.INI, POR "
+                                 "TANTO SE PROCEDE A SU GENERACIÓN POR DEFECTO >>"));
+    }
+}
+
+// Slots read from missing keys are written back empty, never as "?".
+TEST_F(Ajustes, LosRecientesQueFaltabanNoSeEscribenComoInterrogaciones) {
+    Escribir(RutaINI(), QStringLiteral("[GRÁFICOS]\nNº DIVISIONES VERTICALES=5\n"));
+    CargarINI();
+    OpcionesActuales.ArchivosRecientes[2] = QStringLiteral("/a/dos.QOR");
+    ASSERT_TRUE(GuardarArchivosRecientes());
+    const QString texto = Leer(RutaINI());
+    EXPECT_FALSE(texto.contains(QStringLiteral("=?"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("ARCHIVO#1=\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("ARCHIVO#2=/a/dos.QOR\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Nº DIVISIONES VERTICALES=5")));
 }
 
 TEST_F(Ajustes, LosRecientesSeEscribenLosCincoYLasDemasClavesSeConservan) {
@@ -227,11 +273,18 @@ TEST_F(Arranque, ElArchivoDeLaLineaDeComandosSeCargaSoloSiExiste) {
     const QString ruta = carpeta.Ruta(QStringLiteral("mi sistema.QOR"));
     Escribir(ruta, QStringLiteral("[GENERAL]\n"));
 
-    // Missing: nothing happens and nothing is said (no message box is scripted).
-    {
+    // Missing, or no regular file (a FIFO would hang the load, a folder or a dangling link
+    // is no file): nothing happens and nothing is said (no message box is scripted).
+    const QString fifo = carpeta.Ruta(QStringLiteral("tuberia.QOR"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString enlace = carpeta.Ruta(QStringLiteral("roto.QOR"));
+    ASSERT_TRUE(QFile::link(carpeta.Ruta(QStringLiteral("nada.QOR")), enlace));
+    for (const QString& r :
+         {carpeta.Ruta(QStringLiteral("otro.QOR")), fifo, enlace, carpeta.Ruta()}) {
         GuionMensajes mensajes;
-        Main(app, QStringLiteral("\"") + carpeta.Ruta(QStringLiteral("otro.QOR")) + "\"");
-        EXPECT_FALSE(app.Llamadas.join(',').contains(QStringLiteral("Analisis")));
+        Main(app, QStringLiteral("\"") + r + "\"");
+        EXPECT_FALSE(app.Llamadas.join(',').contains(QStringLiteral("Analisis")))
+            << r.toStdString();
         EXPECT_TRUE(Kernel::ArchivoActual.Ruta.isEmpty());
     }
     // Failing its check: no system, start-up still logged as satisfactory.

@@ -4,9 +4,12 @@
 #include "support/Reinicio.h"
 
 #include <QFile>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // ---- Message boxes ----
@@ -372,3 +375,22 @@ const bool gSeamsPorDefecto = [] {
     return true;
 }();
 } // namespace
+
+int EnDiscoLimitado(qint64 Limite, const std::function<bool()>& Cuerpo) {
+    const pid_t hijo = ::fork();
+    if (hijo < 0)
+        return -1;
+    if (hijo == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{rlim_t(Limite), rlim_t(Limite)};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            ::_exit(3);
+        const bool ok = Cuerpo();
+        ::_exit(::testing::Test::HasFailure() ? 2 : (ok ? 1 : 0));
+    }
+    int estado = 0;
+    if (::waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado))
+        return -1;
+    const int codigo = WEXITSTATUS(estado);
+    return codigo <= 1 ? codigo : -1;
+}

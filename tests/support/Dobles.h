@@ -271,3 +271,9 @@ private:
     bool bloqueada = false;
     std::unique_ptr<SinPrivilegiosDeArchivos> sinPrivilegios;
 };
+
+// Runs Cuerpo in a child process whose files may not grow past Limite bytes (SIGXFSZ
+// ignored, so a write past the limit comes back short instead of ending the process), as on
+// a full disk. Returns 1 when Cuerpo returned true without a test failure in the child, 0
+// when it returned false, -1 when the child could not run or ended abnormally.
+int EnDiscoLimitado(qint64 Limite, const std::function<bool()>& Cuerpo);

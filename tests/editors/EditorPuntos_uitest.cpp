@@ -1,0 +1,298 @@
+#include "editors/FrmEntradaModificar.h"
+#include "editors/FrmNuevoPExtendido.h"
+#include "editors/FrmSalidaModificar.h"
+#include "editors/UpDownWidget.h"
+#include "editors/VentanasEditoresQt.h"
+
+#include "common/AreaDibujoWidget.h"
+#include "common/Plataforma.h"
+#include "model/Kernel.h"
+#include "model/Points.h"
+#include "shell/SubMain.h"
+#include "support/Dobles.h"
+#include "support/Montajes.h"
+#include "support/ui/Modales.h"
+#include "windows/FrmEntrada.h"
+#include "windows/VentanasVariablesQt.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using Montajes::Conjunto;
+
+namespace {
+
+Sistema Ejemplo() {
+    Sistema s;
+    Entrada e;
+    e.Nombre = "NIVEL";
+    e.UniversoDiscurso = {-0.001, 10.001};
+    e.Difusor.Tipo = DF_TRAPECIO_EXTENDIDO;
+    e.Difusor.PBasicos = {-2, -1, 1, 2};
+    e.Difusor.PExtendidos = {-1.5, 0.5};
+    e.ConjDifusos = {Conjunto("BAJO", CD_TRAPECIO, 1, 2, 3, 4),
+                     Conjunto("ALTO", CD_TRAPECIO_EXTENDIDO, 0, 4, 6, 10, {2, 0.5})};
+    e.VCrisps = QList<double>(25, 5.0);
+    Entrada otra = e;
+    otra.Nombre = "OTRA";
+    s.Entradas = {e, otra};
+    return s;
+}
+
+QStringList Textos(QTreeWidget* l) {
+    QStringList t;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        t << l->topLevelItem(i)->text(0);
+    return t;
+}
+
+void Clic(QTreeWidget* l, const QString& clave) {
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = l->topLevelItem(i);
+        if (it->data(0, Qt::UserRole).toString() == clave) {
+            l->setCurrentItem(it);
+            const QRect r = l->visualItemRect(it);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "sin elemento " << clave.toStdString();
+}
+
+void Teclear(QLineEdit* caja, const QString& texto) {
+    caja->selectAll();
+    QTest::keyClicks(caja, texto);
+}
+
+class EditorPuntos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Kernel::SistemaActual = Ejemplo();
+        Kernel::ArchivoActual = ArchivoSistema{};
+        Kernel::ArchivoActual.Abierto = true;
+        Kernel::VentanasEntrada.clear();
+        Kernel::VentanasSalida.clear();
+        SubMain::OpcionesActuales = Opciones{};
+    }
+    void TearDown() override {
+        Kernel::SistemaActual = Sistema{};
+        Kernel::ArchivoActual = ArchivoSistema{};
+    }
+    void EnEntrada(int Id, const QString& Clave, int Conj,
+                   std::function<void(FrmEntradaModificar*)> Accion) {
+        AlAparecerModal([Accion](QWidget* w) {
+            auto* f = qobject_cast<FrmEntradaModificar*>(w);
+            ASSERT_NE(f, nullptr);
+            Accion(f);
+            if (f->isVisible())
+                f->close();
+        });
+        VentanasPrograma::Actual().ModificarEntrada(Id, Clave, Conj);
+    }
+    const ConjuntoDifuso& Conj(int i) { return Kernel::SistemaActual.Entradas[0].ConjDifusos[i]; }
+
+    VentanasEditoresQt parte;
+    GuionMensajes mensajes;
+};
+
+} // namespace
+
+TEST_F(EditorPuntos, UnPuntoSeEligeSeMueveYSeAplica) {
+    EnEntrada(0, "C", 0, [this](FrmEntradaModificar* f) {
+        EXPECT_EQ(Textos(f->LstPBConjDif),
+                  QStringList({"A->(1:0)", "B->(2:1)", "C->(3:1)", "D->(4:0)"}));
+        EXPECT_FALSE(f->BotAñadirPECD->isEnabled());
+        Clic(f->LstPBConjDif, "C");
+        EXPECT_EQ(f->CoordCD->text(), "C");
+        EXPECT_EQ(f->TxtCD_X->text(), "3");
+        EXPECT_EQ(f->TxtCD_Y->text(), "1");
+        EXPECT_EQ(f->LblCDXmin->text(), "X MIN: 2,001");
+        EXPECT_EQ(f->LblCDXmax->text(), "X MÁX: 3,999");
+        EXPECT_TRUE(f->BotAplicarCD->isEnabled());
+        EXPECT_FALSE(f->TxtCD_Y->isEnabled());
+        // Up arrow: step 0.5 of the limits' width, within the upper limit.
+        f->UDCD_X->BotArriba->click();
+        EXPECT_EQ(f->TxtCD_X->text(), "3,5");
+        EXPECT_EQ(f->LblFIncrementoCD->text(), "Incr.: +/- 0,5");
+        f->UDCD_X->BotArriba->click();
+        EXPECT_EQ(f->TxtCD_X->text(), "3,999");
+        // Typed beyond the limit: refused silently, the box shows the point again.
+        Teclear(f->TxtCD_X, "4,5");
+        f->BotAplicarCD->click();
+        EXPECT_EQ(f->TxtCD_X->text(), "3,999");
+        EXPECT_DOUBLE_EQ(Conj(0).PBasicos[2], 3.999);
+        Teclear(f->TxtCD_X, "2,5");
+        f->BotAplicarCD->click();
+        EXPECT_EQ(Conj(0).PBasicos, (std::array<double, 4>{1, 2, 2.5, 4}));
+        EXPECT_EQ(Textos(f->LstPBConjDif)[2], "C->(2,5:1)");
+        // The point stays selected after the reload.
+        EXPECT_TRUE(f->BotAplicarCD->isEnabled());
+        EXPECT_EQ(f->TxtCD_X->text(), "2,5");
+    });
+}
+
+TEST_F(EditorPuntos, UnaSeleccionDeOtroConjuntoOVariableNoSeEscribe) {
+    EnEntrada(0, "C", 0, [](FrmEntradaModificar* f) { Clic(f->LstPBConjDif, "B"); });
+    const Sistema antes = Kernel::SistemaActual;
+    // Opened again for the other input: the boxes still show the old point.
+    EnEntrada(1, "C", 0, [](FrmEntradaModificar* f) {
+        ASSERT_TRUE(f->BotAplicarCD->isEnabled());
+        Teclear(f->TxtCD_X, "1,5");
+        f->BotAplicarCD->click();
+        EXPECT_FALSE(f->BotAplicarCD->isEnabled());
+        EXPECT_TRUE(f->TxtCD_X->text().isEmpty());
+    });
+    EXPECT_EQ(Kernel::SistemaActual, antes);
+    // A point of the fuzzifier clears the set tab's boxes: one point at a time.
+    EnEntrada(0, "C", 0, [](FrmEntradaModificar* f) {
+        Clic(f->LstPBConjDif, "B");
+        f->SeleccionarPestana("D");
+        Clic(f->LstPBDifusor, "B");
+        EXPECT_TRUE(f->BotAplicarD->isEnabled());
+        EXPECT_FALSE(f->BotAplicarCD->isEnabled());
+        EXPECT_EQ(f->LblDXmin->text(), "X MIN: -1,499");
+    });
+}
+
+TEST_F(EditorPuntos, PuntosExtendidosSeAnadenEliminanYRestauran) {
+    mensajes.Esperar("El punto extendido solo puede restaurarse en un Trapecio Extendido.",
+                     Plataforma::MB_OK + Plataforma::MB_EXCLAMACION, "P.Extendido no válido",
+                     Plataforma::RES_ACEPTAR);
+    EnEntrada(0, "C", 1, [this](FrmEntradaModificar* f) {
+        EXPECT_EQ(Textos(f->LstPEConjDif), QStringList({"E0->(2:0,5)"}));
+        EXPECT_TRUE(f->BotAñadirPECD->isEnabled());
+        // Added through the dialog: (8, 0.25) on the falling side.
+        AlAparecerModal([](QWidget* w) {
+            auto* d = qobject_cast<FrmNuevoPExtendido*>(w);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->LblEntre->text(), "X entre [A,B]");
+            EXPECT_GE(d->XNuevo, 0);
+            EXPECT_LE(d->XNuevo, 4);
+            // The mirror of (2, 0.5) about 5 is (8, 0.5).
+            ASSERT_EQ(d->LstPtoSimetricos->count(), 2);
+            Teclear(d->Txt_X, "8");
+            Teclear(d->Txt_Y, "0,25");
+            d->BotAceptar->click();
+        });
+        f->BotAñadirPECD->click();
+        EXPECT_EQ(Conj(1).PExtendidos, QList<double>({2, 0.5, 8, 0.25}));
+        EXPECT_EQ(Textos(f->LstPEConjDif), QStringList({"E0->(2:0,5)", "E2->(8:0,25)"}));
+
+        Clic(f->LstPEConjDif, "E0");
+        EXPECT_TRUE(f->BotEliminarPECD->isEnabled());
+        EXPECT_TRUE(f->TxtCD_Y->isEnabled());
+        EXPECT_EQ(f->CoordCD->text(), "E0");
+        f->BotEliminarPECD->click();
+        EXPECT_EQ(Conj(1).PExtendidos, QList<double>({8, 0.25}));
+        EXPECT_FALSE(f->BotAplicarCD->isEnabled());
+        ASSERT_TRUE(f->BotDeshacerEPECD->isEnabled());
+        f->BotDeshacerEPECD->click();
+        EXPECT_EQ(Conj(1).PExtendidos, QList<double>({2, 0.5, 8, 0.25}));
+        EXPECT_FALSE(f->BotDeshacerEPECD->isEnabled());
+
+        // A kept point is not put into a shape that shows no extended points.
+        Clic(f->LstPEConjDif, "E0");
+        f->BotEliminarPECD->click();
+        Kernel::SistemaActual.Entradas[0].ConjDifusos[1].Tipo = CD_TRAPECIO;
+        f->BotDeshacerEPECD->click();
+        EXPECT_EQ(Conj(1).PExtendidos, QList<double>({8, 0.25}));
+    });
+    EXPECT_EQ(mensajes.Pendientes(), 0);
+}
+
+TEST_F(EditorPuntos, ElDialogoDePuntoNuevoRechazaElNucleoYCancelarNoCambiaNada) {
+    EnEntrada(0, "C", 1, [this](FrmEntradaModificar* f) {
+        AlAparecerModal([](QWidget* w) {
+            auto* d = qobject_cast<FrmNuevoPExtendido*>(w);
+            ASSERT_NE(d, nullptr);
+            Teclear(d->Txt_X, "5");
+            d->BotAceptar->click();
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(d->LblEntre->text(), "X no válido");
+            d->BotCancelar->click();
+        });
+        Clic(f->LstPBConjDif, "A");
+        f->BotAñadirPECD->click();
+        EXPECT_EQ(Conj(1).PExtendidos, QList<double>({2, 0.5}));
+        // Cancelling still clears the coordinates.
+        EXPECT_FALSE(f->BotAplicarCD->isEnabled());
+    });
+}
+
+TEST_F(EditorPuntos, DesdeLaVentanaDeEntradaUnPuntoMovidoCambiaElDibujo) {
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    VentanasVariablesQt variables(&area);
+    VentanasPrograma::Actual().AbrirVentanaEntrada(0);
+    auto* ventana = qobject_cast<FrmEntrada*>(Kernel::VentanasEntrada.value(0));
+    ASSERT_NE(ventana, nullptr);
+    auto xs = [ventana] {
+        QList<double> x;
+        for (const OperacionDibujo& op : ventana->PBoxConjDif->Operaciones())
+            if (op.Tipo == OperacionDibujo::Linea)
+                x << op.X1 << op.X2;
+        return x;
+    };
+    ASSERT_FALSE(xs().contains(2.5));
+    Kernel::ArchivoActual.Modificado = false;
+    AlAparecerModal([](QWidget* w) {
+        auto* f = qobject_cast<FrmEntradaModificar*>(w);
+        ASSERT_NE(f, nullptr);
+        f->SeleccionarPestana("C");
+        Clic(f->LstPBConjDif, "C");
+        Teclear(f->TxtCD_X, "2,5");
+        f->BotAplicarCD->click();
+        f->BotAceptar->click();
+    });
+    ventana->BotModParametros->click();
+    EXPECT_DOUBLE_EQ(Kernel::SistemaActual.Entradas[0].ConjDifusos[0].PBasicos[2], 2.5);
+    EXPECT_TRUE(xs().contains(2.5));
+    EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
+}
+
+TEST_F(EditorPuntos, ElDialogoDePuntoNuevoAvanzaSaltaElNucleoYOfreceSimetricos) {
+    // Set ALTO: A 0, B 4, C 6, D 10 with (2, 0.5); the steps are 0.5 on both sides.
+    Points::QEntrada = true;
+    Points::QDifusor = false;
+    auto anterior = Plataforma::InstalarAleatorio([] { return 0.9; });
+    FrmNuevoPExtendido d(0, 1);
+    Plataforma::InstalarAleatorio(anterior);
+    EXPECT_DOUBLE_EQ(d.YNuevo, 0.9);
+    EXPECT_DOUBLE_EQ(d.XNuevo, 3.6);
+    EXPECT_EQ(d.LblA->text(), "A: 0");
+    EXPECT_EQ(d.CoordPE->text(), " E (3,6 : 0,9) ");
+    d.UD_X->BotArriba->click();
+    EXPECT_DOUBLE_EQ(d.XNuevo, 6); // the core is jumped
+    EXPECT_EQ(d.LblEntre->text(), "X entre [C,D]");
+    EXPECT_EQ(d.LblFIncremento->text(), "X Incr.: +/- 0,5");
+    d.UD_Y->BotArriba->click();
+    d.UD_Y->BotArriba->click();
+    EXPECT_DOUBLE_EQ(d.YNuevo, 1.0);
+    // The mirror of (2, 0.5) about 5.
+    ASSERT_EQ(d.LstPtoSimetricos->count(), 2);
+    EXPECT_EQ(d.LstPtoSimetricos->itemText(1), "E0->(2:0,5) entre [A,B]");
+    d.LstPtoSimetricos->setCurrentIndex(1);
+    d.LstPtoSimetricos_Click(1);
+    EXPECT_DOUBLE_EQ(d.XNuevo, 8);
+    EXPECT_DOUBLE_EQ(d.YNuevo, 0.5);
+    EXPECT_EQ(d.Txt_X->text(), "8");
+    d.BotAceptar->click();
+    EXPECT_EQ(Conj(1).PExtendidos, QList<double>({2, 0.5, 8, 0.5}));
+    // A point on a vertex is refused in the dialog, which stays open.
+    FrmNuevoPExtendido otro(0, 1);
+    otro.show();
+    Teclear(otro.Txt_X, "4");
+    otro.BotAceptar->click();
+    EXPECT_TRUE(otro.isVisible());
+    EXPECT_TRUE(otro.LblMensaje->text().contains("limitador"))
+        << otro.LblMensaje->text().toStdString();
+    EXPECT_EQ(Conj(1).PExtendidos.size(), 4);
+}
