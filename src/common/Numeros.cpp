@@ -1,6 +1,7 @@
 #include "common/Numeros.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace Numeros {
@@ -39,10 +40,15 @@ static QString Corto(double v) {
     return QString::number(v, 'f', QLocale::FloatingPointShortest);
 }
 
-double Redondear4(double v) {
-    if (!std::isfinite(v) || std::fabs(v) >= kSinDecimales)
+double Redondear(double v, int Decimales) {
+    const double escala = std::pow(10.0, Decimales);
+    // From the first power of two whose neighbouring doubles lie more than one unit of the
+    // last decimal apart (2^39 for 4 decimals), every value already is its own rounding, and
+    // scaling it could overflow.
+    const double sinDecimales = std::ldexp(1.0, int(std::floor(52 - std::log2(escala))) + 1);
+    if (!std::isfinite(v) || std::fabs(v) >= sinDecimales)
         return v;
-    const double escalado = v * 10000.0;
+    const double escalado = v * escala;
     const double base = std::floor(escalado);
     const double resto = escalado - base;
     double r;
@@ -51,8 +57,12 @@ double Redondear4(double v) {
         r = (std::fmod(base, 2.0) == 0.0) ? base : base + 1.0;
     else
         r = std::round(escalado);
-    const double res = r / 10000.0;
+    const double res = r / escala;
     return res == 0.0 ? 0.0 : res;
+}
+
+double Redondear4(double v) {
+    return Redondear(v, 4);
 }
 
 QString General(double v) {

@@ -15,6 +15,9 @@ QString Edicion(double v);
 QString Fijo4(double v);
 // Unrounded form (the operators' parameter p): shortest text that reads back the same value.
 QString SinRedondeo(double v);
+// Rounds to n decimals with halves to even; a value whose neighbouring doubles are more than
+// one unit of the last decimal apart is returned as it is.
+double Redondear(double v, int Decimales);
 // Rounds to 4 decimals with halves to even; a value whose neighbouring doubles are more than
 // 0.0001 apart is returned as it is. Rounding a rounded value changes nothing, and the
 // General text of a value reads back as its rounding.

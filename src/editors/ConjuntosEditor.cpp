@@ -1,8 +1,8 @@
 #include "editors/ConjuntosEditor.h"
 
 #include "common/Plataforma.h"
+#include "common/Textos.h"
 #include "editors/Implicaciones.h"
-#include "editors/TextosEditor.h"
 #include "model/InOut.h"
 #include "model/Rules.h"
 
@@ -48,7 +48,7 @@ QString TituloConjunto(int n) {
 ResultadoEtiqueta CambiarEtiqueta(Sistema& s, int Clase, int IdVariable, int IdConjDif,
                                   const QString& Texto, bool Cambio) {
     ResultadoEtiqueta r;
-    r.Caja = TextosEditor::NombrePropio(Texto);
+    r.Caja = Textos::NombrePropio(Texto);
     QList<ConjuntoDifuso>* c = Conjuntos(s, Clase, IdVariable);
     if (!c || IdConjDif < 0 || IdConjDif >= c->size())
         return r;

@@ -267,11 +267,12 @@ void FrmModificarVariable::InicializarControles() {
     rejillaUD->addWidget(TxtMax, 0, 4);
     rejillaUD->addWidget(UDMax, 0, 5);
     rejillaUD->addWidget(LblFIncrementoUD, 0, 6);
-    rejillaUD->addWidget(Etiqueta(FraUnivDis, QStringLiteral("LblAnteVariaciones"),
-                                  QStringLiteral(" Ante variaciones del U.Discurso:")),
-                         1, 0, 1, 7);
-    rejillaUD->addWidget(OBotMoverCD, 2, 0, 1, 7);
-    rejillaUD->addWidget(OBotFijarCD, 3, 0, 1, 7);
+    auto* variaciones = Marco(FraUnivDis, QStringLiteral("FraVariacionesUD"),
+                              QStringLiteral(" Ante variaciones del U.Discurso:"));
+    auto* capaVariaciones = new QVBoxLayout(variaciones);
+    capaVariaciones->addWidget(OBotMoverCD);
+    capaVariaciones->addWidget(OBotFijarCD);
+    rejillaUD->addWidget(variaciones, 1, 0, 1, 7);
     rejillaUD->setColumnStretch(1, 1);
     rejillaUD->setColumnStretch(4, 1);
 
@@ -285,7 +286,7 @@ void FrmModificarVariable::InicializarControles() {
                         fila, 0);
     rejillaG->addWidget(FraSUnid, fila++, 1, 1, 2);
     rejillaG->addWidget(
-        Etiqueta(g, QStringLiteral("LblUDiscurso"), QStringLiteral(" Universo de Discurso:")), fila,
+        Etiqueta(g, QStringLiteral("LblUnivDis"), QStringLiteral(" Universo de Discurso:")), fila,
         0, Qt::AlignTop);
     rejillaG->addWidget(FraUnivDis, fila++, 1, 1, 2);
     if (Diseno.ValorActual) {
@@ -408,6 +409,7 @@ void FrmModificarVariable::InicializarControles() {
     capa->addLayout(filaAceptar);
 
     InicializarSegunda();
+    ConectarGenerales();
     ConectarGrupo(OBJ_CONJUNTO);
     TxtEtiqueta->installEventFilter(this);
     connect(TxtEtiqueta, &QLineEdit::textEdited, this, [this] { CambioEtiqueta = true; });

@@ -29,6 +29,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class UpDownWidget;
+class PestanaGeneralQt;
 
 // The controls of one point group (the fuzzifier's or the fuzzy set's).
 struct GrupoPuntos {
@@ -154,6 +155,9 @@ public:
     // Whether the edited variable exists.
     bool VariableValida() const;
 
+    // The general tab's handlers (state, texts, universe), wired by ConectarGenerales.
+    PestanaGeneralQt* General = nullptr;
+
     // ----- Point groups (0 the fuzzifier's, 1 the fuzzy set's) -----
     void CargarPuntos(int Objeto, int IdConj, const QString& Forma);
     void LimpiarCoordenadas(int Objeto);
@@ -204,6 +208,7 @@ protected:
     void InicializarControles();
     virtual QWidget* ConstruirSegunda(QFrame* Marco) = 0;
     virtual void InicializarSegunda() = 0;
+    void ConectarGenerales();
     // The point group's controls, named with the suffix ("D" or "CD").
     GrupoPuntos ConstruirGrupoPuntos(QWidget* padre, const QString& Sufijo,
                                      const QString& SufijoCoord);

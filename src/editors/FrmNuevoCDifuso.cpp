@@ -1,10 +1,10 @@
 #include "editors/FrmNuevoCDifuso.h"
 
 #include "common/Plataforma.h"
+#include "common/Textos.h"
 #include "common/UtilitiesQt.h"
 #include "editors/ConjuntosEditor.h"
 #include "editors/DisenoEditor.h"
-#include "editors/TextosEditor.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"
@@ -180,7 +180,7 @@ bool FrmNuevoCDifuso::eventFilter(QObject* Objeto, QEvent* Evento) {
 }
 
 void FrmNuevoCDifuso::TxtEtiqueta_LostFocus() {
-    const QString propio = TextosEditor::NombrePropio(TxtEtiqueta->text());
+    const QString propio = Textos::NombrePropio(TxtEtiqueta->text());
     if (propio != TxtEtiqueta->text())
         TxtEtiqueta->setText(propio); // counts as a change
     const QString t = propio.trimmed();

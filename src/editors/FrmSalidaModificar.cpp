@@ -1,5 +1,6 @@
 #include "editors/FrmSalidaModificar.h"
 
+#include "editors/PestanaConcresorQt.h"
 #include "engine/Defuzzy.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
@@ -7,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -14,6 +16,20 @@
 FrmSalidaModificar::FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* parent)
     : FrmModificarVariable(CLASE_SALIDA, Ventanas, parent) {
     InicializarControles();
+    // Wired once the list is filled, so filling it asks nothing.
+    Concresor = new PestanaConcresorQt(LstTConcresores, PBoxEquation, LblCom, BotInf,
+                                       Kernel::SistemaActual, [this] { return IdSalida; });
+    // The defuzzifier tab needs more width than the general design gives: its page is hidden
+    // behind the first one, so its layouts are told by hand.
+    for (QWidget* w = LstTConcresores; w; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (w->layout()) {
+            w->layout()->invalidate();
+            w->layout()->activate();
+        }
+    }
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSize()));
 }
 
 QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {
@@ -66,12 +82,6 @@ QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {
 
 void FrmSalidaModificar::CargarConcresor() {
     HabilitarMarco(1);
-    if (!VariableValida())
-        return;
-    const QString nombre =
-        Defuzzy::NombreConcresor(Kernel::SistemaActual.Salidas[IdSalida].Concresor);
-    for (int i = 0; i < LstTConcresores->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* it = LstTConcresores->topLevelItem(i);
-        it->setCheckState(0, it->text(0) == nombre ? Qt::Checked : Qt::Unchecked);
-    }
+    if (VariableValida() && Concresor)
+        Concresor->CargarConcresor();
 }

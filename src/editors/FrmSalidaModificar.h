@@ -4,6 +4,8 @@
 
 #include "editors/FrmModificarVariable.h"
 
+class PestanaConcresorQt;
+
 class FrmSalidaModificar : public FrmModificarVariable {
     Q_OBJECT
 public:
@@ -21,6 +23,9 @@ public:
 
     void CargarSegunda() override { CargarConcresor(); }
     void CargarConcresor();
+    // The defuzzifier tab's procedures and handlers (MostrarInfoConcresor, FijarConcresor,
+    // LstTConcresores_ItemCheck, BotInf_Click ...).
+    PestanaConcresorQt* Concresor = nullptr;
 
 public Q_SLOTS:
     void TabSalida_Click() { Tab_Click(IndicePestanaActual()); }

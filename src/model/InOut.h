@@ -5,6 +5,8 @@
 
 #include "model/Registros.h"
 
+#include <functional>
+
 namespace InOut {
 
 // Which variable editor the implications dialog serves: 0 the input editor, 1 the output one.
@@ -46,5 +48,40 @@ void AñadirConjDif(QList<ConjuntoDifuso>& ConjDif, const ConjuntoDifuso& Regist
 
 // Step of the editors' spin buttons for the range Menor..Mayor.
 double IncrementoUpDown(double Mayor, double Menor);
+
+// ---- A new bound of the universe of discourse ----
+// Nuevo* is the new stored bound (0.001 outside the bound the user typed). The stored bounds
+// are read as they are before the change and never written here: the caller stores the new
+// bound once these have run. The caller ensures that min < max, that a new minimum lies below
+// max and a new maximum above min, and that the index names a variable of that kind (any
+// other index changes nothing).
+
+// Every crisp value of an input, sequence states included, mapped linearly from [min, max]
+// onto [NuevoMin, max] / [min, NuevoMax]. Tipo is not used: an output's crisp values are
+// results of the inference and never rescaled.
+void EscalarVCrispsMin(Sistema& s, int Tipo, int IdEntrada, double NuevoMin);
+void EscalarVCrispsMax(Sistema& s, int Tipo, int IdEntrada, double NuevoMax);
+// The same map on A, B, C, D and on the X of every extended point of every set (move mode).
+void EscalarConjDifMin(Sistema& s, int Tipo, int IdVariable, double NuevoMin);
+void EscalarConjDifMax(Sistema& s, int Tipo, int IdVariable, double NuevoMax);
+// Fix mode, widened universe: every L set gets A = B = NuevoMin; every Gamma set
+// C = D = NuevoMax.
+void AjustarConjDifLMin(Sistema& s, int Tipo, int IdVariable, double NuevoMin);
+void AjustarConjDifGammaMax(Sistema& s, int Tipo, int IdVariable, double NuevoMax);
+
+// The implications dialog of the editor of that kind (0 input, 1 output), asked about the
+// deletion of a fuzzy set; true only when the user accepted.
+using ConfirmarEliminacionConjDif = std::function<bool(int Tipo)>;
+// Fix mode, narrowed universe. Every set the new bound cuts is offered for deletion, one at a
+// time, first in a message box and then through Confirmar; an accepted set goes with its rule
+// terms and the scan starts again. The L sets whose falling slope the new minimum does not
+// reach (N < C) are cut back to A = B = N, and the Gamma sets whose rising slope the new
+// maximum does not reach (B < N) to C = D = N, but only once a scan ends with nothing more to
+// ask: a cancel leaves every set that was not deleted as it was. Cancelado tells the caller
+// that the user stopped, so the bound must stay.
+void DepurarConjDifMin(Sistema& s, int Tipo, int IdVariable, double NuevoMin, bool& Cancelado,
+                       const ConfirmarEliminacionConjDif& Confirmar);
+void DepurarConjDifMax(Sistema& s, int Tipo, int IdVariable, double NuevoMax, bool& Cancelado,
+                       const ConfirmarEliminacionConjDif& Confirmar);
 
 } // namespace InOut

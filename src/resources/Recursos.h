@@ -16,6 +16,9 @@ bool ExisteIcono(const QString& clave);
 QIcon Icono(const QString& clave);
 // The picture of the key drawn at the given size; a null pixmap for an unknown key.
 QPixmap Imagen(const QString& clave, int lado = 16);
+// The picture of the key at the size it was drawn for, on a transparent background (the
+// small drawings of the notes, which are not square); a null pixmap for an unknown key.
+QPixmap Dibujo(const QString& clave);
 
 // The formula pictures of the operators and defuzzification methods ("TN_MINIMO", "COG" ...)
 // and the legend of their symbols ("LEYENDA_CONCRESION"), at their own size: grey background,

@@ -45,6 +45,19 @@ QPixmap Imagen(const QString& clave, int lado) {
     return imagen;
 }
 
+QPixmap Dibujo(const QString& clave) {
+    if (!ExisteIcono(clave))
+        return {};
+    QSvgRenderer svg(Ruta(clave));
+    if (!svg.isValid())
+        return {};
+    QPixmap imagen(svg.defaultSize());
+    imagen.fill(Qt::transparent);
+    QPainter pintor(&imagen);
+    svg.render(&pintor);
+    return imagen;
+}
+
 QIcon Icono(const QString& clave) {
     static QHash<QString, QIcon> cache;
     auto it = cache.constFind(clave);

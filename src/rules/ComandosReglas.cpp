@@ -187,10 +187,4 @@ int SubirRegla(QList<Regla>& Reglas, int Seleccionada) {
     return Seleccionada - 1;
 }
 
-QString PrimeraMayuscula(const QString& Texto) {
-    if (Texto.isEmpty())
-        return Texto;
-    return Texto.left(1).toUpper() + Texto.mid(1).toLower();
-}
-
 } // namespace ComandosReglas

@@ -51,8 +51,4 @@ void ActivarTodo(Sistema& s, int IdRegla);
 int BajarRegla(QList<Regla>& Reglas, int Seleccionada);
 int SubirRegla(QList<Regla>& Reglas, int Seleccionada);
 
-// ---- Observations ----
-// The first character in upper case and all the others in lower case.
-QString PrimeraMayuscula(const QString& Texto);
-
 } // namespace ComandosReglas

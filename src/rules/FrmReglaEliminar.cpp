@@ -33,13 +33,22 @@ FrmReglaEliminar::FrmReglaEliminar(FrmReglas& Reglas, QWidget* parent)
     botones->addWidget(BotCancelar);
     raiz->addLayout(botones);
     CargarListaReglas();
-    resize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500));
+    // A fixed dialog: the size it opens at is the size it keeps.
+    setFixedSize(Utilities::TamanoApertura(
+        QSize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500)), sizeHint(), this));
 
     connect(LstReglas, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {
         if (!cargando)
             LstReglas_ItemCheck(f);
     });
     connect(LstReglas, &QTreeWidget::itemClicked, this, &FrmReglaEliminar::LstReglas_ItemCheck);
+    // A row reached with the keyboard is ticked as a clicked one: the rule accepted is always
+    // the ticked one.
+    connect(LstReglas, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> elegidas = LstReglas->selectedItems();
+        if (!cargando && !elegidas.isEmpty())
+            LstReglas_ItemCheck(elegidas.first());
+    });
     connect(BotAceptar, &QPushButton::clicked, this, &FrmReglaEliminar::BotAceptar_Click);
     connect(BotCancelar, &QPushButton::clicked, this, &FrmReglaEliminar::BotCancelar_Click);
     Utilities::CentrarFormulario(this, 0);

@@ -9,6 +9,7 @@
 #include "shell/VentanasPrograma.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -117,12 +118,24 @@ private:
     void SeleccionarNodoRegla(const QString& Clave);
     void CargarOpcionesEstado(int IdRegla);
     void MostrarVacia();
-    void Construir(int Parte);
+    bool AbrirConstructor(int Parte);
+    bool Construir(int Parte);
     void ActivarVariablesRegla(int IdRegla);
     bool CambiarEstado(QTreeWidgetItem* Fila);
+    void MarcarUnico(QTreeWidgetItem* Fila);
+    // The rows taken out of LstOpcEstado are deleted when no handler of a row is running.
+    void BorrarFilasRetiradas();
+    void FinFilaEstado();
     void FinComando();
     void Inf(const QString& Texto);
     void ConectarActivacion();
+
+    // A tree node's role that marks the state groups, whose picture follows their expansion.
+    static constexpr int kEsGrupo = Qt::UserRole + 1;
+    // The observations field holds this many characters; the box takes no more.
+    static constexpr int kMaxObservaciones = 200;
+    // Panel "Inf" as the window opens.
+    static constexpr const char* kInfInicial = "Base de Conocimiento";
 
     VentanasPrograma& ventanas;
     QHash<QString, QAction*> acciones;
@@ -132,5 +145,8 @@ private:
     bool cargando = false;
     bool cerrable = false;
     bool checkAtendido = false;
+    bool construyendo = false;
+    QList<QTreeWidgetItem*> filasRetiradas;
+    int enFilaEstado = 0; // handlers of LstOpcEstado's rows now running
     QMdiSubWindow* marcoConectado = nullptr;
 };

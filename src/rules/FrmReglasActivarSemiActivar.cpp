@@ -32,6 +32,12 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setTextFormat(Qt::PlainText);
+    // The lines are aligned by their blanks, trailing ones included: the label is as wide as
+    // its longest line with all of them, which its own size hint leaves out.
+    int ancho = 0;
+    for (const QString& linea : texto.split(QLatin1Char('\n')))
+        ancho = std::max(ancho, l->fontMetrics().horizontalAdvance(linea));
+    l->setMinimumWidth(ancho);
     return l;
 }
 

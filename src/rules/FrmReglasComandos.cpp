@@ -4,6 +4,7 @@
 #include "rules/FrmReglas.h"
 
 #include "common/Plataforma.h"
+#include "common/Textos.h"
 #include "model/Kernel.h"
 #include "model/Rules.h"
 #include "rules/ComandosReglas.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -45,29 +47,39 @@ void FrmReglas::ToolbarReglas_ButtonClick(const QString& Clave) {
     FinComando();
 }
 
-void FrmReglas::Construir(int Parte) {
+bool FrmReglas::AbrirConstructor(int Parte) {
+    // A click on a rule list opens the constructor once that click is over, so a second click
+    // already waiting (a double click) would open another constructor over the first, whose
+    // working copy would then be written over the second one's work.
+    if (construyendo)
+        return false;
+    construyendo = true;
     QConstruir = Parte;
     {
         FrmReglasConstructor constructor(*this, ventanas.Propietario());
         constructor.exec();
     }
+    construyendo = false;
+    return true;
+}
+
+bool FrmReglas::Construir(int Parte) {
+    if (!AbrirConstructor(Parte))
+        return false;
     CargarArbolReglas();
     CargarRegla(RegActual);
     Kernel::ArchivoActual.Modificado = true;
+    return true;
 }
 
 void FrmReglas::BotAntecedente_Click() {
-    if (Rules::NumReglas(S()) < 1)
-        return;
-    Construir(PARTE_ANTECEDENTE);
-    FinComando();
+    if (Rules::NumReglas(S()) >= 1 && Construir(PARTE_ANTECEDENTE))
+        FinComando();
 }
 
 void FrmReglas::BotConsecuente_Click() {
-    if (Rules::NumReglas(S()) < 1)
-        return;
-    Construir(PARTE_CONSECUENTE);
-    FinComando();
+    if (Rules::NumReglas(S()) >= 1 && Construir(PARTE_CONSECUENTE))
+        FinComando();
 }
 
 void FrmReglas::AñadirRegla() {
@@ -82,11 +94,7 @@ void FrmReglas::AñadirRegla() {
     Plataforma::MsgBox(ComandosReglas::TextoNuevaRegla(),
                        Plataforma::MB_OK | Plataforma::MB_INFORMACION,
                        QStringLiteral("Nueva Regla"));
-    QConstruir = PARTE_ANTECEDENTE;
-    {
-        FrmReglasConstructor constructor(*this, ventanas.Propietario());
-        constructor.exec();
-    }
+    AbrirConstructor(PARTE_ANTECEDENTE);
     if (!NuevaReglaSinTerminos) {
         CargarArbolReglas();
         CargarRegla(RegActual);
@@ -192,6 +200,11 @@ bool FrmReglas::CambiarEstado(QTreeWidgetItem* Fila) {
         ActivarVariablesRegla(r);
     else if (clave == QStringLiteral("Desactivar"))
         S().Reglas[r].Estado = ER_PASIVA;
+    cargando = true;
+    Fila->setCheckState(0, Qt::Checked);
+    Fila->setSelected(true);
+    cargando = false;
+    MarcarUnico(Fila);
     CargarOpcionesEstado(r);
     CargarRegla(r);
     CargarArbolReglas();
@@ -199,18 +212,43 @@ bool FrmReglas::CambiarEstado(QTreeWidgetItem* Fila) {
     return true;
 }
 
+void FrmReglas::MarcarUnico(QTreeWidgetItem* Fila) {
+    cargando = true;
+    for (int i = 0; i < LstOpcEstado->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* f = LstOpcEstado->topLevelItem(i); f != Fila)
+            f->setCheckState(0, Qt::Unchecked);
+    cargando = false;
+}
+
+void FrmReglas::BorrarFilasRetiradas() {
+    if (enFilaEstado > 0)
+        return;
+    qDeleteAll(filasRetiradas);
+    filasRetiradas.clear();
+}
+
+void FrmReglas::FinFilaEstado() {
+    // Qt goes on with the row after its handler returns: the rows go once that event is over.
+    if (--enFilaEstado == 0 && !filasRetiradas.isEmpty())
+        QTimer::singleShot(0, this, &FrmReglas::BorrarFilasRetiradas);
+}
+
 void FrmReglas::LstOpcEstado_ItemCheck(QTreeWidgetItem* Fila) {
+    ++enFilaEstado;
     // A tick by the mouse is followed by the click on the same row: that click must not ask
     // a second time. The next press of a mouse button starts a new action.
     checkAtendido = true;
     CambiarEstado(Fila);
+    FinFilaEstado();
 }
 
 void FrmReglas::LstOpcEstado_ItemClick(QTreeWidgetItem* Fila) {
+    ++enFilaEstado;
     if (!checkAtendido)
         CambiarEstado(Fila);
     checkAtendido = false;
     Kernel::ArchivoActual.Modificado = true;
+    FinFilaEstado();
 }
 
 // ---- Observations -------------------------------------------------------------------------
@@ -222,7 +260,7 @@ void FrmReglas::TxtObservaciones_LostFocus() {
     if (Rules::NumReglas(S()) < 1)
         return;
     const int r = VistaReglas::ReglaValida(S(), RegActual);
-    const QString texto = ComandosReglas::PrimeraMayuscula(TxtObservaciones->toPlainText());
+    const QString texto = Textos::PrimeraMayuscula(TxtObservaciones->toPlainText());
     const int respuesta = Plataforma::MsgBox(
         QStringLiteral("Han cambiado las Observaciones, ¿desea mantener dicho cambio?"),
         Plataforma::MB_SI_NO | Plataforma::MB_PREGUNTA, QStringLiteral("¡Atención!"));

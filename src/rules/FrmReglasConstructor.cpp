@@ -8,36 +8,22 @@
 #include "model/Outputs.h"
 #include "rules/FrmReglas.h"
 #include "rules/IconosReglasQt.h"
+#include "rules/ListaReglasQt.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
-constexpr int kClave = Qt::UserRole;
+constexpr int kClave = ListaReglas::RolClave;
 
 Sistema& S() {
     return Kernel::SistemaActual;
-}
-
-QTreeWidget* NuevaLista(QWidget* padre, const char* nombre, bool marcable) {
-    auto* l = new QTreeWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setColumnCount(1);
-    l->setRootIsDecorated(false);
-    l->setHeaderLabels({QStringLiteral("Tipos")});
-    l->headerItem()->setIcon(0, IconosReglas::Icono(QStringLiteral("N")));
-    l->setProperty("marcable", marcable);
-    return l;
 }
 
 // The index written before the first "\" of a row key; -1 when there is none.
@@ -75,141 +61,6 @@ FrmReglasConstructor::FrmReglasConstructor(FrmReglas& Reglas, QWidget* parent)
 }
 
 FrmReglasConstructor::~FrmReglasConstructor() = default;
-
-void FrmReglasConstructor::CrearControles() {
-    auto* raiz = new QVBoxLayout(this);
-    auto* columnas = new QHBoxLayout;
-    raiz->addLayout(columnas, 1);
-
-    // Variables and labels.
-    auto* izquierda = new QVBoxLayout;
-    auto* cabeceraEoS = new QHBoxLayout;
-    LblEoSIcono = new QLabel(this);
-    LblEoSIcono->setObjectName(QStringLiteral("LblEoSIcono"));
-    LblEoS = new QLabel(QStringLiteral("Entradas disponibles:"), this);
-    LblEoS->setObjectName(QStringLiteral("LblEoS"));
-    cabeceraEoS->addWidget(LblEoSIcono);
-    cabeceraEoS->addWidget(LblEoS, 1);
-    izquierda->addLayout(cabeceraEoS);
-    LstEoS = NuevaLista(this, "LstEoS", true);
-    LblEoS->setBuddy(LstEoS);
-    izquierda->addWidget(LstEoS, 1);
-    LblEtiquetas = new QLabel(QStringLiteral(" Etiquetas disponibles:"), this);
-    LblEtiquetas->setObjectName(QStringLiteral("LblEtiquetas"));
-    izquierda->addWidget(LblEtiquetas);
-    LstEtiquetas = NuevaLista(this, "LstEtiquetas", true);
-    izquierda->addWidget(LstEtiquetas, 1);
-    columnas->addLayout(izquierda, 3);
-
-    // The term being formed, the negation, the connective and the two arrows.
-    // The middle column keeps its width whatever part is built.
-    auto* columnaCentral = new QWidget(this);
-    columnaCentral->setFixedWidth(Plataforma::Pixeles(3400));
-    auto* centro = new QVBoxLayout(columnaCentral);
-    centro->setContentsMargins(0, 0, 0, 0);
-    FraTermino = new QGroupBox(this);
-    FraTermino->setObjectName(QStringLiteral("FraTermino"));
-    auto* termino = new QVBoxLayout(FraTermino);
-    LblFraTermino = new QLabel(QStringLiteral("Término: "), FraTermino);
-    LblFraTermino->setObjectName(QStringLiteral("LblFraTermino"));
-    LblTermino = new QLabel(FraTermino);
-    LblTermino->setObjectName(QStringLiteral("LblTermino"));
-    LblTermino->setTextFormat(Qt::PlainText);
-    LblTermino->setWordWrap(true);
-    LblTermino->setMinimumHeight(2 * fontMetrics().height());
-    QFont negrita = LblTermino->font();
-    negrita.setBold(true);
-    LblTermino->setFont(negrita);
-    termino->addWidget(LblFraTermino);
-    termino->addWidget(LblTermino);
-    centro->addWidget(FraTermino);
-    OpNot = new QCheckBox(QStringLiteral(" Op. NOT (&Negación de término)"), this);
-    OpNot->setObjectName(QStringLiteral("OpNot"));
-    OpNot->installEventFilter(this);
-    centro->addWidget(OpNot);
-    FraTipoOperador = new QGroupBox(QStringLiteral(" Operador entre todos los términos "), this);
-    FraTipoOperador->setObjectName(QStringLiteral("FraTipoOperador"));
-    auto* operador = new QVBoxLayout(FraTipoOperador);
-    OpAnd = new QRadioButton(QStringLiteral(" Op. AND (Y)"), FraTipoOperador);
-    OpAnd->setObjectName(QStringLiteral("OpAnd"));
-    OpOr = new QRadioButton(QStringLiteral(" Op. OR (O)"), FraTipoOperador);
-    OpOr->setObjectName(QStringLiteral("OpOr"));
-    operador->addWidget(OpAnd);
-    operador->addWidget(OpOr);
-    centro->addWidget(FraTipoOperador);
-    BotAgregar = new QPushButton(QStringLiteral(">>"), this);
-    BotAgregar->setObjectName(QStringLiteral("BotAgregar"));
-    BotEliminar = new QPushButton(QStringLiteral("<<"), this);
-    BotEliminar->setObjectName(QStringLiteral("BotEliminar"));
-    centro->addStretch(1);
-    centro->addWidget(BotAgregar);
-    centro->addWidget(BotEliminar);
-    centro->addStretch(1);
-    columnas->addWidget(columnaCentral);
-
-    // The part being built.
-    auto* derecha = new QVBoxLayout;
-    auto* cabeceraAoC = new QHBoxLayout;
-    LblAoCIcono = new QLabel(this);
-    LblAoCIcono->setObjectName(QStringLiteral("LblAoCIcono"));
-    LblAoC = new QLabel(QStringLiteral("&Antecedente:"), this);
-    LblAoC->setObjectName(QStringLiteral("LblAoC"));
-    cabeceraAoC->addWidget(LblAoCIcono);
-    cabeceraAoC->addWidget(LblAoC, 1);
-    derecha->addLayout(cabeceraAoC);
-    LstAoC = NuevaLista(this, "LstAoC", false);
-    LblAoC->setBuddy(LstAoC);
-    derecha->addWidget(LstAoC, 1);
-    LblMsg = new QLabel(this);
-    LblMsg->setObjectName(QStringLiteral("LblMsg"));
-    LblMsg->setTextFormat(Qt::PlainText);
-    LblMsg->setWordWrap(true);
-    derecha->addWidget(LblMsg);
-    columnas->addLayout(derecha, 4);
-
-    FraSeparadora = new QFrame(this);
-    FraSeparadora->setObjectName(QStringLiteral("FraSeparadora"));
-    FraSeparadora->setFrameShape(QFrame::HLine);
-    raiz->addWidget(FraSeparadora);
-    auto* botones = new QHBoxLayout;
-    BotAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    BotAceptar->setObjectName(QStringLiteral("BotAceptar"));
-    BotCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    BotCancelar->setObjectName(QStringLiteral("BotCancelar"));
-    botones->addStretch(1);
-    botones->addWidget(BotAceptar);
-    botones->addWidget(BotCancelar);
-    raiz->addLayout(botones);
-
-    OpNot->hide();
-    OpNot->setEnabled(false);
-    BotAgregar->setEnabled(false);
-    BotEliminar->setEnabled(false);
-    resize(Plataforma::Pixeles(10200), Plataforma::Pixeles(6600));
-
-    connect(LstEoS, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {
-        if (!cargando)
-            LstEoS_ItemCheck(f);
-    });
-    connect(LstEoS, &QTreeWidget::itemClicked, this, &FrmReglasConstructor::LstEoS_ItemClick);
-    connect(LstEtiquetas, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {
-        if (!cargando)
-            LstEtiquetas_ItemClick(f);
-    });
-    connect(LstEtiquetas, &QTreeWidget::itemClicked, this,
-            &FrmReglasConstructor::LstEtiquetas_ItemClick);
-    connect(OpNot, &QCheckBox::clicked, this, &FrmReglasConstructor::OpNot_Click);
-    connect(OpAnd, &QRadioButton::clicked, this, &FrmReglasConstructor::OpAnd_Click);
-    connect(OpOr, &QRadioButton::clicked, this, &FrmReglasConstructor::OpOr_Click);
-    // An option that receives the focus becomes the chosen one.
-    OpAnd->installEventFilter(this);
-    OpOr->installEventFilter(this);
-    connect(BotAgregar, &QPushButton::clicked, this, &FrmReglasConstructor::BotAgregar_Click);
-    connect(LstAoC, &QTreeWidget::itemClicked, this, &FrmReglasConstructor::LstAoC_ItemClick);
-    connect(BotEliminar, &QPushButton::clicked, this, &FrmReglasConstructor::BotEliminar_Click);
-    connect(BotAceptar, &QPushButton::clicked, this, &FrmReglasConstructor::BotAceptar_Click);
-    connect(BotCancelar, &QPushButton::clicked, this, &FrmReglasConstructor::BotCancelar_Click);
-}
 
 void FrmReglasConstructor::ConfigurarConstructor() {
     const bool ant = trabajo.Antecedente();
@@ -275,17 +126,11 @@ void FrmReglasConstructor::CargarTerminosRegla() {
 void FrmReglasConstructor::MostrarTerminos() {
     const int actual =
         LstAoC->currentItem() ? LstAoC->indexOfTopLevelItem(LstAoC->currentItem()) : -1;
-    LstAoC->clear();
-    for (const VistaReglas::Fila& f : trabajo.Filas()) {
-        auto* item = new QTreeWidgetItem(LstAoC, QStringList{f.Texto});
-        item->setData(0, kClave, f.Clave);
-        item->setIcon(0, IconosReglas::Icono(f.Icono));
-        QFont fuente = item->font(0);
-        fuente.setBold(f.Negrita);
-        item->setFont(0, fuente);
-    }
+    cargando = true;
+    ListaReglas::MostrarFilas(LstAoC, trabajo.Filas());
     if (actual >= 0 && actual < LstAoC->topLevelItemCount())
         LstAoC->setCurrentItem(LstAoC->topLevelItem(actual));
+    cargando = false;
     BotAceptar->setEnabled(trabajo.TotalTerminos() > 0);
 }
 
@@ -382,8 +227,8 @@ void FrmReglasConstructor::BotAgregar_Click() {
     const int variable = InOut::IndiceEoS(S(), clase, v->text(0));
     const int etiqueta =
         variable < 0 ? -1 : InOut::IndiceEtiquetaEoS(S(), clase, variable, e->text(0));
-    delete e;
     cargando = true;
+    delete e;
     LstEtiquetas->setCurrentItem(nullptr);
     LstEtiquetas->clearSelection();
     cargando = false;

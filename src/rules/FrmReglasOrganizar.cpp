@@ -38,7 +38,9 @@ FrmReglasOrganizar::FrmReglasOrganizar(QWidget* parent)
     botones->addStretch(1);
     raiz->addLayout(botones);
     CargarListaReglas();
-    resize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500));
+    // A fixed dialog: the size it opens at is the size it keeps.
+    setFixedSize(Utilities::TamanoApertura(
+        QSize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500)), sizeHint(), this));
 
     connect(LstReglas, &QTreeWidget::itemClicked, this, &FrmReglasOrganizar::LstReglas_ItemClick);
     connect(LstReglas, &QTreeWidget::itemSelectionChanged, this, [this] {

@@ -9,24 +9,48 @@
 
 namespace ListaReglas {
 
-QTreeWidget* Crear(QWidget* Padre, bool ConCasillas) {
+QTreeWidget* NuevaLista(QWidget* Padre, const QString& Nombre, const QString& Cabecera,
+                        const QString& Icono) {
     auto* l = new QTreeWidget(Padre);
-    l->setObjectName(QStringLiteral("LstReglas"));
+    l->setObjectName(Nombre);
     l->setColumnCount(1);
     l->setRootIsDecorated(false);
-    l->setHeaderLabels({ConCasillas
-                            ? QStringLiteral("¿Qué regla desea eliminar?")
-                            : QStringLiteral("- Lista de Reglas en Base de Conocimiento - ")});
-    l->headerItem()->setIcon(0, IconosReglas::Icono(QStringLiteral("NADA")));
+    l->setHeaderLabels({Cabecera});
+    l->headerItem()->setIcon(0, IconosReglas::Icono(Icono));
     l->header()->setStretchLastSection(true);
     return l;
+}
+
+void MostrarFilas(QTreeWidget* Lista, const QList<VistaReglas::Fila>& Filas) {
+    Lista->clear();
+    for (const VistaReglas::Fila& f : Filas) {
+        auto* item = new QTreeWidgetItem(Lista, QStringList{f.Texto});
+        item->setData(0, RolClave, f.Clave);
+        item->setToolTip(0, f.Texto); // the whole text of a row the list's width elides
+        if (!f.Icono.isEmpty())
+            item->setIcon(0, IconosReglas::Icono(f.Icono));
+        QFont fuente = item->font(0);
+        fuente.setBold(f.Negrita);
+        item->setFont(0, fuente);
+    }
+}
+
+QString Clave(const QTreeWidgetItem* Fila) {
+    return Fila ? Fila->data(0, RolClave).toString() : QString();
+}
+
+QTreeWidget* Crear(QWidget* Padre, bool ConCasillas) {
+    return NuevaLista(Padre, QStringLiteral("LstReglas"),
+                      ConCasillas ? QStringLiteral("¿Qué regla desea eliminar?")
+                                  : QStringLiteral("- Lista de Reglas en Base de Conocimiento - "),
+                      QStringLiteral("NADA"));
 }
 
 void Cargar(QTreeWidget* Lista, bool ConCasillas) {
     Lista->clear();
     for (const VistaReglas::FilaLista& f : VistaReglas::FilasListaReglas(Kernel::SistemaActual)) {
         auto* item = new QTreeWidgetItem(Lista, QStringList{f.Texto});
-        item->setData(0, Qt::UserRole, f.Clave);
+        item->setData(0, RolClave, f.Clave);
         item->setIcon(0, IconosReglas::Icono(f.Icono));
         item->setToolTip(0, f.Texto);
         if (ConCasillas) {
@@ -37,7 +61,7 @@ void Cargar(QTreeWidget* Lista, bool ConCasillas) {
 }
 
 int Regla(const QTreeWidgetItem* Fila) {
-    return Fila ? VistaReglas::ReglaDeClave(Fila->data(0, Qt::UserRole).toString()) : -1;
+    return Fila ? VistaReglas::ReglaDeClave(Clave(Fila)) : -1;
 }
 
 void Resaltar(QTreeWidget* Lista, QTreeWidgetItem* Fila, bool ConCasillas) {

@@ -1,13 +1,32 @@
 #pragma once
 
-// The list of every rule shared by the deletion dialog and the organiser: one row per rule,
-// keyed "R" & i, with its text and the picture of its state.
+// The lists of the rule windows: one-column lists with a header text and picture, the rows
+// computed by VistaReglas put into them, and the list of every rule shared by the deletion
+// dialog and the organiser (one row per rule, keyed "R" & i, with its text and the picture of
+// its state).
+
+#include "rules/VistaReglas.h"
+
+#include <QList>
+#include <QString>
+#include <QtCore/qnamespace.h>
 
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
 namespace ListaReglas {
+
+// The role under which every row keeps its key.
+constexpr int RolClave = Qt::UserRole;
+
+// A one-column list named Nombre (its objectName), its header text and picture.
+QTreeWidget* NuevaLista(QWidget* Padre, const QString& Nombre, const QString& Cabecera,
+                        const QString& Icono);
+// The list holds these rows only: key, text, picture and bold face of each.
+void MostrarFilas(QTreeWidget* Lista, const QList<VistaReglas::Fila>& Filas);
+// The key of a row; empty for none.
+QString Clave(const QTreeWidgetItem* Fila);
 
 QTreeWidget* Crear(QWidget* Padre, bool ConCasillas);
 void Cargar(QTreeWidget* Lista, bool ConCasillas);

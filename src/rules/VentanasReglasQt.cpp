@@ -50,8 +50,9 @@ void VentanasReglasQt::MostrarReglas() {
         f->Form_Activate();
         return;
     }
-    // A window that is already the active child gets no new activation: refresh it here.
-    const bool yaActiva = area->activeSubWindow() == marco && marco->isVisible();
+    // A window that is already the active child gets no new activation: refresh it here. A
+    // hidden window (a closed system hides it) can still be the area's active child.
+    const bool yaActiva = area->activeSubWindow() == marco;
     marco->showNormal();
     const QSize libre = area->viewport()->size() - marco->frameGeometry().size();
     marco->move(std::max(libre.width() / 2, 0), std::max(libre.height() / 2, 0));
@@ -82,7 +83,12 @@ bool VentanasReglasQt::EliminarRegla() {
         FrmReglaEliminar dialogo(*f, ventanas.Propietario());
         dialogo.exec();
     }
-    return Rules::EliminarReglaAceptado && f->EliminarRegla();
+    // An accepted choice is a command of the frame's, which then marks the system and
+    // refreshes, whatever the answer to the window's own confirmation.
+    if (!Rules::EliminarReglaAceptado)
+        return false;
+    f->EliminarRegla();
+    return true;
 }
 
 void VentanasReglasQt::DeshacerEliminarRegla() {

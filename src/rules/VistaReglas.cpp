@@ -107,9 +107,10 @@ QList<Fila> Filas(const Sistema& s, int IdRegla, int Parte) {
         // A name that is no longer there is never looked up further.
         const int e = i < 0 ? -1 : InOut::IndiceEtiquetaEoS(s, clase, i, terminos.at(t).Etiqueta);
         f.Clave = Num(t) + kSep + Num(i) + kSep + Num(e);
-        f.Icono = i < 0 ? QString()
-                        : (ant ? Rules::ClaveImagenTerminoAntecedente(s, IdRegla, t)
-                               : Rules::ClaveImagenTerminoConsecuente(s, IdRegla, t));
+        // A term whose variable or label is gone shows its text alone.
+        f.Icono = i < 0 || e < 0 ? QString()
+                                 : (ant ? Rules::ClaveImagenTerminoAntecedente(s, IdRegla, t)
+                                        : Rules::ClaveImagenTerminoConsecuente(s, IdRegla, t));
         f.Negrita = true;
         filas.append(f);
     }

@@ -76,6 +76,13 @@ public:
     }
     void PasoAPaso(int Paso) override { Cada(&VentanasPrograma::PasoAPaso, Paso); }
     void SecuenciaEntrada(int i) override { Cada(&VentanasPrograma::SecuenciaEntrada, i); }
+    void MostrarSecuenciaEntrada(int i) override {
+        Cada(&VentanasPrograma::MostrarSecuenciaEntrada, i);
+    }
+    void MostrarSecuenciaSalida(int i) override {
+        Cada(&VentanasPrograma::MostrarSecuenciaSalida, i);
+    }
+    void TablaSecuencia() override { Cada(&VentanasPrograma::TablaSecuencia); }
 
     void MostrarReglas() override { Cada(&VentanasPrograma::MostrarReglas); }
     void MostrarRegla(int i) override { Cada(&VentanasPrograma::MostrarRegla, i); }

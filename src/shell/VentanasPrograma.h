@@ -78,6 +78,11 @@ public:
     virtual void PasoAPaso(int /*Paso*/) {}
     // The value sequence of an input, modal, from its editor (DesdeCalculoSecuencia False).
     virtual void SecuenciaEntrada(int /*IdEntrada*/) {}
+    // From the sequence computation (DesdeCalculoSecuencia True), modal, returning when
+    // closed: an input's value sequence, an output's results, the table of all states.
+    virtual void MostrarSecuenciaEntrada(int /*IdEntrada*/) {}
+    virtual void MostrarSecuenciaSalida(int /*IdSalida*/) {}
+    virtual void TablaSecuencia() {}
 
     // ----- Rule base editor -----
     // "Ventana &Reglas...": the rules window, normal state, with the focus, centred.

@@ -70,6 +70,15 @@ QList<ItemLista> ItemsSalidas(const Sistema& s) {
     return r;
 }
 
+int SalidaMostrada(const Sistema& s, int Actual) {
+    if (Actual >= 0 && Actual < s.Salidas.size() && Listable(s, CLASE_SALIDA, Actual))
+        return Actual;
+    for (int j = 0; j < s.Salidas.size(); ++j)
+        if (Listable(s, CLASE_SALIDA, j))
+            return j;
+    return -1;
+}
+
 VistaEntrada TextosEntrada(const Sistema& s, int IdEntrada) {
     VistaEntrada v;
     if (IdEntrada < 0 || IdEntrada >= s.Entradas.size())
@@ -126,25 +135,9 @@ double ValorSlider(const Entrada& e, int Posicion) {
     return (U1 - U0) / 100 * Posicion + U0;
 }
 
-double RedondearDecimales(double v, int n) {
-    if (!std::isfinite(v))
-        return v;
-    const double escala = std::pow(10.0, n);
-    const double escalado = v * escala;
-    const double base = std::floor(escalado);
-    const double resto = escalado - base;
-    double r;
-    // An exact half (within the noise of the scaling) goes to the even neighbour.
-    if (std::fabs(resto - 0.5) < 1e-7)
-        r = std::fmod(base, 2.0) == 0.0 ? base : base + 1.0;
-    else
-        r = std::round(escalado);
-    return r / escala;
-}
-
 double ValorAleatorio(const Entrada& e, double r) {
     const double U0 = e.UniversoDiscurso[0], U1 = e.UniversoDiscurso[1];
-    const double v = RedondearDecimales(std::abs(U1 - U0) * r + U0, 2);
+    const double v = Numeros::Redondear(std::abs(U1 - U0) * r + U0, 2);
     // Rounding may carry the value past a bound that is not a multiple of 0.01.
     return v < U0 ? U0 : (v > U1 ? U1 : v);
 }

@@ -34,6 +34,10 @@ QList<ItemLista> ItemsEntradas(const Sistema& s);
 QString TextoSalida(const Sistema& s, int IdSalida);
 QList<ItemLista> ItemsSalidas(const Sistema& s);
 
+// The output the output frame shows: Actual while it is listed, else the first listed output,
+// else -1 (none).
+int SalidaMostrada(const Sistema& s, int Actual);
+
 // What the input frame shows of input IdEntrada.
 struct VistaEntrada {
     QString Marco;  // " NAME: "
@@ -60,8 +64,6 @@ double ValorSlider(const Entrada& e, int Posicion);
 // The random value for a draw r in [0, 1): its place in the universe rounded half to even to
 // 2 decimals, kept within the stored universe.
 double ValorAleatorio(const Entrada& e, double r);
-// Rounds half to even to n decimals.
-double RedondearDecimales(double v, int n);
 
 // The whole inference on the current values (value index 0 of every input and output).
 void CalcularSalidas(Sistema& s);

@@ -6,7 +6,7 @@
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
-#include "workbench/FrmSecuenciaTabla.h"
+#include "workbench/ControlesQt.h"
 #include "workbench/Secuencias.h"
 
 #include <QApplication>
@@ -21,44 +21,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace ControlesQt;
+
 namespace {
 
 Sistema& S() {
     return Kernel::SistemaActual;
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, bool negrita = false) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    if (negrita) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-QTreeWidget* Lista(QWidget* padre, const char* nombre) {
-    auto* l = new QTreeWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setColumnCount(1);
-    l->setRootIsDecorated(false);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* cabecera = new QTreeWidgetItem();
-    cabecera->setText(0, QStringLiteral("Tipos"));
-    cabecera->setIcon(0, Recursos::Icono(QStringLiteral("NADA")));
-    l->setHeaderItem(cabecera);
-    l->header()->setStretchLastSection(true);
-    l->setMinimumWidth(200);
-    return l;
-}
-
-AreaDibujoWidget* Dibujo(QWidget* padre, const char* nombre) {
-    auto* a = new AreaDibujoWidget(padre);
-    a->setObjectName(QString::fromLatin1(nombre));
-    a->setMinimumSize(420, 170);
-    return a;
 }
 
 int IdItem(const QTreeWidgetItem* Item) {
@@ -78,9 +46,8 @@ constexpr int kAnchoBarra = Plataforma::Pixeles(Secuencias::AnchoProgresoComplet
 
 } // namespace
 
-FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(AperturaSecuencias& Secuencias_,
-                                                       VentanasPrograma& Ventanas, QWidget* parent)
-    : QDialog(parent), secuencias(Secuencias_), ventanas(Ventanas) {
+FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(VentanasPrograma& Ventanas, QWidget* parent)
+    : QDialog(parent), ventanas(Ventanas) {
     setObjectName(QStringLiteral("FrmCalcularSalidaSecuencia"));
     setWindowTitle(QStringLiteral(" Calcular secuencia de datos de salida"));
     setWindowIcon(Recursos::Icono(QStringLiteral("SECUENCIA")));
@@ -89,15 +56,15 @@ FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(AperturaSecuencias& Secue
         Etiqueta(this, "LblTituloE", QStringLiteral("SECUENCIA DE DATOS DE ENTRADA"), true);
     LblVariableE = Etiqueta(this, "LblVariableE", QStringLiteral("Entradas"));
     LblEstadosE = Etiqueta(this, "LblEstadosE", QString());
-    PBoxEntrada = Dibujo(this, "PBoxEntrada");
+    PBoxEntrada = Dibujo(this, "PBoxEntrada", QSize(420, 170));
     LblEntradas = Etiqueta(this, "LblEntradas", QStringLiteral(" Visualizar Entradas:"));
-    LstEntradas = Lista(this, "LstEntradas");
+    LstEntradas = ListaMarcable(this, "LstEntradas", QStringLiteral("NADA"), 200);
     LblTituloS = Etiqueta(this, "LblTituloS", QStringLiteral("SECUENCIA DE DATOS DE SALIDA"), true);
     LblVariableS = Etiqueta(this, "LblVariableS", QStringLiteral("Salidas"));
     LblEstadosS = Etiqueta(this, "LblEstadosS", QString());
-    PBoxSalida = Dibujo(this, "PBoxSalida");
+    PBoxSalida = Dibujo(this, "PBoxSalida", QSize(420, 170));
     LblSalidas = Etiqueta(this, "LblSalidas", QStringLiteral(" Visualizar Salidas:"));
-    LstSalidas = Lista(this, "LstSalidas");
+    LstSalidas = ListaMarcable(this, "LstSalidas", QStringLiteral("NADA"), 200);
     BotInferir = new QPushButton(QStringLiteral("Inferir secuencia"), this);
     BotInferir->setObjectName(QStringLiteral("BotInferir"));
     BotInferir->setAutoDefault(false);
@@ -213,7 +180,9 @@ void FrmCalcularSalidaSecuencia::showEvent(QShowEvent* Evento) {
     if (activada)
         return;
     activada = true;
-    Utilities::CentrarFormulario(this, 0);
+    // Centred inside the main window, and never partly off the screen.
+    Utilities::PosicionarFormulario(this, 0);
+    Utilities::MantenerEnPantalla(this);
 }
 
 void FrmCalcularSalidaSecuencia::closeEvent(QCloseEvent* Evento) {
@@ -300,7 +269,7 @@ void FrmCalcularSalidaSecuencia::LstEntradas_DblClick(QTreeWidgetItem* Item) {
     entradaActual = id;
     const QList<double> antes = S().Entradas[id].VCrisps;
     Kernel::DesdeCalculoSecuencia = true;
-    secuencias.MostrarSecuenciaEntrada(id);
+    ventanas.MostrarSecuenciaEntrada(id);
     if (id >= S().Entradas.size() || S().Entradas[id].VCrisps == antes)
         return;
     // The outputs follow the edited states at once, so nothing shows or exports results
@@ -318,7 +287,7 @@ void FrmCalcularSalidaSecuencia::LstSalidas_DblClick(QTreeWidgetItem* Item) {
         return;
     salidaActual = id;
     Kernel::DesdeCalculoSecuencia = true;
-    secuencias.MostrarSecuenciaSalida(id);
+    ventanas.MostrarSecuenciaSalida(id);
 }
 
 // ---- The run ----------------------------------------------------------------------------------
@@ -354,6 +323,5 @@ void FrmCalcularSalidaSecuencia::BotInferir_Click() {
 }
 
 void FrmCalcularSalidaSecuencia::BotTabla_Click() {
-    FrmSecuenciaTabla tabla(ventanas.Propietario());
-    tabla.exec();
+    ventanas.TablaSecuencia();
 }

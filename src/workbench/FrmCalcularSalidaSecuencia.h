@@ -16,20 +16,10 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The sequence windows this window opens, modal over the main window, with
-// DesdeCalculoSecuencia set: they return when closed.
-class AperturaSecuencias {
-public:
-    virtual ~AperturaSecuencias() = default;
-    virtual void MostrarSecuenciaEntrada(int IdEntrada) = 0;
-    virtual void MostrarSecuenciaSalida(int IdSalida) = 0;
-};
-
 class FrmCalcularSalidaSecuencia : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmCalcularSalidaSecuencia(AperturaSecuencias& Secuencias,
-                                        VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
+    explicit FrmCalcularSalidaSecuencia(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
                                         QWidget* parent = nullptr);
 
     QLabel* LblTituloE;
@@ -76,7 +66,6 @@ private:
     void DibujarSalidas(bool SoloMarcadas);
     void FijarProgreso(const QString& Texto, int Twips);
 
-    AperturaSecuencias& secuencias;
     VentanasPrograma& ventanas;
     int entradaActual = 0;
     int salidaActual = 0;

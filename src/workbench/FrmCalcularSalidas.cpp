@@ -8,6 +8,7 @@
 #include "resources/Recursos.h"
 #include "shell/Comandos.h"
 #include "workbench/CalculoSalidas.h"
+#include "workbench/ControlesQt.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -24,39 +25,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace ControlesQt;
+
 namespace {
 
 Sistema& S() {
     return Kernel::SistemaActual;
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-QTreeWidget* Lista(QWidget* padre, const char* nombre) {
-    auto* l = new QTreeWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setColumnCount(1);
-    l->setRootIsDecorated(false);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* cabecera = new QTreeWidgetItem();
-    cabecera->setText(0, QStringLiteral("Tipos"));
-    cabecera->setIcon(0, Recursos::Icono(QStringLiteral("N")));
-    l->setHeaderItem(cabecera);
-    l->header()->setStretchLastSection(true);
-    l->setMinimumWidth(230);
-    return l;
-}
-
-AreaDibujoWidget* Dibujo(QWidget* padre, const char* nombre) {
-    auto* a = new AreaDibujoWidget(padre);
-    a->setObjectName(QString::fromLatin1(nombre));
-    a->setMinimumSize(360, 170);
-    return a;
 }
 
 // Whether the focus moved within the window by the user's doing: a context menu of the box or
@@ -75,7 +49,7 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
     setWindowIcon(Recursos::Icono(QStringLiteral("CALCULARSALIDA")));
 
     LblEntradas = Etiqueta(this, "LblEntradas", QStringLiteral(" Entradas activas:"));
-    LstEntradas = Lista(this, "LstEntradas");
+    LstEntradas = ListaMarcable(this, "LstEntradas", QStringLiteral("N"), 230);
     FraEntrada = new QGroupBox(QStringLiteral(" Entrada: "), this);
     FraEntrada->setObjectName(QStringLiteral("FraEntrada"));
     LblEntrada = Etiqueta(FraEntrada, "LblEntrada", QString());
@@ -93,10 +67,10 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
     BotAleatorio = new QPushButton(QStringLiteral("Valor Aleatorio"), FraEntrada);
     BotAleatorio->setObjectName(QStringLiteral("BotAleatorio"));
     BotAleatorio->setAutoDefault(false);
-    PBoxEntrada = Dibujo(FraEntrada, "PBoxEntrada");
+    PBoxEntrada = Dibujo(FraEntrada, "PBoxEntrada", QSize(360, 170));
 
     LblSalidas = Etiqueta(this, "LblSalidas", QStringLiteral(" Salidas activas:"));
-    LstSalidas = Lista(this, "LstSalidas");
+    LstSalidas = ListaMarcable(this, "LstSalidas", QStringLiteral("N"), 230);
     FraSalida = new QGroupBox(QStringLiteral(" Salida: "), this);
     FraSalida->setObjectName(QStringLiteral("FraSalida"));
     LblSalida = Etiqueta(FraSalida, "LblSalida", QString());
@@ -104,7 +78,7 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
     LblUndSalida = Etiqueta(FraSalida, "LblUndSalida", QString());
     LblC = Etiqueta(FraSalida, "LblC", QStringLiteral("Concresor o Defuzzificador"));
     LblConcresor = Etiqueta(FraSalida, "LblConcresor", QString());
-    PBoxSalida = Dibujo(FraSalida, "PBoxSalida");
+    PBoxSalida = Dibujo(FraSalida, "PBoxSalida", QSize(360, 170));
     BotSecuenciaSalida =
         new QPushButton(QStringLiteral(" Calcular secuencia de datos de salida..."), this);
     BotSecuenciaSalida->setObjectName(QStringLiteral("BotSecuenciaSalida"));
@@ -215,17 +189,7 @@ void FrmCalcularSalidas::showEvent(QShowEvent* Evento) {
 void FrmCalcularSalidas::Form_Activate() {
     CargarSalidas();
     // The output frame shows the first listed output until another is chosen.
-    bool listada = false;
-    for (int k = 0; k < LstSalidas->topLevelItemCount(); ++k)
-        listada = listada || CalculoSalidas::IdDeClave(
-                                 LstSalidas->topLevelItem(k)->data(0, Qt::UserRole).toString()) ==
-                                 salidaSeleccionada;
-    if (!listada)
-        salidaSeleccionada =
-            LstSalidas->topLevelItemCount() > 0
-                ? CalculoSalidas::IdDeClave(
-                      LstSalidas->topLevelItem(0)->data(0, Qt::UserRole).toString())
-                : -1;
+    salidaSeleccionada = CalculoSalidas::SalidaMostrada(S(), salidaSeleccionada);
     ActualizarSalida();
 }
 

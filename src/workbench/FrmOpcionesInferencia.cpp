@@ -4,6 +4,7 @@
 #include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
+#include "workbench/ControlesQt.h"
 #include "workbench/OpcionesOperadores.h"
 
 #include <QCloseEvent>
@@ -14,9 +15,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace ControlesQt;
 using namespace OpcionesOperadores;
 
 namespace {
@@ -24,13 +27,6 @@ namespace {
 // The formula pictures are drawn 693 x 349; the dialog shows them at two thirds.
 constexpr int kAnchoFormula = 462;
 constexpr int kAltoFormula = 233;
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 QRadioButton* Opcion(QWidget* padre, const char* nombre, const QString& texto) {
     auto* b = new QRadioButton(texto, padre);
@@ -169,6 +165,14 @@ FrmOpcionesInferencia::FrmOpcionesInferencia(VentanasPrograma& Ventanas, QWidget
 
 void FrmOpcionesInferencia::showEvent(QShowEvent* Evento) {
     QDialog::showEvent(Evento);
+    // The dialog coming back from being minimised is no new showing: the user's choices stay.
+    if (Evento->spontaneous())
+        return;
+    if (descargado) {
+        // Closed from its close box: the next showing starts as a freshly loaded dialog.
+        descargado = false;
+        Utilities::CentrarFormulario(this, 0);
+    }
     Form_Activate();
 }
 
@@ -209,6 +213,7 @@ void FrmOpcionesInferencia::closeEvent(QCloseEvent* Evento) {
     }
     hayCambios = false;
     OpSeleccionado = FASE_COMPARACION;
+    descargado = true;
     QDialog::closeEvent(Evento);
 }
 

@@ -98,7 +98,8 @@ private:
     VentanasPrograma& ventanas;
     OperadoresInferencia copia;
     bool hayCambios = false;
-    bool cargando = false; // the program, not the user, sets the ticks
+    bool cargando = false;   // the program, not the user, sets the ticks
+    bool descargado = false; // closed from the close box since it was last shown
     QString formula;
     std::array<QRadioButton*, 5> botones{};
     std::array<QLabel*, 5> resumenes{};

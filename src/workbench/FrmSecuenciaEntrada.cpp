@@ -7,6 +7,7 @@
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
+#include "workbench/ControlesQt.h"
 #include "workbench/Secuencias.h"
 
 #include <QCloseEvent>
@@ -20,19 +21,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace ControlesQt;
 using namespace Plataforma;
 
 namespace {
 
 Sistema& S() {
     return Kernel::SistemaActual;
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto = QString()) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
@@ -63,19 +58,13 @@ FrmSecuenciaEntrada::FrmSecuenciaEntrada(VentanasPrograma& Ventanas, QWidget* pa
     TxtValor->installEventFilter(this);
     BotAplicar = Boton(FrmValores, "BotAplicar", QStringLiteral("Modificar valor"));
 
-    PBoxGrafico = new AreaDibujoWidget(this);
-    PBoxGrafico->setObjectName(QStringLiteral("PBoxGrafico"));
-    PBoxGrafico->setMinimumSize(420, 260);
+    PBoxGrafico = Dibujo(this, "PBoxGrafico", QSize(420, 260));
     LblMin = Etiqueta(this, "LblMin");
     LblMax = Etiqueta(this, "LblMax");
     LblEstados = Etiqueta(this, "LblEstados");
     LblEstados->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblVariable = Etiqueta(this, "LblVariable");
-    LblSecuencia = Etiqueta(this, "LblSecuencia");
-    QFont negrita = LblVariable->font();
-    negrita.setBold(true);
-    LblVariable->setFont(negrita);
-    LblSecuencia->setFont(negrita);
+    LblVariable = Etiqueta(this, "LblVariable", QString(), true);
+    LblSecuencia = Etiqueta(this, "LblSecuencia", QString(), true);
 
     FrmOpciones = new QGroupBox(QStringLiteral(" Generar tipo de secuencia: "), this);
     FrmOpciones->setObjectName(QStringLiteral("FrmOpciones"));
@@ -151,7 +140,9 @@ void FrmSecuenciaEntrada::showEvent(QShowEvent* Evento) {
     QDialog::showEvent(Evento);
     if (Evento->spontaneous())
         return; // the window coming back from being minimised is no new showing
-    Utilities::CentrarFormulario(this, 0);
+    // Centred inside the main window, and never partly off the screen.
+    Utilities::PosicionarFormulario(this, 0);
+    Utilities::MantenerEnPantalla(this);
     Form_Activate();
 }
 
@@ -233,17 +224,12 @@ void FrmSecuenciaEntrada::ObotA_Click() {
 }
 
 namespace {
-// An answer to the linear prompts: the proposal given back unchanged stands for the bound it
-// was rounded from, so the program never refuses its own proposal.
+// Asks for one end of the linear sequence, proposing Propuesta.
 bool Extremo(const QString& Mensaje, double Propuesta, double Minimo, double Maximo,
              double& Valor) {
-    const QString propuesto = Numeros::General(Propuesta);
-    const QString respuesta = PedirTexto(Mensaje, QStringLiteral("Parámetros"), propuesto);
-    if (respuesta.trimmed() == propuesto) {
-        Valor = Propuesta;
-        return true;
-    }
-    return Secuencias::NumeroEnLimites(respuesta, Minimo, Maximo, Valor);
+    const QString respuesta =
+        PedirTexto(Mensaje, QStringLiteral("Parámetros"), Secuencias::TextoPropuesta(Propuesta));
+    return Secuencias::RespuestaExtremo(respuesta, Propuesta, Minimo, Maximo, Valor);
 }
 } // namespace
 
@@ -299,8 +285,7 @@ void FrmSecuenciaEntrada::BotAplicar_Click() {
     TxtValor->setText(Numeros::Edicion(valoresEditados[estadoElegido]));
 }
 
-// ---- Closing
-// -------------------------------------------------------------------------------------
+// ---- Closing ---------------------------------------------------------------------------------
 
 void FrmSecuenciaEntrada::BotAceptar_Click() {
     if (IdEntrada < 0 || IdEntrada >= S().Entradas.size()) {
@@ -310,14 +295,8 @@ void FrmSecuenciaEntrada::BotAceptar_Click() {
     const QString nombre = TxtNombre->text().trimmed();
     if (!nombre.isEmpty())
         secuenciaEditada.Nombre = nombre;
-    Entrada& e = S().Entradas[IdEntrada];
-    QList<double> antes = e.VCrisps;
-    Secuencias::Completar(antes, minimo);
-    const bool cambiada = e.Secuencia != secuenciaEditada || antes != valoresEditados;
-    e.Secuencia = secuenciaEditada;
-    e.VCrisps = valoresEditados;
     // A changed sequence is saved with the system.
-    if (cambiada)
+    if (Secuencias::Guardar(S().Entradas[IdEntrada], secuenciaEditada, valoresEditados))
         Kernel::ArchivoActual.Modificado = true;
     accept();
 }

@@ -6,6 +6,7 @@
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
+#include "workbench/ControlesQt.h"
 #include "workbench/Secuencias.h"
 
 #include <QGridLayout>
@@ -17,16 +18,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-} // namespace
+using namespace ControlesQt;
 
 FrmSecuenciaSalida::FrmSecuenciaSalida(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmSecuenciaSalida"));
@@ -41,18 +33,13 @@ FrmSecuenciaSalida::FrmSecuenciaSalida(QWidget* parent) : QDialog(parent) {
     TxtValor = new QLineEdit(FrmValores);
     TxtValor->setObjectName(QStringLiteral("TxtValor"));
     TxtValor->setReadOnly(true);
-    PBoxGrafico = new AreaDibujoWidget(this);
-    PBoxGrafico->setObjectName(QStringLiteral("PBoxGrafico"));
-    PBoxGrafico->setMinimumSize(420, 260);
+    PBoxGrafico = Dibujo(this, "PBoxGrafico", QSize(420, 260));
     LblMin = Etiqueta(this, "LblMin");
     LblMax = Etiqueta(this, "LblMax");
     LblEstados = Etiqueta(this, "LblEstados");
     LblEstados->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblVariable = Etiqueta(this, "LblVariable");
+    LblVariable = Etiqueta(this, "LblVariable", QString(), true);
     LblSecuencia = Etiqueta(this, "LblSecuencia");
-    QFont negrita = LblVariable->font();
-    negrita.setBold(true);
-    LblVariable->setFont(negrita);
 
     auto* gv = new QVBoxLayout(FrmValores);
     gv->addWidget(LstValores, 1);
@@ -87,7 +74,9 @@ void FrmSecuenciaSalida::showEvent(QShowEvent* Evento) {
     QDialog::showEvent(Evento);
     if (Evento->spontaneous())
         return;
-    Utilities::CentrarFormulario(this, 0);
+    // Centred inside the main window, and never partly off the screen.
+    Utilities::PosicionarFormulario(this, 0);
+    Utilities::MantenerEnPantalla(this);
     Form_Activate();
 }
 

@@ -75,7 +75,9 @@ void FrmSecuenciaTabla::showEvent(QShowEvent* Evento) {
     if (activada)
         return;
     activada = true;
-    Utilities::CentrarFormulario(this, 0);
+    // Centred inside the main window, and never partly off the screen.
+    Utilities::PosicionarFormulario(this, 0);
+    Utilities::MantenerEnPantalla(this);
 }
 
 void FrmSecuenciaTabla::LstEstados_Click() {

@@ -2,7 +2,6 @@
 
 #include "common/Numeros.h"
 #include "engine/InferEngine.h"
-#include "workbench/CalculoSalidas.h"
 
 namespace OpcionesOperadores {
 
@@ -209,8 +208,7 @@ QString Resumen(const Operador& Op) {
     const QString nombre = InferEngine::NombreOperadorTS(Op.Codigo);
     if (!OpcionesDeP(Op.Codigo).Activas)
         return nombre;
-    return nombre + QStringLiteral("\np = ") +
-           Numeros::General(CalculoSalidas::RedondearDecimales(Op.P, 2));
+    return nombre + QStringLiteral("\np = ") + Numeros::General(Numeros::Redondear(Op.P, 2));
 }
 
 QString ResumenImplicacion(int Codigo) {

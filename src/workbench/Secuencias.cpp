@@ -51,6 +51,15 @@ void CompletarEntradas(Sistema& s) {
         Completar(e.VCrisps, MinimoMostrado(e.UniversoDiscurso));
 }
 
+bool Guardar(Entrada& e, const Secuencia& Editada, const QList<double>& Valores) {
+    QList<double> antes = e.VCrisps;
+    Completar(antes, MinimoMostrado(e.UniversoDiscurso));
+    const bool cambiada = e.Secuencia != Editada || antes != Valores;
+    e.Secuencia = Editada;
+    e.VCrisps = Valores;
+    return cambiada;
+}
+
 QStringList TextosEstados(const QList<double>& Valores) {
     QStringList r;
     r.reserve(NumEstados);
@@ -71,6 +80,19 @@ bool NumeroEnLimites(const QString& Texto, double Minimo, double Maximo, double&
         return false;
     Valor = v;
     return true;
+}
+
+QString TextoPropuesta(double Propuesta) {
+    return Numeros::General(Propuesta);
+}
+
+bool RespuestaExtremo(const QString& Respuesta, double Propuesta, double Minimo, double Maximo,
+                      double& Valor) {
+    if (Respuesta.trimmed() == TextoPropuesta(Propuesta)) {
+        Valor = Propuesta;
+        return true;
+    }
+    return NumeroEnLimites(Respuesta, Minimo, Maximo, Valor);
 }
 
 void GenerarLineal(double Inicio, double Fin, QList<double>& Valores) {

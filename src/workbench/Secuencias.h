@@ -28,6 +28,10 @@ void Completar(QList<double>& Valores, double MinimoMostrado);
 // Every input of the system padded so.
 void CompletarEntradas(Sistema& s);
 
+// Writes an edited sequence (name, kind and every crisp value) into the input; true when it
+// differs from what the input held, read padded as Completar pads it.
+bool Guardar(Entrada& e, const Secuencia& Editada, const QList<double>& Valores);
+
 // "V(i) = value" for states 1 to 24, the value rounded to 4 decimals.
 QStringList TextosEstados(const QList<double>& Valores);
 // Name and units of a variable: "NAME [abbreviation]".
@@ -36,6 +40,14 @@ QString TextoVariable(const QString& Nombre, const QString& UndSigla);
 // A typed value or answer that is a number within [Minimo, Maximo], allowing 1e-9 either way
 // (a bound computed from the stored one is accepted when typed).
 bool NumeroEnLimites(const QString& Texto, double Minimo, double Maximo, double& Valor);
+
+// The text proposed for an end of the linear sequence (a shown bound, rounded to 4 decimals),
+// and the value of the answer: the proposal given back unchanged stands for the bound it was
+// rounded from, so the program never refuses its own proposal; any other answer must be a
+// number within [Minimo, Maximo] (NumeroEnLimites).
+QString TextoPropuesta(double Propuesta);
+bool RespuestaExtremo(const QString& Respuesta, double Propuesta, double Minimo, double Maximo,
+                      double& Valor);
 
 // States 1 to 24 of Valores from Inicio to Fin along PosicionX (not rounded). Valores must
 // hold 25 elements.

@@ -4,6 +4,7 @@
 #include "workbench/FrmCalcularSalidaSecuencia.h"
 #include "workbench/FrmSecuenciaEntrada.h"
 #include "workbench/FrmSecuenciaSalida.h"
+#include "workbench/FrmSecuenciaTabla.h"
 
 VentanasSecuenciasQt::VentanasSecuenciasQt() = default;
 
@@ -32,7 +33,7 @@ void VentanasSecuenciasQt::CalcularSalidaSecuencia() {
     const bool modificado = Kernel::ArchivoActual.Modificado;
     {
         // A new window at each opening: every field starts afresh.
-        FrmCalcularSalidaSecuencia ventana(*this, VentanasPrograma::Actual(),
+        FrmCalcularSalidaSecuencia ventana(VentanasPrograma::Actual(),
                                            VentanasPrograma::Actual().Propietario());
         ventana.exec();
     }
@@ -62,4 +63,10 @@ void VentanasSecuenciasQt::MostrarSecuenciaSalida(int IdSalida) {
     CrearVentanasSalida();
     salida->IdSalida = IdSalida;
     salida->exec();
+}
+
+void VentanasSecuenciasQt::TablaSecuencia() {
+    // A new window at each opening.
+    FrmSecuenciaTabla tabla(VentanasPrograma::Actual().Propietario());
+    tabla.exec();
 }

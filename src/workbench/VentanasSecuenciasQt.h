@@ -1,8 +1,8 @@
 #pragma once
 
 // The value sequences' part of the window interface: the long-lived input and output sequence
-// windows, created at start-up, and the sequence computation window, new at each opening; all
-// modal over the main window.
+// windows, created at start-up, and the sequence computation and table windows, new at each
+// opening; all modal over the main window.
 
 #include "shell/VentanasPrograma.h"
 #include "workbench/FrmCalcularSalidaSecuencia.h"
@@ -11,7 +11,7 @@
 
 #include <QPointer>
 
-class VentanasSecuenciasQt : public ParteVentanas, public AperturaSecuencias {
+class VentanasSecuenciasQt : public ParteVentanas {
 public:
     VentanasSecuenciasQt();
     ~VentanasSecuenciasQt() override;
@@ -24,6 +24,7 @@ public:
 
     void MostrarSecuenciaEntrada(int IdEntrada) override;
     void MostrarSecuenciaSalida(int IdSalida) override;
+    void TablaSecuencia() override;
 
     // The long-lived windows (nullptr before start-up created them).
     FrmSecuenciaEntrada* Entrada() const { return entrada; }

@@ -18,6 +18,21 @@ TEST(Numeros, GeneralRedondeaACuatroDecimalesConSignoDelLocale) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
 }
 
+// The last case is too large to scale: it already is its own rounding.
+TEST(Numeros, RedondearLlevaLasMitadesAlParEnCualquierNumeroDeDecimales) {
+    const struct {
+        double v;
+        int decimales;
+        double esperado;
+    } casos[] = {{0.125, 2, 0.12},   {0.375, 2, 0.38},     {-0.125, 2, -0.12}, {2.675, 2, 2.68},
+                 {1.0049, 2, 1.0},   {0.00015, 4, 0.0002}, {0.00025, 4, 0.0002},
+                 {-0.00001, 4, 0.0}, {2.5, 0, 2.0},        {3.5, 0, 4.0},
+                 {1.5e307, 2, 1.5e307}};
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(Numeros::Redondear(c.v, c.decimales), c.esperado)
+            << c.v << " a " << c.decimales;
+}
+
 TEST(Numeros, LeerAceptaAmbosSignosDecimalesYNadaMas) {
     double v = 0;
     EXPECT_TRUE(Numeros::Leer(QStringLiteral("2,5"), v));

@@ -1,7 +1,7 @@
 #include "editors/ConjuntosEditor.h"
 
+#include "common/Textos.h"
 #include "editors/Implicaciones.h"
-#include "editors/TextosEditor.h"
 #include "support/Dobles.h"
 #include "support/Montajes.h"
 
@@ -53,8 +53,8 @@ Sistema Ejemplo(int sets) {
 } // namespace
 
 TEST(ConjuntosEditor, NombrePropioYNavegacion) {
-    EXPECT_EQ(TextosEditor::NombrePropio("frio  ALTO ñandú"), "Frio  Alto Ñandú");
-    EXPECT_EQ(TextosEditor::PrimeraMayuscula("hOLA mUNDO"), "Hola mundo");
+    EXPECT_EQ(Textos::NombrePropio("frio  ALTO ñandú"), "Frio  Alto Ñandú");
+    EXPECT_EQ(Textos::PrimeraMayuscula("hOLA mUNDO"), "Hola mundo");
     struct Caso {
         int c, n;
         bool a, s;

@@ -97,6 +97,23 @@ TEST(Recursos, CadaClaveQueUsanLasVentanasTieneSuDibujo) {
     }
 }
 
+TEST(Recursos, LosDibujosDeLasNotasConservanSuTamano) {
+    const struct {
+        const char* clave;
+        QSize tamano;
+    } dibujos[] = {{"UD_VARIACION", {77, 71}},
+                   {"UD_FIJAR", {36, 33}},
+                   {"UD_RECORTE", {40, 35}},
+                   {"UD_EJEMPLO_FIJAR", {87, 69}},
+                   {"UD_EJEMPLO_MOVER", {87, 61}}};
+    for (const auto& d : dibujos) {
+        const QPixmap p = Recursos::Dibujo(d.clave);
+        EXPECT_EQ(p.size(), d.tamano) << d.clave;
+        EXPECT_GT(PixelesPintados(p), 100) << d.clave;
+    }
+    EXPECT_TRUE(Recursos::Dibujo("NO_EXISTE").isNull());
+}
+
 TEST(Recursos, LasImagenesDeEstadoSeDistinguen) {
     // Active, semi-active and passive rules (and active and passive variables) must not look
     // the same in the tree.

@@ -177,9 +177,3 @@ TEST_F(ComandosReglasTest, ElOrganizadorIntercambiaVecinas) {
     EXPECT_EQ(s.Reglas[1].Consecuentes, SistemaPrueba::Crear().Reglas[0].Consecuentes);
     EXPECT_EQ(ComandosReglas::SubirRegla(s.Reglas, -1), -1);
 }
-
-TEST_F(ComandosReglasTest, ObservacionesConLaPrimeraLetraMayuscula) {
-    EXPECT_EQ(ComandosReglas::PrimeraMayuscula("hola MUNDO"), "Hola mundo");
-    EXPECT_EQ(ComandosReglas::PrimeraMayuscula("ñandú ÁGIL"), "Ñandú ágil");
-    EXPECT_EQ(ComandosReglas::PrimeraMayuscula(""), "");
-}

@@ -182,6 +182,7 @@ TEST_F(DialogosReglasTest, DialogoDeEliminacion) {
     FrmReglaEliminar d(reglas);
     d.show();
     EXPECT_EQ(d.windowTitle(), " Eliminar regla");
+    EXPECT_EQ(d.minimumSize(), d.maximumSize()); // a fixed dialog
     ASSERT_EQ(d.LstReglas->topLevelItemCount(), 3);
     EXPECT_EQ(d.LstReglas->topLevelItem(1)->text(0),
               "R[1]: SI TEMPERATURA ES BAJA ENTONCES VÁLVULA ES CERRADA ");
@@ -195,6 +196,11 @@ TEST_F(DialogosReglasTest, DialogoDeEliminacion) {
         EXPECT_EQ(f->font(0).bold(), i == 1) << i;
     }
     EXPECT_TRUE(d.LstReglas->topLevelItem(1)->isSelected());
+    // The keyboard moves the tick with the selection.
+    QTest::keyClick(d.LstReglas, Qt::Key_Down);
+    EXPECT_EQ(d.LstReglas->topLevelItem(2)->checkState(0), Qt::Checked);
+    EXPECT_EQ(d.LstReglas->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    QTest::keyClick(d.LstReglas, Qt::Key_Up);
     Pulsar(&d, "Aceptar");
     EXPECT_EQ(reglas.RegActual, 1);
     EXPECT_TRUE(Rules::EliminarReglaAceptado);
@@ -213,6 +219,7 @@ TEST_F(DialogosReglasTest, OrganizadorEnAmbosExtremos) {
     FrmReglasOrganizar o;
     o.show();
     EXPECT_EQ(o.windowTitle(), "Organizador de Reglas");
+    EXPECT_EQ(o.minimumSize(), o.maximumSize());
     EXPECT_FALSE(o.BotSubir->isEnabled());
     EXPECT_FALSE(o.BotBajar->isEnabled());
     Clic(o.LstReglas, o.LstReglas->topLevelItem(0));
@@ -259,6 +266,15 @@ TEST_F(DialogosReglasTest, LaParteDeReglasDelInterfaz) {
     AlAparecerModal([](QWidget* w) { w->close(); });
     EXPECT_FALSE(parte.EliminarRegla());
     EXPECT_EQ(S().Reglas.size(), 2);
+    // A rule chosen and then kept at the window's question: the choice was still accepted.
+    mensajes.EsperarQueContenga("eliminar la actual regla [1]", Plataforma::RES_NO);
+    AlAparecerModal([](QWidget* w) {
+        auto* d = static_cast<FrmReglaEliminar*>(w);
+        Clic(d->LstReglas, d->LstReglas->topLevelItem(1));
+        Pulsar(d, "Aceptar");
+    });
+    EXPECT_TRUE(parte.EliminarRegla());
+    EXPECT_EQ(S().Reglas.size(), 2);
 
     // Closing the system resets the window; the deleted rule stays restorable.
     f->QConstruir = 1;
@@ -269,4 +285,11 @@ TEST_F(DialogosReglasTest, LaParteDeReglasDelInterfaz) {
     EXPECT_FALSE(f->Accion("UNDO")->isEnabled());
     EXPECT_TRUE(f->Accion("ER")->isEnabled());
     EXPECT_TRUE(Rules::HayReglaEliminada);
+    // The next system, without rules, does not see the count of the one closed.
+    S().Reglas.clear();
+    parte.MostrarReglas();
+    EXPECT_EQ(f->Panel("Reg"), "");
+    EXPECT_EQ(f->Panel("NReg"), "");
+    EXPECT_EQ(f->Panel("Inf"), "Base de Conocimiento");
+    EXPECT_TRUE(f->FraRegla->isHidden());
 }

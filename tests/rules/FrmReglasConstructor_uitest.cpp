@@ -136,3 +136,24 @@ TEST_F(ConstructorTest, NegacionSinEtiquetasYEtiquetasDeNuevoOfrecidas) {
     EXPECT_EQ(c->LstEoS->topLevelItem(0)->checkState(0), Qt::Checked);
     EXPECT_EQ(c->LstEoS->topLevelItem(1)->checkState(0), Qt::Unchecked);
 }
+
+TEST_F(ConstructorTest, ElTecladoEligeLaFilaComoUnClic) {
+    // Rule 0: TEMPERATURA ES ALTA Y, PRESIÓN NO ES BAJA.
+    auto c = Abrir(0, PARTE_ANTECEDENTE);
+    Clic(c->LstEoS, FilaConTexto(c->LstEoS, "TEMPERATURA"));
+    QTest::keyClick(c->LstEoS, Qt::Key_Down);
+    EXPECT_EQ(c->IdEoS, 1);
+    EXPECT_EQ(c->LstEoS->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(c->LstEoS->topLevelItem(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(Textos(c->LstEtiquetas), (QStringList{"BAJA", "ALTA"}));
+    QTest::keyClick(c->LstEtiquetas, Qt::Key_Down);
+    EXPECT_TRUE(c->BotAgregar->isEnabled());
+    EXPECT_EQ(c->LblTermino->text(), "PRESIÓN ES BAJA");
+
+    // "<<" removes the term the keyboard moved to, not the one clicked before.
+    Clic(c->LstAoC, c->LstAoC->topLevelItem(1));
+    QTest::keyClick(c->LstAoC, Qt::Key_Down);
+    EXPECT_EQ(c->IdTermino, 1);
+    c->BotEliminar->click();
+    EXPECT_EQ(Textos(c->LstAoC), (QStringList{"SI", "TEMPERATURA ES ALTA"}));
+}

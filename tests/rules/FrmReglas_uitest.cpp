@@ -356,4 +356,74 @@ TEST_F(FrmReglasTest, ObservacionesConSuPregunta) {
     }
     EXPECT_EQ(S().Reglas[0].Observaciones.trimmed(), "Hola mundo");
     EXPECT_EQ(f.TxtObservaciones->toPlainText(), "Hola mundo");
+
+    // The box takes no more than the 200 characters the field holds, typed or pasted.
+    f.TxtObservaciones->clear();
+    QTest::keyClicks(f.TxtObservaciones, QString(195, 'a'));
+    QTest::keyClicks(f.TxtObservaciones, "bcdefghij");
+    EXPECT_EQ(f.TxtObservaciones->toPlainText(), QString(195, 'a') + "bcdef");
+    f.TxtObservaciones->selectAll();
+    f.TxtObservaciones->insertPlainText(QString(250, 'z'));
+    EXPECT_EQ(f.TxtObservaciones->toPlainText(), QString(200, 'z'));
+    {
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga("Han cambiado", Plataforma::RES_SI);
+        salir();
+    }
+    EXPECT_EQ(S().Reglas[0].Observaciones.trimmed(), "Z" + QString(199, 'z'));
+}
+
+TEST_F(FrmReglasTest, DosClicsSeguidosEnLaVistaAbrenUnSoloConstructor) {
+    FrmReglas f(marco);
+    f.show();
+    f.Form_Activate();
+    // Every modal window that comes up is cancelled and its title recorded.
+    QStringList abiertas;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        abiertas << modal->windowTitle();
+        if (QAbstractButton* b = BotonConTexto(modal, "Cancelar"))
+            b->click();
+    });
+    vigia.start();
+    // Both clicks are waiting before the first constructor comes up.
+    QWidget* vista = f.LstVistaAntecedente->viewport();
+    QTest::mouseClick(vista, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(vista, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(300);
+    vigia.stop();
+    EXPECT_EQ(abiertas, QStringList{" Constructor del Antecedente en Regla [0]"});
+    EXPECT_EQ(S().Reglas, SistemaPrueba::Crear().Reglas);
+}
+
+TEST_F(FrmReglasTest, UnTicQueAbreElDialogoDeActivacionSobreviveAUnaActivacionDeLaVentana) {
+    // TEMPERATURA passive: rule 1 names only it, so activating it opens the dialog.
+    S().Entradas[0].Estado = EV_PASIVA;
+    for (Regla& r : S().Reglas)
+        for (Termino& t : r.Antecedentes)
+            if (MismoNombre(t.Variable, "TEMPERATURA"))
+                t.Estado = ET_PASIVO;
+    S().Reglas[0].Estado = S().Reglas[2].Estado = ER_SEMIACTIVA;
+    S().Reglas[1].Estado = ER_PASIVA;
+    FrmReglas f(marco);
+    f.RegActual = 1;
+    f.Form_Activate();
+    GuionMensajes mensajes;
+    mensajes.EsperarQueContenga("cambiar el estado", Plataforma::RES_SI);
+    GuionAdvertencias avisos;
+    avisos.Responder(GuionAdvertencias::AceptarTodas).Responder(GuionAdvertencias::AceptarTodas);
+    AlAparecerModal([&](QWidget* w) {
+        // The window catches up (as on its activation) while the dialog is open: the row
+        // ticked is reloaded under the tick still being handled.
+        f.Form_Activate();
+        Pulsar(w, "ACTIVAR TODO (Regla y Variables)");
+    });
+    ClicCasilla(f.LstOpcEstado, f.LstOpcEstado->topLevelItem(0));
+    QApplication::processEvents();
+    EXPECT_EQ(S().Reglas[1].Estado, ER_ACTIVA);
+    EXPECT_EQ(Textos(f.LstOpcEstado), QStringList{"Desactivar"});
 }

@@ -20,12 +20,16 @@
 
 namespace ReglasPrueba {
 
-// The frame as the rule windows see it: it records the calls.
+// The frame as the rule windows see it: it records the calls. Like the general view's
+// progress window, its rebuild lets pending events run.
 class MarcoGrabado : public ParteVentanas {
 public:
     void ActualizarMenus() override { llamadas << QStringLiteral("Menus"); }
     void ActualizarMenuReglas() override { llamadas << QStringLiteral("MenuReglas"); }
-    void CargarArbolDatosGenerales() override { llamadas << QStringLiteral("General"); }
+    void CargarArbolDatosGenerales() override {
+        llamadas << QStringLiteral("General");
+        QCoreApplication::processEvents();
+    }
     QStringList llamadas;
 };
 

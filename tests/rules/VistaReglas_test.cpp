@@ -132,8 +132,8 @@ TEST(VistaReglas, FilasDeUnaReglaOConElConsecuenteUnidoPorY) {
     EXPECT_EQ(VistaReglas::FilasAntecedente(s, 2),
               (QList<F>{{"SI", "SI", "N", false},
                         {"0\\1\\1", "PRESIÓN ES ALTA O", "TP", true},
-                        {"1\\0\\-1", "TEMPERATURA ES TIBIA", "TA", true}}));
-    // A term whose variable is gone keeps its text, gets no picture and no look-up.
+                        {"1\\0\\-1", "TEMPERATURA ES TIBIA", "", true}}));
+    // A term whose variable or label is gone keeps its text, gets no picture and no look-up.
     EXPECT_EQ(VistaReglas::FilasConsecuente(s, 2),
               (QList<F>{{"ENTONCES", "ENTONCES", "N", false},
                         {"0\\0\\1", "VÁLVULA ES ABIERTA Y", "TA", true},

@@ -95,6 +95,13 @@ TEST_F(CalculoSalidasTest, ListaSoloVariablesActivasConEtiquetasYSusTextos) {
     for (const auto& [clave, id] :
          {std::pair{"3\\", 3}, {"12\\", 12}, {"0\\", 0}, {"x\\", -1}, {"", -1}})
         EXPECT_EQ(CalculoSalidas::IdDeClave(QString::fromLatin1(clave)), id) << clave;
+    // The output frame keeps a listed output and otherwise shows the first one listed.
+    for (const auto& [actual, mostrada] : {std::pair{2, 2}, {0, 0}, {1, 0}, {-1, 0}, {7, 0}})
+        EXPECT_EQ(CalculoSalidas::SalidaMostrada(s, actual), mostrada) << actual;
+    Sistema sinSalidas = s;
+    for (Salida& o : sinSalidas.Salidas)
+        o.Estado = EV_PASIVA;
+    EXPECT_EQ(CalculoSalidas::SalidaMostrada(sinSalidas, 0), -1);
 }
 
 TEST_F(CalculoSalidasTest, TextosDeLosMarcos) {
@@ -174,9 +181,6 @@ TEST_F(CalculoSalidasTest, ValorAleatorioRedondeadoADosDecimalesYDentroDelUniver
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(CalculoSalidas::ValorAleatorio(*c.entrada, c.r), c.valor) << c.r;
-    for (const auto& [v, r] :
-         {std::pair{0.125, 0.12}, {0.375, 0.38}, {-0.125, -0.12}, {2.675, 2.68}, {1.0049, 1.0}})
-        EXPECT_DOUBLE_EQ(CalculoSalidas::RedondearDecimales(v, 2), r) << v;
 }
 
 TEST_F(CalculoSalidasTest, UnaReglaDaElResultadoCalculadoAMano) {

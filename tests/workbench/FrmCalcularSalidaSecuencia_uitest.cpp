@@ -5,7 +5,6 @@
 #include "model/Kernel.h"
 #include "support/Dobles.h"
 #include "support/ui/Modales.h"
-#include "workbench/FrmSecuenciaTabla.h"
 #include "workbench/Secuencias.h"
 
 #include <QEvent>
@@ -22,9 +21,9 @@ using namespace Construccion;
 
 namespace {
 
-// The sequence windows as the computation window reaches them; an input's window may
+// The windows as the computation window reaches them (no owner); an input's window may
 // "accept" new states.
-class AperturaGrabada : public AperturaSecuencias {
+class AperturaGrabada : public VentanasPrograma {
 public:
     void MostrarSecuenciaEntrada(int IdEntrada) override {
         Entradas.append(IdEntrada);
@@ -36,9 +35,11 @@ public:
         Salidas.append(IdSalida);
         Desde.append(Kernel::DesdeCalculoSecuencia);
     }
+    void TablaSecuencia() override { ++Tablas; }
     QList<int> Entradas, Salidas;
     QList<bool> Desde;
     double NuevoEstado = -1;
+    int Tablas = 0;
 };
 
 QSet<ColorDibujo> ColoresDeLineas(const AreaDibujo& a) {
@@ -99,14 +100,13 @@ protected:
     }
     static QList<double> Salida(int o) { return Kernel::SistemaActual.Salidas[o].VCrisps; }
     AperturaGrabada apertura;
-    VentanasPrograma ventanas; // no owner: the table opens on its own
 };
 
 } // namespace
 
 TEST_F(FrmCalcularSalidaSecuenciaTest, AlCargarListaLasActivasYCalculaLosEstados) {
     const QList<QList<double>> esperados = Esperados(Kernel::SistemaActual);
-    FrmCalcularSalidaSecuencia w(apertura, ventanas);
+    FrmCalcularSalidaSecuencia w(apertura);
     w.show();
     EXPECT_EQ(w.windowTitle(), " Calcular secuencia de datos de salida");
     EXPECT_EQ(Textos(w.LstEntradas), (QStringList{"X E[0]", "W E[2]"}));
@@ -128,7 +128,7 @@ TEST_F(FrmCalcularSalidaSecuenciaTest, AlCargarListaLasActivasYCalculaLosEstados
 }
 
 TEST_F(FrmCalcularSalidaSecuenciaTest, AntesDeInferirLasSalidasNoSeDibujanNiAbren) {
-    FrmCalcularSalidaSecuencia w(apertura, ventanas);
+    FrmCalcularSalidaSecuencia w(apertura);
     w.show();
     QTreeWidgetItem* y = w.LstSalidas->topLevelItem(0);
     w.LstSalidas_ItemClick(y);
@@ -139,7 +139,7 @@ TEST_F(FrmCalcularSalidaSecuenciaTest, AntesDeInferirLasSalidasNoSeDibujanNiAbre
 }
 
 TEST_F(FrmCalcularSalidaSecuenciaTest, InferirMuestraElProgresoYDibujaCadaSalida) {
-    FrmCalcularSalidaSecuencia w(apertura, ventanas);
+    FrmCalcularSalidaSecuencia w(apertura);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     const QList<QList<double>> esperados = Esperados(Kernel::SistemaActual);
@@ -213,7 +213,7 @@ TEST_F(FrmCalcularSalidaSecuenciaTest, InferirMuestraElProgresoYDibujaCadaSalida
 }
 
 TEST_F(FrmCalcularSalidaSecuenciaTest, ElDobleClicAbreLaEntradaDelItemYRecalcula) {
-    FrmCalcularSalidaSecuencia w(apertura, ventanas);
+    FrmCalcularSalidaSecuencia w(apertura);
     w.show();
     // The last input drawn is W; the click on X's item must open X.
     ASSERT_EQ(w.EntradaActual(), 2);
@@ -236,14 +236,9 @@ TEST_F(FrmCalcularSalidaSecuenciaTest, ElDobleClicAbreLaEntradaDelItemYRecalcula
 }
 
 TEST_F(FrmCalcularSalidaSecuenciaTest, LaTablaSeAbreTrasUnaEjecucion) {
-    FrmCalcularSalidaSecuencia w(apertura, ventanas);
+    FrmCalcularSalidaSecuencia w(apertura);
     w.show();
     w.BotInferir->click();
-    bool abierta = false;
-    AlAparecerModal([&abierta](QWidget* m) {
-        abierta = qobject_cast<FrmSecuenciaTabla*>(m) != nullptr;
-        m->close();
-    });
     w.BotTabla->click();
-    EXPECT_TRUE(abierta);
+    EXPECT_EQ(apertura.Tablas, 1);
 }

@@ -1,5 +1,6 @@
 #include "workbench/FrmOpcionesInferencia.h"
 
+#include "common/UtilitiesQt.h"
 #include "engine/InferEngine.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
@@ -220,6 +221,27 @@ TEST_F(FrmOpcionesInferenciaTest, LaCajaDeCierrePreguntaSoloConCambios) {
     EXPECT_EQ(ventanas.Reconstrucciones, 1);
     EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
     EXPECT_EQ(mensajes.Pendientes(), 0);
+}
+
+// Hidden by "Cancelar" the dialog stays where the user put it; closed from its close box it
+// opens again as a freshly loaded one, centred.
+TEST_F(FrmOpcionesInferenciaTest, TrasLaCajaDeCierreVuelveCentrado) {
+    Utilities::FijarAreaPantalla(QRect(0, 0, 1600, 1000));
+    FrmOpcionesInferencia d(ventanas);
+    d.show();
+    const QPoint centrado = d.pos();
+    const QPoint movido = centrado + QPoint(40, 30);
+    d.move(movido);
+    d.BotCancelar->click();
+    d.show();
+    EXPECT_EQ(d.pos(), movido);
+    d.close();
+    d.show();
+    const QSize tam = d.frameGeometry().size();
+    EXPECT_EQ(d.frameGeometry().topLeft(),
+              QPoint((1600 - tam.width()) / 2, (1000 - tam.height()) / 2));
+    d.hide();
+    Utilities::FijarAreaPantalla(QRect());
 }
 
 // Operators a file may carry that the phases do not offer: nothing is ticked, the operator is

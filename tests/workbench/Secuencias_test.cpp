@@ -124,6 +124,65 @@ TEST(Secuencias, NumerosEnLimites) {
     }
 }
 
+// The ends of a linear sequence on a universe shown as [0.00003, 9.99997] (stored
+// [-0.00097, 10.00097]): the proposals round outside it, and given back they stand for the
+// bounds themselves.
+TEST(Secuencias, RespuestasALosExtremosDelSegmento) {
+    const double minimo = Secuencias::MinimoMostrado({-0.00097, 10.00097});
+    const double maximo = Secuencias::MaximoMostrado({-0.00097, 10.00097});
+    EXPECT_EQ(Secuencias::TextoPropuesta(minimo), QStringLiteral("0"));
+    EXPECT_EQ(Secuencias::TextoPropuesta(maximo), QStringLiteral("10"));
+    const struct {
+        const char* respuesta;
+        double propuesta;
+        bool valida;
+        double valor;
+    } casos[] = {
+        {"0", minimo, true, minimo}, // the proposal given back
+        {" 10 ", maximo, true, maximo}, {"5", minimo, true, 5},
+        {"10", minimo, false, 0}, // not the proposal, and above the shown maximum
+        {"0", maximo, false, 0},        {"", minimo, false, 0}, // the prompt cancelled
+        {"cinco", minimo, false, 0},
+    };
+    for (const auto& c : casos) {
+        double v = -99;
+        EXPECT_EQ(Secuencias::RespuestaExtremo(QString::fromLatin1(c.respuesta), c.propuesta,
+                                               minimo, maximo, v),
+                  c.valida)
+            << c.respuesta;
+        EXPECT_DOUBLE_EQ(v, c.valida ? c.valor : -99) << c.respuesta;
+    }
+}
+
+// What "Aceptar" writes, and whether the input changed: a list that only reads padded to the
+// written one is no change.
+TEST(Secuencias, GuardarDiceSiLaSecuenciaCambio) {
+    Entrada e = UnaEntrada("X", 0, 10, 2, {});
+    e.VCrisps = {2, 3};
+    e.Secuencia = {QStringLiteral("MIA"), SEC_OTRA};
+    QList<double> rellena = e.VCrisps;
+    Secuencias::Completar(rellena, 0);
+    QList<double> otra = rellena;
+    otra[24] = 7;
+    const struct {
+        Secuencia editada;
+        QList<double> valores;
+        bool cambiada;
+    } casos[] = {
+        {{QStringLiteral("MIA"), SEC_OTRA}, rellena, false},
+        {{QStringLiteral("OTRA"), SEC_OTRA}, rellena, true},
+        {{QStringLiteral("MIA"), SEC_LINEAL}, rellena, true},
+        {{QStringLiteral("MIA"), SEC_OTRA}, otra, true},
+    };
+    for (const auto& c : casos) {
+        Entrada copia = e;
+        EXPECT_EQ(Secuencias::Guardar(copia, c.editada, c.valores), c.cambiada)
+            << c.editada.Nombre.toStdString();
+        EXPECT_EQ(copia.Secuencia, c.editada);
+        EXPECT_EQ(copia.VCrisps, c.valores);
+    }
+}
+
 TEST(Secuencias, CompletarRellenaSinPerderNada) {
     QList<double> vacia;
     Secuencias::Completar(vacia, 2.5);

@@ -1,6 +1,7 @@
 #include "workbench/VentanasSecuenciasQt.h"
 
 #include "common/Numeros.h"
+#include "common/PlataformaQt.h"
 #include "engine/Construccion.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
@@ -154,4 +155,44 @@ TEST_F(VentanasSecuenciasTest, LasVentanasCabenEnLasPantallas) {
         });
         VentanasPrograma::Actual().CalcularSalidaSecuencia();
     }
+}
+
+// Every sequence window opens centred inside the main window, whatever the screen's size.
+TEST_F(VentanasSecuenciasTest, LasVentanasSeCentranEnLaVentanaPrincipal) {
+    PantallaSimulada pantalla(QSize(1600, 1000));
+    QWidget principal;
+    principal.resize(1200, 900);
+    FijarVentanaPrincipal(&principal);
+    const QSize marco = principal.frameGeometry().size();
+    QStringList vistas;
+    const auto centrada = [&](QWidget* w) {
+        const QRect g = w->frameGeometry();
+        EXPECT_EQ(g.topLeft(),
+                  QPoint((marco.width() - g.width()) / 2, (marco.height() - g.height()) / 2))
+            << w->objectName().toStdString();
+        vistas << w->objectName();
+    };
+    AlAparecerModal([&](QWidget* w) {
+        auto* calculo = qobject_cast<FrmCalcularSalidaSecuencia*>(w);
+        ASSERT_NE(calculo, nullptr);
+        centrada(w);
+        calculo->BotInferir->click();
+        for (int k = 0; k < 3; ++k) {
+            AlAparecerModal([&](QWidget* m) {
+                centrada(m);
+                m->close();
+            });
+            if (k == 0)
+                calculo->BotTabla->click();
+            else if (k == 1)
+                calculo->LstEntradas_DblClick(calculo->LstEntradas->topLevelItem(0));
+            else
+                calculo->LstSalidas_DblClick(calculo->LstSalidas->topLevelItem(0));
+        }
+        calculo->close();
+    });
+    VentanasPrograma::Actual().CalcularSalidaSecuencia();
+    FijarVentanaPrincipal(nullptr);
+    EXPECT_EQ(vistas, QStringList({"FrmCalcularSalidaSecuencia", "FrmSecuenciaTabla",
+                                   "FrmSecuenciaEntrada", "FrmSecuenciaSalida"}));
 }

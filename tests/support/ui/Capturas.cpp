@@ -70,7 +70,14 @@ QString RotuloCortado(const QLabel* l) {
         // It shortens itself with "…"; only its height can cut it.
         return fm.height() > r.height() + 1 ? QStringLiteral("alto") : QString();
     }
-    const QStringList lineas = l->text().split(QLatin1Char('\n'));
+    QString texto = l->text();
+    if (l->buddy()) {
+        // A label with a buddy shows "&x" as an underlined x and "&&" as "&".
+        texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        texto.remove(QLatin1Char('&'));
+        texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    }
+    const QStringList lineas = texto.split(QLatin1Char('\n'));
     int ancho = 0;
     for (const QString& linea : lineas)
         ancho = std::max(ancho, fm.horizontalAdvance(linea));

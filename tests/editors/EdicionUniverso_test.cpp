@@ -1,0 +1,163 @@
+#include "editors/DatosGenerales.h"
+#include "editors/EdicionUniverso.h"
+#include "editors/UniversoPrueba.h"
+#include "support/Dobles.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace UniversoPrueba;
+
+namespace {
+
+// The implications dialog answered from a script; every showing is recorded by its kind.
+class VistaGuionada : public DatosGenerales::Vista {
+public:
+    QList<bool> respuestas;
+    QList<int> mostradas;
+    bool ConfirmarImplicacion(int NImplicacion) override {
+        mostradas << NImplicacion;
+        return !respuestas.isEmpty() && respuestas.takeFirst();
+    }
+};
+
+class EdicionUniversoTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    Sistema s = Crear();
+    const Sistema original = Crear();
+    VistaGuionada vista;
+    DatosGenerales::Pestana entrada{s, CLASE_ENTRADA, vista};
+    DatosGenerales::Pestana salida{s, CLASE_SALIDA, vista};
+
+    const Entrada& Nivel() const { return s.Entradas.at(0); }
+};
+
+} // namespace
+
+TEST_F(EdicionUniversoTest, LasCajasMuestranLosLimitesSinElMargen) {
+    EXPECT_EQ(EdicionUniverso::TextoMinimo(s, CLASE_ENTRADA, 0), "0");
+    EXPECT_EQ(EdicionUniverso::TextoMaximo(s, CLASE_ENTRADA, 0), "10");
+    s.Salidas[0].UniversoDiscurso = {-1.501, 2.251};
+    EXPECT_EQ(EdicionUniverso::TextoMinimo(s, CLASE_SALIDA, 0), "-1,5");
+    EXPECT_EQ(EdicionUniverso::TextoMaximo(s, CLASE_SALIDA, 0), "2,25");
+    EXPECT_EQ(EdicionUniverso::TextoMinimo(s, CLASE_SALIDA, 3), "");
+}
+
+TEST_F(EdicionUniversoTest, MoverEscalaConjuntosYValoresDeLaEntrada) {
+    EXPECT_EQ(entrada.AplicarMinimo(0, "2"), "2");
+    EXPECT_NEAR(Nivel().UniversoDiscurso[0], 1.999, 1e-12);
+    EXPECT_EQ(Nivel().UniversoDiscurso[1], 10.001);
+    EXPECT_NEAR(Nivel().VCrisps[0], 6, 1e-12);
+    EXPECT_NEAR(Nivel().VCrisps[1], 1.999, 1e-12);
+    EXPECT_NEAR(Nivel().ConjDifusos[BAJO].PBasicos[0], 1.999, 1e-12);
+    EXPECT_NEAR(Nivel().ConjDifusos[ALTO].PBasicos[3], 10.001, 1e-12);
+    EXPECT_EQ(Nivel().ConjDifusos.size(), 4);
+    // The same text applied again (Enter, then leaving the box) changes nothing.
+    const Sistema antes = s;
+    EXPECT_EQ(entrada.AplicarMinimo(0, "2"), "2");
+    EXPECT_EQ(s, antes);
+
+    // An output's sets move, its crisp values never do.
+    EXPECT_EQ(salida.AplicarMaximo(0, "20"), "20");
+    EXPECT_NEAR(s.Salidas[0].UniversoDiscurso[1], 20.001, 1e-12);
+    EXPECT_NEAR(s.Salidas[0].ConjDifusos[1].PBasicos[3], 20.001, 1e-12);
+    EXPECT_EQ(s.Salidas[0].VCrisps, original.Salidas[0].VCrisps);
+    EXPECT_TRUE(vista.mostradas.isEmpty());
+}
+
+TEST_F(EdicionUniversoTest, FijarAlAmpliarSoloEstiraLosLYGamma) {
+    entrada.FijarConjuntos = true;
+    EXPECT_EQ(entrada.AplicarMinimo(0, "-5"), "-5");
+    EXPECT_EQ(entrada.AplicarMaximo(0, "12,5"), "12,5");
+    EXPECT_NEAR(Nivel().UniversoDiscurso[0], -5.001, 1e-12);
+    EXPECT_NEAR(Nivel().UniversoDiscurso[1], 12.501, 1e-12);
+    const auto& b = Nivel().ConjDifusos[BAJO].PBasicos;
+    EXPECT_NEAR(b[0], -5.001, 1e-12);
+    EXPECT_NEAR(b[1], -5.001, 1e-12);
+    EXPECT_EQ(b[2], 2.5);
+    EXPECT_NEAR(Nivel().ConjDifusos[ALTO].PBasicos[2], 12.501, 1e-12);
+    for (int i : {MEDIO, EXT})
+        EXPECT_EQ(Nivel().ConjDifusos[i], original.Entradas[0].ConjDifusos[i]);
+    // The crisp values follow the universe also in the fix mode: 5 on [−0.001, 10.001] lies
+    // where 5 * 17.502 / 10.002 − 5.001 lies on the new one.
+    EXPECT_NEAR(Nivel().VCrisps[0], (5 + 0.001) * 17.502 / 10.002 - 5.001, 1e-9);
+}
+
+TEST_F(EdicionUniversoTest, FijarAlEstrecharCanceladoDevuelveLaCajaYNoCambiaNada) {
+    entrada.FijarConjuntos = true;
+    GuionMensajes cajas;
+    cajas.Esperar(PreguntaEliminacion("MEDIO"), kEstiloPregunta, kTituloPregunta,
+                  Plataforma::RES_CANCELAR);
+    EXPECT_EQ(entrada.AplicarMinimo(0, "2"), "0");
+    // Bound, crisp values and the L set's pin all as they were.
+    EXPECT_EQ(s, original);
+    EXPECT_TRUE(vista.mostradas.isEmpty());
+}
+
+TEST_F(EdicionUniversoTest, FijarAlEstrecharAceptadoQuitaElConjuntoYGuardaElLimite) {
+    entrada.FijarConjuntos = true;
+    vista.respuestas = {true};
+    GuionMensajes cajas;
+    cajas.Esperar(PreguntaEliminacion("MEDIO"), kEstiloPregunta, kTituloPregunta,
+                  Plataforma::RES_ACEPTAR);
+    GuionAdvertencias avisos;
+    avisos.Responder(GuionAdvertencias::AceptarTodas);
+    EXPECT_EQ(entrada.AplicarMinimo(0, "2"), "2");
+    EXPECT_EQ(vista.mostradas, QList<int>{CAMBIO_ELIMINAR_CONJUNTO});
+    EXPECT_NEAR(Nivel().UniversoDiscurso[0], 1.999, 1e-12);
+    ASSERT_EQ(Nivel().ConjDifusos.size(), 3);
+    EXPECT_NEAR(Nivel().ConjDifusos[0].PBasicos[0], 1.999, 1e-12);
+    EXPECT_NEAR(Nivel().ConjDifusos[0].PBasicos[1], 1.999, 1e-12);
+    EXPECT_FALSE(HayTermino(s, "NIVEL", "MEDIO"));
+    EXPECT_NEAR(Nivel().VCrisps[0], 6, 1e-12);
+}
+
+TEST_F(EdicionUniversoTest, TextosRechazadosDevuelvenElLimiteGuardado) {
+    // Shown universe [0, 10]: a minimum at the shown maximum or above it, a maximum at the
+    // shown minimum or below it, and anything that is not a number.
+    const struct {
+        bool minimo;
+        const char* texto;
+        const char* caja;
+    } casos[] = {
+        {true, "10", "0"},  {true, "10,01", "0"}, {true, "abc", "0"},    {true, "", "0"},
+        {false, "0", "10"}, {false, "-3", "10"},  {false, "1..2", "10"},
+    };
+    for (const auto& c : casos) {
+        const QString caja =
+            c.minimo ? entrada.AplicarMinimo(0, c.texto) : entrada.AplicarMaximo(0, c.texto);
+        EXPECT_EQ(caja, c.caja) << c.texto;
+        EXPECT_EQ(s, original) << c.texto;
+    }
+    // Just inside is accepted; a shown bound computed in doubles still refuses itself.
+    EXPECT_EQ(entrada.AplicarMinimo(0, "9,99"), "9,99");
+    s = original;
+    s.Entradas[0].UniversoDiscurso = {-1.001, 1.001};
+    EXPECT_EQ(entrada.AplicarMinimo(0, "1"), "-1");
+    EXPECT_EQ(entrada.AplicarMinimo(0, "-1"), "-1");
+    EXPECT_EQ(s.Entradas[0].UniversoDiscurso[0], -1.001);
+}
+
+TEST_F(EdicionUniversoTest, PasoDeLasFlechasSegunElUniversoMostrado) {
+    const struct {
+        double min, max, paso;
+        const char* etiqueta;
+    } casos[] = {
+        {0, 1, 0.1, "Incr.: +/- 0,1"}, {0, 1.5, 0.5, "Incr.: +/- 0,5"},
+        {0, 10, 1, "Incr.: +/- 1"},    {0, 10.5, 2, "Incr.: +/- 2"},
+        {-50, 50, 5, "Incr.: +/- 5"},  {0, 100.5, 10, "Incr.: +/- 10"},
+    };
+    for (const auto& c : casos) {
+        s.Entradas[0].UniversoDiscurso = {c.min - 0.001, c.max + 0.001};
+        const EdicionUniverso::Paso p = EdicionUniverso::PasoUpDown(s, CLASE_ENTRADA, 0, "3", +1);
+        EXPECT_EQ(p.Incremento, c.paso) << c.max;
+        EXPECT_EQ(p.Etiqueta, c.etiqueta);
+    }
+    s.Entradas[0].UniversoDiscurso = {-0.001, 1.001};
+    EXPECT_EQ(EdicionUniverso::PasoUpDown(s, CLASE_ENTRADA, 0, "0,2", +1).Texto, "0,3");
+    EXPECT_EQ(EdicionUniverso::PasoUpDown(s, CLASE_ENTRADA, 0, "0,2", -1).Texto, "0,1");
+    EXPECT_EQ(EdicionUniverso::PasoUpDown(s, CLASE_ENTRADA, 0, "x", -1).Texto, "x");
+}
