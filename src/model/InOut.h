@@ -50,11 +50,11 @@ void AñadirConjDif(QList<ConjuntoDifuso>& ConjDif, const ConjuntoDifuso& Regist
 double IncrementoUpDown(double Mayor, double Menor);
 
 // ---- A new bound of the universe of discourse ----
-// Nuevo* is the new stored bound (0.001 outside the bound the user typed). The stored bounds
-// are read as they are before the change and never written here: the caller stores the new
-// bound once these have run. The caller ensures that min < max, that a new minimum lies below
-// max and a new maximum above min, and that the index names a variable of that kind (any
-// other index changes nothing).
+// Nuevo* is the new stored bound (MargenUniverso outside the bound the user typed). The stored
+// bounds are read as they are before the change and never written here: the caller stores the new
+// bound once these have run. The caller ensures that min < max, that a new minimum lies below max
+// and a new maximum above min, and that the index names a variable of that kind (any other index
+// changes nothing).
 
 // Every crisp value of an input, sequence states included, mapped linearly from [min, max]
 // onto [NuevoMin, max] / [min, NuevoMax]. Tipo is not used: an output's crisp values are

@@ -128,8 +128,8 @@ TEST(Secuencias, NumerosEnLimites) {
 // [-0.00097, 10.00097]): the proposals round outside it, and given back they stand for the
 // bounds themselves.
 TEST(Secuencias, RespuestasALosExtremosDelSegmento) {
-    const double minimo = Secuencias::MinimoMostrado({-0.00097, 10.00097});
-    const double maximo = Secuencias::MaximoMostrado({-0.00097, 10.00097});
+    const double minimo = MinimoMostrado({-0.00097, 10.00097});
+    const double maximo = MaximoMostrado({-0.00097, 10.00097});
     EXPECT_EQ(Secuencias::TextoPropuesta(minimo), QStringLiteral("0"));
     EXPECT_EQ(Secuencias::TextoPropuesta(maximo), QStringLiteral("10"));
     const struct {
