@@ -11,6 +11,15 @@
 namespace {
 
 QColor AColor(ColorDibujo c) {
+    if (c > Colores::Blanco) {
+        // Values past white are the random colours of label curves (from 16777215 upwards):
+        // what lies past white picks a light colour, so every curve shows on the dark
+        // background.
+        const ColorDibujo r = (c - Colores::Blanco) & Colores::Blanco;
+        auto claro = [](int v) { return 96 + v * 159 / 255; };
+        return QColor(claro(Colores::Rojo8(r)), claro(Colores::Verde8(r)),
+                      claro(Colores::Azul8(r)));
+    }
     return QColor(Colores::Rojo8(c), Colores::Verde8(c), Colores::Azul8(c));
 }
 

@@ -781,14 +781,28 @@ void AgregarSalida(const Operador& OpAg, Salida& o) {
 
 } // namespace
 
+namespace {
+
+// An output without labels aggregates to nothing: a set left from before its labels were
+// deleted must not reach its defuzzification.
+void AgregarSalidaOVaciar(const Operador& OpAg, Salida& o) {
+    if (o.ConjDifusos.isEmpty()) {
+        o.XAgregacion.clear();
+        o.YAgregacion.clear();
+    } else {
+        AgregarSalida(OpAg, o);
+    }
+}
+
+} // namespace
+
 void Agregar(Sistema& s, const Operador& OpAg, bool Todas, int IdSalida) {
     if (Todas) {
         for (Salida& o : s.Salidas)
-            if (o.Estado == EV_ACTIVA && !o.ConjDifusos.isEmpty())
-                AgregarSalida(OpAg, o);
-    } else if (IdSalida >= 0 && IdSalida < s.Salidas.size() &&
-               !s.Salidas[IdSalida].ConjDifusos.isEmpty()) {
-        AgregarSalida(OpAg, s.Salidas[IdSalida]);
+            if (o.Estado == EV_ACTIVA)
+                AgregarSalidaOVaciar(OpAg, o);
+    } else if (IdSalida >= 0 && IdSalida < s.Salidas.size()) {
+        AgregarSalidaOVaciar(OpAg, s.Salidas[IdSalida]);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "shell/VentanasPrograma.h"
 #include "windows/VentanasVariablesQt.h"
 #include "workbench/VentanasCalculoQt.h"
+#include "workbench/VentanasPasosQt.h"
 #include "workbench/VentanasSecuenciasQt.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ QString AplicacionQt::CrearPrincipal() {
     principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
     variables = std::make_unique<VentanasVariablesQt>(principal->Area());
     calculo = std::make_unique<VentanasCalculoQt>();
+    pasos = std::make_unique<VentanasPasosQt>();
     reglas = std::make_unique<VentanasReglasQt>(principal->Area());
     editores = std::make_unique<VentanasEditoresQt>();
     // After the editors: each module's sequence window is created after its editor.
@@ -110,6 +112,7 @@ void AplicacionQt::CargarSistema() {
 
 void AplicacionQt::Terminar() {
     inicializacion.reset();
+    pasos.reset();
     secuencias.reset();
     reglas.reset();
     calculo.reset();

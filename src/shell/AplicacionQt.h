@@ -11,6 +11,7 @@ class FrmInicializacion;
 class FrmMdi;
 class VentanasVariablesQt;
 class VentanasCalculoQt;
+class VentanasPasosQt;
 class VentanasSecuenciasQt;
 class VentanasReglasQt;
 class VentanasEditoresQt;
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<FrmMdi> principal;
     // The parts of the window interface that the other modules implement.
     std::unique_ptr<VentanasCalculoQt> calculo;
+    std::unique_ptr<VentanasPasosQt> pasos;
     std::unique_ptr<VentanasSecuenciasQt> secuencias;
     std::unique_ptr<VentanasEditoresQt> editores;
     // The variable windows' part, in the frame's area.

@@ -237,6 +237,26 @@ TEST(Inferencia, ControladorPequenoDeExtremoAExtremo) {
     }
 }
 
+// An output whose labels were all deleted aggregates to nothing, whichever way it is asked:
+// its defuzzification never works from the set left by the last evaluation.
+TEST(Inferencia, SalidaSinEtiquetasNoConservaSuAgregacionAnterior) {
+    Sistema s = Controlador();
+    Evaluar(s, 0);
+    ASSERT_FALSE(s.Salidas[0].XAgregacion.isEmpty());
+    s.Salidas[0].ConjDifusos.clear();
+    Evaluar(s, 0);
+    EXPECT_TRUE(s.Salidas[0].XAgregacion.isEmpty());
+    EXPECT_TRUE(s.Salidas[0].YAgregacion.isEmpty());
+    ASSERT_EQ(s.Salidas[0].VCrisps.size(), 1);
+    EXPECT_NE(s.Salidas[0].VCrisps[0], 256.0 / 47);
+
+    s = Controlador();
+    Evaluar(s, 0);
+    s.Salidas[0].ConjDifusos.clear();
+    InferEngine::Agregar(s, s.MotorInferencia.OpAgregacion, false, 0);
+    EXPECT_TRUE(s.Salidas[0].XAgregacion.isEmpty());
+}
+
 TEST(Inferencia, SecuenciaYCodigoDeImplicacionDeArchivo) {
     Sistema s = Controlador();
     for (int j = 1; j <= 24; ++j) {

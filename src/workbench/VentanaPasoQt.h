@@ -1,0 +1,51 @@
+#pragma once
+
+// What the five step windows share towards the chain: a modal window placed centred in the
+// main window, whose step buttons name the next step and close it, whose close box (and Esc)
+// ends the chain, and which leaves the name of what it showed when it closes.
+
+#include "shell/VentanasPrograma.h"
+
+#include <QDialog>
+
+class QCloseEvent;
+class QComboBox;
+class QLabel;
+class QKeyEvent;
+class QPushButton;
+class QShowEvent;
+
+class VentanaPasoQt : public QDialog {
+    Q_OBJECT
+public:
+    VentanaPasoQt(VentanasPrograma& Ventanas, QWidget* parent);
+
+    // Kernel::PasoSiguiente := Paso, then the window closes.
+    void IrAPaso(int Paso);
+    void done(int r) override;
+
+protected:
+    // Runs once, when the window is first shown (after it has been built and filled).
+    virtual void Activar() {}
+    // Stores what the window showed for its next opening; runs on every close.
+    virtual void AlCerrar() {}
+    // A step button with its caption, object name and the step it leads to.
+    QPushButton* BotonPaso(const char* Nombre, const QString& Texto, int Paso);
+    // A label of plain text with its object name.
+    QLabel* Rotulo(const char* Nombre, const QString& Texto);
+    // A combo box of the trimmed names of the variables Ids of kind Tipo, each with its index
+    // as item data, none chosen.
+    QComboBox* ListaVariables(const char* Nombre, int Tipo, const QList<int>& Ids);
+    // The combo box shows variable Id: its row, or its name alone when it is not listed.
+    static void MostrarVariable(QComboBox* Lista, int Id, const QString& Nombre);
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+    VentanasPrograma& ventanas;
+
+private:
+    bool activada = false;
+    bool cerrada = false;
+};
