@@ -1,8 +1,8 @@
 #pragma once
 
 // One initialisation file held in memory: sections of "key=value" lines, read and written
-// the way the program has always relied on (sections and keys matched trimmed and without
-// regard to case, first match wins, untouched lines kept as they were).
+// the way the settings and the system files need (sections and keys matched trimmed and
+// without regard to case, first match wins, untouched lines left as they are).
 
 #include <QByteArray>
 #include <QString>

@@ -104,18 +104,24 @@ void EsperarSegundos(int segundos) {
         gEspera(segundos);
         return;
     }
-    if (segundos <= 0)
+    if (segundos > 0)
+        EsperaReal(int(std::min<qint64>(qint64(segundos) * 1000, INT_MAX)));
+}
+
+void EsperaReal(int milisegundos) {
+    if (milisegundos <= 0)
         return;
     if (QCoreApplication::instance()) {
-        // The user interface keeps working during the wait without spinning the processor.
+        // The user interface keeps working during the wait without spinning the processor;
+        // a precise timer, so the wait is never shorter than asked.
         QEventLoop bucle;
-        QTimer::singleShot(qint64(segundos) * 1000, &bucle, &QEventLoop::quit);
+        QTimer::singleShot(milisegundos, Qt::PreciseTimer, &bucle, &QEventLoop::quit);
         bucle.exec();
         return;
     }
     QElapsedTimer reloj;
     reloj.start();
-    while (reloj.elapsed() < qint64(segundos) * 1000)
+    while (reloj.elapsed() < milisegundos)
         ProcesarEventos();
 }
 

@@ -84,6 +84,8 @@ std::function<void()> InstalarProcesarEventos(std::function<void()> manejador);
 // Waits the given number of seconds while events keep running; tests make it instant.
 void EsperarSegundos(int segundos);
 std::function<void(int)> InstalarEspera(std::function<void(int)> manejador);
+// The wait that EsperarSegundos makes when no handler is installed, in milliseconds.
+void EsperaReal(int milisegundos);
 
 // Window positions and sizes are laid out in twips, 15 to a pixel.
 constexpr int TwipsPorPixel = 15;

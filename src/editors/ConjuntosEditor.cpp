@@ -189,10 +189,10 @@ void GenerarConjDif(const QString& Forma, const std::array<double, 2>& UD, Conju
     C.PExtendidos.clear();
     if (Forma == QLatin1String("L")) {
         C.Tipo = CD_L;
-        C.PBasicos = {min, min + 0.001, min + R / 3, min + 2 * (R / 3)};
+        C.PBasicos = {min, MinimoMostrado(UD), min + R / 3, min + 2 * (R / 3)};
     } else if (Forma == QLatin1String("Gamma")) {
         C.Tipo = CD_GAMMA;
-        C.PBasicos = {min + R / 3, min + 2 * (R / 3), max - 0.001, max};
+        C.PBasicos = {min + R / 3, min + 2 * (R / 3), MaximoMostrado(UD), max};
     } else if (Forma == QLatin1String("Singleton")) {
         C.Tipo = CD_SINGLETON;
         const double m = min + R / 2;

@@ -157,8 +157,8 @@ Seleccion SeleccionarPunto(PuntoSeleccionado& P, const Objeto& O, int IdConjDif,
     if (!O.Difusor)
         P.IdConjDif = IdConjDif;
     const auto& B = O.PB;
-    const double minimo = O.UD[0] + 0.001;
-    const double maximo = O.UD[1] - 0.001;
+    const double minimo = MinimoMostrado(O.UD);
+    const double maximo = MaximoMostrado(O.UD);
     const QString letra = Clave.left(1);
 
     if (O.Difusor && O.Forma == kSingleton) {

@@ -24,12 +24,12 @@ const std::array<double, 2>* Universo(const Sistema& s, int Tipo, int Id) {
 
 double MinimoMostrado(const Sistema& s, int Tipo, int Id) {
     const auto* ud = Universo(s, Tipo, Id);
-    return ud ? (*ud)[0] + Margen : 0;
+    return ud ? ::MinimoMostrado(*ud) : 0;
 }
 
 double MaximoMostrado(const Sistema& s, int Tipo, int Id) {
     const auto* ud = Universo(s, Tipo, Id);
-    return ud ? (*ud)[1] - Margen : 0;
+    return ud ? ::MaximoMostrado(*ud) : 0;
 }
 
 QString TextoMinimo(const Sistema& s, int Tipo, int Id) {
@@ -49,7 +49,7 @@ bool AplicarMinimo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fija
     // A universe of zero width leaves no valid point and no crisp value that "Aceptar" takes.
     if (v >= MaximoMostrado(s, Tipo, Id) - Tolerancia)
         return false;
-    const double N = v - Margen;
+    const double N = v - MargenUniverso;
     const double min = (*ud)[0];
     // The same bound typed again (Enter, then leaving the box) changes nothing at all.
     if (std::abs(N - min) <= Tolerancia)
@@ -83,7 +83,7 @@ bool AplicarMaximo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fija
         return false;
     if (v <= MinimoMostrado(s, Tipo, Id) + Tolerancia)
         return false;
-    const double N = v + Margen;
+    const double N = v + MargenUniverso;
     const double max = (*ud)[1];
     if (std::abs(N - max) <= Tolerancia)
         return true;

@@ -2,7 +2,7 @@
 
 // The universe of discourse as the variable editors edit it: the shown bounds, the apply of
 // a typed bound in the move or the fix mode, and the up-down steps. The stored universe lies
-// 0.001 outside the bounds the user sees and types.
+// MargenUniverso outside the bounds the user sees and types.
 
 #include "model/InOut.h"
 #include "model/Registros.h"
@@ -14,7 +14,6 @@ namespace EdicionUniverso {
 // Comparisons of a typed value with a shown bound allow this much, since a shown bound is
 // computed in doubles (−1.001 + 0.001 is not exactly −1).
 constexpr double Tolerancia = 1e-9;
-constexpr double Margen = 0.001;
 
 // The bounds the boxes show, as numbers and as an edit box writes them (no rounding to
 // 4 decimals). 0 and an empty text for an index that names no variable.

@@ -26,7 +26,7 @@ void DifusorPorDefecto(const QString& Forma, Difusor& D) {
 
 void ConjDifPorDefecto(const QString& Forma, ConjuntoDifuso& C, const std::array<double, 2>& UD) {
     C.PExtendidos.clear();
-    const double lo = UD[0] + 0.001, hi = UD[1] - 0.001, R = hi - lo, m = lo + R / 2;
+    const double lo = MinimoMostrado(UD), hi = MaximoMostrado(UD), R = hi - lo, m = lo + R / 2;
     if (Forma == QLatin1String("L")) {
         C.Tipo = CD_L;
         C.PBasicos = {lo - 0.001, lo, lo + R / 3, lo + 2 * R / 3};

@@ -13,7 +13,7 @@
 namespace FormasDefecto {
 
 void DifusorPorDefecto(const QString& Forma, Difusor& D);
-// UD is the variable's stored universe (0.001 outside the shown bounds).
+// UD is the variable's stored universe (MargenUniverso outside the shown bounds).
 void ConjDifPorDefecto(const QString& Forma, ConjuntoDifuso& C, const std::array<double, 2>& UD);
 
 } // namespace FormasDefecto

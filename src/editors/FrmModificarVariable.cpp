@@ -527,8 +527,8 @@ bool FrmModificarVariable::ComprobarVCrisp() {
         return false;
     }
     Entrada& e = Kernel::SistemaActual.Entradas[IdVariable];
-    const double minimo = e.UniversoDiscurso[0] + 0.001;
-    const double maximo = e.UniversoDiscurso[1] - 0.001;
+    const double minimo = MinimoMostrado(e.UniversoDiscurso);
+    const double maximo = MaximoMostrado(e.UniversoDiscurso);
     if (v < minimo - Points::Tolerancia || v > maximo + Points::Tolerancia) {
         Plataforma::MsgBox(
             QStringLiteral("El valor actual está fuera de los límites del universo de discurso"),
@@ -607,8 +607,8 @@ void FrmModificarVariable::CargarDatosGenerales() {
         LblNSecuencia->setText(e.Secuencia.Nombre.trimmed());
         CambioVCrisp = false;
     }
-    TxtMin->setText(Numeros::Edicion(ud[0] + 0.001));
-    TxtMax->setText(Numeros::Edicion(ud[1] - 0.001));
+    TxtMin->setText(Numeros::Edicion(MinimoMostrado(ud)));
+    TxtMax->setText(Numeros::Edicion(MaximoMostrado(ud)));
     EventosActivos = false;
     const bool pasiva = estado != EV_ACTIVA;
     OBotActivar->setText(QStringLiteral("Activa"));

@@ -14,9 +14,9 @@ qsizetype Puntos(const QList<double>& X, const QList<double>& Y) {
     return std::min(X.size(), Y.size());
 }
 
-// The minimum of the universe as the user sees it (stored 0.001 below).
+// The minimum of the universe as the user sees it.
 double MinimoMostrado(const Salida& s) {
-    return s.UniversoDiscurso[0] + 0.001;
+    return ::MinimoMostrado(s.UniversoDiscurso);
 }
 
 enum class Magnitud { Area, Altura };

@@ -641,7 +641,7 @@ void Implicacion(const Salida& o, ConjuntoDifuso& c, Registro* registro) {
     const double udMin = o.UniversoDiscurso[0], udMax = o.UniversoDiscurso[1];
     const double h = c.GradoActivacion;
     // The ends of the level line, which bound the cut.
-    const double desde = udMin - 0.001, hasta = udMax + 0.001;
+    const double desde = udMin - SeparacionPuntos, hasta = udMax + SeparacionPuntos;
     PilaPuntos<16> pilaConj;
     double* conj = nullptr;
     qsizetype n = 0;

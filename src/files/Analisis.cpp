@@ -21,8 +21,6 @@ const QString Falta = QStringLiteral("?");
 const QString Cargando = QStringLiteral("Carga y Chequeo");
 constexpr int MaxIndice = 32767; // lists, counts and indices are 16-bit
 constexpr int NumVCrispsCargados = 25;
-// The universe a user sees lies this far inside the stored bounds.
-constexpr double MargenUniverso = 0.001;
 
 QString Indice(int i) { return QString::number(i); }
 
@@ -122,7 +120,7 @@ void Chequeo::AvanceSeccion(int umbral) {
 
 // ---- Reading keys ----------------------------------------------------------------------
 
-// Whether the key is there; a missing key reads "?" as it always has, and a present "?" is
+// Whether the key is there; a missing key reads "?", and a present "?" is
 // data. The pass reads the file once into the initialisation-file layer's own parser and asks
 // it for every key, so a file of thousands of rules is not looked up on disk key by key.
 bool Chequeo::Leer(const QString& seccion, const QString& clave, QString& valor) const {
@@ -378,7 +376,7 @@ bool Chequeo::Entrada_(int i, QString& mensaje) {
     // stay inside the universe; values past the 25th are kept for the next save.
     if (valores.size() < NumVCrispsCargados) {
         const double relleno =
-            valores.isEmpty() ? e.UniversoDiscurso[0] + MargenUniverso : valores.first();
+            valores.isEmpty() ? MinimoMostrado(e.UniversoDiscurso) : valores.first();
         valores.resize(NumVCrispsCargados, relleno);
     }
     e.VCrisps = valores;

@@ -50,7 +50,7 @@ public:
     static constexpr int RolClave = Qt::UserRole;
     static constexpr int RolIcono = Qt::UserRole + 1;
 
-    // Controls, named as the program has always named them (arrays as Name_index).
+    // Controls, under the window's control names (arrays as Name_index).
     QTreeWidget* LstVista;
     QProgressBar* Barraprogreso;
     QLabel* LblUbicacion_1; // hint over the file's text

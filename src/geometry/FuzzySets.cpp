@@ -81,10 +81,10 @@ void Conjunto(Sumidero& s, const ConjuntoDifuso& c, bool Extender, double UDMin,
 
 template <class Sumidero> void Nivel(Sumidero& s, double Altura, double UDMin, double UDMax) {
     s.Inicio();
-    s(UDMin - 0.001, 0.0);
+    s(UDMin - SeparacionPuntos, 0.0);
     s(UDMin, Altura);
     s(UDMax, Altura);
-    s(UDMax + 0.001, 0.0);
+    s(UDMax + SeparacionPuntos, 0.0);
 }
 
 template <class Sumidero> void Difusor(Sumidero& s, const Entrada& e, int IdValor) {
@@ -103,7 +103,7 @@ template <class Sumidero> void Difusor(Sumidero& s, const Entrada& e, int IdValo
     // the minimum of two polylines reads only the last point after its sweep, so a placed
     // shape ending on a slope beyond the bound would lose the label's membership there.
     if (colocado)
-        s(A > UDMin ? UDMin : A - 0.001, 0.0);
+        s(A > UDMin ? UDMin : A - SeparacionPuntos, 0.0);
     s(A, 0.0);
     if (extendido)
         PuntosLado(s, d.PExtendidos, P, c, V, true);
@@ -113,7 +113,7 @@ template <class Sumidero> void Difusor(Sumidero& s, const Entrada& e, int IdValo
         PuntosLado(s, d.PExtendidos, P, c, V, false);
     s(D, 0.0);
     if (colocado)
-        s(D < UDMax ? UDMax : D + 0.001, 0.0);
+        s(D < UDMax ? UDMax : D + SeparacionPuntos, 0.0);
 }
 
 // Each extended point lies on at most one side, so the shape adds at most one point per pair.

@@ -15,14 +15,14 @@ namespace FuzzySets {
 void PoligonalConjunto(const ConjuntoDifuso& Conjunto, QList<double>& Puntos, bool Extender,
                        double UDMin, double UDMax);
 
-// Puntos becomes the level line of height Altura: (UDMin - 0.001, 0), (UDMin, Altura),
-// (UDMax, Altura), (UDMax + 0.001, 0).
+// Puntos becomes the level line of height Altura: (UDMin - SeparacionPuntos, 0), (UDMin, Altura),
+// (UDMax, Altura), (UDMax + SeparacionPuntos, 0).
 void PoligonalNivel(double Altura, double UDMin, double UDMax, QList<double>& Puntos);
 
 // Puntos becomes the input's fuzzifier with its core centre placed on VCrisps(IdValor), or
 // on 0 for IdValor -1 (then without universe points). A side whose foot lies strictly
 // inside the stored universe gets the universe point; a side whose foot does not gets a zero
-// point 0.001 beyond the foot, so the polyline always ends on a stretch at 0. An IdValor
+// point SeparacionPuntos beyond the foot, so the polyline always ends on a stretch at 0. An IdValor
 // that names no crisp value is taken as -1.
 void PoligonalDifusor(const Entrada& Variable, QList<double>& Puntos, int IdValor);
 

@@ -11,8 +11,6 @@ namespace Graphs {
 
 namespace {
 
-int DivV = 10;
-int DivH = 4;
 
 constexpr ColorDibujo Blanco = Colores::Blanco;
 constexpr ColorDibujo Amarillo = Colores::Amarillo;
@@ -50,7 +48,7 @@ void Rango(double a, double b, double& Min, double& Max) {
 }
 
 void RangoVariable(const Variable& v, double& Min, double& Max) {
-    Rango((*v.UD)[0] + 0.001, (*v.UD)[1] - 0.001, Min, Max);
+    Rango(MinimoMostrado(*v.UD), MaximoMostrado(*v.UD), Min, Max);
 }
 
 void Segmentos(AreaDibujo& a, const QList<double>& plana, ColorDibujo c) {
@@ -162,17 +160,6 @@ void Secuencia(ClaseSecuencia clase, double Minimo, double Maximo, const QList<d
 
 } // namespace
 
-void FijarDivisionesRejilla(int Verticales, int Horizontales) {
-    DivV = Verticales;
-    DivH = Horizontales;
-}
-int DivisionesVerticales() {
-    return qMax(1, DivV);
-}
-int DivisionesHorizontales() {
-    return qMax(1, DivH);
-}
-
 ColorDibujo ColorTipo(int Tipo) {
     switch (Tipo) {
     case CD_SINGLETON:
@@ -226,14 +213,14 @@ void DibujarConjuntosDifusos(const Sistema& s, int Tipo, int IdVariable, AreaDib
                              EtiquetaValor& LblCabecera, EtiquetaValor& LblMin,
                              EtiquetaValor& LblMed, EtiquetaValor& LblMax, AreaDibujo* PBoxDifusor,
                              EtiquetaValor* LblMinD, EtiquetaValor* LblMedD, EtiquetaValor* LblMaxD,
-                             int IdConjDif, bool MarcarDifusor) {
+                             int IdConjDif, bool MarcarDifusor, const AjustesDibujo& Ajustes) {
     Variable v;
     if (!Buscar(s, Tipo, IdVariable, v))
         return;
     const bool entrada = Tipo == CLASE_ENTRADA;
     AreaDibujo* difusor = entrada ? PBoxDifusor : nullptr;
-    const int DV = DivisionesVerticales();
-    const int DH = DivisionesHorizontales();
+    const int DV = qMax(1, Ajustes.DivisionesVerticales);
+    const int DH = qMax(1, Ajustes.DivisionesHorizontales);
 
     PBoxConjuntos.Limpiar();
     if (difusor)
@@ -307,10 +294,10 @@ void DibujarConjuntosDifusos(int Tipo, int IdVariable, AreaDibujo& PBoxConjuntos
                              EtiquetaValor& LblCabecera, EtiquetaValor& LblMin,
                              EtiquetaValor& LblMed, EtiquetaValor& LblMax, AreaDibujo* PBoxDifusor,
                              EtiquetaValor* LblMinD, EtiquetaValor* LblMedD, EtiquetaValor* LblMaxD,
-                             int IdConjDif, bool MarcarDifusor) {
+                             int IdConjDif, bool MarcarDifusor, const AjustesDibujo& Ajustes) {
     DibujarConjuntosDifusos(Kernel::SistemaActual, Tipo, IdVariable, PBoxConjuntos, LblCabecera,
                             LblMin, LblMed, LblMax, PBoxDifusor, LblMinD, LblMedD, LblMaxD,
-                            IdConjDif, MarcarDifusor);
+                            IdConjDif, MarcarDifusor, Ajustes);
 }
 
 void TrazarConjuntosDifusos(const Sistema& s, int Tipo, int IdVariable, AreaDibujo& PBoxConjuntos,
@@ -398,8 +385,8 @@ void TrazarEtiquetas(int Tipo, int IdVariable, AreaDibujo& Picture) {
     TrazarEtiquetas(Kernel::SistemaActual, Tipo, IdVariable, Picture);
 }
 
-void DibujarRejilla(AreaDibujo& Picture) {
-    Rejilla(Picture, DivisionesVerticales(), DivisionesHorizontales());
+void DibujarRejilla(AreaDibujo& Picture, const AjustesDibujo& Ajustes) {
+    Rejilla(Picture, Ajustes.DivisionesVerticales, Ajustes.DivisionesHorizontales);
 }
 
 void DibujarRejillaMuestra(AreaDibujo& Picture, int Verticales, int Horizontales) {

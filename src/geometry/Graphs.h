@@ -11,12 +11,14 @@
 
 namespace Graphs {
 
-// Grid divisions of the settings in force (value axis first): the shell sets them when it
-// reads the settings and when the options change. Defaults 10 and 4. A count below 1, which
-// only a hand-edited settings file can hold, is drawn as 1.
-void FijarDivisionesRejilla(int Verticales, int Horizontales);
-int DivisionesVerticales();
-int DivisionesHorizontales();
+// What a drawing takes from the settings in force: the grid divisions of the value axis
+// (vertical bands) and of the membership axis. The caller passes them with each drawing. A
+// count below 1, which only a hand-edited settings file can hold, is drawn as 1.
+struct AjustesDibujo {
+    int DivisionesVerticales = 10;
+    int DivisionesHorizontales = 4;
+    bool operator==(const AjustesDibujo&) const = default;
+};
 
 // Drawing colour of a set shape (10 to 16) or fuzzifier shape (20 to 24); black for any other.
 ColorDibujo ColorTipo(int Tipo);
@@ -25,18 +27,18 @@ ColorDibujo ColorTipo(int Tipo);
 // labels, header, label curves with label IdConjDif highlighted (-1 for none) and, for an
 // input, the fuzzifier in its own area (MarcarDifusor highlights it instead of a label).
 // Outputs pass null for the fuzzifier area and its labels. A kind or index that names no
-// variable draws nothing.
+// variable draws nothing. The grid has the divisions of Ajustes.
 void DibujarConjuntosDifusos(const Sistema& s, int Tipo, int IdVariable, AreaDibujo& PBoxConjuntos,
                              EtiquetaValor& LblCabecera, EtiquetaValor& LblMin,
                              EtiquetaValor& LblMed, EtiquetaValor& LblMax, AreaDibujo* PBoxDifusor,
                              EtiquetaValor* LblMinD, EtiquetaValor* LblMedD, EtiquetaValor* LblMaxD,
-                             int IdConjDif, bool MarcarDifusor);
+                             int IdConjDif, bool MarcarDifusor, const AjustesDibujo& Ajustes);
 // The same on the loaded system.
 void DibujarConjuntosDifusos(int Tipo, int IdVariable, AreaDibujo& PBoxConjuntos,
                              EtiquetaValor& LblCabecera, EtiquetaValor& LblMin,
                              EtiquetaValor& LblMed, EtiquetaValor& LblMax, AreaDibujo* PBoxDifusor,
                              EtiquetaValor* LblMinD, EtiquetaValor* LblMedD, EtiquetaValor* LblMaxD,
-                             int IdConjDif, bool MarcarDifusor);
+                             int IdConjDif, bool MarcarDifusor, const AjustesDibujo& Ajustes);
 
 // The curves of that view on areas already scaled.
 void TrazarConjuntosDifusos(const Sistema& s, int Tipo, int IdVariable, AreaDibujo& PBoxConjuntos,
@@ -51,9 +53,9 @@ void DibujarVariable(int Tipo, int IdVariable, AreaDibujo& Picture);
 void TrazarEtiquetas(const Sistema& s, int Tipo, int IdVariable, AreaDibujo& Picture);
 void TrazarEtiquetas(int Tipo, int IdVariable, AreaDibujo& Picture);
 
-// Cleared area with the empty grid over [0, 1] x [0, 1]: with the divisions in force, or
-// with the counts given (vertical divisions first).
-void DibujarRejilla(AreaDibujo& Picture);
+// Cleared area with the empty grid over [0, 1] x [0, 1]: with the divisions of the settings
+// given, or with the counts given (vertical divisions first).
+void DibujarRejilla(AreaDibujo& Picture, const AjustesDibujo& Ajustes);
 void DibujarRejillaMuestra(AreaDibujo& Picture, int Verticales, int Horizontales);
 
 // The polyline X, Y over [X(0), X(last)] x [0, 1], drawn over what is there; with Marcar a

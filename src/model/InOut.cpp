@@ -100,8 +100,8 @@ QString TextoUDiscursoEoS(const Sistema& s, int Tipo, int IdVariable) {
     if (!Existe(s, Tipo, IdVariable))
         return QString();
     const auto& ud = Universo(s, Tipo, IdVariable);
-    return QLatin1Char('[') + Numeros::General(ud[0] + 0.001) + QStringLiteral("; ") +
-           Numeros::General(ud[1] - 0.001) + QLatin1Char(']');
+    return QLatin1Char('[') + Numeros::General(MinimoMostrado(ud)) + QStringLiteral("; ") +
+           Numeros::General(MaximoMostrado(ud)) + QLatin1Char(']');
 }
 
 QString TextoUnidadesEoS(const Sistema& s, int Tipo, int IdVariable) {
@@ -189,7 +189,7 @@ bool ExisteNombreEoS(const Sistema& s, int Tipo, const QString& Nombre, bool Avi
 bool ExisteEtiquetaEoS(const Sistema& s, int Tipo, int IdVariable, const QString& Etiqueta) {
     if (IndiceEtiquetaEoS(s, Tipo, IdVariable, Etiqueta) < 0)
         return false;
-    // "en en" is the program's own wording for outputs; users have always seen it so.
+    // The wording for outputs really reads "en en"; the message is shown exactly so.
     const QString texto =
         QStringLiteral("La etiqueta <") + Etiqueta +
         (Tipo == CLASE_ENTRADA ? QStringLiteral("> ya existe en la actual entrada, por favor")

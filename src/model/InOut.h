@@ -24,7 +24,7 @@ QString EtiquetaEoS(const Sistema& s, int Tipo, int IdVariable, int IdConjDif);
 QString TipoConjDifEoS(const Sistema& s, int Tipo, int IdVariable, int IdConjDif);
 // Display name of a fuzzy-set shape code (10 to 16); empty for any other code.
 QString NombreTipoConjDif(int Tipo);
-// "[min; max]" as the user sees the universe (the stored bounds brought 0.001 inwards).
+// "[min; max]" as the user sees the universe (the stored bounds brought MargenUniverso inwards).
 QString TextoUDiscursoEoS(const Sistema& s, int Tipo, int IdVariable);
 // "[abbreviation]", or empty when the abbreviation is blank.
 QString TextoUnidadesEoS(const Sistema& s, int Tipo, int IdVariable);
@@ -50,11 +50,11 @@ void AñadirConjDif(QList<ConjuntoDifuso>& ConjDif, const ConjuntoDifuso& Regist
 double IncrementoUpDown(double Mayor, double Menor);
 
 // ---- A new bound of the universe of discourse ----
-// Nuevo* is the new stored bound (0.001 outside the bound the user typed). The stored bounds
-// are read as they are before the change and never written here: the caller stores the new
-// bound once these have run. The caller ensures that min < max, that a new minimum lies below
-// max and a new maximum above min, and that the index names a variable of that kind (any
-// other index changes nothing).
+// Nuevo* is the new stored bound (MargenUniverso outside the bound the user typed). The stored
+// bounds are read as they are before the change and never written here: the caller stores the new
+// bound once these have run. The caller ensures that min < max, that a new minimum lies below max
+// and a new maximum above min, and that the index names a variable of that kind (any other index
+// changes nothing).
 
 // Every crisp value of an input, sequence states included, mapped linearly from [min, max]
 // onto [NuevoMin, max] / [min, NuevoMax]. Tipo is not used: an output's crisp values are

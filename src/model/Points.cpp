@@ -148,13 +148,13 @@ void LimitesPunto(PuntoSeleccionado& Punto, const std::array<double, 4>& P, cons
 
     switch (Punto.Punto) {
     case PP_A:
-        Punto.XLimitadorMin = UD[0] + 0.001;
+        Punto.XLimitadorMin = MinimoMostrado(UD);
         Punto.YLimitadorMin = 0;
         if (pares > 0 && x(0) <= B) {
-            Punto.XLimitadorMax = x(0) - 0.001;
+            Punto.XLimitadorMax = x(0) - SeparacionPuntos;
             Punto.YLimitadorMax = y(0);
         } else {
-            Punto.XLimitadorMax = B - 0.001;
+            Punto.XLimitadorMax = B - SeparacionPuntos;
             Punto.YLimitadorMax = 1;
         }
         break;
@@ -165,40 +165,40 @@ void LimitesPunto(PuntoSeleccionado& Punto, const std::array<double, 4>& P, cons
             for (int k = 1; k < pares; ++k)
                 if (x(k) <= B && x(k) >= x(mejor))
                     mejor = k;
-            Punto.XLimitadorMin = x(mejor) + 0.001;
+            Punto.XLimitadorMin = x(mejor) + SeparacionPuntos;
             Punto.YLimitadorMin = y(mejor);
         } else {
-            Punto.XLimitadorMin = A + 0.001;
+            Punto.XLimitadorMin = A + SeparacionPuntos;
             Punto.YLimitadorMin = 0;
         }
-        Punto.XLimitadorMax = C - 0.001;
+        Punto.XLimitadorMax = C - SeparacionPuntos;
         Punto.YLimitadorMax = 1;
         break;
     case PP_C: {
-        Punto.XLimitadorMin = B + 0.001;
+        Punto.XLimitadorMin = B + SeparacionPuntos;
         Punto.YLimitadorMin = 1;
         int primero = -1;
         for (int k = 0; k < pares && primero < 0; ++k)
             if (x(k) >= C)
                 primero = k;
         if (primero >= 0) {
-            Punto.XLimitadorMax = x(primero) - 0.001;
+            Punto.XLimitadorMax = x(primero) - SeparacionPuntos;
             Punto.YLimitadorMax = y(primero);
         } else {
-            Punto.XLimitadorMax = D - 0.001;
+            Punto.XLimitadorMax = D - SeparacionPuntos;
             Punto.YLimitadorMax = 0;
         }
         break;
     }
     case PP_D:
         if (pares > 0 && x(pares - 1) >= C) {
-            Punto.XLimitadorMin = x(pares - 1) + 0.001;
+            Punto.XLimitadorMin = x(pares - 1) + SeparacionPuntos;
             Punto.YLimitadorMin = y(pares - 1);
         } else {
-            Punto.XLimitadorMin = C + 0.001;
+            Punto.XLimitadorMin = C + SeparacionPuntos;
             Punto.YLimitadorMin = 1;
         }
-        Punto.XLimitadorMax = UD[1] - 0.001;
+        Punto.XLimitadorMax = MaximoMostrado(UD);
         // The right limit of D has no neighbour; its ordinate is never read.
         Punto.YLimitadorMax = 1;
         break;
@@ -212,9 +212,9 @@ void LimitesPunto(PuntoSeleccionado& Punto, const std::array<double, 4>& P, cons
                 // point is not an extended one and its limits stay as they were.
                 if (k == 0 || k == n - 1)
                     return;
-                Punto.XLimitadorMin = poligono.at(2 * (k - 1)) + 0.001;
+                Punto.XLimitadorMin = poligono.at(2 * (k - 1)) + SeparacionPuntos;
                 Punto.YLimitadorMin = poligono.at(2 * (k - 1) + 1);
-                Punto.XLimitadorMax = poligono.at(2 * (k + 1)) - 0.001;
+                Punto.XLimitadorMax = poligono.at(2 * (k + 1)) - SeparacionPuntos;
                 Punto.YLimitadorMax = poligono.at(2 * (k + 1) + 1);
                 return;
             }

@@ -61,6 +61,18 @@ enum ClaseAdvertencia : int {
     ADV_ESTADO_REGLA = 2
 };
 
+// A universe of discourse is stored MargenUniverso outside the bounds the user sees and types:
+// an L or Gamma set keeps its steep side, at the shown bound, inside the stored universe.
+inline constexpr double MargenUniverso = 0.001;
+inline double MinimoMostrado(const std::array<double, 2>& UD) {
+    return UD[0] + MargenUniverso;
+}
+inline double MaximoMostrado(const std::array<double, 2>& UD) {
+    return UD[1] - MargenUniverso;
+}
+// Neighbouring points of a shape stand at least this far apart, so that no side is vertical.
+inline constexpr double SeparacionPuntos = 0.001;
+
 struct CaracteristicasConjunto {
     double PMC = 0;
     double Area = 0;

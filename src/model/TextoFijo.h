@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// A text of exactly N characters: shorter values are padded with blanks on the right and
-// longer ones are cut, as the stored fields of the system have always been. Comparisons of
+// A text of exactly N characters, as the fixed-width fields of a system hold it: shorter
+// values are padded with blanks on the right and longer ones are cut. Comparisons of
 // names and labels trim the blanks again (see NombreClave).
 template <int N> class TextoFijo {
 public:

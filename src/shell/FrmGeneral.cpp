@@ -9,6 +9,7 @@
 #include "model/Kernel.h"
 #include "model/Rules.h"
 #include "resources/Recursos.h"
+#include "shell/SubMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,10 +28,7 @@ namespace {
 
 FrmGeneral* gInstancia = nullptr;
 
-// Sizes of the window are given in twips; the screen has 15 to the pixel.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
+using Plataforma::Pixeles;
 
 const QString kBienvenida = QStringLiteral("Bienvenido a QOR - VLAR");
 
@@ -43,7 +41,7 @@ FrmGeneral::FrmGeneral(VentanasPrograma& Ventanas, QWidget* parent)
     gInstancia = this;
     setWindowTitle(QStringLiteral(" General"));
     setWindowIcon(Recursos::Icono(QStringLiteral("GENERAL")));
-    setMinimumSize(Px(4000), Px(4800));
+    setMinimumSize(Pixeles(4000), Pixeles(4800));
 
     for (const QString& clave : ArbolGeneral::ClavesListaIconos())
         ListaIconos.insert(clave, Recursos::Icono(clave));
@@ -109,7 +107,7 @@ FrmGeneral::FrmGeneral(VentanasPrograma& Ventanas, QWidget* parent)
     LblInferencia = nuevoBoton("LblInferencia", QStringLiteral("MOTOR DE INFERENCIA"));
 
     EstadoGeneral();
-    resize(Px(5850), Px(8200));
+    resize(Pixeles(5850), Pixeles(8200));
 
     connect(ArbolDatosGenerales, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* actual) {
@@ -236,8 +234,8 @@ QSize FrmGeneral::TamanoContenido() const {
         anchoBoton = std::max(anchoBoton, l->fontMetrics().horizontalAdvance(l->text()) + 16);
     const int altoBoton = fontMetrics().height() + 6;
     // Colocar: the tree takes 3/5 of the height below the margins, less the two caption rows.
-    const int ancho = std::max(anchoArbol, 2 * anchoBoton) + Px(185);
-    const int alto = (altoArbol + 2 * altoBoton) * 5 / 3 + Px(700);
+    const int ancho = std::max(anchoArbol, 2 * anchoBoton) + Pixeles(185);
+    const int alto = (altoArbol + 2 * altoBoton) * 5 / 3 + Pixeles(700);
     return {ancho, alto};
 }
 
@@ -254,7 +252,7 @@ void FrmGeneral::AjustarAlContenido() {
             limite = area->viewport()->size();
         }
     }
-    const QSize tam = QSize(Px(5850), Px(8200))
+    const QSize tam = QSize(Pixeles(5850), Pixeles(8200))
                           .expandedTo(TamanoContenido())
                           .boundedTo((limite - decoracion).expandedTo(minimumSize()));
     if (marco)
@@ -298,7 +296,7 @@ void FrmGeneral::MostrarDetalle() {
         PBoxGeneral->hide();
         const int anchoDifusor = arbol.width() * 35 / 100;
         PBoxDifusor->setGeometry(arbol.left(), panel.top(), anchoDifusor, panel.height());
-        PBoxVariable->setGeometry(arbol.left() + anchoDifusor + Px(9), panel.top(),
+        PBoxVariable->setGeometry(arbol.left() + anchoDifusor + Pixeles(9), panel.top(),
                                   arbol.width() * 65 / 100, panel.height());
         PBoxDifusor->show();
         PBoxVariable->show();
@@ -306,7 +304,8 @@ void FrmGeneral::MostrarDetalle() {
         PBoxVariable->Limpiar();
         Graphs::DibujarConjuntosDifusos(CLASE_ENTRADA, d.Indice, *PBoxVariable,
                                         *LblEtiquetaSeleccionada, *LblMin, *LblMed, *LblMax,
-                                        PBoxDifusor, LblMinD, LblMedD, LblMaxD, -1, false);
+                                        PBoxDifusor, LblMinD, LblMedD, LblMaxD, -1, false,
+                                        SubMain::AjustesEnVigor());
         PBoxDifusor->ColocarRotulos(nullptr, {LblMinD, LblMedD, LblMaxD});
         PBoxVariable->ColocarRotulos(LblEtiquetaSeleccionada, {LblMin, LblMed, LblMax});
         break;
@@ -318,7 +317,8 @@ void FrmGeneral::MostrarDetalle() {
         PBoxVariable->Limpiar();
         Graphs::DibujarConjuntosDifusos(CLASE_SALIDA, d.Indice, *PBoxVariable,
                                         *LblEtiquetaSeleccionada, *LblMin, *LblMed, *LblMax,
-                                        nullptr, nullptr, nullptr, nullptr, -1, false);
+                                        nullptr, nullptr, nullptr, nullptr, -1, false,
+                                        SubMain::AjustesEnVigor());
         PBoxVariable->ColocarRotulos(LblEtiquetaSeleccionada, {LblMin, LblMed, LblMax});
         break;
     case ArbolGeneral::Panel::Regla: {
@@ -420,9 +420,9 @@ bool FrmGeneral::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void FrmGeneral::Colocar() {
-    const int w = std::max(width() - Px(185), 10);
-    const int h = std::max(height() - Px(700), 10);
-    const int x = Px(90);
+    const int w = std::max(width() - Pixeles(185), 10);
+    const int h = std::max(height() - Pixeles(700), 10);
+    const int x = Pixeles(90);
     // The four command captions, two by two above the tree.
     const int altoBoton = fontMetrics().height() + 6;
     const int anchoBoton = w / 2;
@@ -434,13 +434,13 @@ void FrmGeneral::Colocar() {
     y += 2 * (altoBoton + 2);
     const int altoArbol = 3 * h / 5 - 2 * altoBoton;
     ArbolDatosGenerales->setGeometry(x, y, w, std::max(altoArbol, 20));
-    const int arriba = ArbolDatosGenerales->geometry().bottom() + 1 + Px(10);
+    const int arriba = ArbolDatosGenerales->geometry().bottom() + 1 + Pixeles(10);
     const int altoPanel = 2 * h / 5;
     PBoxGeneral->setGeometry(x, arriba, w, altoPanel);
     PBoxDifusor->setGeometry(x, arriba, w / 3, altoPanel);
     PBoxVariable->setGeometry(x + w / 3, arriba, 2 * w / 3, altoPanel);
     TxtBoxAnt->setGeometry(x, arriba, w / 2, altoPanel);
-    TxTBoxCons->setGeometry(x + w / 2 + Px(10), arriba, w / 2 - Px(10), altoPanel);
+    TxTBoxCons->setGeometry(x + w / 2 + Pixeles(10), arriba, w / 2 - Pixeles(10), altoPanel);
     const int altoBarra = StaBarGeneral->sizeHint().height();
     StaBarGeneral->setGeometry(0, height() - altoBarra, width(), altoBarra);
 }

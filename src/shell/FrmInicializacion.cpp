@@ -1,6 +1,8 @@
 #include "shell/FrmInicializacion.h"
 
 #include "common/APIsQt.h"
+#include "common/Plataforma.h"
+#include "common/Proceso.h"
 #include "common/UtilitiesQt.h"
 #include "resources/Recursos.h"
 #include "shell/FrmAcercade.h"
@@ -8,9 +10,8 @@
 #include <QFrame>
 #include <QLabel>
 
-namespace {
-constexpr int Twips = 15; // to a pixel
-}
+using Plataforma::Pixeles;
+using Plataforma::RectTwips;
 
 QString FrmInicializacion::NombreAplicacion() {
     return QStringLiteral("Bremlat (QOR)\nTessaly (VLAR)");
@@ -25,7 +26,7 @@ QString FrmInicializacion::TextoVersion() {
 FrmInicializacion::FrmInicializacion(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("FrmInicializacion"));
-    setFixedSize(4965 / Twips, 3435 / Twips);
+    setFixedSize(Pixeles(4965), Pixeles(3435));
     setAutoFillBackground(true);
 
     auto etiqueta = [this](const QString& nombre, const QString& texto, int x, int y, int w,
@@ -54,10 +55,10 @@ FrmInicializacion::FrmInicializacion(QWidget* parent)
     p.setColor(QPalette::Window, QColor(0, 0, 128));
     ShapeRectangulo->setPalette(p);
     FijarAncho(15);
-    Label2[0] = etiqueta(QStringLiteral("Label2(0)"), QStringLiteral("0%"), 210 / Twips,
-                         2460 / Twips + 12, 40, 16);
+    Label2[0] = etiqueta(QStringLiteral("Label2(0)"), QStringLiteral("0%"), Pixeles(210),
+                         Pixeles(2460) + 12, 40, 16);
     Label2[1] = etiqueta(QStringLiteral("Label2(1)"), QStringLiteral("100%"),
-                         (210 + 4500) / Twips - 30, 2460 / Twips + 12, 40, 16);
+                         Pixeles(210 + Proceso::AnchoCompleto) - 30, Pixeles(2460) + 12, 40, 16);
     Form_Load();
 }
 
@@ -73,7 +74,7 @@ void FrmInicializacion::Form_Load() {
 }
 
 void FrmInicializacion::FijarAncho(int Twips_) {
-    anchoTwips = qBound(15, Twips_, 4500);
-    ShapeRectangulo->setGeometry(210 / Twips, 2460 / Twips, qMax(1, anchoTwips / Twips),
-                                 150 / Twips);
+    anchoTwips = qBound(Proceso::AnchoMinimo, Twips_, Proceso::AnchoCompleto);
+    const QRect barra = RectTwips(210, 2460, anchoTwips, 150);
+    ShapeRectangulo->setGeometry(barra.x(), barra.y(), qMax(1, barra.width()), barra.height());
 }

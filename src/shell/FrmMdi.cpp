@@ -33,10 +33,6 @@
 const QString FrmMdi::NombreProducto = QStringLiteral("Bremlat (QOR) - Tessaly (VLAR)");
 const QString FrmMdi::TituloMinimizado = QStringLiteral("QOR - VLAR");
 
-namespace {
-FrmMdi* gInstancia = nullptr;
-}
-
 // The frame's own part of the window interface: what the children ask of the main window.
 class FrmMdi::ParteMarco final : public ParteVentanas {
 public:
@@ -58,12 +54,9 @@ private:
     FrmMdi& m;
 };
 
-FrmMdi* FrmMdi::Instancia() { return gInstancia; }
-
 FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FrmMdi"));
     setWindowIcon(Recursos::Icono(QStringLiteral("A")));
-    gInstancia = this;
     Plataforma::FijarVentanaPrincipal(this);
     AreaMdi = new QMdiArea(this);
     AreaMdi->setObjectName(QStringLiteral("AreaMdi"));
@@ -71,6 +64,13 @@ FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(AreaMdi);
     CrearMenus();
     CrearBarra();
+    // Until a system is loaded, every command that needs one is off.
+    const Menus::Situacion sinSistema;
+    HabilitarArchivo(sinSistema);
+    HabilitarVer(sinSistema);
+    HabilitarVariables(sinSistema);
+    HabilitarReglas(sinSistema);
+    HabilitarInferencia(sinSistema);
     parte = std::make_unique<ParteMarco>(*this);
     MDIForm_Load();
 }
@@ -78,8 +78,6 @@ FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
 FrmMdi::~FrmMdi() {
     while (cursoresEspera > 0)
         CursorEspera(false);
-    if (gInstancia == this)
-        gInstancia = nullptr;
     if (Plataforma::VentanaPrincipal() == this)
         Plataforma::FijarVentanaPrincipal(nullptr);
 }
@@ -260,97 +258,111 @@ void FrmMdi::CrearMenus() {
         ->setVisible(false);
     conectar(NuevaAccion(m, QStringLiteral("mnuAyudaAcercade"), QStringLiteral("&Acerca de... ")),
              &FrmMdi::mnuAyudaAcercade_Click);
-
-    // Off until a system is present.
-    for (const char* n :
-         {"mnuArchivoAnalizarActual", "mnuArchivoGuardar", "mnuArchivoGuardarComo",
-          "mnuArchivoCerrar", "mnuVerGeneral", "mnuVerReglas", "mnuVariablesNE", "mnuVariablesEE",
-          "mnuVariablesDEE", "mnuVariablesNS", "mnuVariablesES", "mnuVariablesDES", "mnuReglasA",
-          "mnuReglasE", "mnuReglasDE", "mnuReglasO", "mnuInferenciaCalcularSalidas",
-          "mnuInferenciaCalcularSalidasSecuencia", "mnuInferenciaPasoDifuminacion",
-          "mnuInferenciaPasoAndOr", "mnuInferenciaPasoImplicacion",
-          "mnuInferenciaPasoAgregación", "mnuInferenciaPasoConcrecion", "mnuInferenciaOpciones"})
-        Accion(QString::fromUtf8(n))->setEnabled(false);
 }
+
+namespace {
+// A tool button and the command it runs: the menu item whose action it shares, or none for a
+// button whose command has no menu item of its own (ANALIZAR).
+struct Orden {
+    const char* clave;
+    const char* ayuda;
+    const char* accion;
+};
+// An entry of a drop-down list: it runs the menu item's command and follows its enabling.
+struct EntradaLista {
+    const char* texto;
+    const char* clave;
+    const char* accion;
+};
+} // namespace
 
 void FrmMdi::CrearBarra() {
     Menu = addToolBar(QStringLiteral("Menu"));
     Menu->setObjectName(QStringLiteral("Menu"));
     Menu->setMovable(false);
     Menu->setIconSize(QSize(16, 16));
-    auto boton = [&](const QString& clave, const QString& ayuda,
-                     const QList<std::pair<QString, QString>>& lista = {}) {
+    auto boton = [&](const Orden& o, std::initializer_list<EntradaLista> lista = {}) {
+        const QString clave = QString::fromUtf8(o.clave);
+        QAction* orden = o.accion ? Accion(QString::fromUtf8(o.accion)) : new QAction(this);
+        if (!o.accion)
+            orden->setObjectName(clave);
+        orden->setIcon(Recursos::Icono(clave));
+        orden->setIconVisibleInMenu(false);
+        orden->setToolTip(QString::fromUtf8(o.ayuda));
         auto* b = new QToolButton(Menu);
         b->setObjectName(clave);
-        b->setIcon(Recursos::Icono(clave));
-        b->setToolTip(ayuda);
         b->setAutoRaise(true);
-        connect(b, &QToolButton::clicked, this, [this, clave] { Menu_ButtonClick(clave); });
-        if (!lista.isEmpty()) {
+        b->setDefaultAction(orden);
+        if (lista.size() > 0) {
             auto* menu = new QMenu(b);
-            for (const auto& [texto, claveItem] : lista) {
-                QAction* a = menu->addAction(texto);
-                a->setObjectName(claveItem);
-                itemsLista.insert(claveItem, a);
-                connect(a, &QAction::triggered, this,
-                        [this, k = claveItem] { Menu_ButtonMenuClick(k); });
+            for (const EntradaLista& e : lista) {
+                QAction* destino = Accion(QString::fromUtf8(e.accion));
+                QAction* item = menu->addAction(QString::fromUtf8(e.texto));
+                item->setObjectName(QString::fromUtf8(e.clave));
+                item->setEnabled(destino->isEnabled());
+                connect(destino, &QAction::enabledChanged, item, &QAction::setEnabled);
+                connect(item, &QAction::triggered, destino, &QAction::trigger);
+                itemsLista.insert(item->objectName(), item);
             }
             b->setMenu(menu);
             b->setPopupMode(QToolButton::MenuButtonPopup);
         }
         Menu->addWidget(b);
         botones.insert(clave, b);
-        return b;
+        return orden;
     };
-    boton(QStringLiteral("ABRIR"), QStringLiteral("Abrir sistema (Ctrl+O)"),
-          {{QStringLiteral("&Nuevo..."), QStringLiteral("NUEVO")},
-           {QStringLiteral("&Abrir..."), QStringLiteral("ABRIR")}});
-    boton(QStringLiteral("GUARDAR"), QStringLiteral("Guardar sistema (Ctrl+S)"),
-          {{QStringLiteral("&Guardar"), QStringLiteral("GUARDAR")},
-           {QStringLiteral("G&uardar como..."), QStringLiteral("GUARDARCOMO")}});
-    boton(QStringLiteral("ANALIZAR"), QStringLiteral("Análisis de sistema"),
-          {{QStringLiteral("Analizar &Actual"), QStringLiteral("ACTUAL")},
-           {QStringLiteral("Analizar del &Disco..."), QStringLiteral("DISCO")}});
+    boton({"ABRIR", "Abrir sistema (Ctrl+O)", "mnuArchivoAbrir"},
+          {{"&Nuevo...", "NUEVO", "mnuArchivoNuevo"}, {"&Abrir...", "ABRIR", "mnuArchivoAbrir"}});
+    boton({"GUARDAR", "Guardar sistema (Ctrl+S)", "mnuArchivoGuardar"},
+          {{"&Guardar", "GUARDAR", "mnuArchivoGuardar"},
+           {"G&uardar como...", "GUARDARCOMO", "mnuArchivoGuardarComo"}});
+    QAction* analizar = boton({"ANALIZAR", "Análisis de sistema", nullptr},
+                              {{"Analizar &Actual", "ACTUAL", "mnuArchivoAnalizarActual"},
+                               {"Analizar del &Disco...", "DISCO", "mnuArchivoAnalizarDisco"}});
+    connect(analizar, &QAction::triggered, this, [this] {
+        if (Kernel::ArchivoActual.Abierto && !Kernel::ArchivoActual.Nuevo)
+            mnuArchivoAnalizarActual_Click();
+        else
+            mnuArchivoAnalizarDisco_Click();
+    });
     Menu->addSeparator();
-    boton(QStringLiteral("GENERAL"), QStringLiteral("Ver ventana General (F7)"));
+    boton({"GENERAL", "Ver ventana General (F7)", "mnuVerGeneral"});
     Menu->addSeparator();
-    boton(QStringLiteral("AÑADIRE"), QStringLiteral("Nueva variable de entrada (F2)"));
-    boton(QStringLiteral("ELIMINARE"), QStringLiteral("Eliminar variable de entrada (Ctrl+F2)"));
-    boton(QStringLiteral("DESHENT"),
-          QStringLiteral("Deshacer eliminación vble. de entrada (Mayús+F2)"));
+    boton({"AÑADIRE", "Nueva variable de entrada (F2)", "mnuVariablesNE"});
+    boton({"ELIMINARE", "Eliminar variable de entrada (Ctrl+F2)", "mnuVariablesEE"});
+    boton({"DESHENT", "Deshacer eliminación vble. de entrada (Mayús+F2)", "mnuVariablesDEE"});
     Menu->addSeparator();
-    boton(QStringLiteral("REGLAS"), QStringLiteral("Ver ventana de Reglas (F8)"));
+    boton({"REGLAS", "Ver ventana de Reglas (F8)", "mnuVerReglas"});
     Menu->addSeparator();
-    boton(QStringLiteral("AÑADIRS"), QStringLiteral("Nueva variable de salida (F3)"));
-    boton(QStringLiteral("ELIMINARS"), QStringLiteral("Eliminar variable de salida (Ctrl+F3)"));
-    boton(QStringLiteral("DESHSAL"),
-          QStringLiteral("Deshacer eliminación vble. de salida (Mayús+F3)"));
+    boton({"AÑADIRS", "Nueva variable de salida (F3)", "mnuVariablesNS"});
+    boton({"ELIMINARS", "Eliminar variable de salida (Ctrl+F3)", "mnuVariablesES"});
+    boton({"DESHSAL", "Deshacer eliminación vble. de salida (Mayús+F3)", "mnuVariablesDES"});
     Menu->addSeparator();
-    boton(QStringLiteral("MOTOR"), QStringLiteral("Opciones del Motor de Inferencia (F9)"));
+    boton({"MOTOR", "Opciones del Motor de Inferencia (F9)", "mnuInferenciaOpciones"});
     Menu->addSeparator();
-    boton(QStringLiteral("CALCULARSALIDA"), QStringLiteral("Calcular variables de salida (F5)"));
-    boton(QStringLiteral("SECUENCIA"),
-          QStringLiteral("Calcular secuencia de datos de salida (F6)"));
+    boton({"CALCULARSALIDA", "Calcular variables de salida (F5)", "mnuInferenciaCalcularSalidas"});
+    boton({"SECUENCIA", "Calcular secuencia de datos de salida (F6)",
+           "mnuInferenciaCalcularSalidasSecuencia"});
     Menu->addSeparator();
-    ItemLista(QStringLiteral("ACTUAL"))->setEnabled(false);
-    for (const char* k : {"GUARDAR", "GENERAL", "AÑADIRE", "ELIMINARE", "DESHENT", "REGLAS",
-                          "AÑADIRS", "ELIMINARS", "DESHSAL", "MOTOR", "CALCULARSALIDA",
-                          "SECUENCIA"})
-        Boton(QString::fromUtf8(k))->setEnabled(false);
 }
 
-QAction* FrmMdi::Accion(const QString& Nombre) const { return acciones.value(Nombre); }
-QToolButton* FrmMdi::Boton(const QString& Clave) const { return botones.value(Clave); }
-QAction* FrmMdi::ItemLista(const QString& Clave) const { return itemsLista.value(Clave); }
+QAction* FrmMdi::Accion(const QString& Nombre) const {
+    return acciones.value(Nombre);
+}
+QToolButton* FrmMdi::Boton(const QString& Clave) const {
+    return botones.value(Clave);
+}
+QAction* FrmMdi::ItemLista(const QString& Clave) const {
+    return itemsLista.value(Clave);
+}
 
-void FrmMdi::Habilitar(const QString& accion, const QString& boton, bool activo) {
-    if (QAction* a = Accion(accion))
-        a->setEnabled(activo);
-    if (QToolButton* b = Boton(boton))
-        b->setEnabled(activo);
+void FrmMdi::Habilitar(const char* accion, bool activo) {
+    Accion(QString::fromUtf8(accion))->setEnabled(activo);
 }
 
 // ---- Enabling ----
+// A tool button shows its menu item's action, and a drop-down entry follows its menu item:
+// switching the menu item switches both.
 
 void FrmMdi::ActualizarMenus() {
     ActualizarMenuArchivo();
@@ -361,50 +373,61 @@ void FrmMdi::ActualizarMenus() {
 }
 
 void FrmMdi::ActualizarMenuArchivo() {
-    const Menus::EstadoArchivo e = Menus::MenuArchivo(Menus::SituacionActual());
-    Habilitar(QStringLiteral("mnuArchivoAnalizarActual"), QString(), e.AnalizarActual);
-    ItemLista(QStringLiteral("ACTUAL"))->setEnabled(e.AnalizarActual);
-    Habilitar(QStringLiteral("mnuArchivoGuardar"), QString(), e.Guardar);
-    Habilitar(QStringLiteral("mnuArchivoGuardarComo"), QString(), e.GuardarComo);
-    Habilitar(QString(), QStringLiteral("GUARDAR"), e.BotonGuardar);
-    Habilitar(QStringLiteral("mnuArchivoCerrar"), QString(), e.Cerrar);
+    HabilitarArchivo(Menus::SituacionActual());
 }
-
 void FrmMdi::ActualizarMenuVer() {
-    const Menus::EstadoVer e = Menus::MenuVer(Menus::SituacionActual());
-    Habilitar(QStringLiteral("mnuVerGeneral"), QStringLiteral("GENERAL"), e.General);
-    Habilitar(QStringLiteral("mnuVerReglas"), QStringLiteral("REGLAS"), e.Reglas);
+    HabilitarVer(Menus::SituacionActual());
 }
-
 void FrmMdi::ActualizarMenuVariables() {
-    const Menus::EstadoVariables e = Menus::MenuVariables(Menus::SituacionActual());
-    Habilitar(QStringLiteral("mnuVariablesNE"), QStringLiteral("AÑADIRE"), e.NE);
-    Habilitar(QStringLiteral("mnuVariablesEE"), QStringLiteral("ELIMINARE"), e.EE);
-    Habilitar(QStringLiteral("mnuVariablesDEE"), QStringLiteral("DESHENT"), e.DEE);
-    Habilitar(QStringLiteral("mnuVariablesNS"), QStringLiteral("AÑADIRS"), e.NS);
-    Habilitar(QStringLiteral("mnuVariablesES"), QStringLiteral("ELIMINARS"), e.ES);
-    Habilitar(QStringLiteral("mnuVariablesDES"), QStringLiteral("DESHSAL"), e.DES);
+    HabilitarVariables(Menus::SituacionActual());
 }
-
 void FrmMdi::ActualizarMenuReglas() {
-    const Menus::EstadoReglas e = Menus::MenuReglas(Menus::SituacionActual());
-    Habilitar(QStringLiteral("mnuReglasA"), QString(), e.A);
-    Habilitar(QStringLiteral("mnuReglasE"), QString(), e.E);
-    Habilitar(QStringLiteral("mnuReglasDE"), QString(), e.DE);
-    Habilitar(QStringLiteral("mnuReglasO"), QString(), e.O);
+    HabilitarReglas(Menus::SituacionActual());
+}
+void FrmMdi::ActualizarMenuInferencia() {
+    HabilitarInferencia(Menus::SituacionActual());
 }
 
-void FrmMdi::ActualizarMenuInferencia() {
-    const Menus::EstadoInferencia e = Menus::MenuInferencia(Menus::SituacionActual());
-    Habilitar(QStringLiteral("mnuInferenciaOpciones"), QStringLiteral("MOTOR"), e.Opciones);
-    Habilitar(QStringLiteral("mnuInferenciaPasoDifuminacion"), QString(), e.PasoDifuminacion);
-    Habilitar(QStringLiteral("mnuInferenciaCalcularSalidas"), QStringLiteral("CALCULARSALIDA"),
-              e.Calcular);
-    Habilitar(QStringLiteral("mnuInferenciaCalcularSalidasSecuencia"), QStringLiteral("SECUENCIA"),
-              e.Calcular);
-    for (const char* n : {"mnuInferenciaPasoAndOr", "mnuInferenciaPasoImplicacion",
+void FrmMdi::HabilitarArchivo(const Menus::Situacion& s) {
+    const Menus::EstadoArchivo e = Menus::MenuArchivo(s);
+    Habilitar("mnuArchivoAnalizarActual", e.AnalizarActual);
+    Habilitar("mnuArchivoGuardar", e.Guardar);
+    Habilitar("mnuArchivoGuardarComo", e.GuardarComo);
+    Habilitar("mnuArchivoCerrar", e.Cerrar);
+}
+
+void FrmMdi::HabilitarVer(const Menus::Situacion& s) {
+    const Menus::EstadoVer e = Menus::MenuVer(s);
+    Habilitar("mnuVerGeneral", e.General);
+    Habilitar("mnuVerReglas", e.Reglas);
+}
+
+void FrmMdi::HabilitarVariables(const Menus::Situacion& s) {
+    const Menus::EstadoVariables e = Menus::MenuVariables(s);
+    Habilitar("mnuVariablesNE", e.NE);
+    Habilitar("mnuVariablesEE", e.EE);
+    Habilitar("mnuVariablesDEE", e.DEE);
+    Habilitar("mnuVariablesNS", e.NS);
+    Habilitar("mnuVariablesES", e.ES);
+    Habilitar("mnuVariablesDES", e.DES);
+}
+
+void FrmMdi::HabilitarReglas(const Menus::Situacion& s) {
+    const Menus::EstadoReglas e = Menus::MenuReglas(s);
+    Habilitar("mnuReglasA", e.A);
+    Habilitar("mnuReglasE", e.E);
+    Habilitar("mnuReglasDE", e.DE);
+    Habilitar("mnuReglasO", e.O);
+}
+
+void FrmMdi::HabilitarInferencia(const Menus::Situacion& s) {
+    const Menus::EstadoInferencia e = Menus::MenuInferencia(s);
+    Habilitar("mnuInferenciaOpciones", e.Opciones);
+    Habilitar("mnuInferenciaPasoDifuminacion", e.PasoDifuminacion);
+    for (const char* n : {"mnuInferenciaCalcularSalidas", "mnuInferenciaCalcularSalidasSecuencia",
+                          "mnuInferenciaPasoAndOr", "mnuInferenciaPasoImplicacion",
                           "mnuInferenciaPasoAgregación", "mnuInferenciaPasoConcrecion"})
-        Habilitar(QString::fromUtf8(n), QString(), e.Calcular);
+        Habilitar(n, e.Calcular);
 }
 
 // ---- What the file commands need of the frame ----
@@ -514,7 +537,7 @@ void FrmMdi::mnuArchivoAnalizarActual_Click() { Comandos::AnalizarActual(*this);
 void FrmMdi::mnuArchivoAnalizarDisco_Click() { Comandos::AnalizarDisco(*this); }
 
 void FrmMdi::mnuArchivoOpciones_Click() {
-    // Shown without an owner, as it always was.
+    // The options dialog has no owner window.
     FrmOpciones dialogo(nullptr);
     dialogo.exec();
 }
@@ -685,53 +708,16 @@ void FrmMdi::mnuAyudaAcercade_Click() {
 
 // ---- Toolbar ----
 
+// A click runs the button's action, the same one its menu item runs; a disabled one does
+// nothing, and so does a key that names no button or entry.
 void FrmMdi::Menu_ButtonClick(const QString& Clave) {
-    if (Clave == QStringLiteral("ABRIR"))
-        mnuArchivoAbrir_Click();
-    else if (Clave == QStringLiteral("GUARDAR"))
-        mnuArchivoGuardar_Click();
-    else if (Clave == QStringLiteral("ANALIZAR")) {
-        if (Kernel::ArchivoActual.Abierto && !Kernel::ArchivoActual.Nuevo)
-            mnuArchivoAnalizarActual_Click();
-        else
-            mnuArchivoAnalizarDisco_Click();
-    } else if (Clave == QStringLiteral("GENERAL"))
-        mnuVerGeneral_Click();
-    else if (Clave == QStringLiteral("AÑADIRE"))
-        mnuVariablesNE_Click();
-    else if (Clave == QStringLiteral("ELIMINARE"))
-        mnuVariablesEE_Click();
-    else if (Clave == QStringLiteral("DESHENT"))
-        mnuVariablesDEE_Click();
-    else if (Clave == QStringLiteral("REGLAS"))
-        mnuVerReglas_Click();
-    else if (Clave == QStringLiteral("AÑADIRS"))
-        mnuVariablesNS_Click();
-    else if (Clave == QStringLiteral("ELIMINARS"))
-        mnuVariablesES_Click();
-    else if (Clave == QStringLiteral("DESHSAL"))
-        mnuVariablesDES_Click();
-    else if (Clave == QStringLiteral("MOTOR"))
-        mnuInferenciaOpciones_Click();
-    else if (Clave == QStringLiteral("CALCULARSALIDA"))
-        mnuInferenciaCalcularSalidas_Click();
-    else if (Clave == QStringLiteral("SECUENCIA"))
-        mnuInferenciaCalcularSalidasSecuencia_Click();
+    if (QToolButton* b = Boton(Clave))
+        b->defaultAction()->trigger();
 }
 
 void FrmMdi::Menu_ButtonMenuClick(const QString& Clave) {
-    if (Clave == QStringLiteral("NUEVO"))
-        mnuArchivoNuevo_Click();
-    else if (Clave == QStringLiteral("ABRIR"))
-        mnuArchivoAbrir_Click();
-    else if (Clave == QStringLiteral("ACTUAL"))
-        mnuArchivoAnalizarActual_Click();
-    else if (Clave == QStringLiteral("DISCO"))
-        mnuArchivoAnalizarDisco_Click();
-    else if (Clave == QStringLiteral("GUARDAR"))
-        mnuArchivoGuardar_Click();
-    else if (Clave == QStringLiteral("GUARDARCOMO"))
-        mnuArchivoGuardarComo_Click();
+    if (QAction* a = ItemLista(Clave))
+        a->trigger();
 }
 
 // ---- Window events ----

@@ -4,6 +4,7 @@
 // modal dialogs, and carries the menus and the toolbar from which every command starts.
 
 #include "shell/Comandos.h"
+#include "shell/Menus.h"
 
 #include <QHash>
 #include <QList>
@@ -32,8 +33,6 @@ public:
     explicit FrmMdi(QWidget* parent = nullptr);
     ~FrmMdi() override;
 
-    // The one main window while it exists (owner of the modal dialogs), else nullptr.
-    static FrmMdi* Instancia();
     // The multiple-document area in which child windows are placed.
     QMdiArea* Area() const { return AreaMdi; }
     // Puts a new general view into its child frame at the size the view was laid out for.
@@ -129,7 +128,14 @@ private:
     QAction* NuevoSeparador(QMenu* menu, const QString& nombre);
     void CrearMenus();
     void CrearBarra();
-    void Habilitar(const QString& accion, const QString& boton, bool activo);
+    void Habilitar(const char* accion, bool activo);
+    // The enabling rules applied to a given situation (the public procedures pass the current
+    // one; the constructor passes the one with no system).
+    void HabilitarArchivo(const Menus::Situacion& s);
+    void HabilitarVer(const Menus::Situacion& s);
+    void HabilitarVariables(const Menus::Situacion& s);
+    void HabilitarReglas(const Menus::Situacion& s);
+    void HabilitarInferencia(const Menus::Situacion& s);
 
     class ParteMarco;
     std::unique_ptr<ParteMarco> parte;

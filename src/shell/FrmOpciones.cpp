@@ -42,8 +42,7 @@ QString MensajeExceso(bool entrada) {
 
 FrmOpciones::FrmOpciones(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral(" Opciones"));
-    // 6735 x 4055 twips at 15 twips a pixel.
-    resize(449, 270);
+    resize(Plataforma::Pixeles(6735), Plataforma::Pixeles(4055));
 
     TabOpciones = new QTabWidget(this);
     TabOpciones->setObjectName(QStringLiteral("TabOpciones"));
@@ -180,9 +179,7 @@ bool FrmOpciones::eventFilter(QObject* objeto, QEvent* evento) {
 
 // The divisions in force are those of the settings record until "Aceptar" changes them.
 void FrmOpciones::DibujarCuadricula() {
-    const Opciones& o = SubMain::OpcionesActuales;
-    Graphs::DibujarRejillaMuestra(*PBoxCuadricula, o.DivisionesVerticales,
-                                  o.DivisionesHorizontales);
+    Graphs::DibujarRejilla(*PBoxCuadricula, SubMain::AjustesEnVigor());
 }
 
 void FrmOpciones::BotAplicarCuadricula_Click() {
@@ -240,10 +237,8 @@ void FrmOpciones::CerrarVentanasSobrantes(bool entrada, int maximo) {
 }
 
 void FrmOpciones::BotAceptar_Click() {
-    SubMain::OpcionesActuales = OpcionesEditadas;
     // Every drawing made from now on uses the new grid.
-    Graphs::FijarDivisionesRejilla(OpcionesEditadas.DivisionesVerticales,
-                                   OpcionesEditadas.DivisionesHorizontales);
+    SubMain::OpcionesActuales = OpcionesEditadas;
     GuardarOpciones();
     CerrarVentanasSobrantes(true, OpcionesEditadas.MaxVentanasEntrada);
     CerrarVentanasSobrantes(false, OpcionesEditadas.MaxVentanasSalida);

@@ -9,7 +9,7 @@ namespace Menus {
 
 EstadoArchivo MenuArchivo(const Situacion& s) {
     const bool on = s.HaySistema;
-    return {on, on, on, on, on};
+    return {on, on, on, on};
 }
 
 EstadoVer MenuVer(const Situacion& s) { return {s.HaySistema, s.HaySistema}; }

@@ -21,9 +21,8 @@ struct Situacion {
 
 struct EstadoArchivo {
     bool AnalizarActual = false; // mnuArchivoAnalizarActual and list item ACTUAL
-    bool Guardar = false;        // mnuArchivoGuardar
+    bool Guardar = false;        // mnuArchivoGuardar and button GUARDAR with its list
     bool GuardarComo = false;    // mnuArchivoGuardarComo
-    bool BotonGuardar = false;   // button GUARDAR with its list
     bool Cerrar = false;         // mnuArchivoCerrar
     bool operator==(const EstadoArchivo&) const = default;
 };

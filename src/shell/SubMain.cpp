@@ -1,6 +1,5 @@
 #include "shell/SubMain.h"
 
-#include "geometry/Graphs.h"
 
 #include "common/APIs.h"
 #include "common/Plataforma.h"
@@ -17,6 +16,10 @@
 namespace SubMain {
 
 Opciones OpcionesActuales;
+
+Graphs::AjustesDibujo AjustesEnVigor() {
+    return {OpcionesActuales.DivisionesVerticales, OpcionesActuales.DivisionesHorizontales};
+}
 
 namespace {
 std::function<QDate()> gReloj;
@@ -101,8 +104,6 @@ void CargarINI() {
     APIs::LeerINIEntero(ini, SeccionGraficos, ClaveDivVerticales, 10, o.DivisionesVerticales);
     APIs::LeerINIEntero(ini, SeccionGraficos, ClaveDivHorizontales, 4,
                         o.DivisionesHorizontales);
-    // The drawings read the divisions in force from the geometry module.
-    Graphs::FijarDivisionesRejilla(o.DivisionesVerticales, o.DivisionesHorizontales);
 }
 
 bool GuardarArchivosRecientes() {

@@ -3,6 +3,7 @@
 // Start-up of the program, the settings kept between runs (QOR.INI) and the log (QORREG.TXT),
 // both in the program folder (Plataforma::CarpetaPrograma).
 
+#include "geometry/Graphs.h"
 #include "model/TextoFijo.h"
 
 #include <QDate>
@@ -26,6 +27,8 @@ struct Opciones {
 namespace SubMain {
 
 extern Opciones OpcionesActuales;
+// What every drawing takes from the settings in force (the grid divisions).
+Graphs::AjustesDibujo AjustesEnVigor();
 
 // Section and key names of the settings file.
 inline const QString SeccionRecientes = QStringLiteral("RECIENTES");

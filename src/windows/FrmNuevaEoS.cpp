@@ -6,6 +6,7 @@
 #include "model/InOut.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
+#include "shell/SubMain.h"
 #include "windows/ManagementWindows.h"
 #include "windows/NuevaVariable.h"
 
@@ -188,14 +189,14 @@ void FrmNuevaEoS::showEvent(QShowEvent* e) {
         AjustarAOpcionCopia();
     Utilities::CentrarFormulario(this, 0);
     if (OBotVacia->isChecked())
-        Graphs::DibujarRejilla(*PBoxCuadricula);
+        Graphs::DibujarRejilla(*PBoxCuadricula, SubMain::AjustesEnVigor());
     else
         DibujarVistaPrevia();
 }
 
 void FrmNuevaEoS::OBotVacia_Click() {
     PBoxCuadricula->show();
-    Graphs::DibujarRejilla(*PBoxCuadricula);
+    Graphs::DibujarRejilla(*PBoxCuadricula, SubMain::AjustesEnVigor());
     LblCual->hide();
     LstVariables->hide();
     PBoxVariable->hide();
@@ -228,7 +229,8 @@ void FrmNuevaEoS::DibujarVistaPrevia() {
     Graphs::DibujarConjuntosDifusos(EsSalida, i, *PBoxVariable, *LblEtiqueta, *LblMin, *LblMed,
                                     *LblMax, entrada ? PBoxDifusor : nullptr,
                                     entrada ? LblMinD : nullptr, entrada ? LblMedD : nullptr,
-                                    entrada ? LblMaxD : nullptr, -1, false);
+                                    entrada ? LblMaxD : nullptr, -1, false,
+                                    SubMain::AjustesEnVigor());
     PBoxVariable->ColocarRotulos(LblEtiqueta, {LblMin, LblMed, LblMax});
     if (entrada)
         PBoxDifusor->ColocarRotulos(nullptr, {LblMinD, LblMedD, LblMaxD});

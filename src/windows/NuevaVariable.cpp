@@ -13,10 +13,8 @@ namespace NuevaVariable {
 
 namespace {
 
-constexpr double kFuera = 0.001; // the stored universe lies this far outside the shown one
-
 std::array<double, 2> UniversoNuevo() {
-    return {-1 - kFuera, 1 + kFuera};
+    return {-1 - MargenUniverso, 1 + MargenUniverso};
 }
 
 int Cuenta(const Sistema& s, int Tipo) {
@@ -60,9 +58,12 @@ Entrada EntradaVacia(const QString& Nombre) {
     const double u1 = e.UniversoDiscurso[1];
     for (int k = 0; k < 25; ++k)
         e.VCrisps.append(
-            Numeros::Redondear4((u1 - u0 - 2 * kFuera) * Plataforma::Aleatorio() + u0 + kFuera));
+            Numeros::Redondear4((u1 - u0 - 2 * MargenUniverso) * Plataforma::Aleatorio() + u0 +
+                                MargenUniverso));
     e.Difusor.Tipo = DF_SINGLETON;
-    e.Difusor.PBasicos = {-(kFuera / 2 + kFuera), -(kFuera / 2), kFuera / 2, kFuera / 2 + kFuera};
+    // A singleton at 0: half a gap on each side of it, then one gap more.
+    const double g = SeparacionPuntos;
+    e.Difusor.PBasicos = {-(g / 2 + g), -(g / 2), g / 2, g / 2 + g};
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
+#include "shell/SubMain.h"
 #include "windows/ArbolVariable.h"
 
 #include <QCloseEvent>
@@ -242,7 +243,7 @@ void VentanaVariableWidget::Dibujar(int Conjunto, bool MarcarDifusor) {
     }
     Graphs::DibujarConjuntosDifusos(tipo, idVariable, *PBoxConjDif, *LblEtiquetaSeleccionada,
                                     *LblMin, *LblMed, *LblMax, PBoxDifusor, LblMinD, LblMedD,
-                                    LblMaxD, Conjunto, MarcarDifusor);
+                                    LblMaxD, Conjunto, MarcarDifusor, SubMain::AjustesEnVigor());
     // The captions are placed as in every drawing of a variable (AreaDibujoWidget).
     PBoxConjDif->ColocarRotulos(LblEtiquetaSeleccionada, {LblMin, LblMed, LblMax});
     ColocarEscala(PBoxConjDif, 0);

@@ -87,9 +87,9 @@ VistaEntrada TextosEntrada(const Sistema& s, int IdEntrada) {
     const QString unidades = InOut::TextoUnidadesEoS(s, CLASE_ENTRADA, IdEntrada);
     v.Nombre = InOut::NombreEoS(s, CLASE_ENTRADA, IdEntrada);
     v.Marco = QLatin1Char(' ') + v.Nombre + QStringLiteral(": ");
-    v.Min = QStringLiteral("MIN: ") + Numeros::Edicion(e.UniversoDiscurso[0] + 0.001) +
+    v.Min = QStringLiteral("MIN: ") + Numeros::Edicion(MinimoMostrado(e.UniversoDiscurso)) +
             QLatin1Char(' ') + unidades;
-    v.Max = QStringLiteral("MAX: ") + Numeros::Edicion(e.UniversoDiscurso[1] - 0.001) +
+    v.Max = QStringLiteral("MAX: ") + Numeros::Edicion(MaximoMostrado(e.UniversoDiscurso)) +
             QLatin1Char(' ') + unidades;
     v.Unidades = unidades;
     v.Valor = Numeros::Edicion(ValorActual(e));

@@ -156,8 +156,8 @@ void FrmSecuenciaEntrada::Form_Activate() {
         return;
     secuenciaEditada = e->Secuencia;
     valoresEditados = e->VCrisps;
-    minimo = Secuencias::MinimoMostrado(e->UniversoDiscurso);
-    maximo = Secuencias::MaximoMostrado(e->UniversoDiscurso);
+    minimo = MinimoMostrado(e->UniversoDiscurso);
+    maximo = MaximoMostrado(e->UniversoDiscurso);
     Secuencias::Completar(valoresEditados, minimo);
     LlenarLista();
     TxtNombre->setText(secuenciaEditada.Nombre.trimmed());

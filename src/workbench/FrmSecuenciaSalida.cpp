@@ -86,8 +86,8 @@ void FrmSecuenciaSalida::Form_Activate() {
         return;
     const Salida& o = s.Salidas[IdSalida];
     valores = o.VCrisps;
-    minimo = Secuencias::MinimoMostrado(o.UniversoDiscurso);
-    maximo = Secuencias::MaximoMostrado(o.UniversoDiscurso);
+    minimo = MinimoMostrado(o.UniversoDiscurso);
+    maximo = MaximoMostrado(o.UniversoDiscurso);
     // Read range-safe whatever the output holds.
     Secuencias::Completar(valores, minimo);
     {

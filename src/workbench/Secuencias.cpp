@@ -39,14 +39,6 @@ const QList<double>& PosicionX() {
     return p;
 }
 
-double MinimoMostrado(const std::array<double, 2>& Universo) {
-    return Universo[0] + 0.001;
-}
-
-double MaximoMostrado(const std::array<double, 2>& Universo) {
-    return Universo[1] - 0.001;
-}
-
 void Completar(QList<double>& Valores, double MinimoMostrado) {
     if (Valores.size() >= NumValores)
         return;
@@ -114,7 +106,7 @@ void GenerarAleatoria(double Minimo, double Maximo, QList<double>& Valores) {
     // the same value again and again.
     for (int i = 1; i <= NumEstados; ++i)
         Valores[i] = Numeros::Redondear4(std::abs(Maximo - Minimo) * Plataforma::Aleatorio() +
-                                         Minimo - 0.001);
+                                         Minimo - MargenUniverso);
 }
 
 void CalcularEstado(Sistema& s, int j) {

@@ -22,10 +22,6 @@ constexpr int NumValores = NumEstados + 1;
 // last lands on 1 only up to the rounding of the sums).
 const QList<double>& PosicionX();
 
-// The universe as the user sees it: the stored bounds moved 0.001 inwards.
-double MinimoMostrado(const std::array<double, 2>& Universo);
-double MaximoMostrado(const std::array<double, 2>& Universo);
-
 // Pads a list of crisp values to the current value and the 24 states: missing elements take
 // element 0's value, or MinimoMostrado when the list is empty. Elements past the 25th stay.
 void Completar(QList<double>& Valores, double MinimoMostrado);
@@ -57,8 +53,8 @@ bool RespuestaExtremo(const QString& Respuesta, double Propuesta, double Minimo,
 // hold 25 elements.
 void GenerarLineal(double Inicio, double Fin, QList<double>& Valores);
 // States 1 to 24 of Valores drawn through the program's one random generator: each
-// Round(|Maximo - Minimo| * r + Minimo - 0.001, 4), so between the stored minimum and the
-// shown maximum less 0.001. Minimo and Maximo are the shown bounds.
+// Round(|Maximo - Minimo| * r + Minimo - MargenUniverso, 4), so between the stored minimum
+// and the shown maximum less MargenUniverso. Minimo and Maximo are the shown bounds.
 void GenerarAleatoria(double Minimo, double Maximo, QList<double>& Valores);
 
 // The three phases of the engine for the values of state j of every input; each output's

@@ -2,7 +2,15 @@
 #include "common/Messages.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
+#include "editors/Implicaciones.h"
+#include "model/InOut.h"
+#include "model/Inputs.h"
+#include "model/Kernel.h"
+#include "model/Outputs.h"
+#include "model/Rules.h"
+#include "shell/SubMain.h"
 #include "support/Dobles.h"
+#include "support/Reinicio.h"
 
 #include <QDir>
 #include <gtest/gtest-spi.h>
@@ -166,4 +174,50 @@ TEST(Dobles, VistaProcesoGrabadaRegistraYSeRetira) {
         EXPECT_FALSE(vista.Visible());
     }
     EXPECT_EQ(Proceso::VistaInstalada(), nullptr);
+}
+
+// What the listener runs before every test: whatever a test leaves in the module state, the
+// next one starts from the state at start-up.
+TEST(Dobles, ElReinicioDejaElEstadoDeArranque) {
+    Kernel::SistemaActual.Titulo = QStringLiteral("sucio");
+    Kernel::SistemaActual.Entradas.append(Entrada{});
+    Kernel::ArchivoActual = {QStringLiteral("/tmp/x.QOR"), false, true, true};
+    Kernel::DialogoEoS.NuevaAceptada = true;
+    Kernel::VentanasEntrada.append(nullptr);
+    Kernel::VentanasSalida.append(nullptr);
+    Kernel::PasoSiguiente = PASO_AGREGACION;
+    Kernel::EntradaPaso = QStringLiteral("E");
+    Kernel::VistaAgregacion.Modo = 2;
+    Kernel::DesdeCalculoSecuencia = true;
+    Inputs::HayEntradaEliminada = true;
+    Inputs::EntradaEliminada.Nombre = QStringLiteral("BORRADA");
+    Outputs::HaySalidaEliminada = true;
+    Rules::HayReglaEliminada = true;
+    Rules::ReglaEliminada.Consecuentes.append(Termino{});
+    Rules::EntradasActivar = {1, 2};
+    Messages::AceptarTodasEliminacion = true;
+    InOut::TipoVariable = CLASE_SALIDA;
+    Implicaciones::OpcionImplicacion[1] = Implicaciones::RD_ACEPTAR;
+    SubMain::OpcionesActuales.DivisionesVerticales = 3;
+
+    ReiniciarEstadoPrograma();
+
+    EXPECT_EQ(Kernel::SistemaActual, Sistema{});
+    EXPECT_FALSE(Kernel::ArchivoActual.Abierto || Kernel::ArchivoActual.Modificado);
+    EXPECT_TRUE(Kernel::ArchivoActual.Ruta.isEmpty());
+    EXPECT_FALSE(Kernel::DialogoEoS.NuevaAceptada);
+    EXPECT_TRUE(Kernel::VentanasEntrada.isEmpty() && Kernel::VentanasSalida.isEmpty());
+    EXPECT_EQ(Kernel::PasoSiguiente, PASO_NINGUNO);
+    EXPECT_TRUE(Kernel::EntradaPaso.isEmpty());
+    EXPECT_EQ(Kernel::VistaAgregacion.Modo, 0);
+    EXPECT_FALSE(Kernel::DesdeCalculoSecuencia);
+    EXPECT_FALSE(Inputs::HayEntradaEliminada || Outputs::HaySalidaEliminada ||
+                 Rules::HayReglaEliminada);
+    EXPECT_EQ(Inputs::EntradaEliminada, Entrada{});
+    EXPECT_EQ(Rules::ReglaEliminada, Regla{});
+    EXPECT_TRUE(Rules::EntradasActivar.isEmpty());
+    EXPECT_FALSE(Messages::AceptarTodasEliminacion);
+    EXPECT_EQ(InOut::TipoVariable, CLASE_ENTRADA);
+    EXPECT_EQ(Implicaciones::OpcionImplicacion[1], Implicaciones::RD_NINGUNA);
+    EXPECT_EQ(SubMain::OpcionesActuales.DivisionesVerticales, 10);
 }

@@ -11,17 +11,21 @@
 
 namespace {
 
+// The wait behind the seam, on a short span: events keep running and it lasts what was asked.
 TEST(Plataforma, LaEsperaRealDejaCorrerLosEventos) {
     bool atendido = false;
     QTimer::singleShot(0, [&atendido] { atendido = true; });
     QElapsedTimer reloj;
     reloj.start();
-    Plataforma::EsperarSegundos(1);
+    Plataforma::EsperaReal(30);
     EXPECT_TRUE(atendido); // the user interface keeps working during the wait
-    EXPECT_GE(reloj.elapsed(), 990);
-    reloj.restart();
-    Plataforma::EsperarSegundos(0);
-    EXPECT_LT(reloj.elapsed(), 500);
+    EXPECT_GE(reloj.elapsed(), 29); // the timer's own millisecond of rounding allowed
+    // Nothing to wait for: back at once, with events left pending.
+    atendido = false;
+    QTimer::singleShot(0, [&atendido] { atendido = true; });
+    Plataforma::EsperaReal(0);
+    Plataforma::EsperaReal(-5);
+    EXPECT_FALSE(atendido);
 }
 
 TEST(Plataforma, CarpetaDelProgramaEsLaDeDatosDelUsuario) {
@@ -48,6 +52,13 @@ TEST(Plataforma, TwipsYPixeles) {
     } casos[] = {{0, 0}, {15, 1}, {1500, 100}, {4500, 300}, {7, 0}, {8, 1}, {-750, -50}};
     for (const auto& c : casos)
         EXPECT_EQ(Plataforma::Pixeles(c.twips), c.pixeles) << c.twips;
+    // Every pixel count survives the trip through twips, and a twips value lands on the
+    // nearest pixel on either side of zero.
+    for (int p = -400; p <= 400; ++p) {
+        EXPECT_EQ(Plataforma::Pixeles(Plataforma::Twips(p)), p);
+        EXPECT_EQ(Plataforma::Pixeles(Plataforma::Twips(p) + 7), p);
+        EXPECT_EQ(Plataforma::Pixeles(Plataforma::Twips(p) - 7), p);
+    }
 }
 
 } // namespace

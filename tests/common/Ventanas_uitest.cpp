@@ -84,11 +84,12 @@ TEST_F(Ventanas, AdvertenciaTieneElAspectoDelDiseno) {
     Messages::TituloAdvertencia = QStringLiteral("T");
     Messages::MensajeAdvertencia = QStringLiteral("<i>x</i>");
     FrmMsgAdvertencia dlg;
-    EXPECT_EQ(dlg.size(), QSize(429, 109)); // 6435 by 1635 twips
+    // The layout in twips: 6435 by 1635, "Aceptar TODAS" at (3210, 1170), 1920 by 390.
+    EXPECT_EQ(dlg.size(), QSize(Plataforma::Pixeles(6435), Plataforma::Pixeles(1635)));
     EXPECT_EQ(dlg.LblMensaje->textFormat(), Qt::PlainText);
     EXPECT_EQ(dlg.BotAceptar->text(), QStringLiteral("Aceptar"));
     EXPECT_EQ(dlg.BotAceptarTodas->text(), QStringLiteral("Aceptar TODAS"));
-    EXPECT_EQ(dlg.BotAceptarTodas->geometry(), QRect(214, 78, 128, 26));
+    EXPECT_EQ(dlg.BotAceptarTodas->geometry(), Plataforma::RectTwips(3210, 1170, 1920, 390));
 }
 
 TEST_F(Ventanas, ProgresoArrancaVacioSeEnsanchaYSeQuitaDeEncima) {

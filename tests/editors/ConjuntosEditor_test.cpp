@@ -3,14 +3,14 @@
 #include "common/Textos.h"
 #include "editors/Implicaciones.h"
 #include "support/Dobles.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 
 #include <gtest/gtest.h>
 
 using namespace ConjuntosEditor;
-using Piezas::Conjunto;
-using Piezas::NuevaRegla;
-using Piezas::Term;
+using Montajes::Conjunto;
+using Montajes::NuevaRegla;
+using Montajes::Term;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "model/Kernel.h"
 #include "support/Dobles.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 #include "support/ui/Modales.h"
 
 #include <QGroupBox>
@@ -18,9 +18,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using Piezas::Conjunto;
-using Piezas::NuevaRegla;
-using Piezas::Term;
+using Montajes::Conjunto;
+using Montajes::NuevaRegla;
+using Montajes::Term;
 
 namespace {
 

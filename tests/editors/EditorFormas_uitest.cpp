@@ -6,7 +6,7 @@
 #include "model/InOut.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 #include "support/ui/Modales.h"
 
 #include <QLineEdit>
@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using Piezas::Conjunto;
+using Montajes::Conjunto;
 
 namespace {
 

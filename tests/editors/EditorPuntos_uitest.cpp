@@ -10,7 +10,7 @@
 #include "model/Points.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 #include "support/ui/Modales.h"
 #include "windows/FrmEntrada.h"
 #include "windows/VentanasVariablesQt.h"
@@ -25,7 +25,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using Piezas::Conjunto;
+using Montajes::Conjunto;
 
 namespace {
 

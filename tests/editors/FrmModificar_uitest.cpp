@@ -7,7 +7,7 @@
 #include "model/InOut.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 #include "support/ui/Modales.h"
 
 #include <QGroupBox>
@@ -21,7 +21,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using Piezas::Conjunto;
+using Montajes::Conjunto;
 
 namespace {
 

@@ -8,15 +8,15 @@
 //   R2: SI NIVEL ES EXT Y CAUDAL ES NORMAL ENTONCES SALIDA ES MUCHO
 
 #include "model/Registros.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 
 namespace UniversoPrueba {
 
 enum : int { BAJO = 0, MEDIO = 1, ALTO = 2, EXT = 3 };
 
 inline Sistema Crear() {
-    using Piezas::Conjunto;
-    using Piezas::Term;
+    using Montajes::Conjunto;
+    using Montajes::Term;
     Sistema s;
     Entrada nivel;
     nivel.Nombre = QStringLiteral("NIVEL");
@@ -43,13 +43,13 @@ inline Sistema Crear() {
     salida.VCrisps = {5.0};
     s.Entradas << nivel << caudal;
     s.Salidas << salida;
-    s.Reglas << Piezas::NuevaRegla({Term("NIVEL", "MEDIO"), Term("CAUDAL", "NORMAL")},
+    s.Reglas << Montajes::NuevaRegla({Term("NIVEL", "MEDIO"), Term("CAUDAL", "NORMAL")},
                                    {Term("SALIDA", "POCO")})
-             << Piezas::NuevaRegla({Term("NIVEL", "BAJO"), Term("CAUDAL", "NORMAL")},
+             << Montajes::NuevaRegla({Term("NIVEL", "BAJO"), Term("CAUDAL", "NORMAL")},
                                    {Term("SALIDA", "MUCHO")}, OP_OR)
-             << Piezas::NuevaRegla({Term("NIVEL", "EXT"), Term("CAUDAL", "NORMAL")},
+             << Montajes::NuevaRegla({Term("NIVEL", "EXT"), Term("CAUDAL", "NORMAL")},
                                    {Term("SALIDA", "MUCHO")});
-    s.MotorInferencia = Piezas::MotorEstandar();
+    s.MotorInferencia = Montajes::MotorEstandar();
     return s;
 }
 

@@ -1,5 +1,5 @@
 #include "engine/InferEngine.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -14,12 +14,12 @@ ConjuntoDifuso Etiqueta(const char* nombre, double posibilidad = 0) {
 }
 
 Termino T(const char* variable, const char* etiqueta, bool no = false, int estado = ET_ACTIVO) {
-    return Piezas::Term(QString::fromUtf8(variable), QString::fromUtf8(etiqueta), no, estado);
+    return Montajes::Term(QString::fromUtf8(variable), QString::fromUtf8(etiqueta), no, estado);
 }
 
 Regla R(QList<Termino> antecedentes, QList<Termino> consecuentes, int conector = OP_AND,
         int estado = ER_ACTIVA) {
-    return Piezas::NuevaRegla(antecedentes, consecuentes, conector, estado);
+    return Montajes::NuevaRegla(antecedentes, consecuentes, conector, estado);
 }
 
 // Inputs A (labels X 0.6, Q 0.25) and B (label Y 0.3); output S with labels L, M.

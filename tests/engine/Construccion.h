@@ -3,12 +3,12 @@
 // Small builders of systems for the engine tests.
 
 #include "model/Registros.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 
 namespace Construccion {
 
 inline ConjuntoDifuso Trapecio(const char* etiqueta, double a, double b, double c, double d) {
-    return Piezas::Conjunto(QString::fromUtf8(etiqueta), CD_TRAPECIO, a, b, c, d);
+    return Montajes::Conjunto(QString::fromUtf8(etiqueta), CD_TRAPECIO, a, b, c, d);
 }
 
 inline ConjuntoDifuso Triangulo(const char* etiqueta, double a, double b, double d) {
@@ -17,14 +17,14 @@ inline ConjuntoDifuso Triangulo(const char* etiqueta, double a, double b, double
     return cd;
 }
 
-// Universe [min, max] as the user types it; stored 0.001 outside.
+// Universe [min, max] as the user types it; stored MargenUniverso outside.
 inline Entrada UnaEntrada(const char* nombre, double min, double max, double valor,
                           QList<ConjuntoDifuso> etiquetas,
                           std::array<double, 4> difusor = {-1, 0, 0, 1}) {
     Entrada e;
     e.Nombre = nombre;
     e.UndSigla = "m";
-    e.UniversoDiscurso = {min - 0.001, max + 0.001};
+    e.UniversoDiscurso = {min - MargenUniverso, max + MargenUniverso};
     e.Difusor.Tipo = difusor[0] == difusor[3] ? DF_SINGLETON : DF_TRIANGULO;
     e.Difusor.PBasicos = difusor;
     e.ConjDifusos = etiquetas;
@@ -37,20 +37,20 @@ inline Salida UnaSalida(const char* nombre, double min, double max, QList<Conjun
                         int concresor = 0) {
     Salida o;
     o.Nombre = nombre;
-    o.UniversoDiscurso = {min - 0.001, max + 0.001};
+    o.UniversoDiscurso = {min - MargenUniverso, max + MargenUniverso};
     o.ConjDifusos = etiquetas;
     o.Concresor = concresor;
     return o;
 }
 
 inline Termino Term(const char* variable, const char* etiqueta) {
-    return Piezas::Term(QString::fromUtf8(variable), QString::fromUtf8(etiqueta));
+    return Montajes::Term(QString::fromUtf8(variable), QString::fromUtf8(etiqueta));
 }
 
 inline Regla Si(QList<Termino> antecedentes, Termino consecuente) {
-    return Piezas::NuevaRegla(antecedentes, {consecuente});
+    return Montajes::NuevaRegla(antecedentes, {consecuente});
 }
 
-using Piezas::MotorEstandar;
+using Montajes::MotorEstandar;
 
 } // namespace Construccion

@@ -325,7 +325,7 @@ TEST_F(ChequeoArchivo, UnaSalidaNecesitaConjuntosYUnaEntradaNo) {
     EXPECT_EQ(s.Entradas.at(0).Nombre.trimmed(), "Sin nombre");
 }
 
-// A file written by the original program: Windows-1252 bytes, accented keys and values.
+// A file saved in Windows-1252: single-byte accents in keys and values.
 TEST_F(ChequeoArchivo, ArchivoEnWindows1252) {
     QString texto = CambiarClave(base, "GENERAL", "Título", "Calefacción");
     const QByteArray bytes = texto.toLatin1();

@@ -6,7 +6,7 @@
 
 #include "common/Numeros.h"
 #include "model/Registros.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 
 #include <QFile>
 #include <QString>
@@ -17,12 +17,12 @@ namespace SistemasPrueba {
 inline double R4(double v) { return Numeros::Redondear4(v); }
 
 inline std::array<double, 2> Universo(double min, double max) {
-    return {R4(min - 0.001), R4(max + 0.001)};
+    return {R4(min - MargenUniverso), R4(max + MargenUniverso)};
 }
 
 inline ConjuntoDifuso Conjunto(const QString& etiqueta, int tipo, double a, double b, double c,
                                double d, QList<double> extendidos = {}) {
-    return Piezas::Conjunto(etiqueta, tipo, R4(a), R4(b), R4(c), R4(d), extendidos);
+    return Montajes::Conjunto(etiqueta, tipo, R4(a), R4(b), R4(c), R4(d), extendidos);
 }
 inline ConjuntoDifuso Triangulo(const QString& e, double a, double p, double d) {
     return Conjunto(e, CD_TRIANGULO, a, p - 0.0005, p + 0.0005, d);
@@ -31,16 +31,16 @@ inline ConjuntoDifuso Trapecio(const QString& e, double a, double b, double c, d
     return Conjunto(e, CD_TRAPECIO, a, b, c, d);
 }
 inline ConjuntoDifuso L(const QString& e, const std::array<double, 2>& u, double c, double d) {
-    return Conjunto(e, CD_L, u[0], u[0] + 0.001, c, d);
+    return Conjunto(e, CD_L, u[0], MinimoMostrado(u), c, d);
 }
 inline ConjuntoDifuso Gamma(const QString& e, const std::array<double, 2>& u, double a, double b) {
-    return Conjunto(e, CD_GAMMA, a, b, u[1] - 0.001, u[1]);
+    return Conjunto(e, CD_GAMMA, a, b, MaximoMostrado(u), u[1]);
 }
 inline ConjuntoDifuso Singleton(const QString& e, double m) {
     return Conjunto(e, CD_SINGLETON, m - 0.0015, m - 0.0005, m + 0.0005, m + 0.0015);
 }
 inline ConjuntoDifuso Intervalo(const QString& e, double a, double b) {
-    return Conjunto(e, CD_INTERVALO, a - 0.001, a, b, b + 0.001);
+    return Conjunto(e, CD_INTERVALO, a - SeparacionPuntos, a, b, b + SeparacionPuntos);
 }
 
 inline QList<double> Crisps(double primero, double paso) {
@@ -82,14 +82,14 @@ inline Salida NuevaSalida(const QString& nombre, const QString& unidades, const 
     return s;
 }
 
-using Piezas::Term;
+using Montajes::Term;
 
 inline Regla NuevaRegla(QList<Termino> ant, QList<Termino> con, int operador = OP_AND,
                         int estado = ER_ACTIVA, const QString& obs = QStringLiteral("Regla")) {
-    return Piezas::NuevaRegla(ant, con, operador, estado, obs);
+    return Montajes::NuevaRegla(ant, con, operador, estado, obs);
 }
 
-inline OperadoresInferencia MotorBasico() { return Piezas::MotorEstandar(); }
+inline OperadoresInferencia MotorBasico() { return Montajes::MotorEstandar(); }
 
 // A room heater: temperature in, heating power out, three rules.
 inline Sistema Calefactor() {

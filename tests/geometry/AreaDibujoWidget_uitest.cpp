@@ -40,7 +40,6 @@ bool ColorCerca(const QImage& img, double px, double py, QColor c) {
 }
 
 TEST(AreaDibujoWidget, VariableViewPaintsItsCurvesWhereTheDataSays) {
-    Graphs::FijarDivisionesRejilla(10, 4);
     const Sistema s = UnaEntrada();
     AreaDibujoWidget area;
     area.resize(400, 250);

@@ -171,8 +171,8 @@ TEST(FuzzySets, PoligonalDifusorPlacesTheCoreCentreOnTheValue) {
     }
 }
 
-// The writers into a caller's buffer give, value for value, the lists the engine used to
-// build, and never pass the room their bound announces: extended points on both sides, some
+// The writers into a caller's buffer give, value for value, the lists that the list builders
+// give, and never pass the room their bound announces: extended points on both sides, some
 // on neither side (ignored), and extended shapes longer than any stack buffer.
 TEST(FuzzySets, EscribirGivesThePolylineWithinItsBound) {
     Lista muchos;

@@ -68,19 +68,16 @@ Blancas Clasificar(const AreaDibujoRegistro& a) {
 struct Vista {
     AreaDibujoRegistro conjuntos{500, 300}, difusor{200, 150};
     EtiquetaValorRegistro cab, min, med, max, minD, medD, maxD;
-    void Dibujar(const Sistema& s, int tipo, int id, int sel, bool marcar) {
+    void Dibujar(const Sistema& s, int tipo, int id, int sel, bool marcar,
+                 Graphs::AjustesDibujo ajustes = {}) {
         Graphs::DibujarConjuntosDifusos(s, tipo, id, conjuntos, cab, min, med, max,
                                         tipo == 0 ? &difusor : nullptr, tipo == 0 ? &minD : nullptr,
                                         tipo == 0 ? &medD : nullptr, tipo == 0 ? &maxD : nullptr,
-                                        sel, marcar);
+                                        sel, marcar, ajustes);
     }
 };
 
-class GraphsTest : public ::testing::Test {
-protected:
-    void SetUp() override { Graphs::FijarDivisionesRejilla(10, 4); }
-    void TearDown() override { Graphs::FijarDivisionesRejilla(10, 4); }
-};
+class GraphsTest : public ::testing::Test {};
 
 TEST_F(GraphsTest, ColorTipoOfEveryShapeCode) {
     const std::pair<int, ColorDibujo> casos[] = {
@@ -239,9 +236,8 @@ TEST_F(GraphsTest, DivisionCountsShapeTheGridAndTheCaptionOffsets) {
         {0, -2, 1, 1, 10 * 0.25 / 10, 1 * 0.5 / 10}, // below 1 taken as 1
     };
     for (const Caso& c : casos) {
-        Graphs::FijarDivisionesRejilla(c.dv, c.dh);
         Vista v;
-        v.Dibujar(s, 0, 0, -1, false);
+        v.Dibujar(s, 0, 0, -1, false, {c.dv, c.dh});
         const Blancas b = Clasificar(v.conjuntos);
         EXPECT_EQ(b.horizontales.size(), c.horizontales + 5) << c.dv << "x" << c.dh;
         EXPECT_EQ(b.verticales.size(), c.verticales + 3) << c.dv << "x" << c.dh;
@@ -307,11 +303,10 @@ TEST_F(GraphsTest, GridsCountTheirLines) {
         EXPECT_NEAR(a.FraccionX(0), 0.05, 1e-12);
         EXPECT_NEAR(a.FraccionY(1), 0.18, 1e-12);
     }
-    // The settings grid reads the divisions in force.
-    Graphs::FijarDivisionesRejilla(5, 2);
+    // The settings grid takes the divisions of the settings it is given.
     AreaDibujoRegistro a;
     a.Linea(0, 0, 1, 1, 0x42);
-    Graphs::DibujarRejilla(a);
+    Graphs::DibujarRejilla(a, {5, 2});
     EXPECT_TRUE(a.Lineas(0x42).isEmpty()); // cleared first
     EXPECT_EQ(Clasificar(a).verticales.size(), 6);
     EXPECT_EQ(Clasificar(a).horizontales.size(), 3);

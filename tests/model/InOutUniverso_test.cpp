@@ -192,8 +192,8 @@ TEST_F(CambioUniverso, DepurarLimitesExactos) {
     // A set that begins at N exactly stays; an L set whose C equals N is offered when its A
     // lies below N; a variable without sets asks nothing.
     s.Entradas[0].ConjDifusos = {
-        Piezas::Conjunto("JUSTO", CD_TRAPECIO, 2, 3, 4, 5),
-        Piezas::Conjunto("L", CD_L, 0, 0, 2, 6),
+        Montajes::Conjunto("JUSTO", CD_TRAPECIO, 2, 3, 4, 5),
+        Montajes::Conjunto("L", CD_L, 0, 0, 2, 6),
     };
     s.Reglas.clear();
     GuionMensajes cajas;

@@ -11,15 +11,15 @@
 #include "model/Outputs.h"
 #include "model/Registros.h"
 #include "model/Rules.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 
 namespace SistemaPrueba {
 
-using Piezas::Conjunto;
-using Piezas::Term;
+using Montajes::Conjunto;
+using Montajes::Term;
 
 inline Regla Regl(QList<Termino> antecedentes, QList<Termino> consecuentes, int op = OP_AND) {
-    return Piezas::NuevaRegla(antecedentes, consecuentes, op);
+    return Montajes::NuevaRegla(antecedentes, consecuentes, op);
 }
 
 inline Sistema Crear() {

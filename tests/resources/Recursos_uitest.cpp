@@ -1,5 +1,6 @@
 #include "resources/Recursos.h"
 
+#include "engine/InferEngine.h"
 #include "shell/ArbolGeneral.h"
 
 #include <QImage>
@@ -132,50 +133,36 @@ TEST(Recursos, UnaClaveDesconocidaNoTieneDibujo) {
 }
 
 TEST(Recursos, CadaFormulaTieneSuDibujoDelTamanoDadoSobreFondoGris) {
-    const QStringList nombres = {"TN_MINIMO",
-                                 "TN_PRODUCTO",
-                                 "TN_PRODUCTO_DRASTICO",
-                                 "TN_PRODUCTO_ACOTADO",
-                                 "TN_PRODUCTO_HAMACHER",
-                                 "TN_FAMILIA_YAGER",
-                                 "TN_FAMILIA_DUBOIS_PRADE",
-                                 "TN_FAMILIA_FRANK",
-                                 "TN_PRODUCTO_EINSTEIN",
-                                 "SN_MAXIMO",
-                                 "SN_SUMA_PRODUCTO",
-                                 "SN_SUMA_DRASTICA",
-                                 "SN_SUMA_ACOTADA",
-                                 "SN_FAMILIA_SUGENO",
-                                 "SN_FAMILIA_YAGER",
-                                 "SN_FAMILIA_DUBOIS_PRADE",
-                                 "SN_FAMILIA_FRANK",
-                                 "COG",
-                                 "COG_M_AL",
-                                 "COG_M_AR",
-                                 "COG_P_AL",
-                                 "COG_P_AR",
-                                 "PMC_M_AL",
-                                 "PMC_M_AR",
-                                 "PMC_MED",
-                                 "PMC_MED_MAX",
-                                 "PMC_MED_MINMAX",
-                                 "PMC_P_AL",
-                                 "PMC_P_AR"};
-    ASSERT_EQ(nombres.size(), 29);
+    // Every picture embedded: its size, the grey background and a formula written in black
+    // from the top-left corner.
+    QStringList nombres = Recursos::NombresFormulas();
+    ASSERT_TRUE(nombres.removeOne("LEYENDA_CONCRESION")); // a legend, of its own size
     for (const QString& n : nombres) {
         SCOPED_TRACE(n.toStdString());
         ASSERT_TRUE(Recursos::ExisteFormula(n));
         const QImage img = Recursos::Formula(n).toImage();
         EXPECT_EQ(img.size(), QSize(693, 349));
         EXPECT_EQ(QColor(img.pixel(680, 340)), QColor(192, 192, 192));
-        // Something is written in black near the top-left corner.
         int negros = 0;
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 300; ++x)
                 negros += qGray(img.pixel(x, y)) < 60;
         EXPECT_GT(negros, 50);
     }
-    EXPECT_TRUE(Recursos::NombresFormulas().contains("PMC_P_AR"));
+    // Each operator row names a picture that is there; so does each defuzzification method
+    // (the twelve pictures of the defuzzifier dialog, which no table of the engine holds).
+    QStringList usadas;
+    for (const InferEngine::FilaOperador& f : InferEngine::TablaOperadoresTS())
+        usadas << QString::fromLatin1(f.Formula);
+    usadas += QStringList{"COG",         "COG_M_AL",       "COG_M_AR", "COG_P_AL",
+                          "COG_P_AR",    "PMC_M_AL",       "PMC_M_AR", "PMC_MED",
+                          "PMC_MED_MAX", "PMC_MED_MINMAX", "PMC_P_AL", "PMC_P_AR"};
+    for (const QString& n : usadas)
+        EXPECT_TRUE(nombres.contains(n)) << n.toStdString();
+    // Nothing embedded that nobody shows: 17 operators and 12 methods.
+    usadas.removeDuplicates();
+    EXPECT_EQ(usadas.size(), 29);
+    EXPECT_EQ(nombres.size(), usadas.size());
     EXPECT_EQ(Recursos::Formula("LEYENDA_CONCRESION").size(), QSize(727, 335));
     EXPECT_TRUE(Recursos::Formula("NO_EXISTE").isNull());
 }

@@ -3,6 +3,7 @@
 #include "common/Utilities.h"
 #include "engine/InferEngine.h"
 #include "model/Rules.h"
+#include "support/Montajes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,7 @@ using namespace ArbolGeneral;
 
 namespace {
 
-Termino Term(const char* variable, const char* etiqueta) {
-    Termino t;
-    t.Variable = variable;
-    t.Etiqueta = etiqueta;
-    return t;
-}
+using Montajes::Term;
 
 // Two inputs (the second passive), one passive output and three rules in the three states;
 // the first rule is long enough to be cut.

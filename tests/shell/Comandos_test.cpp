@@ -134,10 +134,22 @@ TEST_F(ComandosArchivo, CierreYPreguntaDeGuardarComoTabla) {
          {{QStringLiteral("¡Previamente debe ser cerrado"), SI}}, false, false, "ORIGINAL", 1},
         {"salir cancelado", true, Salir, {{Pregunta, CANCELAR}}, true, true, "ORIGINAL", 0},
         {"salir sin guardar", true, Salir, {{Pregunta, NO}}, false, false, "ORIGINAL", 1},
+        // "Sí" to saving, Cancel at the overwrite question and again at the repeated save
+        // question: every command that closes first stops with the system as it was.
+        {"salir: guardar rehusado, luego cancelar", true, Salir,
+         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, CANCELAR}}, true, true,
+         "ORIGINAL", 0},
+        {"nuevo: guardar rehusado, luego cancelar", true, Nuevo,
+         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, CANCELAR}}, true, true,
+         "ORIGINAL", 0},
+        {"abrir: guardar rehusado, luego cancelar", true, Abrir,
+         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, CANCELAR}}, true, true,
+         "ORIGINAL", 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         ASSERT_TRUE(Files::EscribirSistema(SistemaDe(QStringLiteral("ORIGINAL")), ruta));
+        const QByteArray antes = Contenido(ruta);
         ArchivoActual = ArchivoSistema{};
         AbrirSistema(c.cambios);
         marco.Llamadas.clear();
@@ -160,6 +172,9 @@ TEST_F(ComandosArchivo, CierreYPreguntaDeGuardarComoTabla) {
         EXPECT_EQ(ArchivoActual.Modificado, c.quedaModificado);
         EXPECT_EQ(marco.Veces("Descargar"), c.cierres);
         EXPECT_TRUE(Contenido(ruta).contains(c.enDisco));
+        if (QByteArray(c.enDisco) == "ORIGINAL") {
+            EXPECT_EQ(Contenido(ruta), antes); // not written at all
+        }
         if (c.orden == Nuevo && c.quedaSistema && !c.quedaModificado) {
             EXPECT_TRUE(ArchivoActual.Nuevo);
             EXPECT_EQ(ArchivoActual.Ruta, SubMain::RutaPlantilla());

@@ -162,7 +162,7 @@ TEST_F(FrmDescripcionTest, SuprimirQuitaElElementoSoloDeEstaApertura) {
         d.CBoxUsuario->lineEdit()->setCursorPosition(0);
         QTest::keyClick(d.CBoxUsuario->lineEdit(), Qt::Key_Delete);
         EXPECT_EQ(Items(d.CBoxUsuario), QStringList{"Luis"});
-        // The key also deleted in the text, as it always does.
+        // The key also deletes a character of the text, as in any text box.
         EXPECT_EQ(d.CBoxUsuario->currentText(), "NA");
         QTest::keyClick(d.CBoxUsuario->lineEdit(), Qt::Key_Escape);
     }

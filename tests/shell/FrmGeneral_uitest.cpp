@@ -4,10 +4,10 @@
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "shell/FrmDescripcion.h"
-#include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
+#include "support/Montajes.h"
 #include "support/ui/Modales.h"
 
 #include <QComboBox>
@@ -35,19 +35,10 @@ public:
     QStringList llamadas;
 };
 
-Termino Term(const char* variable, const char* etiqueta) {
-    Termino t;
-    t.Variable = variable;
-    t.Etiqueta = etiqueta;
-    return t;
-}
+using Montajes::Term;
 
 ConjuntoDifuso Conjunto(const char* etiqueta, double a, double b, double c, double d) {
-    ConjuntoDifuso cd;
-    cd.Etiqueta = etiqueta;
-    cd.Tipo = CD_TRAPECIO;
-    cd.PBasicos = {a, b, c, d};
-    return cd;
+    return Montajes::Conjunto(QString::fromUtf8(etiqueta), CD_TRAPECIO, a, b, c, d);
 }
 
 Sistema Ejemplo() {
@@ -70,10 +61,7 @@ Sistema Ejemplo() {
     sal.ConjDifusos = {Conjunto("CERRADA", 0, 0, 10, 50), Conjunto("ABIERTA", 50, 90, 100, 100)};
     s.Entradas = {e, e2};
     s.Salidas = {sal};
-    Regla r;
-    r.Antecedentes = {Term("NIVEL", "ALTO")};
-    r.Consecuentes = {Term("VALVULA", "ABIERTA")};
-    s.Reglas = {r};
+    s.Reglas = {Montajes::NuevaRegla({Term("NIVEL", "ALTO")}, {Term("VALVULA", "ABIERTA")})};
     s.MotorInferencia.OpImplicacion = 40;
     s.MotorInferencia.OpAgregacion.Codigo = 10;
     s.MotorInferencia.OpOR.Codigo = 10;
@@ -91,6 +79,7 @@ protected:
     void TearDown() override {
         Kernel::SistemaActual = Sistema{};
         Kernel::ArchivoActual = ArchivoSistema{};
+        SubMain::OpcionesActuales = Opciones{};
     }
     QString Ayuda(FrmGeneral& f) {
         return f.StaBarGeneral->findChild<QLabel*>(QStringLiteral("Inf"))->text();
@@ -193,6 +182,19 @@ TEST_F(FrmGeneralTest, ElegirUnNodoMuestraSuAyudaYSuDetalle) {
               f.PBoxVariable->rect().center().x());
     EXPECT_EQ(f.LblEtiquetaSeleccionada->y(), 0);
     EXPECT_GT(lineasDe(*f.PBoxVariable, Graphs::ColorTipo(CD_TRAPECIO)), 0);
+    // The grid has the divisions of the settings in force when the node is chosen.
+    auto verticalesBlancas = [](const AreaDibujo& a) {
+        int n = 0;
+        for (const OperacionDibujo& op : a.Operaciones())
+            n += op.Tipo == OperacionDibujo::Linea && op.Color == Colores::Blanco &&
+                 op.FX1 == op.FX2;
+        return n;
+    };
+    const int conDiez = verticalesBlancas(*f.PBoxVariable);
+    SubMain::OpcionesActuales.DivisionesVerticales = 4;
+    Elegir(f, "ENTRADA\\0");
+    Elegir(f, "SALIDA\\0");
+    EXPECT_EQ(verticalesBlancas(*f.PBoxVariable), conDiez - 6);
 
     Elegir(f, "REGLA\\0");
     EXPECT_EQ(Ayuda(f), "Doble click para modificar los datos sobre la regla nº 0");
@@ -319,11 +321,9 @@ public:
 };
 } // namespace
 
+// No main window: the captions reach the commands through the window interface alone.
 TEST_F(FrmGeneralTest, LosRotulosBotonLanzanLasOrdenesDeLaVentanaPrincipal) {
-    CarpetaProgramaTemporal carpeta;
     ComandosGrabados comandos;
-    SubMain::CargarINI();
-    FrmMdi mdi;
     FrmGeneral f;
     f.show();
     EXPECT_EQ(f.LblEntradas->text(), "ENTRADAS");

@@ -18,6 +18,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -87,34 +90,146 @@ protected:
 
 } // namespace
 
+namespace {
+
+// The windows of the later subsystems, recorded.
+class VentanasGrabadas : public ParteVentanas {
+public:
+    QStringList Llamadas;
+    bool AceptarEliminacion = false;
+    void AñadirRegla() override { Llamadas << "AñadirRegla"; }
+    bool EliminarRegla() override {
+        Llamadas << "EliminarRegla";
+        return AceptarEliminacion;
+    }
+    void OrganizarReglas() override { Llamadas << "OrganizarReglas"; }
+    void CalcularSalidas() override { Llamadas << "CalcularSalidas"; }
+    void CalcularSalidaSecuencia() override { Llamadas << "CalcularSalidaSecuencia"; }
+    void PasoAPaso(int Paso) override { Llamadas << QStringLiteral("Paso %1").arg(Paso); }
+    void NuevaSalida() override { Llamadas << "NuevaSalida"; }
+};
+
+} // namespace
+
+namespace {
+// Every named action of the menu bar, submenus included; separators left out.
+QList<QAction*> AccionesDeMenus(const QList<QAction*>& acciones) {
+    QList<QAction*> todas;
+    for (QAction* a : acciones) {
+        if (a->isSeparator() || a->objectName().isEmpty())
+            continue;
+        todas << a;
+        if (a->menu())
+            todas << AccionesDeMenus(a->menu()->actions());
+    }
+    return todas;
+}
+} // namespace
+
 TEST_F(VentanaPrincipal, SinSistemaSoloQuedanLasOrdenesQueNoLoNecesitan) {
     Crear();
     EXPECT_EQ(mdi->windowTitle(), QStringLiteral("Bremlat (QOR) - Tessaly (VLAR)"));
-    for (const char* n : {"mnuArchivoNuevo", "mnuArchivoAbrir", "mnuArchivoAnalizarDisco",
-                          "mnuArchivoOpciones", "mnuArchivoSalir", "mnuVentanaMhorizontal",
-                          "mnuVentanaMvertical", "mnuVentanaCascada", "mnuVentanaOrganizar",
-                          "mnuAyudaAcercade"})
-        EXPECT_TRUE(Activo(n)) << n;
-    for (const char* n :
-         {"mnuArchivoAnalizarActual", "mnuArchivoGuardar", "mnuArchivoGuardarComo",
-          "mnuArchivoCerrar", "mnuVerGeneral", "mnuVerReglas", "mnuVariablesNE",
-          "mnuVariablesEE", "mnuVariablesDEE", "mnuVariablesNS", "mnuVariablesES",
-          "mnuVariablesDES", "mnuReglasA", "mnuReglasE", "mnuReglasDE", "mnuReglasO",
-          "mnuInferenciaCalcularSalidas", "mnuInferenciaCalcularSalidasSecuencia",
-          "mnuInferenciaPasoDifuminacion", "mnuInferenciaPasoAndOr",
-          "mnuInferenciaPasoImplicacion", "mnuInferenciaPasoAgregación",
-          "mnuInferenciaPasoConcrecion", "mnuInferenciaOpciones"})
-        EXPECT_FALSE(Activo(n)) << n;
-    EXPECT_TRUE(BotonActivo("ABRIR"));
-    EXPECT_TRUE(BotonActivo("ANALIZAR"));
-    for (const char* k : {"GUARDAR", "GENERAL", "AÑADIRE", "ELIMINARE", "DESHENT", "REGLAS",
-                          "AÑADIRS", "ELIMINARS", "DESHSAL", "MOTOR", "CALCULARSALIDA",
-                          "SECUENCIA"})
-        EXPECT_FALSE(BotonActivo(k)) << k;
-    EXPECT_FALSE(mdi->ItemLista(QStringLiteral("ACTUAL"))->isEnabled());
-    EXPECT_TRUE(mdi->ItemLista(QStringLiteral("DISCO"))->isEnabled());
+    // What is never switched off: the menu titles and these items, the buttons ABRIR and
+    // ANALIZAR and the entries NUEVO, ABRIR and DISCO. Everything else needs a system.
+    const QSet<QString> libres{"mnuArchivoNuevo",         "mnuArchivoAbrir",
+                               "mnuArchivoAnalizarDisco", "mnuArchivoOpciones",
+                               "mnuArchivoSalir",         "mnuVentanaMhorizontal",
+                               "mnuVentanaMvertical",     "mnuVentanaCascada",
+                               "mnuVentanaOrganizar",     "mnuAyudaAcercade"};
+    const QList<QAction*> items = AccionesDeMenus(mdi->menuBar()->actions());
+    int apagados = 0;
+    for (QAction* a : items) {
+        if (!a->isVisible())
+            continue; // the manual item, hidden and never used
+        const bool libre = a->menu() != nullptr || libres.contains(a->objectName());
+        EXPECT_EQ(a->isEnabled(), libre) << qPrintable(a->objectName());
+        apagados += !a->isEnabled();
+    }
+    EXPECT_EQ(apagados, 24);
+    const QSet<QString> botonesLibres{"ABRIR", "ANALIZAR"},
+        entradasLibres{"NUEVO", "ABRIR", "DISCO"};
+    int botones = 0, entradas = 0;
+    for (QToolButton* b :
+         mdi->findChild<QToolBar*>(QStringLiteral("Menu"))->findChildren<QToolButton*>()) {
+        if (mdi->Boton(b->objectName()) != b)
+            continue;
+        ++botones;
+        EXPECT_EQ(b->isEnabled(), botonesLibres.contains(b->objectName()))
+            << qPrintable(b->objectName());
+        if (b->menu())
+            for (QAction* e : b->menu()->actions()) {
+                ++entradas;
+                EXPECT_EQ(e->isEnabled(), entradasLibres.contains(e->objectName()))
+                    << qPrintable(e->objectName());
+            }
+    }
+    EXPECT_EQ(botones, 14);
+    EXPECT_EQ(entradas, 6);
     EXPECT_FALSE(mdi->Accion(QStringLiteral("mnuAyudaManual"))->isVisible());
     EXPECT_FALSE(mdi->ItemsRecientes().at(0)->isVisible());
+}
+
+TEST_F(VentanaPrincipal, CadaBotonEsLaOrdenDeSuMenuConSuMismoEstado) {
+    Crear();
+    AbrirDesdeLaBarra(); // one input, no output, no rule
+    // Each button, or drop-down entry, with the menu item whose enabling it shares.
+    const std::pair<const char*, const char*> pares[] = {
+        {"GUARDAR", "mnuArchivoGuardar"},
+        {"GENERAL", "mnuVerGeneral"},
+        {"AÑADIRE", "mnuVariablesNE"},
+        {"ELIMINARE", "mnuVariablesEE"},
+        {"DESHENT", "mnuVariablesDEE"},
+        {"REGLAS", "mnuVerReglas"},
+        {"AÑADIRS", "mnuVariablesNS"},
+        {"ELIMINARS", "mnuVariablesES"},
+        {"DESHSAL", "mnuVariablesDES"},
+        {"MOTOR", "mnuInferenciaOpciones"},
+        {"CALCULARSALIDA", "mnuInferenciaCalcularSalidas"},
+        {"SECUENCIA", "mnuInferenciaCalcularSalidasSecuencia"},
+    };
+    const std::pair<const char*, const char*> entradas[] = {
+        {"ACTUAL", "mnuArchivoAnalizarActual"},
+        {"GUARDARCOMO", "mnuArchivoGuardarComo"},
+        {"GUARDAR", "mnuArchivoGuardar"},
+    };
+    int encendidos = 0;
+    for (auto [clave, menu] : pares) {
+        QAction* a = mdi->Accion(QString::fromUtf8(menu));
+        QToolButton* b = mdi->Boton(QString::fromUtf8(clave));
+        ASSERT_NE(b, nullptr) << clave;
+        EXPECT_EQ(b->isEnabled(), a->isEnabled()) << clave;
+        encendidos += a->isEnabled();
+        // Switching the menu item switches the button: there is one state.
+        for (bool estado : {!a->isEnabled(), a->isEnabled()}) {
+            a->setEnabled(estado);
+            EXPECT_EQ(b->isEnabled(), estado) << clave;
+        }
+    }
+    EXPECT_GT(encendidos, 3);
+    EXPECT_LT(encendidos, 12);
+    for (auto [clave, menu] : entradas) {
+        QAction* a = mdi->Accion(QString::fromUtf8(menu));
+        QAction* e = mdi->ItemLista(QString::fromUtf8(clave));
+        for (bool estado : {false, true}) {
+            a->setEnabled(estado);
+            EXPECT_EQ(e->isEnabled(), estado) << clave;
+        }
+    }
+
+    // A click runs the menu item's command once; a key whose command is off runs nothing
+    // (no message box, no window).
+    VentanasGrabadas ventanas;
+    for (auto [clave, menu] :
+         {std::pair{"AÑADIRE", "mnuVariablesNE"}, std::pair{"AÑADIRS", "mnuVariablesNS"},
+          std::pair{"MOTOR", "mnuInferenciaOpciones"}}) {
+        QSignalSpy disparos(mdi->Accion(QString::fromUtf8(menu)), &QAction::triggered);
+        mdi->Boton(QString::fromUtf8(clave))->click();
+        EXPECT_EQ(disparos.size(), 1) << clave;
+    }
+    mdi->Menu_ButtonClick(QStringLiteral("CALCULARSALIDA"));
+    mdi->Menu_ButtonClick(QStringLiteral("OTRA"));
+    mdi->Menu_ButtonMenuClick(QStringLiteral("OTRA"));
+    EXPECT_EQ(ventanas.Llamadas, (QStringList{"NuevaSalida"}));
 }
 
 TEST_F(VentanaPrincipal, BarraConSusBotonesSeparadoresYAtajos) {
@@ -245,26 +360,6 @@ TEST_F(VentanaPrincipal, AlSalirSeMuestraLaDespedidaYSeEscribenLosRecientes) {
                   ruta);
 }
 
-namespace {
-
-// The windows of the later subsystems, recorded.
-class VentanasGrabadas : public ParteVentanas {
-public:
-    QStringList Llamadas;
-    bool AceptarEliminacion = false;
-    void AñadirRegla() override { Llamadas << "AñadirRegla"; }
-    bool EliminarRegla() override {
-        Llamadas << "EliminarRegla";
-        return AceptarEliminacion;
-    }
-    void OrganizarReglas() override { Llamadas << "OrganizarReglas"; }
-    void CalcularSalidas() override { Llamadas << "CalcularSalidas"; }
-    void CalcularSalidaSecuencia() override { Llamadas << "CalcularSalidaSecuencia"; }
-    void PasoAPaso(int Paso) override { Llamadas << QStringLiteral("Paso %1").arg(Paso); }
-    void NuevaSalida() override { Llamadas << "NuevaSalida"; }
-};
-
-} // namespace
 
 TEST_F(VentanaPrincipal, LasOrdenesDeReglasMarcanElSistemaSalvoUnaEliminacionCancelada) {
     Crear();

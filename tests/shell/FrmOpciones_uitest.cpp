@@ -60,10 +60,7 @@ private:
 class FrmOpcionesTest : public ::testing::Test {
 protected:
     void SetUp() override { SubMain::OpcionesActuales = Opciones{}; }
-    void TearDown() override {
-        SubMain::OpcionesActuales = Opciones{};
-        Graphs::FijarDivisionesRejilla(10, 4);
-    }
+    void TearDown() override { SubMain::OpcionesActuales = Opciones{}; }
     static QString Ini(const QString& seccion, const QString& clave) {
         return APIs::LeerINI(SubMain::RutaINI(), seccion, clave, "?");
     }
@@ -153,8 +150,7 @@ TEST_F(FrmOpcionesTest, AceptarPoneEnVigorYEscribeLasCuatroOpciones) {
     EXPECT_EQ(Ini("GRÁFICOS", "Nº DIVISIONES HORIZONTALES"), "6");
     EXPECT_EQ(Ini("GRÁFICOS", "Nº DIVISIONES VERTICALES"), "8");
     // Drawings made from now on use the new grid.
-    EXPECT_EQ(Graphs::DivisionesVerticales(), 8);
-    EXPECT_EQ(Graphs::DivisionesHorizontales(), 6);
+    EXPECT_EQ(SubMain::AjustesEnVigor(), (Graphs::AjustesDibujo{8, 6}));
 }
 
 namespace {

@@ -84,7 +84,7 @@ TEST(Menus, TablaDeHabilitacionSegunElEstadoDelSistema) {
     for (const auto& c : casos) {
         const Situacion s = SituacionDe(Hacer(c.entradas, c.salidas, c.reglas, c.etiquetas),
                                         Abierto(), c.deshacerE, c.deshacerS, c.deshacerR);
-        EXPECT_EQ(MenuArchivo(s), (EstadoArchivo{true, true, true, true, true})) << c.caso;
+        EXPECT_EQ(MenuArchivo(s), (EstadoArchivo{true, true, true, true})) << c.caso;
         EXPECT_EQ(MenuVer(s), (EstadoVer{true, true})) << c.caso;
         EXPECT_EQ(MenuVariables(s), c.variables) << c.caso;
         EXPECT_EQ(MenuReglas(s), c.reglasEsperadas) << c.caso;

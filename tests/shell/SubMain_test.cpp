@@ -353,7 +353,5 @@ TEST_F(Ajustes, LasDivisionesLeidasRigenLosDibujos) {
     Escribir(RutaINI(), QStringLiteral("[GRÁFICOS]\nNº DIVISIONES VERTICALES=7\n"
                                        "Nº DIVISIONES HORIZONTALES=3\n"));
     CargarINI();
-    EXPECT_EQ(Graphs::DivisionesVerticales(), 7);
-    EXPECT_EQ(Graphs::DivisionesHorizontales(), 3);
-    Graphs::FijarDivisionesRejilla(10, 4);
+    EXPECT_EQ(AjustesEnVigor(), (Graphs::AjustesDibujo{7, 3}));
 }

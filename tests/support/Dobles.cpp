@@ -1,6 +1,7 @@
 #include "support/Dobles.h"
 
 #include "common/Messages.h"
+#include "support/Reinicio.h"
 
 #include <QFile>
 #include <csignal>
@@ -335,9 +336,11 @@ bool CarpetaSoloLectura::Bloquear() {
 namespace {
 // A message box that no script expected fails the test that showed it, even when the test
 // installed no GuionMensajes; so do unexpected warnings, file dialogs and files handed to the
-// desktop (which would otherwise start a real program). Installed again before every test.
+// desktop (which would otherwise start a real program). Installed again before every test,
+// which also starts from the program's state at start-up.
 class SeamsPorDefecto : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
+        ReiniciarEstadoPrograma();
         Plataforma::InstalarMensajes([](const QString& t, int e, const QString& ti) {
             ADD_FAILURE() << "Mensaje sin guion: \"" << t.toStdString() << "\" estilo " << e
                           << " título \"" << ti.toStdString() << "\"";

@@ -1,12 +1,12 @@
 #include "windows/ArbolVariable.h"
 
 #include "engine/Defuzzy.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 
 #include <gtest/gtest.h>
 
 using namespace ArbolVariable;
-using Piezas::Conjunto;
+using Montajes::Conjunto;
 
 namespace {
 

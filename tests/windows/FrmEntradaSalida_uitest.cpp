@@ -8,7 +8,7 @@
 #include "resources/Recursos.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 #include "windows/ManagementWindows.h"
 #include "windows/VentanasVariablesQt.h"
 
@@ -23,7 +23,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using Piezas::Conjunto;
+using Montajes::Conjunto;
 using Plataforma::Pixeles;
 
 namespace {

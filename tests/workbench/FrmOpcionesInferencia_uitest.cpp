@@ -5,7 +5,7 @@
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
 #include "support/Dobles.h"
-#include "support/Piezas.h"
+#include "support/Montajes.h"
 #include "workbench/OpcionesOperadores.h"
 
 #include <QLabel>
@@ -29,7 +29,7 @@ class FrmOpcionesInferenciaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Kernel::SistemaActual = Sistema{};
-        Kernel::SistemaActual.MotorInferencia = Piezas::MotorEstandar();
+        Kernel::SistemaActual.MotorInferencia = Montajes::MotorEstandar();
         Kernel::ArchivoActual = ArchivoSistema{};
         Kernel::ArchivoActual.Abierto = true;
     }
@@ -122,7 +122,7 @@ TEST_F(FrmOpcionesInferenciaTest, CadaOperadorOfrecidoTomaSuPInicialYSusOpciones
         }
     }
     EXPECT_TRUE(d.HayCambios());
-    EXPECT_EQ(Motor(), Piezas::MotorEstandar());
+    EXPECT_EQ(Motor(), Montajes::MotorEstandar());
 }
 
 TEST_F(FrmOpcionesInferenciaTest, ElOperadorActualNoCambiaNadaYUnaOpcionPCambiaP) {
@@ -155,7 +155,7 @@ TEST_F(FrmOpcionesInferenciaTest, AceptarEscribeLaCopiaYCancelarNo) {
         Pulsar(d.LstOp, Item(d.LstOp, "Suma Producto"));
         d.BotCancelar->click();
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(Motor(), Piezas::MotorEstandar());
+        EXPECT_EQ(Motor(), Montajes::MotorEstandar());
         EXPECT_FALSE(Kernel::ArchivoActual.Modificado);
         // The next opening shows the system's operators again, on the phase viewed last.
         d.show();
@@ -174,7 +174,7 @@ TEST_F(FrmOpcionesInferenciaTest, AceptarSinCambiosMarcaElArchivoSinReconstruir)
     FrmOpcionesInferencia d(ventanas);
     d.show();
     d.BotAceptar->click();
-    EXPECT_EQ(Motor(), Piezas::MotorEstandar());
+    EXPECT_EQ(Motor(), Montajes::MotorEstandar());
     EXPECT_EQ(ventanas.Reconstrucciones, 0);
     EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
     // A p option in the implication phase counts as a change: the same block is written.
@@ -211,7 +211,7 @@ TEST_F(FrmOpcionesInferenciaTest, LaCajaDeCierrePreguntaSoloConCambios) {
     d.show();
     Pulsar(d.LstOp, Item(d.LstOp, "Producto Einstein"));
     d.close();
-    EXPECT_EQ(Motor(), Piezas::MotorEstandar());
+    EXPECT_EQ(Motor(), Montajes::MotorEstandar());
     EXPECT_FALSE(Kernel::ArchivoActual.Modificado);
     d.OpSeleccionado = FASE_AND;
     d.show();

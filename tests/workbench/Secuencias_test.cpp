@@ -98,8 +98,8 @@ TEST(Secuencias, NumerosEnLimites) {
     };
     // The shown universe of [-1, 1] stored as [-1.001, 1.001]: its bounds as the program
     // computes them are a hair inside -1 and 1.
-    const double minimo = Secuencias::MinimoMostrado({-1.001, 1.001});
-    const double maximo = Secuencias::MaximoMostrado({-1.001, 1.001});
+    const double minimo = MinimoMostrado({-1.001, 1.001});
+    const double maximo = MaximoMostrado({-1.001, 1.001});
     const Caso casos[] = {
         {"0", 0, 10, true},
         {"10", 0, 10, true},
@@ -128,8 +128,8 @@ TEST(Secuencias, NumerosEnLimites) {
 // [-0.00097, 10.00097]): the proposals round outside it, and given back they stand for the
 // bounds themselves.
 TEST(Secuencias, RespuestasALosExtremosDelSegmento) {
-    const double minimo = Secuencias::MinimoMostrado({-0.00097, 10.00097});
-    const double maximo = Secuencias::MaximoMostrado({-0.00097, 10.00097});
+    const double minimo = MinimoMostrado({-0.00097, 10.00097});
+    const double maximo = MaximoMostrado({-0.00097, 10.00097});
     EXPECT_EQ(Secuencias::TextoPropuesta(minimo), QStringLiteral("0"));
     EXPECT_EQ(Secuencias::TextoPropuesta(maximo), QStringLiteral("10"));
     const struct {

@@ -1,14 +1,14 @@
 #pragma once
 
-// The pieces every test fixture builds systems from: a fuzzy set, a rule term, a rule and
-// the usual engine (minimum, maximum, T-Minimo).
+// Test fixtures: the one place where tests build a fuzzy set, a rule term, a rule and the
+// usual engine (minimum, maximum, T-Minimo) for the systems they set up.
 
 #include "model/Registros.h"
 
 #include <QList>
 #include <QString>
 
-namespace Piezas {
+namespace Montajes {
 
 inline ConjuntoDifuso Conjunto(const QString& etiqueta, int tipo, double a, double b, double c,
                                double d, QList<double> extendidos = {}) {
@@ -52,4 +52,4 @@ inline OperadoresInferencia MotorEstandar() {
     return m;
 }
 
-} // namespace Piezas
+} // namespace Montajes
