@@ -200,6 +200,10 @@ void FrmGeneral::CargarArbolDatosGenerales() {
         tamanoAjustado = true;
         AjustarAlContenido();
     }
+    // A rebuild asked for by another window (an editor that changed a variable) must not leave
+    // the detail panel drawing the variable as it was.
+    if (isVisible())
+        MostrarDetalle();
 }
 
 QSize FrmGeneral::TamanoContenido() const {

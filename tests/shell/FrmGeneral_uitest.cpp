@@ -214,6 +214,20 @@ TEST_F(FrmGeneralTest, ElegirUnNodoMuestraSuAyudaYSuDetalle) {
     EXPECT_TRUE(f.PBoxVariable->isHidden());
 }
 
+// An editor that changes a variable asks for a rebuild of the view: the detail panel then
+// draws the variable as it is now, not as it was when its node was chosen.
+TEST_F(FrmGeneralTest, LaReconstruccionRedibujaElDetalleDelNodoElegido) {
+    FrmGeneral f;
+    f.show();
+    f.CargarArbolDatosGenerales();
+    Elegir(f, "SALIDA\\0");
+    ASSERT_EQ(f.LblMax->text(), "100,0000");
+    Kernel::SistemaActual.Salidas[0].UniversoDiscurso[1] = 200.001;
+    f.CargarArbolDatosGenerales();
+    EXPECT_EQ(f.LblMax->text(), "200,0000");
+    EXPECT_FALSE(f.PBoxVariable->isHidden());
+}
+
 TEST_F(FrmGeneralTest, DobleClickYEnterAbrenLoQueCadaNodoCambia) {
     DestinosGrabados destinos;
     FrmGeneral f;
