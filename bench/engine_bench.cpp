@@ -6,6 +6,8 @@
 #include "engine/Fuzzy.h"
 #include "engine/InferEngine.h"
 
+#include "BancoComun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,89 +15,6 @@
 #include <new>
 
 namespace {
-std::atomic<long long> gAsignaciones{0};
-}
-
-void* operator new(std::size_t n) {
-    gAsignaciones.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
-
-// Labels evenly spread over [0, 100]: triangles whose feet reach the neighbours' cores.
-QList<ConjuntoDifuso> Etiquetas(int n) {
-    QList<ConjuntoDifuso> r;
-    const double paso = 100.0 / (n - 1);
-    for (int k = 0; k < n; ++k) {
-        ConjuntoDifuso c;
-        c.Etiqueta = QStringLiteral("E%1").arg(k);
-        c.Tipo = CD_TRIANGULO;
-        const double centro = k * paso;
-        c.PBasicos = {centro - paso, centro, centro, centro + paso};
-        r.append(c);
-    }
-    return r;
-}
-
-Sistema Controlador(int entradas, int etiquetas, int reglas, int salidas) {
-    Sistema s;
-    s.MotorInferencia.OpImplicacion = 40;
-    s.MotorInferencia.OpAgregacion = {10, 0};
-    s.MotorInferencia.OpAND = {0, 0};
-    s.MotorInferencia.OpOR = {10, 0};
-    s.MotorInferencia.OpDifuminacion = {0, 0};
-    for (int i = 0; i < entradas; ++i) {
-        Entrada e;
-        e.Nombre = QStringLiteral("ENTRADA%1").arg(i);
-        e.UniversoDiscurso = {-0.001, 100.001};
-        e.Difusor.Tipo = DF_TRIANGULO;
-        e.Difusor.PBasicos = {-5, 0, 0, 5};
-        e.ConjDifusos = Etiquetas(etiquetas);
-        e.VCrisps = QList<double>(25, 0);
-        s.Entradas.append(e);
-    }
-    for (int o = 0; o < salidas; ++o) {
-        Salida x;
-        x.Nombre = QStringLiteral("SALIDA%1").arg(o);
-        x.UniversoDiscurso = {-0.001, 100.001};
-        x.ConjDifusos = Etiquetas(etiquetas);
-        x.Concresor = 0;
-        s.Salidas.append(x);
-    }
-    // Rules walk the label combinations in mixed-radix order, so every label is used.
-    for (int r = 0; r < reglas; ++r) {
-        Regla regla;
-        int resto = r;
-        for (int i = 0; i < entradas; ++i) {
-            Termino t;
-            t.Variable = s.Entradas[i].Nombre;
-            t.Etiqueta = s.Entradas[i].ConjDifusos[resto % etiquetas].Etiqueta;
-            resto = resto / etiquetas + r * (i + 1);
-            regla.Antecedentes.append(t);
-        }
-        for (int o = 0; o < salidas; ++o) {
-            Termino t;
-            t.Variable = s.Salidas[o].Nombre;
-            t.Etiqueta = s.Salidas[o].ConjDifusos[(r * (o + 3) + o) % etiquetas].Etiqueta;
-            regla.Consecuentes.append(t);
-        }
-        s.Reglas.append(regla);
-    }
-    // Current values and the 24 sequence states, spread over the universe.
-    for (int i = 0; i < entradas; ++i)
-        for (int j = 0; j < 25; ++j)
-            s.Entradas[i].VCrisps[j] = std::fmod(13.7 * (i + 1) + 37.3 * j, 100.0);
-    return s;
-}
 
 void Evaluar(Sistema& s, int j) {
     Fuzzy::Difuminar(s, j, true, -1);
