@@ -4,6 +4,7 @@
 #include "common/PlataformaQt.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -144,6 +145,49 @@ void AjustarAlTexto(QWidget* Formulario) {
         Formulario->setFixedSize(tam);
     else
         Formulario->resize(tam);
+}
+
+namespace {
+
+// Follows a window's frame: a child frame is known only once the window is shown or moved
+// into it, and each frame is connected once.
+class Activacion : public QObject {
+public:
+    Activacion(QWidget* Ventana, std::function<void()> Activar)
+        : QObject(Ventana), ventana(Ventana), activar(std::move(Activar)) {
+        Ventana->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == ventana) {
+            const QEvent::Type t = evento->type();
+            if (t == QEvent::Show || t == QEvent::ParentChange)
+                Conectar();
+            else if (t == QEvent::ActivationChange && ventana->isWindow() &&
+                     ventana->isActiveWindow())
+                activar();
+        }
+        return false;
+    }
+
+private:
+    void Conectar() {
+        auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+        if (!marco || marco == conectado)
+            return;
+        conectado = marco;
+        connect(marco, &QMdiSubWindow::aboutToActivate, this, [this] { activar(); });
+    }
+
+    QWidget* ventana;
+    std::function<void()> activar;
+    QMdiSubWindow* conectado = nullptr;
+};
+
+} // namespace
+
+void AlActivarse(QWidget* Ventana, std::function<void()> Activar) {
+    new Activacion(Ventana, std::move(Activar));
 }
 
 void MantenerEnPantalla(QWidget* Formulario) {

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 namespace Utilities {
@@ -32,6 +34,9 @@ QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario,
 // it moves down and what lies beside it to its right moves right by as much, and the window
 // grows to hold its children, within the screen; a fixed size stays fixed at the new size.
 void AjustarAlTexto(QWidget* Formulario);
+// Runs Activar each time the window is activated: as a child of the main window (its frame's
+// activation, followed to whatever frame it is put in) or as a window of its own.
+void AlActivarse(QWidget* Ventana, std::function<void()> Activar);
 // Moves a window (its frame) back inside the screen area when part of it lies outside.
 void MantenerEnPantalla(QWidget* Formulario);
 // The size a child window of the main window opened with, which arranging the windows

@@ -1,6 +1,7 @@
 #include "rules/FrmReglas.h"
 
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "model/Rules.h"
 #include "rules/IconosReglasQt.h"
@@ -34,6 +35,7 @@ Sistema& S() {
 FrmReglas::FrmReglas(VentanasPrograma& Ventanas, QWidget* parent)
     : QWidget(parent), ventanas(Ventanas) {
     setObjectName(QStringLiteral("FrmReglas"));
+    Utilities::AlActivarse(this, [this] { Form_Activate(); });
     setWindowTitle(QStringLiteral(" Reglas - Base de Conocimiento del ") + QStringLiteral("QOR"));
     setWindowIcon(IconosReglas::Icono(QStringLiteral("REGLAS")));
     CrearControles();
@@ -226,27 +228,6 @@ void FrmReglas::closeEvent(QCloseEvent* e) {
         marco->hide();
     else
         hide();
-}
-
-void FrmReglas::ConectarActivacion() {
-    auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!marco || marco == marcoConectado)
-        return;
-    marcoConectado = marco;
-    connect(marco, &QMdiSubWindow::aboutToActivate, this, &FrmReglas::Form_Activate);
-}
-
-void FrmReglas::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    ConectarActivacion();
-}
-
-void FrmReglas::changeEvent(QEvent* e) {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ParentChange)
-        ConectarActivacion();
-    if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
 }
 
 bool FrmReglas::eventFilter(QObject* Objeto, QEvent* Evento) {

@@ -108,8 +108,6 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
@@ -128,7 +126,6 @@ private:
     void FinFilaEstado();
     void FinComando();
     void Inf(const QString& Texto);
-    void ConectarActivacion();
 
     // A tree node's role that marks the state groups, whose picture follows their expansion.
     static constexpr int kEsGrupo = Qt::UserRole + 1;
@@ -148,5 +145,4 @@ private:
     bool construyendo = false;
     QList<QTreeWidgetItem*> filasRetiradas;
     int enFilaEstado = 0; // handlers of LstOpcEstado's rows now running
-    QMdiSubWindow* marcoConectado = nullptr;
 };

@@ -39,6 +39,7 @@ const QString kBienvenida = QStringLiteral("Bienvenido a QOR - VLAR");
 FrmGeneral::FrmGeneral(VentanasPrograma& Ventanas, QWidget* parent)
     : QWidget(parent), ventanas(Ventanas) {
     gInstancia = this;
+    Utilities::AlActivarse(this, [this] { Form_Activate(); });
     setWindowTitle(QStringLiteral(" General"));
     setWindowIcon(Recursos::Icono(QStringLiteral("GENERAL")));
     setMinimumSize(Pixeles(4000), Pixeles(4800));
@@ -481,25 +482,3 @@ void FrmGeneral::Descargar() {
     }
 }
 
-void FrmGeneral::ConectarActivacion() {
-    auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!marco || marco == marcoConectado)
-        return;
-    marcoConectado = marco;
-    // Inside the frame the view is activated as a child window of the frame.
-    connect(marco, &QMdiSubWindow::aboutToActivate, this, &FrmGeneral::Form_Activate);
-}
-
-void FrmGeneral::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    ConectarActivacion();
-}
-
-void FrmGeneral::changeEvent(QEvent* e) {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ParentChange)
-        ConectarActivacion();
-    // As a window of its own (outside the frame) activation comes this way.
-    if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
-}

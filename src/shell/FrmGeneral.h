@@ -87,14 +87,11 @@ public Q_SLOTS:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Colocar();
     void EstadoGeneral();
-    void ConectarActivacion();
 
     VentanasPrograma& ventanas;
     QHash<QString, QIcon> ListaIconos;
@@ -104,5 +101,4 @@ private:
     bool reconstruyendo = false;
     bool descargando = false;
     bool tamanoAjustado = false;
-    QMdiSubWindow* marcoConectado = nullptr;
 };

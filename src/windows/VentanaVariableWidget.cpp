@@ -2,6 +2,7 @@
 
 #include "common/AreaDibujoWidget.h"
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
@@ -31,6 +32,7 @@ constexpr int kAltoArbol = 2400; // twips
 
 VentanaVariableWidget::VentanaVariableWidget(int Tipo, VentanasPrograma& Ventanas, QWidget* parent)
     : QWidget(parent), tipo(Tipo), ventanas(Ventanas) {
+    Utilities::AlActivarse(this, [this] { Form_Activate(); });
     for (const QString& clave : ArbolVariable::ClavesIconos(tipo))
         Iconos.insert(clave, Recursos::Icono(clave));
 
@@ -319,27 +321,6 @@ void VentanaVariableWidget::resizeEvent(QResizeEvent* e) {
         return;
     Colocar();
     Dibujar(-1, false);
-}
-
-void VentanaVariableWidget::ConectarActivacion() {
-    auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!marco || marco == marcoConectado)
-        return;
-    marcoConectado = marco;
-    connect(marco, &QMdiSubWindow::aboutToActivate, this, &VentanaVariableWidget::Form_Activate);
-}
-
-void VentanaVariableWidget::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    ConectarActivacion();
-}
-
-void VentanaVariableWidget::changeEvent(QEvent* e) {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ParentChange)
-        ConectarActivacion();
-    if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
-        Form_Activate();
 }
 
 bool VentanaVariableWidget::eventFilter(QObject* objeto, QEvent* evento) {

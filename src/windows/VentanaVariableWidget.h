@@ -83,8 +83,6 @@ public Q_SLOTS:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -94,7 +92,6 @@ private:
     void ColocarEscala(AreaDibujoWidget* Area, int Primera);
     void AbrirEditor(const QString& Pestaña, int Conjunto);
     void SalirDelRegistro();
-    void ConectarActivacion();
     QWidget* Marco();
 
     const int tipo;
@@ -105,5 +102,4 @@ private:
     int conjDif = 0;
     QHash<QString, QTreeWidgetItem*> nodos;
     bool reconstruyendo = false;
-    QMdiSubWindow* marcoConectado = nullptr;
 };
