@@ -1,5 +1,5 @@
 #include "common/PlataformaQt.h"
-#include "shell/AplicacionQt.h"
+#include "programa/AplicacionQt.h"
 #include "shell/SubMain.h"
 
 #include <QApplication>

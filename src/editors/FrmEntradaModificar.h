@@ -8,8 +8,7 @@
 class FrmEntradaModificar : public FrmModificarVariable {
     Q_OBJECT
 public:
-    explicit FrmEntradaModificar(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                                 QWidget* parent = nullptr);
+    explicit FrmEntradaModificar(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     int& IdEntrada = IdVariable;
     QTabWidget*& TabEntrada = Tab;

@@ -9,8 +9,7 @@ class PestanaConcresorQt;
 class FrmSalidaModificar : public FrmModificarVariable {
     Q_OBJECT
 public:
-    explicit FrmSalidaModificar(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                                QWidget* parent = nullptr);
+    explicit FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     int& IdSalida = IdVariable;
     QTabWidget*& TabSalida = Tab;

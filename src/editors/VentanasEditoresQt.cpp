@@ -7,11 +7,11 @@
 
 #include <QApplication>
 
-VentanasEditoresQt::VentanasEditoresQt() {
-    presentadorAnterior = Implicaciones::InstalarPresentador([] {
+VentanasEditoresQt::VentanasEditoresQt(VentanasCompuestas& Todas) : ParteVentanas(Todas) {
+    presentadorAnterior = Implicaciones::InstalarPresentador([this] {
         // Over the editor that asks, itself modal over the main window.
         QWidget* padre = QApplication::activeModalWidget();
-        FrmMsgImplicaciones::Presentar(padre ? padre : VentanasPrograma::Actual().Propietario());
+        FrmMsgImplicaciones::Presentar(padre ? padre : Ventanas().Propietario());
     });
 }
 
@@ -23,14 +23,12 @@ VentanasEditoresQt::~VentanasEditoresQt() {
 
 void VentanasEditoresQt::CrearVentanasEntrada() {
     if (!entrada)
-        entrada = new FrmEntradaModificar(VentanasPrograma::Actual(),
-                                          VentanasPrograma::Actual().Propietario());
+        entrada = new FrmEntradaModificar(Ventanas(), Ventanas().Propietario());
 }
 
 void VentanasEditoresQt::CrearVentanasSalida() {
     if (!salida)
-        salida = new FrmSalidaModificar(VentanasPrograma::Actual(),
-                                        VentanasPrograma::Actual().Propietario());
+        salida = new FrmSalidaModificar(Ventanas(), Ventanas().Propietario());
 }
 
 void VentanasEditoresQt::DescargarVentanas() {

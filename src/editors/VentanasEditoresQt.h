@@ -14,7 +14,7 @@
 
 class VentanasEditoresQt : public ParteVentanas {
 public:
-    VentanasEditoresQt();
+    explicit VentanasEditoresQt(VentanasCompuestas& Todas);
     ~VentanasEditoresQt() override;
 
     void CrearVentanasEntrada() override;

@@ -77,7 +77,7 @@ void FrmReglaEliminar::BotAceptar_Click() {
     const int r = ReglaSeleccionada();
     if (r < 0)
         return;
-    reglas.RegActual = r;
+    reglas.ElegirRegla(r);
     Rules::EliminarReglaAceptado = true;
     accept();
 }

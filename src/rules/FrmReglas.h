@@ -29,8 +29,7 @@ class QMdiSubWindow;
 class FrmReglas : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmReglas(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                       QWidget* parent = nullptr);
+    explicit FrmReglas(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
     ~FrmReglas() override;
 
     // What the window shares with the rule dialogs and the frame.
@@ -56,6 +55,15 @@ public:
     void DeshacerEliminarRegla();
     // The organiser, then the rule and the tree shown again.
     void OrganizarReglas();
+
+    // What the rule dialogs tell the window. The deletion dialog chose rule IdRegla; the
+    // position dialog put the deleted rule back at Posicion, so there is nothing to restore any
+    // more; the constructor opened on a rule, or discarded the new rule it was building and the
+    // window goes on with rule NuevaActual.
+    void ElegirRegla(int IdRegla) { RegActual = IdRegla; }
+    void ReglaRestaurada(int Posicion);
+    void ConstructorAbierto() { NuevaReglaSinTerminos = false; }
+    void NuevaReglaDescartada(int NuevaActual);
 
     // Closing a system: back to the state of a window just created, hidden.
     void Reiniciar();

@@ -35,6 +35,16 @@ void FrmReglas::FinComando() {
     ventanas.ActualizarMenus();
 }
 
+void FrmReglas::ReglaRestaurada(int Posicion) {
+    PosicionDeshacer = Posicion;
+    Accion(QStringLiteral("UNDO"))->setEnabled(false);
+}
+
+void FrmReglas::NuevaReglaDescartada(int NuevaActual) {
+    NuevaReglaSinTerminos = true;
+    RegActual = NuevaActual;
+}
+
 void FrmReglas::ToolbarReglas_ButtonClick(const QString& Clave) {
     if (Clave == QStringLiteral("AR"))
         AñadirRegla();

@@ -104,7 +104,7 @@ void FrmReglasConstructor::CargarListaEtiquetas() {
 }
 
 void FrmReglasConstructor::CargarTerminosRegla() {
-    reglas.NuevaReglaSinTerminos = false;
+    reglas.ConstructorAbierto();
     if (trabajo.Antecedente())
         (trabajo.ReglaTrabajo().Operador == OP_OR ? OpOr : OpAnd)->setChecked(true);
     BotAceptar->setDefault(true);
@@ -329,8 +329,7 @@ void FrmReglasConstructor::BotCancelar_Click() {
             QStringLiteral("Regla sin términos"));
         if (r != Plataforma::RES_CANCELAR)
             return;
-        reglas.NuevaReglaSinTerminos = true;
-        reglas.RegActual = trabajo.Descartar(reglas.RegActual);
+        reglas.NuevaReglaDescartada(trabajo.Descartar(reglas.RegActual));
     }
     cerrando = true;
     QDialog::reject();

@@ -158,10 +158,8 @@ int FrmReglasDeshacerEliminar::PosicionDe(QRadioButton* Opcion) const {
 
 void FrmReglasDeshacerEliminar::BotAceptar_Click() {
     if (Rules::HayReglaEliminada) {
-        reglas.PosicionDeshacer =
-            ComandosReglas::RestaurarReglaEliminada(Kernel::SistemaActual, Posicion);
-        if (QAction* undo = reglas.Accion(QStringLiteral("UNDO")))
-            undo->setEnabled(false);
+        reglas.ReglaRestaurada(
+            ComandosReglas::RestaurarReglaEliminada(Kernel::SistemaActual, Posicion));
     }
     accept();
 }

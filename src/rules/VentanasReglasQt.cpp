@@ -7,8 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-VentanasReglasQt::VentanasReglasQt(QMdiArea* Area, VentanasPrograma& Ventanas)
-    : area(Area), ventanas(Ventanas) {}
+VentanasReglasQt::VentanasReglasQt(VentanasCompuestas& Todas, QMdiArea* Area)
+    : ParteVentanas(Todas), area(Area) {}
 
 VentanasReglasQt::~VentanasReglasQt() {
     if (reglas) {
@@ -23,7 +23,7 @@ VentanasReglasQt::~VentanasReglasQt() {
 FrmReglas* VentanasReglasQt::Reglas() {
     if (reglas)
         return reglas;
-    reglas = new FrmReglas(ventanas);
+    reglas = new FrmReglas(Ventanas());
     if (area) {
         // A child of fixed size: no maximise button, and the frame keeps to the window's size.
         QMdiSubWindow* marco = area->addSubWindow(
@@ -80,7 +80,7 @@ void VentanasReglasQt::AñadirRegla() {
 bool VentanasReglasQt::EliminarRegla() {
     FrmReglas* f = Reglas();
     {
-        FrmReglaEliminar dialogo(*f, ventanas.Propietario());
+        FrmReglaEliminar dialogo(*f, Ventanas().Propietario());
         dialogo.exec();
     }
     // An accepted choice is a command of the frame's, which then marks the system and

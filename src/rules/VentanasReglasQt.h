@@ -14,8 +14,7 @@ class VentanasReglasQt : public ParteVentanas {
 public:
     // Area: where the window lives (the frame's document area); without one it is a window of
     // its own.
-    explicit VentanasReglasQt(QMdiArea* Area,
-                              VentanasPrograma& Ventanas = VentanasPrograma::Actual());
+    VentanasReglasQt(VentanasCompuestas& Todas, QMdiArea* Area);
     ~VentanasReglasQt() override;
 
     void CrearVentanasReglas() override;
@@ -32,6 +31,5 @@ public:
 
 private:
     QPointer<QMdiArea> area;
-    VentanasPrograma& ventanas;
     QPointer<FrmReglas> reglas;
 };

@@ -12,7 +12,6 @@
 #include "model/Rules.h"
 #include "shell/DialogosArchivo.h"
 #include "shell/SubMain.h"
-#include "shell/VentanasPrograma.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,9 +22,13 @@ using namespace Plataforma;
 namespace Comandos {
 
 namespace {
-ArchivoSistema& Archivo() { return Kernel::ArchivoActual; }
+ArchivoSistema& Archivo() {
+    return Kernel::ArchivoActual;
+}
 
-QString NombreActual() { return Utilities::NombreSinExtension(Archivo().Ruta); }
+QString NombreActual() {
+    return Utilities::NombreSinExtension(Archivo().Ruta);
+}
 
 int PreguntarGuardar() {
     return MsgBox(PreguntaGuardar(), MB_SI_NO_CANCELAR + MB_PREGUNTA, QStringLiteral("QOR"));
@@ -69,7 +72,9 @@ QString PreguntaGuardar() {
            QStringLiteral("?");
 }
 
-bool HaySistema() { return Archivo().Abierto || Archivo().Nuevo; }
+bool HaySistema() {
+    return Archivo().Abierto || Archivo().Nuevo;
+}
 
 QString InvocarAbrir(const QString& Archivo) {
     return DialogosArchivo::AbrirSistema(Archivo);
@@ -97,9 +102,10 @@ bool CerrarSistemaPrevio(Marco& m, bool Abrir) {
     }
     if (HaySistema()) {
         if (Abrir) {
-            const int r = MsgBox(QStringLiteral("¡Previamente debe ser cerrado el actual archivo ") +
-                                     NombreActual() + QStringLiteral("!"),
-                                 MB_SI_NO + MB_INFORMACION, QStringLiteral("QOR"));
+            const int r =
+                MsgBox(QStringLiteral("¡Previamente debe ser cerrado el actual archivo ") +
+                           NombreActual() + QStringLiteral("!"),
+                       MB_SI_NO + MB_INFORMACION, QStringLiteral("QOR"));
             if (r != RES_SI)
                 return false;
         }
@@ -130,15 +136,14 @@ void PasosCierre(Marco& m) {
     Proceso::Mostrar();
     ProcesarEventos();
     m.CursorEspera(true);
-    VentanasPrograma& v = VentanasPrograma::Actual();
     Proceso::FijarTexto(QStringLiteral("Cerrando conjunto de entradas..."));
     for (int i = 0; i < int(Kernel::SistemaActual.Entradas.size()); ++i)
-        v.CerrarVentanaEntrada(i);
+        m.CerrarVentanaEntrada(i);
     Kernel::VentanasEntrada.clear();
     Proceso::FijarAncho(1350);
     Proceso::FijarTexto(QStringLiteral("Cerrando conjunto de salidas..."));
     for (int i = 0; i < int(Kernel::SistemaActual.Salidas.size()); ++i)
-        v.CerrarVentanaSalida(i);
+        m.CerrarVentanaSalida(i);
     Kernel::VentanasSalida.clear();
     Proceso::FijarAncho(2700);
     Proceso::FijarTexto(QStringLiteral("Cerrando, liberando memoria..."));
@@ -241,7 +246,9 @@ void Abrir(Marco& m) {
     m.ActualizarMenus();
 }
 
-void AnalizarActual(Marco& m) { m.Analisis(false, Archivo().Ruta); }
+void AnalizarActual(Marco& m) {
+    m.Analisis(false, Archivo().Ruta);
+}
 
 void AnalizarDisco(Marco& m) {
     const QString ruta = InvocarAbrir(Archivo().Nuevo ? QString() : Archivo().Ruta);
@@ -249,7 +256,9 @@ void AnalizarDisco(Marco& m) {
         m.Analisis(false, ruta);
 }
 
-bool Salir(Marco& m) { return CerrarSistemaPrevio(m, false); }
+bool Salir(Marco& m) {
+    return CerrarSistemaPrevio(m, false);
+}
 
 void AbrirReciente(Marco& m, int Index) {
     if (Index < 1 || Index > 5)
@@ -357,7 +366,9 @@ bool PruebaInferencia() {
     return false;
 }
 
-int ListaRecientes::NumItems() const { return Completa ? 5 : Siguiente; }
+int ListaRecientes::NumItems() const {
+    return Completa ? 5 : Siguiente;
+}
 
 int AñadirReciente(ListaRecientes& Lista, std::array<QString, 6>& Ranuras, const QString& Ruta) {
     if (!Utilities::ExisteArchivo(Ruta, false))

@@ -24,8 +24,11 @@ public:
     virtual void CargarArbolDatosGenerales() = 0;
     // The general view shown at the top-left corner of the frame, with the focus.
     virtual void MostrarGeneral() = 0;
-    // Closing a system: the rules window and the general view are unloaded.
+    // Closing a system: the rules window and the general view are unloaded, and the window
+    // of each variable, when one is open, closes.
     virtual void DescargarReglasYGeneral() = 0;
+    virtual void CerrarVentanaEntrada(int /*IdEntrada*/) {}
+    virtual void CerrarVentanaSalida(int /*IdSalida*/) {}
     virtual void CursorEspera(bool /*Activo*/) {}
 };
 
@@ -78,9 +81,9 @@ bool PruebaInferencia();
 
 // The ring of the five recent files of the "&Archivo" menu.
 struct ListaRecientes {
-    int Siguiente = 0;      // position of the next slot to fill, 0 to 4
-    bool Completa = false;  // all five items exist
-    int NumItems() const;   // items that exist, 0 to 5
+    int Siguiente = 0;     // position of the next slot to fill, 0 to 4
+    bool Completa = false; // all five items exist
+    int NumItems() const;  // items that exist, 0 to 5
 };
 // Adds Ruta to the slots (1 to 5): nothing for a file that does not exist or a text already
 // shown by an item. Returns the item that now shows it (1 to 5), 0 when nothing changed.

@@ -17,8 +17,7 @@ class FrmDescripcion : public QDialog {
     Q_OBJECT
 public:
     // Ventanas is told to rebuild the general view after "Aceptar".
-    explicit FrmDescripcion(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                            QWidget* parent = nullptr);
+    explicit FrmDescripcion(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     QComboBox* CBoxUsuario;
     QComboBox* CBoxTitulo;

@@ -26,8 +26,7 @@ class FrmGeneral : public QWidget {
     Q_OBJECT
 public:
     // Every window the view opens, and the frame it tells, are reached through Ventanas.
-    explicit FrmGeneral(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                        QWidget* parent = nullptr);
+    explicit FrmGeneral(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
     ~FrmGeneral() override;
 
     // The general view of the program while it exists, else nullptr.

@@ -36,7 +36,7 @@ const QString FrmMdi::TituloMinimizado = QStringLiteral("QOR - VLAR");
 // The frame's own part of the window interface: what the children ask of the main window.
 class FrmMdi::ParteMarco final : public ParteVentanas {
 public:
-    explicit ParteMarco(FrmMdi& Marco) : m(Marco) {}
+    ParteMarco(VentanasCompuestas& Todas, FrmMdi& Marco) : ParteVentanas(Todas), m(Marco) {}
     QWidget* Propietario() override { return &m; }
     void ActualizarMenus() override { m.ActualizarMenus(); }
     void ActualizarMenuVariables() override { m.ActualizarMenuVariables(); }
@@ -45,7 +45,7 @@ public:
     void CargarArbolDatosGenerales() override { m.CargarArbolDatosGenerales(); }
     void VerGeneral() override { m.mnuVerGeneral_Click(); }
     void Descripcion() override {
-        FrmDescripcion dialogo(VentanasPrograma::Actual(), &m);
+        FrmDescripcion dialogo(Ventanas(), &m);
         dialogo.exec();
     }
     void GuardarComo() override { m.mnuArchivoGuardarComo_Click(); }
@@ -54,7 +54,7 @@ private:
     FrmMdi& m;
 };
 
-FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
+FrmMdi::FrmMdi(VentanasCompuestas& Todas, QWidget* parent) : QMainWindow(parent), ventanas(Todas) {
     setObjectName(QStringLiteral("FrmMdi"));
     setWindowIcon(Recursos::Icono(QStringLiteral("A")));
     Plataforma::FijarVentanaPrincipal(this);
@@ -71,7 +71,7 @@ FrmMdi::FrmMdi(QWidget* parent) : QMainWindow(parent) {
     HabilitarVariables(sinSistema);
     HabilitarReglas(sinSistema);
     HabilitarInferencia(sinSistema);
-    parte = std::make_unique<ParteMarco>(*this);
+    parte = std::make_unique<ParteMarco>(Todas, *this);
     MDIForm_Load();
 }
 
@@ -139,9 +139,9 @@ void FrmMdi::CrearMenus() {
     conectar(NuevaAccion(m, QStringLiteral("mnuArchivoGuardar"), QStringLiteral("&Guardar"),
                          QStringLiteral("Ctrl+S")),
              &FrmMdi::mnuArchivoGuardar_Click);
-    conectar(NuevaAccion(m, QStringLiteral("mnuArchivoGuardarComo"),
-                         QStringLiteral("G&uardar como...")),
-             &FrmMdi::mnuArchivoGuardarComo_Click);
+    conectar(
+        NuevaAccion(m, QStringLiteral("mnuArchivoGuardarComo"), QStringLiteral("G&uardar como...")),
+        &FrmMdi::mnuArchivoGuardarComo_Click);
     QAction* sep = m->addSeparator();
     sep->setObjectName(QStringLiteral("mnu5UltimosCargados"));
     sep->setVisible(false);
@@ -200,9 +200,9 @@ void FrmMdi::CrearMenus() {
                          QStringLiteral("&Deshacer eliminación última regla..."),
                          QStringLiteral("Shift+F4")),
              &FrmMdi::mnuReglasDE_Click);
-    conectar(NuevaAccion(m, QStringLiteral("mnuReglasO"),
-                         QStringLiteral("&Organizador de Reglas...")),
-             &FrmMdi::mnuReglasO_Click);
+    conectar(
+        NuevaAccion(m, QStringLiteral("mnuReglasO"), QStringLiteral("&Organizador de Reglas...")),
+        &FrmMdi::mnuReglasO_Click);
 
     // &Inferencia
     m = titulo(QStringLiteral("mnuInferencia"), QStringLiteral("&Inferencia"));
@@ -226,9 +226,9 @@ void FrmMdi::CrearMenus() {
         {"mnuInferenciaPasoConcrecion", "(5) Paso a paso [&Concreción]...", "Ctrl+C"},
     };
     for (int i = 0; i < 5; ++i) {
-        QAction* a = NuevaAccion(m, QString::fromUtf8(pasos[i].nombre),
-                                 QString::fromUtf8(pasos[i].texto),
-                                 QString::fromUtf8(pasos[i].atajo));
+        QAction* a =
+            NuevaAccion(m, QString::fromUtf8(pasos[i].nombre), QString::fromUtf8(pasos[i].texto),
+                        QString::fromUtf8(pasos[i].atajo));
         connect(a, &QAction::triggered, this, [this, i] { mnuInferenciaPaso_Click(i + 1); });
     }
     NuevoSeparador(m, QStringLiteral("mnuGuion6"));
@@ -241,14 +241,14 @@ void FrmMdi::CrearMenus() {
     conectar(NuevaAccion(m, QStringLiteral("mnuVentanaMhorizontal"),
                          QStringLiteral("Mosaico &horizontal")),
              &FrmMdi::mnuVentanaMhorizontal_Click);
-    conectar(NuevaAccion(m, QStringLiteral("mnuVentanaMvertical"),
-                         QStringLiteral("Mosaico &vertical")),
-             &FrmMdi::mnuVentanaMvertical_Click);
+    conectar(
+        NuevaAccion(m, QStringLiteral("mnuVentanaMvertical"), QStringLiteral("Mosaico &vertical")),
+        &FrmMdi::mnuVentanaMvertical_Click);
     conectar(NuevaAccion(m, QStringLiteral("mnuVentanaCascada"), QStringLiteral("&Cascada")),
              &FrmMdi::mnuVentanaCascada_Click);
-    conectar(NuevaAccion(m, QStringLiteral("mnuVentanaOrganizar"),
-                         QStringLiteral("&Organizar iconos")),
-             &FrmMdi::mnuVentanaOrganizar_Click);
+    conectar(
+        NuevaAccion(m, QStringLiteral("mnuVentanaOrganizar"), QStringLiteral("&Organizar iconos")),
+        &FrmMdi::mnuVentanaOrganizar_Click);
 
     // A&yuda
     m = titulo(QStringLiteral("mnuAyuda"), QStringLiteral("A&yuda"));
@@ -460,7 +460,7 @@ QMdiSubWindow* FrmMdi::AlojarGeneral(FrmGeneral* General) {
 void FrmMdi::MostrarGeneral() {
     FrmGeneral* g = FrmGeneral::Instancia();
     if (!g) {
-        g = new FrmGeneral();
+        g = new FrmGeneral(ventanas);
         AlojarGeneral(g);
     }
     QWidget* marco = g->parentWidget() && qobject_cast<QMdiSubWindow*>(g->parentWidget())
@@ -479,13 +479,20 @@ void FrmMdi::MostrarGeneral() {
 }
 
 void FrmMdi::DescargarReglasYGeneral() {
-    VentanasPrograma::Actual().DescargarReglas();
+    ventanas.DescargarReglas();
     if (FrmGeneral* g = FrmGeneral::Instancia()) {
         QWidget* marco = qobject_cast<QMdiSubWindow*>(g->parentWidget()) ? g->parentWidget() : g;
         g->Descargar();
         // Gone at once, so the next system gets a fresh view rather than the one on its way out.
         delete marco;
     }
+}
+
+void FrmMdi::CerrarVentanaEntrada(int IdEntrada) {
+    ventanas.CerrarVentanaEntrada(IdEntrada);
+}
+void FrmMdi::CerrarVentanaSalida(int IdSalida) {
+    ventanas.CerrarVentanaSalida(IdSalida);
 }
 
 void FrmMdi::CursorEspera(bool Activo) {
@@ -500,11 +507,17 @@ void FrmMdi::CursorEspera(bool Activo) {
 
 // ---- File commands ----
 
-void FrmMdi::CargarSistema() { Comandos::CargarSistema(*this); }
+void FrmMdi::CargarSistema() {
+    Comandos::CargarSistema(*this);
+}
 
-void FrmMdi::GenerarNuevo() { Comandos::GenerarNuevo(*this); }
+void FrmMdi::GenerarNuevo() {
+    Comandos::GenerarNuevo(*this);
+}
 
-QString FrmMdi::InvocarAbrir(const QString& Archivo) { return Comandos::InvocarAbrir(Archivo); }
+QString FrmMdi::InvocarAbrir(const QString& Archivo) {
+    return Comandos::InvocarAbrir(Archivo);
+}
 
 QString FrmMdi::InvocarGuardarComo(const QString& Carpeta, const QString& Nombre) {
     return Comandos::InvocarGuardarComo(Carpeta, Nombre);
@@ -513,8 +526,8 @@ QString FrmMdi::InvocarGuardarComo(const QString& Carpeta, const QString& Nombre
 void FrmMdi::AñadirArrayMenuRecientes(const QString& RutaNombre) {
     const bool habiaItems = recientes.NumItems() > 0 || recientes.Completa;
     const int creados = recientes.NumItems();
-    const int item = Comandos::AñadirReciente(recientes, SubMain::OpcionesActuales.ArchivosRecientes,
-                                              RutaNombre);
+    const int item = Comandos::AñadirReciente(
+        recientes, SubMain::OpcionesActuales.ArchivosRecientes, RutaNombre);
     if (item == 0)
         return;
     if (!habiaItems)
@@ -529,23 +542,41 @@ void FrmMdi::AñadirArrayMenuRecientes(const QString& RutaNombre) {
     mnu5UltimosCargados[item]->setText(Comandos::TextoReciente(item, RutaNombre));
 }
 
-void FrmMdi::GuardarArchivosRecientes() { SubMain::GuardarArchivosRecientes(); }
+void FrmMdi::GuardarArchivosRecientes() {
+    SubMain::GuardarArchivosRecientes();
+}
 
-void FrmMdi::mnuArchivoNuevo_Click() { Comandos::Nuevo(*this); }
-void FrmMdi::mnuArchivoAbrir_Click() { Comandos::Abrir(*this); }
-void FrmMdi::mnuArchivoAnalizarActual_Click() { Comandos::AnalizarActual(*this); }
-void FrmMdi::mnuArchivoAnalizarDisco_Click() { Comandos::AnalizarDisco(*this); }
+void FrmMdi::mnuArchivoNuevo_Click() {
+    Comandos::Nuevo(*this);
+}
+void FrmMdi::mnuArchivoAbrir_Click() {
+    Comandos::Abrir(*this);
+}
+void FrmMdi::mnuArchivoAnalizarActual_Click() {
+    Comandos::AnalizarActual(*this);
+}
+void FrmMdi::mnuArchivoAnalizarDisco_Click() {
+    Comandos::AnalizarDisco(*this);
+}
 
 void FrmMdi::mnuArchivoOpciones_Click() {
     // The options dialog has no owner window.
-    FrmOpciones dialogo(nullptr);
+    FrmOpciones dialogo(ventanas, nullptr);
     dialogo.exec();
 }
 
-void FrmMdi::mnuArchivoGuardar_Click() { Comandos::Guardar(*this); }
-void FrmMdi::mnuArchivoGuardarComo_Click() { Comandos::GuardarComo(*this); }
-void FrmMdi::mnu5UltimosCargados_Click(int Index) { Comandos::AbrirReciente(*this, Index); }
-void FrmMdi::mnuArchivoCerrar_Click() { Comandos::Cerrar(*this); }
+void FrmMdi::mnuArchivoGuardar_Click() {
+    Comandos::Guardar(*this);
+}
+void FrmMdi::mnuArchivoGuardarComo_Click() {
+    Comandos::GuardarComo(*this);
+}
+void FrmMdi::mnu5UltimosCargados_Click(int Index) {
+    Comandos::AbrirReciente(*this, Index);
+}
+void FrmMdi::mnuArchivoCerrar_Click() {
+    Comandos::Cerrar(*this);
+}
 
 void FrmMdi::mnuArchivoSalir_Click() {
     if (Comandos::Salir(*this))
@@ -569,13 +600,27 @@ void FrmMdi::mnuVerGeneral_Click() {
         AreaMdi->setActiveSubWindow(sub);
 }
 
-void FrmMdi::mnuVerReglas_Click() { VentanasPrograma::Actual().MostrarReglas(); }
-void FrmMdi::mnuVariablesNE_Click() { VentanasPrograma::Actual().NuevaEntrada(); }
-void FrmMdi::mnuVariablesEE_Click() { VentanasPrograma::Actual().EliminarEntrada(); }
-void FrmMdi::mnuVariablesDEE_Click() { VentanasPrograma::Actual().DeshacerEliminarEntrada(); }
-void FrmMdi::mnuVariablesNS_Click() { VentanasPrograma::Actual().NuevaSalida(); }
-void FrmMdi::mnuVariablesES_Click() { VentanasPrograma::Actual().EliminarSalida(); }
-void FrmMdi::mnuVariablesDES_Click() { VentanasPrograma::Actual().DeshacerEliminarSalida(); }
+void FrmMdi::mnuVerReglas_Click() {
+    ventanas.MostrarReglas();
+}
+void FrmMdi::mnuVariablesNE_Click() {
+    ventanas.NuevaEntrada();
+}
+void FrmMdi::mnuVariablesEE_Click() {
+    ventanas.EliminarEntrada();
+}
+void FrmMdi::mnuVariablesDEE_Click() {
+    ventanas.DeshacerEliminarEntrada();
+}
+void FrmMdi::mnuVariablesNS_Click() {
+    ventanas.NuevaSalida();
+}
+void FrmMdi::mnuVariablesES_Click() {
+    ventanas.EliminarSalida();
+}
+void FrmMdi::mnuVariablesDES_Click() {
+    ventanas.DeshacerEliminarSalida();
+}
 
 namespace {
 // After a rule command: the general view shows the change, the file is marked modified and the
@@ -588,37 +633,41 @@ void FinalComandoRegla(FrmMdi& mdi) {
 } // namespace
 
 void FrmMdi::mnuReglasA_Click() {
-    VentanasPrograma::Actual().AñadirRegla();
+    ventanas.AñadirRegla();
     FinalComandoRegla(*this);
 }
 
 void FrmMdi::mnuReglasE_Click() {
-    if (VentanasPrograma::Actual().EliminarRegla())
+    if (ventanas.EliminarRegla())
         FinalComandoRegla(*this);
 }
 
 void FrmMdi::mnuReglasDE_Click() {
-    VentanasPrograma::Actual().DeshacerEliminarRegla();
+    ventanas.DeshacerEliminarRegla();
     FinalComandoRegla(*this);
 }
 
 void FrmMdi::mnuReglasO_Click() {
-    VentanasPrograma::Actual().OrganizarReglas();
+    ventanas.OrganizarReglas();
     FinalComandoRegla(*this);
 }
 
 void FrmMdi::mnuInferenciaCalcularSalidas_Click() {
     if (Comandos::PruebaInferencia())
-        VentanasPrograma::Actual().CalcularSalidas();
+        ventanas.CalcularSalidas();
 }
 
 void FrmMdi::mnuInferenciaCalcularSalidasSecuencia_Click() {
     if (Comandos::PruebaInferencia())
-        VentanasPrograma::Actual().CalcularSalidaSecuencia();
+        ventanas.CalcularSalidaSecuencia();
 }
 
-void FrmMdi::mnuInferenciaPaso_Click(int Paso) { VentanasPrograma::Actual().PasoAPaso(Paso); }
-void FrmMdi::mnuInferenciaOpciones_Click() { VentanasPrograma::Actual().OpcionesInferencia(); }
+void FrmMdi::mnuInferenciaPaso_Click(int Paso) {
+    ventanas.PasoAPaso(Paso);
+}
+void FrmMdi::mnuInferenciaOpciones_Click() {
+    ventanas.OpcionesInferencia(-1);
+}
 
 // ---- Ventana and Ayuda ----
 
@@ -653,9 +702,15 @@ void FrmMdi::Cascada() {
         ++i;
     }
 }
-void FrmMdi::mnuVentanaMhorizontal_Click() { Mosaico(true); }
-void FrmMdi::mnuVentanaMvertical_Click() { Mosaico(false); }
-void FrmMdi::mnuVentanaOrganizar_Click() { OrganizarIconos(); }
+void FrmMdi::mnuVentanaMhorizontal_Click() {
+    Mosaico(true);
+}
+void FrmMdi::mnuVentanaMvertical_Click() {
+    Mosaico(false);
+}
+void FrmMdi::mnuVentanaOrganizar_Click() {
+    OrganizarIconos();
+}
 
 void FrmMdi::Mosaico(bool horizontal) {
     // Horizontal: one above the other across the whole width; vertical: side by side.
@@ -754,7 +809,9 @@ void FrmMdi::MDIForm_Load() {
     Outputs::HaySalidaEliminada = false;
 }
 
-void FrmMdi::MDIForm_Activate() { setWindowTitle(NombreProducto); }
+void FrmMdi::MDIForm_Activate() {
+    setWindowTitle(NombreProducto);
+}
 
 void FrmMdi::MDIForm_Resize() {
     setWindowTitle(isMinimized() ? TituloMinimizado : NombreProducto);
@@ -773,9 +830,11 @@ bool FrmMdi::MDIForm_QueryUnload() {
     Plataforma::ProcesarEventos();
     delete analisis;
     analisis = nullptr;
-    VentanasPrograma::Actual().DescargarVentanas();
+    ventanas.DescargarVentanas();
     Utilities::Esperar(2);
     return false;
 }
 
-void FrmMdi::MDIForm_Unload() { GuardarArchivosRecientes(); }
+void FrmMdi::MDIForm_Unload() {
+    GuardarArchivosRecientes();
+}

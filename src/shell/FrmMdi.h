@@ -22,6 +22,8 @@ class QToolButton;
 
 class FrmGeneral;
 class QMdiSubWindow;
+class VentanasCompuestas;
+class VentanasPrograma;
 
 class FrmMdi : public QMainWindow, public Comandos::Marco {
     Q_OBJECT
@@ -30,7 +32,9 @@ public:
     static const QString NombreProducto;
     static const QString TituloMinimizado;
 
-    explicit FrmMdi(QWidget* parent = nullptr);
+    // Todas: the program's window interface, into which the frame installs its own part and
+    // through which it reaches every other window.
+    explicit FrmMdi(VentanasCompuestas& Todas, QWidget* parent = nullptr);
     ~FrmMdi() override;
 
     // The multiple-document area in which child windows are placed.
@@ -64,6 +68,8 @@ public:
     void CargarArbolDatosGenerales() override;
     void MostrarGeneral() override;
     void DescargarReglasYGeneral() override;
+    void CerrarVentanaEntrada(int IdEntrada) override;
+    void CerrarVentanaSalida(int IdSalida) override;
     void CursorEspera(bool Activo) override;
 
     // The check window, owned by the frame; created when first asked for.
@@ -138,6 +144,7 @@ private:
     void HabilitarInferencia(const Menus::Situacion& s);
 
     class ParteMarco;
+    VentanasPrograma& ventanas;
     std::unique_ptr<ParteMarco> parte;
     QMdiArea* AreaMdi = nullptr;
     FrmAnalisis* analisis = nullptr;

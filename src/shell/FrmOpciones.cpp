@@ -40,7 +40,8 @@ QString MensajeExceso(bool entrada) {
 }
 } // namespace
 
-FrmOpciones::FrmOpciones(QWidget* parent) : QDialog(parent) {
+FrmOpciones::FrmOpciones(VentanasPrograma& Ventanas, QWidget* parent)
+    : QDialog(parent), ventanas(Ventanas) {
     setWindowTitle(QStringLiteral(" Opciones"));
     resize(Plataforma::Pixeles(6735), Plataforma::Pixeles(4055));
 
@@ -230,9 +231,9 @@ void FrmOpciones::CerrarVentanasSobrantes(bool entrada, int maximo) {
         if (!ok)
             continue;
         if (entrada)
-            VentanasPrograma::Actual().CerrarVentanaEntrada(id);
+            ventanas.CerrarVentanaEntrada(id);
         else
-            VentanasPrograma::Actual().CerrarVentanaSalida(id);
+            ventanas.CerrarVentanaSalida(id);
     }
 }
 

@@ -15,11 +15,13 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class AreaDibujoWidget;
+class VentanasPrograma;
 
 class FrmOpciones : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmOpciones(QWidget* parent = nullptr);
+    // Ventanas: closes the variable windows beyond new limits.
+    explicit FrmOpciones(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     QTabWidget* TabOpciones;
     std::array<QGroupBox*, 2> FraTab;
@@ -54,6 +56,7 @@ private:
     // Closes the newest windows of one kind until Maximo remain, after the message.
     void CerrarVentanasSobrantes(bool entrada, int maximo);
 
+    VentanasPrograma& ventanas;
     Opciones OpcionesEditadas;
     bool validando = false;
 };

@@ -1,115 +1,170 @@
 #include "shell/VentanasPrograma.h"
 
-#include <QList>
-
-namespace {
-
-QList<VentanasPrograma*> gPartes;
-
-// Forwards each call to every installed part. A part may install or retire parts while it
-// runs (a window created by a command), so each call walks a copy of the list.
-class Todas final : public VentanasPrograma {
-public:
-    template <typename... P, typename... A>
-    void Cada(void (VentanasPrograma::*llamada)(P...), A&&... args) {
-        const QList<VentanasPrograma*> partes = gPartes;
-        for (VentanasPrograma* parte : partes)
-            if (gPartes.contains(parte))
-                (parte->*llamada)(args...);
-    }
-
-    QWidget* Propietario() override {
-        for (VentanasPrograma* parte : gPartes)
-            if (QWidget* w = parte->Propietario())
-                return w;
-        return nullptr;
-    }
-    void ActualizarMenus() override { Cada(&VentanasPrograma::ActualizarMenus); }
-    void ActualizarMenuVariables() override { Cada(&VentanasPrograma::ActualizarMenuVariables); }
-    void ActualizarMenuReglas() override { Cada(&VentanasPrograma::ActualizarMenuReglas); }
-    void ActualizarMenuInferencia() override {
-        Cada(&VentanasPrograma::ActualizarMenuInferencia);
-    }
-    void CargarArbolDatosGenerales() override {
-        Cada(&VentanasPrograma::CargarArbolDatosGenerales);
-    }
-    void VerGeneral() override { Cada(&VentanasPrograma::VerGeneral); }
-    void Descripcion() override { Cada(&VentanasPrograma::Descripcion); }
-    void GuardarComo() override { Cada(&VentanasPrograma::GuardarComo); }
-
-    void CrearVentanasEntrada() override { Cada(&VentanasPrograma::CrearVentanasEntrada); }
-    void CrearVentanasSalida() override { Cada(&VentanasPrograma::CrearVentanasSalida); }
-    void CrearVentanasInferencia() override { Cada(&VentanasPrograma::CrearVentanasInferencia); }
-    void CrearVentanasReglas() override { Cada(&VentanasPrograma::CrearVentanasReglas); }
-    void DescargarVentanas() override { Cada(&VentanasPrograma::DescargarVentanas); }
-
-    void AbrirVentanaEntrada(int i) override { Cada(&VentanasPrograma::AbrirVentanaEntrada, i); }
-    void AbrirVentanaSalida(int i) override { Cada(&VentanasPrograma::AbrirVentanaSalida, i); }
-    void ActualizarVentanaEntrada(int i) override {
-        Cada(&VentanasPrograma::ActualizarVentanaEntrada, i);
-    }
-    void ActualizarVentanaSalida(int i) override {
-        Cada(&VentanasPrograma::ActualizarVentanaSalida, i);
-    }
-    void CerrarVentanaEntrada(int i) override {
-        Cada(&VentanasPrograma::CerrarVentanaEntrada, i);
-    }
-    void CerrarVentanaSalida(int i) override { Cada(&VentanasPrograma::CerrarVentanaSalida, i); }
-    void NuevaEntrada() override { Cada(&VentanasPrograma::NuevaEntrada); }
-    void EliminarEntrada() override { Cada(&VentanasPrograma::EliminarEntrada); }
-    void DeshacerEliminarEntrada() override { Cada(&VentanasPrograma::DeshacerEliminarEntrada); }
-    void NuevaSalida() override { Cada(&VentanasPrograma::NuevaSalida); }
-    void EliminarSalida() override { Cada(&VentanasPrograma::EliminarSalida); }
-    void DeshacerEliminarSalida() override { Cada(&VentanasPrograma::DeshacerEliminarSalida); }
-
-    void ModificarEntrada(int i, const QString& clave, int conjunto) override {
-        Cada(&VentanasPrograma::ModificarEntrada, i, clave, conjunto);
-    }
-    void ModificarSalida(int i, const QString& clave, int conjunto) override {
-        Cada(&VentanasPrograma::ModificarSalida, i, clave, conjunto);
-    }
-
-    void CalcularSalidas() override { Cada(&VentanasPrograma::CalcularSalidas); }
-    void CalcularSalidaSecuencia() override { Cada(&VentanasPrograma::CalcularSalidaSecuencia); }
-    void OpcionesInferencia(int Fase) override {
-        Cada(&VentanasPrograma::OpcionesInferencia, Fase);
-    }
-    void PasoAPaso(int Paso) override { Cada(&VentanasPrograma::PasoAPaso, Paso); }
-    void SecuenciaEntrada(int i) override { Cada(&VentanasPrograma::SecuenciaEntrada, i); }
-    void MostrarSecuenciaEntrada(int i) override {
-        Cada(&VentanasPrograma::MostrarSecuenciaEntrada, i);
-    }
-    void MostrarSecuenciaSalida(int i) override {
-        Cada(&VentanasPrograma::MostrarSecuenciaSalida, i);
-    }
-    void TablaSecuencia() override { Cada(&VentanasPrograma::TablaSecuencia); }
-
-    void MostrarReglas() override { Cada(&VentanasPrograma::MostrarReglas); }
-    void MostrarRegla(int i) override { Cada(&VentanasPrograma::MostrarRegla, i); }
-    void DescargarReglas() override { Cada(&VentanasPrograma::DescargarReglas); }
-    void AñadirRegla() override { Cada(&VentanasPrograma::AñadirRegla); }
-    bool EliminarRegla() override {
-        // The part that owns the command answers; the others keep the default "not accepted".
-        bool aceptada = false;
-        const QList<VentanasPrograma*> partes = gPartes;
-        for (VentanasPrograma* parte : partes)
-            if (gPartes.contains(parte))
-                aceptada = parte->EliminarRegla() || aceptada;
-        return aceptada;
-    }
-    void DeshacerEliminarRegla() override { Cada(&VentanasPrograma::DeshacerEliminarRegla); }
-    void OrganizarReglas() override { Cada(&VentanasPrograma::OrganizarReglas); }
-};
-
-Todas gTodas;
-
-} // namespace
-
-VentanasPrograma& VentanasPrograma::Actual() { return gTodas; }
-
-void VentanasPrograma::Instalar(VentanasPrograma* Parte) {
-    if (Parte && Parte != &gTodas && !gPartes.contains(Parte))
-        gPartes.append(Parte);
+template <typename... P, typename... A>
+void VentanasCompuestas::Cada(void (VentanasPrograma::*Llamada)(P...), A&&... Args) {
+    const QList<VentanasPrograma*> instaladas = partes;
+    for (VentanasPrograma* parte : instaladas)
+        if (partes.contains(parte))
+            (parte->*Llamada)(Args...);
 }
 
-void VentanasPrograma::Retirar(VentanasPrograma* Parte) { gPartes.removeAll(Parte); }
+void VentanasCompuestas::Instalar(VentanasPrograma* Parte) {
+    if (Parte && Parte != this && !partes.contains(Parte))
+        partes.append(Parte);
+}
+
+void VentanasCompuestas::Retirar(VentanasPrograma* Parte) {
+    partes.removeAll(Parte);
+}
+
+bool VentanasCompuestas::Instalada(const VentanasPrograma* Parte) const {
+    return partes.contains(const_cast<VentanasPrograma*>(Parte));
+}
+
+QWidget* VentanasCompuestas::Propietario() {
+    for (VentanasPrograma* parte : partes)
+        if (QWidget* w = parte->Propietario())
+            return w;
+    return nullptr;
+}
+
+void VentanasCompuestas::ActualizarMenus() {
+    Cada(&VentanasPrograma::ActualizarMenus);
+}
+void VentanasCompuestas::ActualizarMenuVariables() {
+    Cada(&VentanasPrograma::ActualizarMenuVariables);
+}
+void VentanasCompuestas::ActualizarMenuReglas() {
+    Cada(&VentanasPrograma::ActualizarMenuReglas);
+}
+void VentanasCompuestas::ActualizarMenuInferencia() {
+    Cada(&VentanasPrograma::ActualizarMenuInferencia);
+}
+void VentanasCompuestas::CargarArbolDatosGenerales() {
+    Cada(&VentanasPrograma::CargarArbolDatosGenerales);
+}
+void VentanasCompuestas::VerGeneral() {
+    Cada(&VentanasPrograma::VerGeneral);
+}
+void VentanasCompuestas::Descripcion() {
+    Cada(&VentanasPrograma::Descripcion);
+}
+void VentanasCompuestas::GuardarComo() {
+    Cada(&VentanasPrograma::GuardarComo);
+}
+void VentanasCompuestas::ActualizarVentanas() {
+    Cada(&VentanasPrograma::ActualizarVentanas);
+}
+
+void VentanasCompuestas::CrearVentanasEntrada() {
+    Cada(&VentanasPrograma::CrearVentanasEntrada);
+}
+void VentanasCompuestas::CrearVentanasSalida() {
+    Cada(&VentanasPrograma::CrearVentanasSalida);
+}
+void VentanasCompuestas::CrearVentanasInferencia() {
+    Cada(&VentanasPrograma::CrearVentanasInferencia);
+}
+void VentanasCompuestas::CrearVentanasReglas() {
+    Cada(&VentanasPrograma::CrearVentanasReglas);
+}
+void VentanasCompuestas::DescargarVentanas() {
+    Cada(&VentanasPrograma::DescargarVentanas);
+}
+
+void VentanasCompuestas::AbrirVentanaEntrada(int i) {
+    Cada(&VentanasPrograma::AbrirVentanaEntrada, i);
+}
+void VentanasCompuestas::AbrirVentanaSalida(int i) {
+    Cada(&VentanasPrograma::AbrirVentanaSalida, i);
+}
+void VentanasCompuestas::ActualizarVentanaEntrada(int i) {
+    Cada(&VentanasPrograma::ActualizarVentanaEntrada, i);
+}
+void VentanasCompuestas::ActualizarVentanaSalida(int i) {
+    Cada(&VentanasPrograma::ActualizarVentanaSalida, i);
+}
+void VentanasCompuestas::CerrarVentanaEntrada(int i) {
+    Cada(&VentanasPrograma::CerrarVentanaEntrada, i);
+}
+void VentanasCompuestas::CerrarVentanaSalida(int i) {
+    Cada(&VentanasPrograma::CerrarVentanaSalida, i);
+}
+void VentanasCompuestas::NuevaEntrada() {
+    Cada(&VentanasPrograma::NuevaEntrada);
+}
+void VentanasCompuestas::EliminarEntrada() {
+    Cada(&VentanasPrograma::EliminarEntrada);
+}
+void VentanasCompuestas::DeshacerEliminarEntrada() {
+    Cada(&VentanasPrograma::DeshacerEliminarEntrada);
+}
+void VentanasCompuestas::NuevaSalida() {
+    Cada(&VentanasPrograma::NuevaSalida);
+}
+void VentanasCompuestas::EliminarSalida() {
+    Cada(&VentanasPrograma::EliminarSalida);
+}
+void VentanasCompuestas::DeshacerEliminarSalida() {
+    Cada(&VentanasPrograma::DeshacerEliminarSalida);
+}
+
+void VentanasCompuestas::ModificarEntrada(int i, const QString& clave, int conjunto) {
+    Cada(&VentanasPrograma::ModificarEntrada, i, clave, conjunto);
+}
+void VentanasCompuestas::ModificarSalida(int i, const QString& clave, int conjunto) {
+    Cada(&VentanasPrograma::ModificarSalida, i, clave, conjunto);
+}
+
+void VentanasCompuestas::CalcularSalidas() {
+    Cada(&VentanasPrograma::CalcularSalidas);
+}
+void VentanasCompuestas::CalcularSalidaSecuencia() {
+    Cada(&VentanasPrograma::CalcularSalidaSecuencia);
+}
+void VentanasCompuestas::OpcionesInferencia(int Fase) {
+    Cada(&VentanasPrograma::OpcionesInferencia, Fase);
+}
+void VentanasCompuestas::PasoAPaso(int Paso) {
+    Cada(&VentanasPrograma::PasoAPaso, Paso);
+}
+void VentanasCompuestas::SecuenciaEntrada(int i) {
+    Cada(&VentanasPrograma::SecuenciaEntrada, i);
+}
+void VentanasCompuestas::MostrarSecuenciaEntrada(int i) {
+    Cada(&VentanasPrograma::MostrarSecuenciaEntrada, i);
+}
+void VentanasCompuestas::MostrarSecuenciaSalida(int i) {
+    Cada(&VentanasPrograma::MostrarSecuenciaSalida, i);
+}
+void VentanasCompuestas::TablaSecuencia() {
+    Cada(&VentanasPrograma::TablaSecuencia);
+}
+
+void VentanasCompuestas::MostrarReglas() {
+    Cada(&VentanasPrograma::MostrarReglas);
+}
+void VentanasCompuestas::MostrarRegla(int i) {
+    Cada(&VentanasPrograma::MostrarRegla, i);
+}
+void VentanasCompuestas::DescargarReglas() {
+    Cada(&VentanasPrograma::DescargarReglas);
+}
+void VentanasCompuestas::AñadirRegla() {
+    Cada(&VentanasPrograma::AñadirRegla);
+}
+bool VentanasCompuestas::EliminarRegla() {
+    // The part that owns the command answers; the others keep the default "not accepted".
+    bool aceptada = false;
+    const QList<VentanasPrograma*> instaladas = partes;
+    for (VentanasPrograma* parte : instaladas)
+        if (partes.contains(parte))
+            aceptada = parte->EliminarRegla() || aceptada;
+    return aceptada;
+}
+void VentanasCompuestas::DeshacerEliminarRegla() {
+    Cada(&VentanasPrograma::DeshacerEliminarRegla);
+}
+void VentanasCompuestas::OrganizarReglas() {
+    Cada(&VentanasPrograma::OrganizarReglas);
+}

@@ -10,8 +10,7 @@ class FrmEntrada : public VentanaVariableWidget {
     Q_PROPERTY(int IdEntrada READ IdEntrada WRITE FijarIdEntrada)
     Q_PROPERTY(int IdVentanaEntrada READ IdVentanaEntrada WRITE FijarIdVentanaEntrada)
 public:
-    explicit FrmEntrada(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                        QWidget* parent = nullptr);
+    explicit FrmEntrada(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     int IdEntrada() const { return IdVariable(); }
     void FijarIdEntrada(int Id) { FijarIdVariable(Id); }

@@ -10,8 +10,7 @@ class FrmSalida : public VentanaVariableWidget {
     Q_PROPERTY(int IdSalida READ IdSalida WRITE FijarIdSalida)
     Q_PROPERTY(int IdVentanaSalida READ IdVentanaSalida WRITE FijarIdVentanaSalida)
 public:
-    explicit FrmSalida(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                       QWidget* parent = nullptr);
+    explicit FrmSalida(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     int IdSalida() const { return IdVariable(); }
     void FijarIdSalida(int Id) { FijarIdVariable(Id); }

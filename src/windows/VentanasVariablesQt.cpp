@@ -10,8 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-VentanasVariablesQt::VentanasVariablesQt(QMdiArea* Area, VentanasPrograma& Ventanas)
-    : area(Area), ventanas(Ventanas) {
+VentanasVariablesQt::VentanasVariablesQt(VentanasCompuestas& Todas, QMdiArea* Area)
+    : ParteVentanas(Todas), area(Area) {
     anterior = ManagementWindows::InstalarFabrica([this](int Tipo) { return CrearVentana(Tipo); });
 }
 
@@ -23,9 +23,9 @@ VentanasVariablesQt::~VentanasVariablesQt() {
 QObject* VentanasVariablesQt::CrearVentana(int Tipo) {
     VentanaVariableWidget* w = nullptr;
     if (Tipo == CLASE_ENTRADA)
-        w = new FrmEntrada(ventanas);
+        w = new FrmEntrada(Ventanas());
     else
-        w = new FrmSalida(ventanas);
+        w = new FrmSalida(Ventanas());
     if (area) {
         // The child frame takes the window's own size, not its minimum.
         const QSize tam = w->size();
@@ -79,14 +79,14 @@ void VentanasVariablesQt::Refrescar() {
             if (auto* v = ManagementWindows::Ventana(tipo, k))
                 v->ActualizarMe();
     }
-    ventanas.CargarArbolDatosGenerales();
-    ventanas.ActualizarMenus();
+    Ventanas().CargarArbolDatosGenerales();
+    Ventanas().ActualizarMenus();
 }
 
 void VentanasVariablesQt::Nueva(bool Entrada) {
     Kernel::DialogoEoS.NuevaEsEntrada = Entrada;
     {
-        FrmNuevaEoS dialogo(ventanas.Propietario());
+        FrmNuevaEoS dialogo(Ventanas().Propietario());
         dialogo.exec();
     }
     if (Kernel::DialogoEoS.NuevaAceptada) {
@@ -104,7 +104,7 @@ void VentanasVariablesQt::Eliminar(bool Entrada) {
     Kernel::DialogoEoS.EliminarEsEntrada = Entrada;
     bool aceptado = false;
     {
-        FrmEliminarEoS dialogo(ventanas.Propietario());
+        FrmEliminarEoS dialogo(Ventanas().Propietario());
         aceptado = dialogo.exec() == QDialog::Accepted;
     }
     if (aceptado)

@@ -14,8 +14,7 @@ class QMdiArea;
 
 class VentanasVariablesQt : public ParteVentanas {
 public:
-    explicit VentanasVariablesQt(QMdiArea* Area,
-                                 VentanasPrograma& Ventanas = VentanasPrograma::Actual());
+    VentanasVariablesQt(VentanasCompuestas& Todas, QMdiArea* Area);
     ~VentanasVariablesQt() override;
 
     void AbrirVentanaEntrada(int IdEntrada) override;
@@ -42,6 +41,5 @@ private:
     void Refrescar();
 
     QPointer<QMdiArea> area;
-    VentanasPrograma& ventanas;
     ManagementWindows::Fabrica anterior;
 };

@@ -19,8 +19,7 @@ class QTreeWidgetItem;
 class FrmCalcularSalidaSecuencia : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmCalcularSalidaSecuencia(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                                        QWidget* parent = nullptr);
+    explicit FrmCalcularSalidaSecuencia(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     QLabel* LblTituloE;
     QLabel* LblVariableE;

@@ -23,8 +23,7 @@ struct Entrada;
 class FrmCalcularSalidas : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmCalcularSalidas(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                                QWidget* parent = nullptr);
+    explicit FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
     ~FrmCalcularSalidas() override;
 
     QLabel* LblEntradas;

@@ -23,8 +23,7 @@ class QTreeWidgetItem;
 class FrmOpcionesInferencia : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmOpcionesInferencia(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                                   QWidget* parent = nullptr);
+    explicit FrmOpcionesInferencia(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     // FaseInferencia: the phase shown and edited.
     int OpSeleccionado = 0;

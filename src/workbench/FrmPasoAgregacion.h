@@ -15,8 +15,7 @@ class QRadioButton;
 class FrmPasoAgregacion : public VentanaPasoQt {
     Q_OBJECT
 public:
-    explicit FrmPasoAgregacion(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                               QWidget* parent = nullptr);
+    explicit FrmPasoAgregacion(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     QLabel* Label3;
     QComboBox* CBoxSalidas;

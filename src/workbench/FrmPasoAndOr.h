@@ -14,8 +14,7 @@ class QTreeWidgetItem;
 class FrmPasoAndOr : public VentanaPasoQt {
     Q_OBJECT
 public:
-    explicit FrmPasoAndOr(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                          QWidget* parent = nullptr);
+    explicit FrmPasoAndOr(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     QLabel* Label3;
     QTreeWidget* LstReglas;

@@ -15,8 +15,7 @@ class QPushButton;
 class FrmPasoConcrecion : public VentanaPasoQt {
     Q_OBJECT
 public:
-    explicit FrmPasoConcrecion(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                               QWidget* parent = nullptr);
+    explicit FrmPasoConcrecion(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     QLabel* Label3;
     QComboBox* CBoxSalidas;

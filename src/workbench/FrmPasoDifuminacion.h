@@ -14,8 +14,7 @@ class QPushButton;
 class FrmPasoDifuminacion : public VentanaPasoQt {
     Q_OBJECT
 public:
-    explicit FrmPasoDifuminacion(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                                 QWidget* parent = nullptr);
+    explicit FrmPasoDifuminacion(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     QLabel* Label3;
     QComboBox* CBoxEntradas;

@@ -13,8 +13,7 @@ class QPushButton;
 class FrmPasoImplicacion : public VentanaPasoQt {
     Q_OBJECT
 public:
-    explicit FrmPasoImplicacion(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                                QWidget* parent = nullptr);
+    explicit FrmPasoImplicacion(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
 
     QLabel* Label3;
     QComboBox* CBoxSalidas;

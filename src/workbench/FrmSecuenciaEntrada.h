@@ -21,8 +21,7 @@ class QPushButton;
 class FrmSecuenciaEntrada : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmSecuenciaEntrada(VentanasPrograma& Ventanas = VentanasPrograma::Actual(),
-                                 QWidget* parent = nullptr);
+    explicit FrmSecuenciaEntrada(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
     ~FrmSecuenciaEntrada() override;
 
     // The input whose sequence is edited; set before the window is shown.

@@ -3,15 +3,14 @@
 #include "workbench/FrmCalcularSalidas.h"
 #include "workbench/FrmOpcionesInferencia.h"
 
-VentanasCalculoQt::VentanasCalculoQt() = default;
+VentanasCalculoQt::VentanasCalculoQt(VentanasCompuestas& Todas) : ParteVentanas(Todas) {}
 VentanasCalculoQt::~VentanasCalculoQt() {
     delete opciones;
 }
 
 void VentanasCalculoQt::CrearVentanasInferencia() {
     if (!opciones)
-        opciones = new FrmOpcionesInferencia(VentanasPrograma::Actual(),
-                                             VentanasPrograma::Actual().Propietario());
+        opciones = new FrmOpcionesInferencia(Ventanas(), Ventanas().Propietario());
 }
 
 void VentanasCalculoQt::DescargarVentanas() {
@@ -21,8 +20,7 @@ void VentanasCalculoQt::DescargarVentanas() {
 
 void VentanasCalculoQt::CalcularSalidas() {
     // A new window at each opening: every field starts at zero.
-    FrmCalcularSalidas ventana(VentanasPrograma::Actual(),
-                               VentanasPrograma::Actual().Propietario());
+    FrmCalcularSalidas ventana(Ventanas(), Ventanas().Propietario());
     ventana.exec();
 }
 

@@ -11,13 +11,13 @@
 
 class VentanasCalculoQt : public ParteVentanas {
 public:
-    VentanasCalculoQt();
+    explicit VentanasCalculoQt(VentanasCompuestas& Todas);
     ~VentanasCalculoQt() override;
 
     void CrearVentanasInferencia() override;
     void DescargarVentanas() override;
     void CalcularSalidas() override;
-    void OpcionesInferencia(int Fase = -1) override;
+    void OpcionesInferencia(int Fase) override;
 
     // The long-lived operator dialog (nullptr before start-up created it).
     FrmOpcionesInferencia* Opciones() const { return opciones; }

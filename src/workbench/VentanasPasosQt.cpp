@@ -31,7 +31,7 @@ void VentanasPasosQt::PasoAPaso(int Paso) {
     if (enCadena)
         return;
     enCadena = true;
-    VentanasPrograma& ventanas = VentanasPrograma::Actual();
+    VentanasPrograma& ventanas = Ventanas();
     ::PasoAPaso::EjecutarCadena(Paso, [&ventanas](int n) {
         // Each showing is a new window, destroyed when it closes.
         std::unique_ptr<VentanaPasoQt> ventana = CrearVentana(n, ventanas, ventanas.Propietario());

@@ -11,6 +11,7 @@ class VentanaPasoQt;
 
 class VentanasPasosQt : public ParteVentanas {
 public:
+    explicit VentanasPasosQt(VentanasCompuestas& Todas) : ParteVentanas(Todas) {}
     void PasoAPaso(int Paso) override;
 
     // A new window of step Paso (1 to 5) owned by Propietario; nullptr for another code.

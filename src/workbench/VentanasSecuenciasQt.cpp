@@ -6,7 +6,7 @@
 #include "workbench/FrmSecuenciaSalida.h"
 #include "workbench/FrmSecuenciaTabla.h"
 
-VentanasSecuenciasQt::VentanasSecuenciasQt() = default;
+VentanasSecuenciasQt::VentanasSecuenciasQt(VentanasCompuestas& Todas) : ParteVentanas(Todas) {}
 
 VentanasSecuenciasQt::~VentanasSecuenciasQt() {
     delete entrada;
@@ -15,13 +15,12 @@ VentanasSecuenciasQt::~VentanasSecuenciasQt() {
 
 void VentanasSecuenciasQt::CrearVentanasEntrada() {
     if (!entrada)
-        entrada = new FrmSecuenciaEntrada(VentanasPrograma::Actual(),
-                                          VentanasPrograma::Actual().Propietario());
+        entrada = new FrmSecuenciaEntrada(Ventanas(), Ventanas().Propietario());
 }
 
 void VentanasSecuenciasQt::CrearVentanasSalida() {
     if (!salida)
-        salida = new FrmSecuenciaSalida(VentanasPrograma::Actual().Propietario());
+        salida = new FrmSecuenciaSalida(Ventanas().Propietario());
 }
 
 void VentanasSecuenciasQt::DescargarVentanas() {
@@ -33,13 +32,12 @@ void VentanasSecuenciasQt::CalcularSalidaSecuencia() {
     const bool modificado = Kernel::ArchivoActual.Modificado;
     {
         // A new window at each opening: every field starts afresh.
-        FrmCalcularSalidaSecuencia ventana(VentanasPrograma::Actual(),
-                                           VentanasPrograma::Actual().Propietario());
+        FrmCalcularSalidaSecuencia ventana(Ventanas(), Ventanas().Propietario());
         ventana.exec();
     }
     // A sequence edited there is a change of the system.
     if (Kernel::ArchivoActual.Modificado != modificado)
-        VentanasPrograma::Actual().ActualizarMenus();
+        Ventanas().ActualizarMenus();
 }
 
 void VentanasSecuenciasQt::SecuenciaEntrada(int IdEntrada) {
@@ -67,6 +65,6 @@ void VentanasSecuenciasQt::MostrarSecuenciaSalida(int IdSalida) {
 
 void VentanasSecuenciasQt::TablaSecuencia() {
     // A new window at each opening.
-    FrmSecuenciaTabla tabla(VentanasPrograma::Actual().Propietario());
+    FrmSecuenciaTabla tabla(Ventanas().Propietario());
     tabla.exec();
 }

@@ -13,7 +13,7 @@
 
 class VentanasSecuenciasQt : public ParteVentanas {
 public:
-    VentanasSecuenciasQt();
+    explicit VentanasSecuenciasQt(VentanasCompuestas& Todas);
     ~VentanasSecuenciasQt() override;
 
     void CrearVentanasEntrada() override;

@@ -3,6 +3,7 @@
 #include "editors/FrmNuevoCDifuso.h"
 #include "editors/FrmSalidaModificar.h"
 #include "editors/VentanasEditoresQt.h"
+#include "support/VentanasPrueba.h"
 
 #include "model/Kernel.h"
 #include "support/Dobles.h"
@@ -59,7 +60,7 @@ protected:
             if (f->isVisible())
                 f->close();
         });
-        VentanasPrograma::Actual().ModificarEntrada(Id, "C", Conj);
+        VentanasDePrueba().ModificarEntrada(Id, "C", Conj);
     }
     static void Confirmar(bool Aceptar) {
         AlAparecerModal([Aceptar](QWidget* w) {
@@ -72,7 +73,7 @@ protected:
         return Kernel::SistemaActual.Entradas[i].ConjDifusos;
     }
 
-    VentanasEditoresQt parte;
+    VentanasEditoresQt parte{VentanasDePrueba()};
     GuionMensajes mensajes;
 };
 
@@ -153,7 +154,7 @@ TEST_F(EditorConjuntos, EliminarQuitaTerminosYElUltimoAvisa) {
         EXPECT_FALSE(f->BotEliminarConjDif->isEnabled());
         f->close();
     });
-    VentanasPrograma::Actual().ModificarSalida(0, "C", 0);
+    VentanasDePrueba().ModificarSalida(0, "C", 0);
     EXPECT_EQ(Kernel::SistemaActual.Salidas[0].Estado, EV_PASIVA);
     EXPECT_EQ(mensajes.Pendientes(), 0);
 }

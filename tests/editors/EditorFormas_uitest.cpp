@@ -2,6 +2,7 @@
 #include "editors/FrmMsgImplicaciones.h"
 #include "editors/FrmSalidaModificar.h"
 #include "editors/VentanasEditoresQt.h"
+#include "support/VentanasPrueba.h"
 
 #include "model/InOut.h"
 #include "model/Kernel.h"
@@ -63,7 +64,7 @@ protected:
         });
     }
 
-    VentanasEditoresQt parte;
+    VentanasEditoresQt parte{VentanasDePrueba()};
     QStringList titulos;
 };
 
@@ -111,7 +112,7 @@ TEST_F(EditorFormas, UnCambioRechazadoDejaRegistroYMarcas) {
         EXPECT_TRUE(f->BotAñadirPED->isEnabled());
         f->close();
     });
-    VentanasPrograma::Actual().ModificarEntrada(0, "C", 0);
+    VentanasDePrueba().ModificarEntrada(0, "C", 0);
     EXPECT_EQ(titulos.last(), " ¿Desea realmente cambiar el tipo de Difusor? ");
 }
 
@@ -123,7 +124,7 @@ TEST_F(EditorFormas, ElEditorDeSalidaPreguntaPorSiMismoYUsaSuUniverso) {
         Pulsar(f->LstTConjDif, "L");
         f->close();
     });
-    VentanasPrograma::Actual().ModificarSalida(0, "C", 0);
+    VentanasDePrueba().ModificarSalida(0, "C", 0);
     EXPECT_EQ(InOut::TipoVariable, 1);
     const ConjuntoDifuso& c = Kernel::SistemaActual.Salidas[0].ConjDifusos[0];
     EXPECT_EQ(c.Tipo, CD_L);
@@ -159,6 +160,6 @@ TEST_F(EditorFormas, LaTeclaDeMarcaEligeLaFormaComoUnClic) {
         EXPECT_EQ(Marcados(f->LstTDifusores), QStringList({"Singleton"}));
         f->close();
     });
-    VentanasPrograma::Actual().ModificarEntrada(0, "C", 0);
+    VentanasDePrueba().ModificarEntrada(0, "C", 0);
     EXPECT_EQ(titulos.size(), 3);
 }

@@ -3,6 +3,7 @@
 #include "editors/FrmSalidaModificar.h"
 #include "editors/UpDownWidget.h"
 #include "editors/VentanasEditoresQt.h"
+#include "support/VentanasPrueba.h"
 
 #include "common/AreaDibujoWidget.h"
 #include "common/Plataforma.h"
@@ -94,11 +95,11 @@ protected:
             if (f->isVisible())
                 f->close();
         });
-        VentanasPrograma::Actual().ModificarEntrada(Id, Clave, Conj);
+        VentanasDePrueba().ModificarEntrada(Id, Clave, Conj);
     }
     const ConjuntoDifuso& Conj(int i) { return Kernel::SistemaActual.Entradas[0].ConjDifusos[i]; }
 
-    VentanasEditoresQt parte;
+    VentanasEditoresQt parte{VentanasDePrueba()};
     GuionMensajes mensajes;
 };
 
@@ -230,8 +231,8 @@ TEST_F(EditorPuntos, DesdeLaVentanaDeEntradaUnPuntoMovidoCambiaElDibujo) {
     QMdiArea area;
     area.resize(1200, 900);
     area.show();
-    VentanasVariablesQt variables(&area);
-    VentanasPrograma::Actual().AbrirVentanaEntrada(0);
+    VentanasVariablesQt variables(VentanasDePrueba(), &area);
+    VentanasDePrueba().AbrirVentanaEntrada(0);
     auto* ventana = qobject_cast<FrmEntrada*>(Kernel::VentanasEntrada.value(0));
     ASSERT_NE(ventana, nullptr);
     auto xs = [ventana] {

@@ -10,6 +10,7 @@
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
 #include "support/Dobles.h"
+#include "support/VentanasPrueba.h"
 #include "support/ui/Modales.h"
 
 #include <QGroupBox>
@@ -55,13 +56,13 @@ protected:
                 f->BotAceptar->click();
         });
         if (Clase == CLASE_ENTRADA)
-            VentanasPrograma::Actual().ModificarEntrada(0, Clave, -1);
+            VentanasDePrueba().ModificarEntrada(0, Clave, -1);
         else
-            VentanasPrograma::Actual().ModificarSalida(0, Clave, -1);
+            VentanasDePrueba().ModificarSalida(0, Clave, -1);
     }
     const Entrada& Nivel() const { return Kernel::SistemaActual.Entradas.at(0); }
 
-    VentanasEditoresQt parte;
+    VentanasEditoresQt parte{VentanasDePrueba()};
     QList<bool> respuestas;
     QStringList pedidas;
     std::function<void()> anterior;

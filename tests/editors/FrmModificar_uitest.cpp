@@ -3,6 +3,7 @@
 #include "editors/FrmSalidaModificar.h"
 #include "editors/Implicaciones.h"
 #include "editors/VentanasEditoresQt.h"
+#include "support/VentanasPrueba.h"
 
 #include "model/InOut.h"
 #include "model/Kernel.h"
@@ -26,7 +27,7 @@ using Montajes::Conjunto;
 namespace {
 
 // Records the refreshes of the variable windows that the editors ask for.
-class Refrescos : public ParteVentanas {
+class Refrescos : public ParteDePrueba {
 public:
     void ActualizarVentanaEntrada(int i) override { llamadas << QStringLiteral("E%1").arg(i); }
     void ActualizarVentanaSalida(int i) override { llamadas << QStringLiteral("S%1").arg(i); }
@@ -89,11 +90,11 @@ protected:
             if (f->isVisible())
                 f->close();
         });
-        VentanasPrograma::Actual().ModificarEntrada(Id, Clave, Conj);
+        VentanasDePrueba().ModificarEntrada(Id, Clave, Conj);
     }
 
     Refrescos refrescos;
-    VentanasEditoresQt parte;
+    VentanasEditoresQt parte{VentanasDePrueba()};
     GuionMensajes mensajes;
 };
 
@@ -312,7 +313,7 @@ TEST_F(Editores, CambiarDePestanaRecargaLaGeneralYElEditorDeSalidaMarcaSuConcres
         EXPECT_EQ(marcados, 1);
         f->BotAceptar->click();
     });
-    VentanasPrograma::Actual().ModificarSalida(0, "O", -1);
+    VentanasDePrueba().ModificarSalida(0, "O", -1);
     EXPECT_EQ(refrescos.llamadas, QStringList({"E0", "General", "S0", "General"}));
 }
 

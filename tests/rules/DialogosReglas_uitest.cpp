@@ -6,6 +6,7 @@
 #include "rules/FrmReglasPosicion.h"
 #include "rules/ReglasPrueba.h"
 #include "rules/VentanasReglasQt.h"
+#include "support/VentanasPrueba.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -242,7 +243,7 @@ TEST_F(DialogosReglasTest, LaParteDeReglasDelInterfaz) {
     QMdiArea area;
     area.resize(1000, 700);
     area.show();
-    VentanasReglasQt parte(&area, marco);
+    VentanasReglasQt parte(VentanasDePrueba(), &area);
     parte.CrearVentanasReglas();
     FrmReglas* f = parte.Reglas();
     ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(f->parentWidget()));

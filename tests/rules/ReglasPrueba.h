@@ -7,6 +7,7 @@
 #include "model/SistemaPrueba.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
+#include "support/VentanasPrueba.h"
 #include "support/ui/Modales.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,7 @@ namespace ReglasPrueba {
 
 // The frame as the rule windows see it: it records the calls. Like the general view's
 // progress window, its rebuild lets pending events run.
-class MarcoGrabado : public ParteVentanas {
+class MarcoGrabado : public ParteDePrueba {
 public:
     void ActualizarMenus() override { llamadas << QStringLiteral("Menus"); }
     void ActualizarMenuReglas() override { llamadas << QStringLiteral("MenuReglas"); }

@@ -9,6 +9,7 @@
 #include "files/FrmAnalisis.h"
 #include "files/SistemasPrueba.h"
 #include "model/Kernel.h"
+#include "rules/VentanasReglasQt.h"
 #include "shell/FrmAcercade.h"
 #include "shell/FrmDescripcion.h"
 #include "shell/FrmFinalizacion.h"
@@ -18,9 +19,9 @@
 #include "shell/FrmOpciones.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
+#include "support/VentanasPrueba.h"
 #include "support/ui/Capturas.h"
 #include "support/ui/Modales.h"
-#include "rules/VentanasReglasQt.h"
 #include "windows/FrmEliminarEoS.h"
 #include "windows/FrmNuevaEoS.h"
 #include "windows/VentanasVariablesQt.h"
@@ -69,7 +70,7 @@ TEST_F(AjusteVentanas, VentanaPrincipalConLaVistaGeneral) {
     for (const QSize& tam : PantallasDePrueba()) {
         PantallaSimulada pantalla(tam);
         VistaProcesoGrabada proceso;
-        FrmMdi mdi;
+        FrmMdi mdi(VentanasDePrueba());
         // Maximised on that screen (the test platform's own screen has another size).
         mdi.show();
         mdi.setWindowState(Qt::WindowNoState);
@@ -94,18 +95,18 @@ TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
     for (const QSize& tam : PantallasDePrueba()) {
         PantallaSimulada pantalla(tam);
         VistaProcesoGrabada proceso;
-        FrmMdi mdi;
-        VentanasVariablesQt variables(mdi.Area());
-        VentanasCalculoQt calculo;
+        FrmMdi mdi(VentanasDePrueba());
+        VentanasVariablesQt variables(VentanasDePrueba(), mdi.Area());
+        VentanasCalculoQt calculo(VentanasDePrueba());
         calculo.CrearVentanasInferencia();
-        VentanasReglasQt reglas(mdi.Area());
+        VentanasReglasQt reglas(VentanasDePrueba(), mdi.Area());
         reglas.CrearVentanasReglas();
         mdi.show();
         mdi.setWindowState(Qt::WindowNoState);
         mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
         mdi.move(0, 0);
         mdi.CargarSistema();
-        VentanasPrograma& v = VentanasPrograma::Actual();
+        VentanasPrograma& v = VentanasDePrueba();
         v.AbrirVentanaEntrada(0);
         v.AbrirVentanaSalida(0);
         v.MostrarReglas();
@@ -113,8 +114,8 @@ TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
         EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-Variables")));
         for (QMdiSubWindow* sub : mdi.Area()->subWindowList()) {
             if (sub->isVisible() && sub->widget() != FrmGeneral::Instancia()) {
-                EXPECT_TRUE(Ajusta(sub->widget(), QStringLiteral("Variable-%1")
-                                                      .arg(sub->widget()->objectName())));
+                EXPECT_TRUE(Ajusta(sub->widget(),
+                                   QStringLiteral("Variable-%1").arg(sub->widget()->objectName())));
             }
         }
         AlAparecerModal([](QWidget* w) {
@@ -182,12 +183,12 @@ static void RevisarDialogos() {
     for (const QSize& tam : PantallasDePrueba()) {
         PantallaSimulada pantalla(tam);
         {
-            FrmOpciones d;
+            FrmOpciones d(VentanasDePrueba());
             d.show();
             EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmOpciones")));
         }
         {
-            FrmDescripcion d;
+            FrmDescripcion d(VentanasDePrueba());
             d.show();
             EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmDescripcion")));
         }
@@ -231,7 +232,9 @@ static void RevisarDialogos() {
     }
 }
 
-TEST_F(AjusteVentanas, DialogosYAvisos) { RevisarDialogos(); }
+TEST_F(AjusteVentanas, DialogosYAvisos) {
+    RevisarDialogos();
+}
 
 // A desktop with a larger font: the windows laid out in twips grow to their texts.
 TEST_F(AjusteVentanas, DialogosYAvisosConLetraGrande) {

@@ -1,6 +1,6 @@
 #include "common/APIsQt.h"
 #include "model/Kernel.h"
-#include "shell/AplicacionQt.h"
+#include "programa/AplicacionQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
@@ -30,7 +30,8 @@ protected:
         Kernel::ArchivoActual = ArchivoSistema{};
         Kernel::SistemaActual = Sistema{};
         SubMain::OpcionesActuales = Opciones{};
-        APIs::FijarNombreInstancia(QStringLiteral("qor-prueba-arranque-%1").arg(QCoreApplication::applicationPid()));
+        APIs::FijarNombreInstancia(
+            QStringLiteral("qor-prueba-arranque-%1").arg(QCoreApplication::applicationPid()));
         anterior = APIs::InstalarTerminacion([this] { ++terminada; });
     }
     void TearDown() override {

@@ -1,4 +1,5 @@
 #include "shell/FrmDescripcion.h"
+#include "support/VentanasPrueba.h"
 
 #include "common/APIs.h"
 #include "model/Kernel.h"
@@ -54,7 +55,7 @@ protected:
 } // namespace
 
 TEST_F(FrmDescripcionTest, MuestraLosRecientesYLaDescripcionDelSistema) {
-    FrmDescripcion d;
+    FrmDescripcion d(VentanasDePrueba());
     EXPECT_EQ(d.windowTitle(), " Descripción del Sistema");
     // The system's user is not a recent one: it joins the drop-down list only.
     EXPECT_EQ(Items(d.CBoxUsuario), (QStringList{"ANA", "Luis"}));
@@ -65,13 +66,13 @@ TEST_F(FrmDescripcionTest, MuestraLosRecientesYLaDescripcionDelSistema) {
     EXPECT_EQ(SubMain::OpcionesActuales.UsuariosRecientes[2].trimmed(), "");
 
     Kernel::SistemaActual.Usuario = "";
-    FrmDescripcion vacio;
+    FrmDescripcion vacio(VentanasDePrueba());
     EXPECT_EQ(Items(vacio.CBoxUsuario), (QStringList{"ANA", ""}));
 }
 
 TEST_F(FrmDescripcionTest, LosNuevosConEnterOcupanRanurasQueSeGuardanAunqueSeCancele) {
     {
-        FrmDescripcion d;
+        FrmDescripcion d(VentanasDePrueba());
         d.show();
         Confirmar(d.CBoxUsuario, "Pedro");
         Confirmar(d.CBoxUsuario, "  Marta ");
@@ -99,7 +100,7 @@ TEST_F(FrmDescripcionTest, LosNuevosConEnterOcupanRanurasQueSeGuardanAunqueSeCan
 
     // A new opening starts again at slot 1.
     {
-        FrmDescripcion d;
+        FrmDescripcion d(VentanasDePrueba());
         d.show();
         EXPECT_EQ(Items(d.CBoxUsuario), (QStringList{"Pedro", "Marta", "Luis"}));
         Confirmar(d.CBoxUsuario, "Juan");
@@ -112,7 +113,7 @@ TEST_F(FrmDescripcionTest, LosNuevosConEnterOcupanRanurasQueSeGuardanAunqueSeCan
 
 namespace {
 // The frame's rebuild of the general view, as the dialog asks for it.
-class VistaGeneralRehecha : public ParteVentanas {
+class VistaGeneralRehecha : public ParteDePrueba {
 public:
     explicit VistaGeneralRehecha(FrmGeneral& General) : general(General) {}
     void CargarArbolDatosGenerales() override { general.CargarArbolDatosGenerales(); }
@@ -123,10 +124,10 @@ private:
 } // namespace
 
 TEST_F(FrmDescripcionTest, AceptarGuardaLosCamposYRehaceLaVistaGeneral) {
-    FrmGeneral general;
+    FrmGeneral general(VentanasDePrueba());
     general.CargarArbolDatosGenerales();
     VistaGeneralRehecha marco(general);
-    FrmDescripcion d;
+    FrmDescripcion d(VentanasDePrueba());
     d.show();
     // Typed without Enter: it becomes the system's title but no recent one.
     d.CBoxTitulo->lineEdit()->setText("  Caldera nueva ");
@@ -145,7 +146,7 @@ TEST_F(FrmDescripcionTest, AceptarGuardaLosCamposYRehaceLaVistaGeneral) {
 }
 
 TEST_F(FrmDescripcionTest, SinEditarLasObservacionesConservanSusMayusculas) {
-    FrmDescripcion d;
+    FrmDescripcion d(VentanasDePrueba());
     d.show();
     Confirmar(d.CBoxUsuario, "Pedro");
     QTest::mouseClick(d.BotAceptar, Qt::LeftButton);
@@ -156,7 +157,7 @@ TEST_F(FrmDescripcionTest, SinEditarLasObservacionesConservanSusMayusculas) {
 
 TEST_F(FrmDescripcionTest, SuprimirQuitaElElementoSoloDeEstaApertura) {
     {
-        FrmDescripcion d;
+        FrmDescripcion d(VentanasDePrueba());
         d.show();
         d.CBoxUsuario->setEditText("ANA");
         d.CBoxUsuario->lineEdit()->setCursorPosition(0);
@@ -167,12 +168,12 @@ TEST_F(FrmDescripcionTest, SuprimirQuitaElElementoSoloDeEstaApertura) {
         QTest::keyClick(d.CBoxUsuario->lineEdit(), Qt::Key_Escape);
     }
     EXPECT_EQ(SubMain::OpcionesActuales.UsuariosRecientes[1].trimmed(), "ANA");
-    FrmDescripcion otra;
+    FrmDescripcion otra(VentanasDePrueba());
     EXPECT_EQ(Items(otra.CBoxUsuario), (QStringList{"ANA", "Luis"}));
 }
 
 TEST_F(FrmDescripcionTest, EnterEnLasObservacionesAcepta) {
-    FrmDescripcion d;
+    FrmDescripcion d(VentanasDePrueba());
     d.show();
     QTest::keyClicks(d.TxtObservaciones, "X");
     QTest::keyClick(d.TxtObservaciones, Qt::Key_Return);
@@ -183,7 +184,7 @@ TEST_F(FrmDescripcionTest, EnterEnLasObservacionesAcepta) {
 }
 
 TEST_F(FrmDescripcionTest, LasObservacionesNoPasanDeDoscientosCaracteres) {
-    FrmDescripcion d;
+    FrmDescripcion d(VentanasDePrueba());
     d.show();
     d.TxtObservaciones->setPlainText(QString(250, QLatin1Char('a')));
     EXPECT_EQ(d.TxtObservaciones->toPlainText().size(), 200);

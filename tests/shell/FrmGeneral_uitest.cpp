@@ -1,4 +1,5 @@
 #include "shell/FrmGeneral.h"
+#include "support/VentanasPrueba.h"
 
 #include "common/AreaDibujoWidget.h"
 #include "geometry/Graphs.h"
@@ -24,7 +25,7 @@
 namespace {
 
 // Records where double clicks go instead of opening windows.
-class DestinosGrabados : public ParteVentanas {
+class DestinosGrabados : public ParteDePrueba {
 public:
     void AbrirVentanaEntrada(int i) override { llamadas << QStringLiteral("Entrada %1").arg(i); }
     void AbrirVentanaSalida(int i) override { llamadas << QStringLiteral("Salida %1").arg(i); }
@@ -95,7 +96,7 @@ protected:
 } // namespace
 
 TEST_F(FrmGeneralTest, ReconstruyeElArbolConSusIconosYElAvanceDelProceso) {
-    FrmGeneral f;
+    FrmGeneral f(VentanasDePrueba());
     EXPECT_EQ(Ayuda(f), "Bienvenido a QOR - VLAR");
     f.CargarArbolDatosGenerales();
 
@@ -134,7 +135,7 @@ TEST_F(FrmGeneralTest, ReconstruyeElArbolConSusIconosYElAvanceDelProceso) {
 }
 
 TEST_F(FrmGeneralTest, ElegirUnNodoMuestraSuAyudaYSuDetalle) {
-    FrmGeneral f;
+    FrmGeneral f(VentanasDePrueba());
     f.show();
     f.CargarArbolDatosGenerales();
 
@@ -217,7 +218,7 @@ TEST_F(FrmGeneralTest, ElegirUnNodoMuestraSuAyudaYSuDetalle) {
 // An editor that changes a variable asks for a rebuild of the view: the detail panel then
 // draws the variable as it is now, not as it was when its node was chosen.
 TEST_F(FrmGeneralTest, LaReconstruccionRedibujaElDetalleDelNodoElegido) {
-    FrmGeneral f;
+    FrmGeneral f(VentanasDePrueba());
     f.show();
     f.CargarArbolDatosGenerales();
     Elegir(f, "SALIDA\\0");
@@ -230,7 +231,7 @@ TEST_F(FrmGeneralTest, LaReconstruccionRedibujaElDetalleDelNodoElegido) {
 
 TEST_F(FrmGeneralTest, DobleClickYEnterAbrenLoQueCadaNodoCambia) {
     DestinosGrabados destinos;
-    FrmGeneral f;
+    FrmGeneral f(VentanasDePrueba());
     f.show();
     f.CargarArbolDatosGenerales();
     QTreeWidget* arbol = f.ArbolDatosGenerales;
@@ -264,7 +265,7 @@ TEST_F(FrmGeneralTest, DobleClickYEnterAbrenLoQueCadaNodoCambia) {
 
 TEST_F(FrmGeneralTest, UnaClaveQueYaNoExisteMuestraElEstadoGeneralYNoHaceNada) {
     DestinosGrabados destinos;
-    FrmGeneral f;
+    FrmGeneral f(VentanasDePrueba());
     f.show();
     f.CargarArbolDatosGenerales();
     Elegir(f, "ENTRADA\\1");
@@ -325,7 +326,7 @@ TEST_F(FrmGeneralTest, SeReconstruyeAlActivarseYElCierreSoloLaOculta) {
 
 namespace {
 // The main window's commands as the captions of the view reach them.
-class ComandosGrabados : public ParteVentanas {
+class ComandosGrabados : public ParteDePrueba {
 public:
     void NuevaEntrada() override { llamadas << "NuevaEntrada"; }
     void NuevaSalida() override { llamadas << "NuevaSalida"; }
@@ -338,7 +339,7 @@ public:
 // No main window: the captions reach the commands through the window interface alone.
 TEST_F(FrmGeneralTest, LosRotulosBotonLanzanLasOrdenesDeLaVentanaPrincipal) {
     ComandosGrabados comandos;
-    FrmGeneral f;
+    FrmGeneral f(VentanasDePrueba());
     f.show();
     EXPECT_EQ(f.LblEntradas->text(), "ENTRADAS");
     EXPECT_EQ(f.LblSalidas->text(), "SALIDAS");
@@ -351,7 +352,7 @@ TEST_F(FrmGeneralTest, LosRotulosBotonLanzanLasOrdenesDeLaVentanaPrincipal) {
 }
 
 TEST_F(FrmGeneralTest, UnaActivacionDuranteLaReconstruccionNoEmpiezaOtra) {
-    FrmGeneral f;
+    FrmGeneral f(VentanasDePrueba());
     int activaciones = 0;
     // The rebuild lets pending events run; an activation of the view arrives among them.
     Plataforma::InstalarProcesarEventos([&] {
@@ -368,11 +369,11 @@ TEST_F(FrmGeneralTest, UnaActivacionDuranteLaReconstruccionNoEmpiezaOtra) {
 
 namespace {
 // What the frame does for the view: the description dialog, and the rebuild it asks for.
-class MarcoDescripcion : public ParteVentanas {
+class MarcoDescripcion : public ParteDePrueba {
 public:
     explicit MarcoDescripcion(FrmGeneral& General) : general(General) {}
     void Descripcion() override {
-        FrmDescripcion dialogo;
+        FrmDescripcion dialogo(VentanasDePrueba());
         dialogo.exec();
     }
     void CargarArbolDatosGenerales() override { general.CargarArbolDatosGenerales(); }
@@ -384,7 +385,7 @@ private:
 
 TEST_F(FrmGeneralTest, DobleClickEnLaDescripcionAbreElDialogoYMuestraElCambio) {
     CarpetaProgramaTemporal carpeta;
-    FrmGeneral f;
+    FrmGeneral f(VentanasDePrueba());
     MarcoDescripcion marco(f);
     f.show();
     f.CargarArbolDatosGenerales();

@@ -11,6 +11,7 @@
 #include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
+#include "support/VentanasPrueba.h"
 #include "support/ui/Modales.h"
 
 #include <QAction>
@@ -93,7 +94,7 @@ protected:
 namespace {
 
 // The windows of the later subsystems, recorded.
-class VentanasGrabadas : public ParteVentanas {
+class VentanasGrabadas : public ParteDePrueba {
 public:
     QStringList Llamadas;
     bool AceptarEliminacion = false;
@@ -270,8 +271,8 @@ TEST_F(VentanaPrincipal, AbrirMuestraLaVistaGeneralYLosMenusSiguenAlSistema) {
 
     EXPECT_TRUE(Activo("mnuArchivoGuardar"));
     EXPECT_TRUE(BotonActivo("GUARDAR"));
-    EXPECT_TRUE(Activo("mnuVariablesEE"));       // one input
-    EXPECT_FALSE(Activo("mnuVariablesES"));      // no output
+    EXPECT_TRUE(Activo("mnuVariablesEE"));  // one input
+    EXPECT_FALSE(Activo("mnuVariablesES")); // no output
     EXPECT_TRUE(Activo("mnuInferenciaPasoDifuminacion"));
     EXPECT_FALSE(BotonActivo("CALCULARSALIDA")); // no output, no rule
     EXPECT_FALSE(Activo("mnuReglasA"));          // no labels
@@ -355,11 +356,10 @@ TEST_F(VentanaPrincipal, AlSalirSeMuestraLaDespedidaYSeEscribenLosRecientes) {
     EXPECT_TRUE(despedidaVisible);
     EXPECT_FALSE(mdi->isVisible());
     for (int i : {1, 2})
-        EXPECT_EQ(APIs::LeerINI(ini, QStringLiteral("RECIENTES"), QStringLiteral("ARCHIVO#%1").arg(i),
-                                QStringLiteral("?")),
+        EXPECT_EQ(APIs::LeerINI(ini, QStringLiteral("RECIENTES"),
+                                QStringLiteral("ARCHIVO#%1").arg(i), QStringLiteral("?")),
                   ruta);
 }
-
 
 TEST_F(VentanaPrincipal, LasOrdenesDeReglasMarcanElSistemaSalvoUnaEliminacionCancelada) {
     Crear();
@@ -487,7 +487,8 @@ TEST_F(VentanaPrincipal, CargarUnSistemaConLaVistaGeneralYaActivaRehaceSuArbol) 
     // The view is already the active child: showing the new system must still rebuild it.
     Kernel::SistemaActual.Usuario = QStringLiteral("LUISA");
     mdi->CargarSistema();
-    QTreeWidgetItem* usuario = FrmGeneral::Instancia()->Nodo(QStringLiteral("DESCRIPCION\\USUARIO"));
+    QTreeWidgetItem* usuario =
+        FrmGeneral::Instancia()->Nodo(QStringLiteral("DESCRIPCION\\USUARIO"));
     ASSERT_NE(usuario, nullptr);
     EXPECT_EQ(usuario->text(0), QStringLiteral("Usuario: LUISA"));
 }

@@ -1,4 +1,5 @@
 #include "shell/FrmOpciones.h"
+#include "support/VentanasPrueba.h"
 
 #include "common/APIs.h"
 #include "common/AreaDibujoWidget.h"
@@ -25,7 +26,7 @@ const int kExclamacion = Plataforma::MB_OK | Plataforma::MB_EXCLAMACION;
 // The registry of open variable windows as the options dialog sees it: windows in
 // Kernel::VentanasEntrada / VentanasSalida carrying their variable's index; closing one takes
 // it out of the list.
-class RegistroFalso : public ParteVentanas {
+class RegistroFalso : public ParteDePrueba {
 public:
     ~RegistroFalso() override {
         Kernel::VentanasEntrada.clear();
@@ -72,7 +73,7 @@ protected:
 TEST_F(FrmOpcionesTest, MuestraLasOpcionesEnVigor) {
     SubMain::OpcionesActuales.MaxVentanasEntrada = 3;
     SubMain::OpcionesActuales.DivisionesVerticales = 7;
-    FrmOpciones d;
+    FrmOpciones d(VentanasDePrueba());
     EXPECT_EQ(d.windowTitle(), " Opciones");
     EXPECT_EQ(d.TxtVES[0]->text(), "3");
     EXPECT_EQ(d.TxtVES[1]->text(), "2");
@@ -90,7 +91,7 @@ TEST_F(FrmOpcionesTest, CadaCajaRechazaLoQueNoEsUnNumeroMayorDeCero) {
         int valor;
     } casos[] = {{"0", false, 0},     {"-1", false, 0}, {"abc", false, 0}, {"", false, 0},
                  {"40000", false, 0}, {"2.5", true, 2}, {"3,5", true, 4},  {"12", true, 12}};
-    FrmOpciones d;
+    FrmOpciones d(VentanasDePrueba());
     QLineEdit* cajas[] = {d.TxtVES[0], d.TxtVES[1], d.TxtNDH, d.TxtNDV};
     auto campo = [&d](int i) {
         const Opciones& o = d.Editadas();
@@ -122,7 +123,7 @@ TEST_F(FrmOpcionesTest, CadaCajaRechazaLoQueNoEsUnNumeroMayorDeCero) {
 }
 
 TEST_F(FrmOpcionesTest, TeclearCaracterACaracterRestauraAlPrimerCaracterInvalido) {
-    FrmOpciones d;
+    FrmOpciones d(VentanasDePrueba());
     d.show();
     GuionMensajes guion;
     guion.Esperar(kInvalido, kExclamacion, "¡Atención!", Plataforma::RES_ACEPTAR);
@@ -133,7 +134,7 @@ TEST_F(FrmOpcionesTest, TeclearCaracterACaracterRestauraAlPrimerCaracterInvalido
 }
 
 TEST_F(FrmOpcionesTest, AceptarPoneEnVigorYEscribeLasCuatroOpciones) {
-    FrmOpciones d;
+    FrmOpciones d(VentanasDePrueba());
     d.TxtVES[0]->setText("3");
     d.TxtVES[1]->setText("5");
     d.TxtNDH->setText("6");
@@ -165,7 +166,7 @@ QList<QRectF> Rejilla(const AreaDibujo& a) {
 } // namespace
 
 TEST_F(FrmOpcionesTest, LaMuestraEnsenaLoTecleadoHastaVolverALaPestana) {
-    FrmOpciones d;
+    FrmOpciones d(VentanasDePrueba());
     d.show();
     d.TabOpciones->setCurrentIndex(1);
     const QList<QRectF> enVigor = Rejilla(*d.PBoxCuadricula);
@@ -187,7 +188,7 @@ TEST_F(FrmOpcionesTest, LaMuestraEnsenaLoTecleadoHastaVolverALaPestana) {
 }
 
 TEST_F(FrmOpcionesTest, CancelarNoCambiaNadaNiEscribe) {
-    FrmOpciones d;
+    FrmOpciones d(VentanasDePrueba());
     d.TxtVES[0]->setText("7");
     QTest::mouseClick(d.BotCancelar, Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Rejected);
@@ -203,7 +204,7 @@ TEST_F(FrmOpcionesTest, BajarElLimiteCierraLasVentanasMasRecientesConUnMensaje) 
     registro.Abrir(false, 1);
     registro.Abrir(false, 0);
     SubMain::OpcionesActuales.MaxVentanasEntrada = 3;
-    FrmOpciones d;
+    FrmOpciones d(VentanasDePrueba());
     d.TxtVES[0]->setText("1");
     d.TxtVES[1]->setText("2"); // equal to the open ones: nothing to close, no message
     GuionMensajes guion;
@@ -225,7 +226,7 @@ TEST_F(FrmOpcionesTest, BajarElLimiteDeSalidasUsaSuPropioMensaje) {
     RegistroFalso registro;
     registro.Abrir(false, 3);
     registro.Abrir(false, 1);
-    FrmOpciones d;
+    FrmOpciones d(VentanasDePrueba());
     d.TxtVES[1]->setText("1");
     GuionMensajes guion;
     guion.EsperarQueContenga("ventanas de variables de salida\r\n", Plataforma::RES_ACEPTAR,

@@ -1,3 +1,4 @@
+#include "support/VentanasPrueba.h"
 #include "windows/FrmEliminarEoS.h"
 #include "windows/FrmEntrada.h"
 #include "windows/FrmNuevaEoS.h"
@@ -36,7 +37,7 @@ namespace {
 const int kExclamacion = Plataforma::MB_EXCLAMACION;
 
 // What the commands tell the frame and the general view.
-class MarcoGrabado : public ParteVentanas {
+class MarcoGrabado : public ParteDePrueba {
 public:
     void ActualizarMenus() override { llamadas << QStringLiteral("Menus"); }
     void CargarArbolDatosGenerales() override { llamadas << QStringLiteral("General"); }
@@ -69,9 +70,10 @@ protected:
 
     QMdiArea area;
     MarcoGrabado marco;
-    std::unique_ptr<VentanasVariablesQt> parte = std::make_unique<VentanasVariablesQt>(&area);
+    std::unique_ptr<VentanasVariablesQt> parte =
+        std::make_unique<VentanasVariablesQt>(VentanasDePrueba(), &area);
     GuionMensajes mensajes;
-    VentanasPrograma& v = VentanasPrograma::Actual();
+    VentanasPrograma& v = VentanasDePrueba();
 };
 
 } // namespace
@@ -265,7 +267,7 @@ TEST_F(ComandosVariables, EnLaVentanaPrincipalBorrarUnaSalidaUsadaEnReglasYLosMe
     VistaProcesoGrabada proceso;
     parte.reset();
     auto mdi = std::make_unique<FrmMdi>();
-    parte = std::make_unique<VentanasVariablesQt>(mdi->Area());
+    parte = std::make_unique<VentanasVariablesQt>(VentanasDePrueba(), mdi->Area());
     mdi->show();
     // The main window starts without a system; this one is loaded as the loader leaves it.
     Kernel::ArchivoActual.Abierto = true;

@@ -1,3 +1,4 @@
+#include "support/VentanasPrueba.h"
 #include "windows/FrmEntrada.h"
 #include "windows/FrmSalida.h"
 
@@ -29,7 +30,7 @@ using Plataforma::Pixeles;
 namespace {
 
 // Records where the windows send the user instead of opening the editors.
-class EditoresGrabados : public ParteVentanas {
+class EditoresGrabados : public ParteDePrueba {
 public:
     void ModificarEntrada(int i, const QString& tab, int cd) override {
         llamadas << QStringLiteral("Entrada %1 %2 %3").arg(i).arg(tab).arg(cd);
@@ -112,7 +113,8 @@ protected:
 
     QMdiArea area;
     EditoresGrabados editores;
-    std::unique_ptr<VentanasVariablesQt> parte = std::make_unique<VentanasVariablesQt>(&area);
+    std::unique_ptr<VentanasVariablesQt> parte =
+        std::make_unique<VentanasVariablesQt>(VentanasDePrueba(), &area);
     GuionMensajes mensajes;
 };
 
@@ -126,7 +128,7 @@ int Lineas(const AreaDibujo& a, ColorDibujo c, int ancho = -1) {
 } // namespace
 
 TEST_F(VentanasVariable, LaVentanaDeEntradaMuestraSuArbolSusDibujosYSuPosicion) {
-    VentanasPrograma::Actual().AbrirVentanaEntrada(1);
+    VentanasDePrueba().AbrirVentanaEntrada(1);
     FrmEntrada* f = Entrada(0);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->IdEntrada(), 1);
@@ -183,7 +185,7 @@ TEST_F(VentanasVariable, LaVentanaDeEntradaMuestraSuArbolSusDibujosYSuPosicion) 
 }
 
 TEST_F(VentanasVariable, PulsacionesDobleClickYTeclasAbrenElEditorEnSuPestana) {
-    VentanasPrograma::Actual().AbrirVentanaEntrada(1);
+    VentanasDePrueba().AbrirVentanaEntrada(1);
     FrmEntrada* f = Entrada(0);
     ASSERT_NE(f, nullptr);
     // Nothing clicked yet that names a tab: a double click (on the root) opens nothing.
@@ -235,7 +237,7 @@ TEST_F(VentanasVariable, PulsacionesDobleClickYTeclasAbrenElEditorEnSuPestana) {
 }
 
 TEST_F(VentanasVariable, LaVentanaDeSalidaAbreElConcresorYSeRefrescaAlActivarse) {
-    VentanasPrograma::Actual().AbrirVentanaSalida(0);
+    VentanasDePrueba().AbrirVentanaSalida(0);
     FrmSalida* f = Salida(0);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), " VALVULA - Salida [0]");
@@ -254,12 +256,12 @@ TEST_F(VentanasVariable, LaVentanaDeSalidaAbreElConcresorYSeRefrescaAlActivarse)
 
     // A change made elsewhere shows when the window comes to the front again.
     Kernel::SistemaActual.Salidas[0].Nombre = "CAUDAL";
-    VentanasPrograma::Actual().AbrirVentanaEntrada(0);
-    VentanasPrograma::Actual().AbrirVentanaSalida(0);
+    VentanasDePrueba().AbrirVentanaEntrada(0);
+    VentanasDePrueba().AbrirVentanaSalida(0);
     EXPECT_EQ(f->windowTitle(), " CAUDAL - Salida [0]");
     EXPECT_EQ(f->Nodo("11\\0")->text(0), "Nombre: CAUDAL");
     Kernel::SistemaActual.Salidas[0].ConjDifusos.clear();
-    VentanasPrograma::Actual().ActualizarVentanaSalida(0);
+    VentanasDePrueba().ActualizarVentanaSalida(0);
     EXPECT_EQ(f->ArbolDatos->topLevelItem(0)->childCount(), 6);
 }
 
@@ -274,8 +276,8 @@ TEST_F(VentanasVariable, TamanoAcotadoYCierreQueDejaElRegistroEnElActo) {
 
     SubMain::OpcionesActuales.MaxVentanasEntrada = 3;
     for (int i : {0, 1})
-        VentanasPrograma::Actual().AbrirVentanaEntrada(i);
-    VentanasPrograma::Actual().AbrirVentanaSalida(0);
+        VentanasDePrueba().AbrirVentanaEntrada(i);
+    VentanasDePrueba().AbrirVentanaSalida(0);
     // The close box: the window leaves the registry before it is destroyed.
     QPointer<FrmEntrada> primera = Entrada(0);
     primera->parentWidget()->close();
@@ -286,8 +288,8 @@ TEST_F(VentanasVariable, TamanoAcotadoYCierreQueDejaElRegistroEnElActo) {
     EXPECT_TRUE(primera.isNull());
 
     // Closing the system's windows by variable empties both lists.
-    VentanasPrograma::Actual().CerrarVentanaEntrada(1);
-    VentanasPrograma::Actual().CerrarVentanaSalida(0);
+    VentanasDePrueba().CerrarVentanaEntrada(1);
+    VentanasDePrueba().CerrarVentanaSalida(0);
     EXPECT_TRUE(Kernel::VentanasEntrada.isEmpty());
     EXPECT_TRUE(Kernel::VentanasSalida.isEmpty());
 }
@@ -295,8 +297,8 @@ TEST_F(VentanasVariable, TamanoAcotadoYCierreQueDejaElRegistroEnElActo) {
 // Every caption of the window (membership scale, abscissas, headings) shows whole and apart
 // from the others, from the narrowest to the widest window.
 TEST_F(VentanasVariable, LosRotulosNoSeSolapanEnNingunAncho) {
-    VentanasPrograma::Actual().AbrirVentanaEntrada(1);
-    VentanasPrograma::Actual().AbrirVentanaSalida(0);
+    VentanasDePrueba().AbrirVentanaEntrada(1);
+    VentanasDePrueba().AbrirVentanaSalida(0);
     for (VentanaVariableWidget* f :
          std::initializer_list<VentanaVariableWidget*>{Entrada(0), Salida(0)}) {
         ASSERT_NE(f, nullptr);

@@ -4,6 +4,7 @@
 #include "files/Analisis.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
+#include "support/VentanasPrueba.h"
 #include "support/ui/Capturas.h"
 #include "support/ui/Modales.h"
 #include "workbench/VentanasPasosQt.h"
@@ -37,12 +38,12 @@ TEST(AjustePasos, LasCincoVentanasCabenEnPantalla) {
     ASSERT_TRUE(Analisis::CargarSistema(QStringLiteral(QOR_EXAMPLES "/calefactor.QOR"),
                                         Kernel::SistemaActual));
     Kernel::VistaAgregacion = {2, 0}; // the view with the most curves
-    VentanasPasosQt pasos;
+    VentanasPasosQt pasos{VentanasDePrueba()};
     for (const QSize& tam : PantallasDePrueba()) {
         PantallaSimulada pantalla(tam);
         QStringList revisadas;
         Revisar({"BotPasoSgte", "BotPasoSgte", "BotPasoSgte", "BotPasoPosterior", ""}, revisadas);
-        VentanasPrograma::Actual().PasoAPaso(1);
+        VentanasDePrueba().PasoAPaso(1);
         EXPECT_EQ(revisadas,
                   (QStringList{"FrmPasoDifuminacion", "FrmPasoAndOr", "FrmPasoImplicacion",
                                "FrmPasoAgregacion", "FrmPasoConcrecion"}));

@@ -1,3 +1,4 @@
+#include "support/VentanasPrueba.h"
 #include "workbench/VentanasCalculoQt.h"
 
 #include "engine/Construccion.h"
@@ -46,7 +47,7 @@ protected:
             texto = ventana->LblValorSalida->text();
             ventana->close();
         });
-        VentanasPrograma::Actual().CalcularSalidas();
+        VentanasDePrueba().CalcularSalidas();
         return texto;
     }
     static QString Esperado(const Operador& And) {
@@ -60,7 +61,7 @@ protected:
 } // namespace
 
 TEST_F(VentanasCalculoTest, UnOperadorCambiadoCambiaElSiguienteResultado) {
-    VentanasCalculoQt parte;
+    VentanasCalculoQt parte{VentanasDePrueba()};
     parte.CrearVentanasInferencia();
     ASSERT_NE(parte.Opciones(), nullptr);
     const QString conMinimo = ResultadoMostrado();
@@ -76,7 +77,7 @@ TEST_F(VentanasCalculoTest, UnOperadorCambiadoCambiaElSiguienteResultado) {
         d->LstOp_ItemClick(items[0]);
         d->BotAceptar->click();
     });
-    VentanasPrograma::Actual().OpcionesInferencia(1);
+    VentanasDePrueba().OpcionesInferencia(1);
     EXPECT_EQ(Kernel::SistemaActual.MotorInferencia.OpAND, (Operador{1, 0}));
 
     const QString conProducto = ResultadoMostrado();
@@ -90,7 +91,7 @@ TEST_F(VentanasCalculoTest, UnOperadorCambiadoCambiaElSiguienteResultado) {
         EXPECT_EQ(d->LblSeleccionado->text(), " Op. AND:");
         d->BotCancelar->click();
     });
-    VentanasPrograma::Actual().OpcionesInferencia(-1);
+    VentanasDePrueba().OpcionesInferencia(-1);
     parte.DescargarVentanas();
     EXPECT_EQ(parte.Opciones(), nullptr);
 }

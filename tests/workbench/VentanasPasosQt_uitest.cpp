@@ -1,3 +1,4 @@
+#include "support/VentanasPrueba.h"
 #include "workbench/VentanasPasosQt.h"
 
 #include "Pasos.h"
@@ -49,9 +50,9 @@ protected:
 } // namespace
 
 TEST_F(VentanasPasosTest, LosBotonesDeAvanceLlevanDelPaso1AlPaso5YElCierreAcaba) {
-    VentanasPasosQt pasos;
+    VentanasPasosQt pasos{VentanasDePrueba()};
     Recorrer({"BotPasoSgte", "BotPasoSgte", "BotPasoSgte", "BotPasoPosterior", ""});
-    VentanasPrograma::Actual().PasoAPaso(1);
+    VentanasDePrueba().PasoAPaso(1);
     EXPECT_EQ(titulos, (QStringList{"(1) Paso a paso [Comparación]",
                                     "(2) Paso a paso [Activación Reglas (And/Or)]",
                                     "(3) Paso a paso [Implicación]", "(4) Paso a paso [Agregación]",
@@ -63,9 +64,9 @@ TEST_F(VentanasPasosTest, LosBotonesDeAvanceLlevanDelPaso1AlPaso5YElCierreAcaba)
 }
 
 TEST_F(VentanasPasosTest, HaciaAtrasYOtraVezAdelante) {
-    VentanasPasosQt pasos;
+    VentanasPasosQt pasos{VentanasDePrueba()};
     Recorrer({"BotPasoAnterior", "BotPasoAnterior", "BotPasoSgte", ""});
-    VentanasPrograma::Actual().PasoAPaso(3);
+    VentanasDePrueba().PasoAPaso(3);
     EXPECT_EQ(titulos, (QStringList{"(3) Paso a paso [Implicación]",
                                     "(2) Paso a paso [Activación Reglas (And/Or)]",
                                     "(1) Paso a paso [Comparación]",
@@ -75,14 +76,14 @@ TEST_F(VentanasPasosTest, HaciaAtrasYOtraVezAdelante) {
 
 TEST_F(VentanasPasosTest, CadaPasoEsUnaVentanaNueva) {
     for (int paso = 1; paso <= 5; ++paso) {
-        auto a = VentanasPasosQt::CrearVentana(paso, VentanasPrograma::Actual(), nullptr);
-        auto b = VentanasPasosQt::CrearVentana(paso, VentanasPrograma::Actual(), nullptr);
+        auto a = VentanasPasosQt::CrearVentana(paso, VentanasDePrueba(), nullptr);
+        auto b = VentanasPasosQt::CrearVentana(paso, VentanasDePrueba(), nullptr);
         ASSERT_TRUE(a && b);
         EXPECT_NE(a.get(), b.get());
         EXPECT_TRUE(a->isModal());
     }
-    EXPECT_EQ(VentanasPasosQt::CrearVentana(0, VentanasPrograma::Actual(), nullptr), nullptr);
-    EXPECT_EQ(VentanasPasosQt::CrearVentana(6, VentanasPrograma::Actual(), nullptr), nullptr);
+    EXPECT_EQ(VentanasPasosQt::CrearVentana(0, VentanasDePrueba(), nullptr), nullptr);
+    EXPECT_EQ(VentanasPasosQt::CrearVentana(6, VentanasDePrueba(), nullptr), nullptr);
 }
 
 // A remembered output whose labels are all gone: the windows show it without drawing.
@@ -95,7 +96,7 @@ TEST_F(VentanasPasosTest, UnaSalidaSinEtiquetasNoSeDibuja) {
     Kernel::VistaAgregacion = {1, 0};
     for (int paso : {PASO_IMPLICACION, PASO_AGREGACION, PASO_CONCRECION}) {
         SCOPED_TRACE(paso);
-        auto w = VentanasPasosQt::CrearVentana(paso, VentanasPrograma::Actual(), nullptr);
+        auto w = VentanasPasosQt::CrearVentana(paso, VentanasDePrueba(), nullptr);
         w->show();
         auto* dibujo = w->findChild<AreaDibujoWidget*>("PBoxGrafico");
         ASSERT_TRUE(dibujo);
@@ -107,7 +108,7 @@ TEST_F(VentanasPasosTest, UnaSalidaSinEtiquetasNoSeDibuja) {
 }
 
 TEST_F(VentanasPasosTest, UnaVentanaMayorQueLaPrincipalNoSaleDeLaPantalla) {
-    auto w = VentanasPasosQt::CrearVentana(PASO_COMPARACION, VentanasPrograma::Actual(), nullptr);
+    auto w = VentanasPasosQt::CrearVentana(PASO_COMPARACION, VentanasDePrueba(), nullptr);
     const QRect libre = w->screen()->availableGeometry();
     w->resize(libre.width() + 300, libre.height() + 200);
     w->show();

@@ -1,3 +1,4 @@
+#include "support/VentanasPrueba.h"
 #include "workbench/VentanasSecuenciasQt.h"
 
 #include "common/Numeros.h"
@@ -25,7 +26,7 @@ using namespace Plataforma;
 namespace {
 
 // The frame's menus, as the part asks for them.
-class MenusGrabados : public ParteVentanas {
+class MenusGrabados : public ParteDePrueba {
 public:
     void ActualizarMenus() override { ++Veces; }
     int Veces = 0;
@@ -54,7 +55,7 @@ protected:
         Kernel::ArchivoActual = ArchivoSistema{};
         Kernel::DesdeCalculoSecuencia = false;
     }
-    VentanasSecuenciasQt parte;
+    VentanasSecuenciasQt parte{VentanasDePrueba()};
     MenusGrabados menus;
 };
 
@@ -94,7 +95,7 @@ TEST_F(VentanasSecuenciasTest, ElComandoCalculaYLosDoblesClicsAbrenLasSecuencias
         calculo->LstEntradas_DblClick(calculo->LstEntradas->topLevelItem(0));
         calculo->close();
     });
-    VentanasPrograma::Actual().CalcularSalidaSecuencia();
+    VentanasDePrueba().CalcularSalidaSecuencia();
 
     EXPECT_TRUE(desdeCalculo);
     EXPECT_EQ(entradaMostrada, "X [m]");
@@ -121,7 +122,7 @@ TEST_F(VentanasSecuenciasTest, DesdeElEditorLaSecuenciaSeAbreSinCalculo) {
         id = e->IdEntrada;
         e->BotCancelar->click();
     });
-    VentanasPrograma::Actual().SecuenciaEntrada(0);
+    VentanasDePrueba().SecuenciaEntrada(0);
     EXPECT_FALSE(desde);
     EXPECT_EQ(id, 0);
     EXPECT_FALSE(Kernel::ArchivoActual.Modificado);
@@ -153,7 +154,7 @@ TEST_F(VentanasSecuenciasTest, LasVentanasCabenEnLasPantallas) {
             }
             calculo->close();
         });
-        VentanasPrograma::Actual().CalcularSalidaSecuencia();
+        VentanasDePrueba().CalcularSalidaSecuencia();
     }
 }
 
@@ -191,7 +192,7 @@ TEST_F(VentanasSecuenciasTest, LasVentanasSeCentranEnLaVentanaPrincipal) {
         }
         calculo->close();
     });
-    VentanasPrograma::Actual().CalcularSalidaSecuencia();
+    VentanasDePrueba().CalcularSalidaSecuencia();
     FijarVentanaPrincipal(nullptr);
     EXPECT_EQ(vistas, QStringList({"FrmCalcularSalidaSecuencia", "FrmSecuenciaTabla",
                                    "FrmSecuenciaEntrada", "FrmSecuenciaSalida"}));

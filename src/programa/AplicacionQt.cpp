@@ -1,4 +1,4 @@
-#include "shell/AplicacionQt.h"
+#include "programa/AplicacionQt.h"
 
 #include "common/APIsQt.h"
 #include "common/PlataformaQt.h"
@@ -8,7 +8,6 @@
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
-#include "shell/VentanasPrograma.h"
 #include "windows/VentanasVariablesQt.h"
 #include "workbench/VentanasCalculoQt.h"
 #include "workbench/VentanasPasosQt.h"
@@ -57,14 +56,15 @@ void AplicacionQt::CerrarInicializacion() { inicializacion.reset(); }
 void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
 
 QString AplicacionQt::CrearPrincipal() {
-    principal = std::make_unique<FrmMdi>(); // registers itself as the owner of the dialogs
-    variables = std::make_unique<VentanasVariablesQt>(principal->Area());
-    calculo = std::make_unique<VentanasCalculoQt>();
-    pasos = std::make_unique<VentanasPasosQt>();
-    reglas = std::make_unique<VentanasReglasQt>(principal->Area());
-    editores = std::make_unique<VentanasEditoresQt>();
+    // The frame's part comes first: it is the owner of the dialogs.
+    principal = std::make_unique<FrmMdi>(todas);
+    variables = std::make_unique<VentanasVariablesQt>(todas, principal->Area());
+    calculo = std::make_unique<VentanasCalculoQt>(todas);
+    pasos = std::make_unique<VentanasPasosQt>(todas);
+    reglas = std::make_unique<VentanasReglasQt>(todas, principal->Area());
+    editores = std::make_unique<VentanasEditoresQt>(todas);
     // After the editors: each module's sequence window is created after its editor.
-    secuencias = std::make_unique<VentanasSecuenciasQt>();
+    secuencias = std::make_unique<VentanasSecuenciasQt>(todas);
     return principal->windowTitle();
 }
 
@@ -76,13 +76,13 @@ bool AplicacionQt::InstanciaPrevia(const QString& Titulo) {
 }
 
 void AplicacionQt::CrearModulo(const QString& Modulo) {
-    VentanasPrograma& v = VentanasPrograma::Actual();
+    VentanasPrograma& v = todas;
     if (Modulo == QStringLiteral("Análisis")) {
         if (principal)
             principal->VentanaAnalisis();
     } else if (Modulo == QStringLiteral("General")) {
         if (!FrmGeneral::Instancia() && principal) {
-            QMdiSubWindow* marco = principal->AlojarGeneral(new FrmGeneral());
+            QMdiSubWindow* marco = principal->AlojarGeneral(new FrmGeneral(todas));
             marco->hide();
         }
     } else if (Modulo == QStringLiteral("Entradas")) {

@@ -1,9 +1,12 @@
 #pragma once
 
 // The start-up of the real program: the splash, the main window and the long-lived windows
-// that SubMain::Main creates in its fixed order.
+// that SubMain::Main creates in its fixed order. It stands above every part of the program:
+// it owns the program's window interface and installs into it the part of each subsystem,
+// which the subsystems themselves never reach but through the interface they are given.
 
 #include "shell/SubMain.h"
+#include "shell/VentanasPrograma.h"
 
 #include <memory>
 
@@ -36,8 +39,11 @@ public:
     void Terminar() override;
 
     FrmMdi* Principal() const { return principal.get(); }
+    VentanasPrograma& Ventanas() { return todas; }
 
 private:
+    // Declared first: it outlives every part installed into it.
+    VentanasCompuestas todas;
     std::unique_ptr<FrmInicializacion> inicializacion;
     std::unique_ptr<FrmMdi> principal;
     // The parts of the window interface that the other modules implement.

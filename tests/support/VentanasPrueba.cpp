@@ -1,0 +1,6 @@
+#include "support/VentanasPrueba.h"
+
+VentanasCompuestas& VentanasDePrueba() {
+    static VentanasCompuestas todas;
+    return todas;
+}
