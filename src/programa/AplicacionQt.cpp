@@ -1,10 +1,10 @@
 #include "programa/AplicacionQt.h"
 
 #include "common/APIsQt.h"
-#include "common/PlataformaQt.h"
 #include "common/Plataforma.h"
-#include "rules/VentanasReglasQt.h"
+#include "common/PlataformaQt.h"
 #include "editors/VentanasEditoresQt.h"
+#include "rules/VentanasReglasQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmInicializacion.h"
 #include "shell/FrmMdi.h"
@@ -51,9 +51,13 @@ void AplicacionQt::AnchoInicializacion(int Twips) {
         inicializacion->FijarAncho(Twips);
 }
 
-void AplicacionQt::CerrarInicializacion() { inicializacion.reset(); }
+void AplicacionQt::CerrarInicializacion() {
+    inicializacion.reset();
+}
 
-void AplicacionQt::ProcesarEventos() { Plataforma::ProcesarEventos(); }
+void AplicacionQt::ProcesarEventos() {
+    Plataforma::ProcesarEventos();
+}
 
 QString AplicacionQt::CrearPrincipal() {
     // The frame's part comes first: it is the owner of the dialogs.
