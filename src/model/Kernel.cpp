@@ -13,6 +13,18 @@ QString SalidaPaso;
 VisualizacionAgregacion VistaAgregacion;
 bool DesdeCalculoSecuencia = false;
 
+namespace {
+quint64 gRevision = 1;
+} // namespace
+
+quint64 RevisionSistema() {
+    return gRevision;
+}
+
+void SistemaCambiado() {
+    ++gRevision;
+}
+
 void LimpiarSistema(Sistema& sistema) {
     sistema.Usuario = QString();
     sistema.Titulo = QString();
@@ -23,3 +35,10 @@ void LimpiarSistema(Sistema& sistema) {
 }
 
 } // namespace Kernel
+
+MarcaModificado& MarcaModificado::operator=(bool Valor) {
+    valor = Valor;
+    if (Valor)
+        Kernel::SistemaCambiado();
+    return *this;
+}

@@ -24,6 +24,12 @@ extern QString SalidaPaso;
 extern VisualizacionAgregacion VistaAgregacion;
 extern bool DesdeCalculoSecuencia;
 
+// The revision of the loaded system. It goes up with every change: each setting of
+// ArchivoActual.Modificado, a load, a close, a new system, and a change that is not saved,
+// such as a current value. A window notes the revision it shows and refreshes when it is behind.
+quint64 RevisionSistema();
+void SistemaCambiado();
+
 // Empties the texts and the lists of inputs, rules and outputs; the operators stay.
 void LimpiarSistema(Sistema& sistema);
 

@@ -180,11 +180,29 @@ struct Sistema {
     bool operator==(const Sistema&) const = default;
 };
 
+// The file's "modified" flag. Setting it means the loaded system changed: every time it is set
+// the system's revision goes up (Kernel::RevisionSistema), so each window that shows the system
+// knows it is behind, whichever procedure made the change.
+class MarcaModificado {
+public:
+    MarcaModificado(bool Valor = false) : valor(Valor) {}
+    MarcaModificado(const MarcaModificado&) = default;
+    MarcaModificado& operator=(const MarcaModificado&) = default;
+    MarcaModificado& operator=(bool Valor);
+    operator bool() const { return valor; }
+    // Marks the file modified where nothing of the system changed (a key pressed in a box
+    // that the file counts as an edit): the windows have nothing new to show.
+    void MarcarSinCambio() { valor = true; }
+
+private:
+    bool valor;
+};
+
 struct ArchivoSistema {
     QString Ruta;
     bool Nuevo = false;
     bool Abierto = false;
-    bool Modificado = false;
+    MarcaModificado Modificado = false;
 };
 
 struct ParametrosEoS {

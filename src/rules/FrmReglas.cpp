@@ -1,5 +1,6 @@
 #include "rules/FrmReglas.h"
 
+#include "common/ArbolQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
@@ -59,20 +60,35 @@ void FrmReglas::Inf(const QString& Texto) {
 // ---- Display ------------------------------------------------------------------------------
 
 void FrmReglas::CargarArbolReglas() {
-    ArbolReglas->clear();
-    nodos.clear();
-    for (const VistaReglas::Nodo& n : VistaReglas::NodosArbol(S())) {
-        QTreeWidgetItem* padre = nodos.value(n.Padre);
-        auto* item = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(ArbolReglas);
-        item->setText(0, n.Texto);
-        item->setData(0, kClave, n.Clave);
-        item->setData(0, kEsGrupo, n.EsGrupo);
-        item->setIcon(0, IconosReglas::Icono(n.Icono));
-        nodos.insert(n.Clave, item);
-        if (n.Expandido)
-            item->setExpanded(true);
-    }
+    // Only what changed is touched: on a large base a rebuild of every node would cost more
+    // than the command that asked for it, and the groups the user opened stay open.
+    const QList<VistaReglas::Nodo> lista = VistaReglas::NodosArbol(S());
+    ArbolQt::Actualizar(ArbolReglas, nodos, lista,
+                        [](QTreeWidgetItem* item, const VistaReglas::Nodo& n, bool nuevo) {
+                            ArbolQt::FijarTexto(item, n.Texto);
+                            ArbolQt::FijarDato(item, kClave, n.Clave);
+                            ArbolQt::FijarDato(item, kEsGrupo, n.EsGrupo);
+                            // A group's picture follows its expansion (the expansion handlers
+                            // change it); the key kept is the node's.
+                            ArbolQt::FijarIcono(item, n.Icono, [](const QString& clave) {
+                                return IconosReglas::Icono(clave);
+                            });
+                            if (nuevo && n.Expandido)
+                                item->setExpanded(true);
+                        });
+    ResaltarRegla();
     ventanas.ActualizarMenuReglas();
+}
+
+void FrmReglas::ResaltarRegla() {
+    // The rule on show is the tree's current node, scrolled into view.
+    if (Rules::NumReglas(S()) < 1)
+        return;
+    QTreeWidgetItem* nodo = nodos.value(QString::number(RegActual) + QStringLiteral("\\RE"));
+    if (!nodo || ArbolReglas->currentItem() == nodo)
+        return;
+    ArbolReglas->setCurrentItem(nodo);
+    ArbolReglas->scrollToItem(nodo);
 }
 
 void FrmReglas::MostrarVacia() {
@@ -100,6 +116,7 @@ void FrmReglas::CargarRegla(int IdRegla) {
     Accion(QStringLiteral("ER"))->setEnabled(true);
     Accion(QStringLiteral("ORG"))->setEnabled(nav.Organizar);
     RegActual = IdRegla;
+    reglaMostrada = IdRegla;
     BotAtras->setEnabled(nav.Atras);
     BotSgte->setEnabled(nav.Siguiente);
     paneles.value(QStringLiteral("Reg"))->setText(VistaReglas::TextoPanelRegla(IdRegla, n, true));
@@ -113,6 +130,13 @@ void FrmReglas::CargarRegla(int IdRegla) {
     ObservacionesCambiadas = false;
     ListaReglas::MostrarFilas(LstVistaAntecedente, VistaReglas::FilasAntecedente(S(), IdRegla));
     ListaReglas::MostrarFilas(LstVistaConsecuente, VistaReglas::FilasConsecuente(S(), IdRegla));
+    // The tree and the number list follow the rule shown, whichever way it was reached.
+    ResaltarRegla();
+    if (CBoxNReglas->currentIndex() != IdRegla && IdRegla < CBoxNReglas->count()) {
+        cargando = true;
+        CBoxNReglas->setCurrentIndex(IdRegla);
+        cargando = false;
+    }
 }
 
 void FrmReglas::CargarOpcionesEstado(int IdRegla) {
@@ -143,9 +167,17 @@ void FrmReglas::CargarOpcionesEstado(int IdRegla) {
 
 void FrmReglas::CargarComboReglas() {
     cargando = true;
-    CBoxNReglas->clear();
     const int n = Rules::NumReglas(S());
-    CBoxNReglas->addItems(VistaReglas::EntradasComboReglas(n));
+    const QStringList entradas = VistaReglas::EntradasComboReglas(n);
+    // The entries are the numbers 0 to n - 1: a base that grew or shrank only adds or takes
+    // entries at the end.
+    int comunes = 0;
+    while (comunes < entradas.size() && comunes < CBoxNReglas->count() &&
+           CBoxNReglas->itemText(comunes) == entradas[comunes])
+        ++comunes;
+    while (CBoxNReglas->count() > comunes)
+        CBoxNReglas->removeItem(CBoxNReglas->count() - 1);
+    CBoxNReglas->addItems(entradas.mid(comunes));
     CBoxNReglas->setCurrentIndex(n < 1 ? 0 : -1);
     cargando = false;
 }
@@ -169,9 +201,28 @@ void FrmReglas::SeleccionarNodoRegla(const QString& Clave) {
 // ---- Navigation ---------------------------------------------------------------------------
 
 void FrmReglas::Form_Activate() {
+    // A window that shows the system as it is only shows the rule it was asked for.
+    if (Atrasada())
+        Refrescar();
+    else if (FraRegla->isVisible() && RegActual != reglaMostrada)
+        CargarRegla(RegActual);
+}
+
+bool FrmReglas::Atrasada() const {
+    return revision != Kernel::RevisionSistema();
+}
+
+void FrmReglas::Refrescar() {
+    ++reconstrucciones;
+    revision = Kernel::RevisionSistema();
     CargarArbolReglas();
     CargarComboReglas();
     CargarRegla(RegActual);
+}
+
+void FrmReglas::ActualizarSiAtrasada() {
+    if (Atrasada())
+        Refrescar();
 }
 
 void FrmReglas::ArbolReglas_NodeClick(QTreeWidgetItem* Nodo) {
@@ -233,7 +284,8 @@ void FrmReglas::closeEvent(QCloseEvent* e) {
 bool FrmReglas::eventFilter(QObject* Objeto, QEvent* Evento) {
     if (Objeto == TxtObservaciones) {
         if (Evento->type() == QEvent::KeyPress) {
-            Kernel::ArchivoActual.Modificado = true;
+            // Any key counts, an arrow too: the file is marked, the rule is not changed yet.
+            Kernel::ArchivoActual.Modificado.MarcarSinCambio();
             if (!static_cast<QKeyEvent*>(Evento)->text().isEmpty())
                 ObservacionesCambiadas = true;
         } else if (Evento->type() == QEvent::FocusOut) {

@@ -41,8 +41,18 @@ public:
     int PosicionDeshacer = 0;
     bool NuevaReglaSinTerminos = false;
 
-    // Rebuilds the tree and refreshes the frame's rule commands.
+    // Brings the tree to the rule base (only the nodes that changed) and refreshes the frame's
+    // rule commands.
     void CargarArbolReglas();
+    // Whether the system changed since the window last showed it; if so, it refreshes as its
+    // activation does (tree, number list, rule). Reconstrucciones counts those refreshes.
+    bool Atrasada() const;
+    void ActualizarSiAtrasada();
+    int Reconstrucciones() const { return reconstrucciones; }
+    // The end of every rule command, from the toolbar, the state list, the constructor, the
+    // observations or the main menu: the system is marked modified and every other window
+    // that shows it is brought up to date.
+    void FinComando();
     // Shows rule IdRegla (clamped into the list), or the empty state.
     void CargarRegla(int IdRegla);
     void CargarComboReglas();
@@ -132,8 +142,10 @@ private:
     // The rows taken out of LstOpcEstado are deleted when no handler of a row is running.
     void BorrarFilasRetiradas();
     void FinFilaEstado();
-    void FinComando();
     void Inf(const QString& Texto);
+    void Refrescar();
+    // The tree's node of the rule shown becomes its current node.
+    void ResaltarRegla();
 
     // A tree node's role that marks the state groups, whose picture follows their expansion.
     static constexpr int kEsGrupo = Qt::UserRole + 1;
@@ -143,6 +155,9 @@ private:
     static constexpr const char* kInfInicial = "Base de Conocimiento";
 
     VentanasPrograma& ventanas;
+    quint64 revision = 0;
+    int reconstrucciones = 0;
+    int reglaMostrada = -1;
     QHash<QString, QAction*> acciones;
     QHash<QString, QTreeWidgetItem*> nodos;
     QHash<QString, QLabel*> paneles;

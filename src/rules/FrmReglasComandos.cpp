@@ -31,7 +31,9 @@ Sistema& S() {
 
 void FrmReglas::FinComando() {
     Kernel::ArchivoActual.Modificado = true;
-    ventanas.CargarArbolDatosGenerales();
+    // This window already shows what its command did.
+    revision = Kernel::RevisionSistema();
+    ventanas.ActualizarVentanas();
     ventanas.ActualizarMenus();
 }
 
@@ -254,10 +256,10 @@ void FrmReglas::LstOpcEstado_ItemCheck(QTreeWidgetItem* Fila) {
 
 void FrmReglas::LstOpcEstado_ItemClick(QTreeWidgetItem* Fila) {
     ++enFilaEstado;
-    if (!checkAtendido)
-        CambiarEstado(Fila);
+    // A changed state ended as a command; a kept one still marks the file.
+    if (checkAtendido || !CambiarEstado(Fila))
+        Kernel::ArchivoActual.Modificado.MarcarSinCambio();
     checkAtendido = false;
-    Kernel::ArchivoActual.Modificado = true;
     FinFilaEstado();
 }
 

@@ -73,8 +73,10 @@ void VentanasReglasQt::DescargarReglas() {
         reglas->Reiniciar();
 }
 
+// The main menu's rule commands run as the window's toolbar runs them, so they end the same
+// way (FrmReglas::FinComando).
 void VentanasReglasQt::AñadirRegla() {
-    Reglas()->AñadirRegla();
+    Reglas()->ToolbarReglas_ButtonClick(QStringLiteral("AR"));
 }
 
 bool VentanasReglasQt::EliminarRegla() {
@@ -83,18 +85,24 @@ bool VentanasReglasQt::EliminarRegla() {
         FrmReglaEliminar dialogo(*f, Ventanas().Propietario());
         dialogo.exec();
     }
-    // An accepted choice is a command of the frame's, which then marks the system and
-    // refreshes, whatever the answer to the window's own confirmation.
+    // An accepted choice is a command, which then marks the system and refreshes, whatever
+    // the answer to the window's own confirmation.
     if (!Rules::EliminarReglaAceptado)
         return false;
-    f->EliminarRegla();
+    f->ToolbarReglas_ButtonClick(QStringLiteral("ER"));
     return true;
 }
 
 void VentanasReglasQt::DeshacerEliminarRegla() {
-    Reglas()->DeshacerEliminarRegla();
+    Reglas()->ToolbarReglas_ButtonClick(QStringLiteral("UNDO"));
 }
 
 void VentanasReglasQt::OrganizarReglas() {
-    Reglas()->OrganizarReglas();
+    Reglas()->ToolbarReglas_ButtonClick(QStringLiteral("ORG"));
+}
+
+void VentanasReglasQt::ActualizarVentanas() {
+    // Hidden, the window catches up when it is shown again (its activation).
+    if (reglas && reglas->isVisible())
+        reglas->ActualizarSiAtrasada();
 }

@@ -25,6 +25,7 @@ public:
     bool EliminarRegla() override;
     void DeshacerEliminarRegla() override;
     void OrganizarReglas() override;
+    void ActualizarVentanas() override;
 
     // The window, created when first needed.
     FrmReglas* Reglas();

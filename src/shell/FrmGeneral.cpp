@@ -1,5 +1,6 @@
 #include "shell/FrmGeneral.h"
 
+#include "common/ArbolQt.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
@@ -31,6 +32,19 @@ FrmGeneral* gInstancia = nullptr;
 using Plataforma::Pixeles;
 
 const QString kBienvenida = QStringLiteral("Bienvenido a QOR - VLAR");
+
+// Twips of the progress bar as each section begins: description done, inputs, outputs, rules.
+int AvanceSeccion(const QString& Clave) {
+    if (Clave == QStringLiteral("ENTRADA\\"))
+        return 900;
+    if (Clave == QStringLiteral("SALIDA\\"))
+        return 1800;
+    if (Clave == QStringLiteral("REGLA\\"))
+        return 2700;
+    if (Clave == QStringLiteral("MOTORINFERENCIA\\"))
+        return 4050;
+    return 0;
+}
 
 } // namespace
 
@@ -148,6 +162,8 @@ void FrmGeneral::CargarArbolDatosGenerales() {
     if (reconstruyendo)
         return;
     reconstruyendo = true;
+    ++reconstrucciones;
+    revision = Kernel::RevisionSistema();
     const QList<ArbolGeneral::Nodo> lista =
         ArbolGeneral::NodosArbol(Kernel::SistemaActual, Kernel::ArchivoActual);
 
@@ -156,40 +172,34 @@ void FrmGeneral::CargarArbolDatosGenerales() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Proceso::FijarTexto(QStringLiteral("Actualizando sistema..."));
 
-    ArbolDatosGenerales->clear();
-    nodos.clear();
-    // The bar advances as each section begins: description done, inputs, outputs, rules.
-    const QHash<QString, int> avance = {{QStringLiteral("ENTRADA\\"), 900},
-                                        {QStringLiteral("SALIDA\\"), 1800},
-                                        {QStringLiteral("REGLA\\"), 2700},
-                                        {QStringLiteral("MOTORINFERENCIA\\"), 4050}};
-    QList<QTreeWidgetItem*> secciones;
-    QTreeWidgetItem* raiz = nullptr;
-    for (const ArbolGeneral::Nodo& n : lista) {
-        if (avance.contains(n.Clave))
-            Proceso::FijarAncho(avance.value(n.Clave));
-        QTreeWidgetItem* padre = nodos.value(n.Padre, nullptr);
-        auto* item = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(ArbolDatosGenerales);
-        item->setText(0, n.Texto);
-        item->setData(0, Qt::UserRole, n.Clave);
-        item->setData(0, Qt::UserRole + 1, n.EsSeccion);
-        item->setIcon(0, ListaIconos.value(n.Icono));
-        if (n.EsSeccion) {
-            QFont negrita = item->font(0);
-            negrita.setBold(true);
-            item->setFont(0, negrita);
-            secciones.append(item);
-        }
-        if (!raiz)
-            raiz = item;
-        nodos.insert(n.Clave, item);
-    }
-    if (raiz)
-        raiz->setExpanded(true);
-    for (QTreeWidgetItem* s : secciones)
-        s->setExpanded(true);
-    if (raiz)
-        ArbolDatosGenerales->scrollToItem(raiz);
+    // The tree is brought to the system as it is, keeping what the user opened, chose and
+    // scrolled to; the root and the sections open when they are first made.
+    QTreeWidgetItem* raizNueva = nullptr;
+    ArbolQt::Actualizar(ArbolDatosGenerales, nodos, lista,
+                        [&](QTreeWidgetItem* item, const ArbolGeneral::Nodo& n, bool nuevo) {
+                            // The bar advances as each section begins.
+                            if (const int ancho = AvanceSeccion(n.Clave); ancho > 0)
+                                Proceso::FijarAncho(ancho);
+                            ArbolQt::FijarTexto(item, n.Texto);
+                            ArbolQt::FijarDato(item, Qt::UserRole, n.Clave);
+                            ArbolQt::FijarDato(item, Qt::UserRole + 1, n.EsSeccion);
+                            ArbolQt::FijarIcono(item, n.Icono, [this](const QString& clave) {
+                                return ListaIconos.value(clave);
+                            });
+                            if (!nuevo)
+                                return;
+                            if (n.EsSeccion) {
+                                QFont negrita = item->font(0);
+                                negrita.setBold(true);
+                                item->setFont(0, negrita);
+                            }
+                            if (n.Padre.isEmpty())
+                                raizNueva = item;
+                            if (n.Padre.isEmpty() || n.EsSeccion)
+                                item->setExpanded(true);
+                        });
+    if (raizNueva)
+        ArbolDatosGenerales->scrollToItem(raizNueva);
 
     Proceso::FijarAncho(Proceso::AnchoCompleto);
     Proceso::Cerrar();
@@ -202,9 +212,24 @@ void FrmGeneral::CargarArbolDatosGenerales() {
         AjustarAlContenido();
     }
     // A rebuild asked for by another window (an editor that changed a variable) must not leave
-    // the detail panel drawing the variable as it was.
+    // the detail panel drawing the variable as it was, nor the status line naming it as it was.
     if (isVisible())
         MostrarDetalle();
+    if (!seccionNodo.isEmpty())
+        MostrarAyudaNodo();
+}
+
+bool FrmGeneral::Atrasada() const {
+    return revision != Kernel::RevisionSistema();
+}
+
+void FrmGeneral::ActualizarSiAtrasada() {
+    if (reconstruyendo || !Atrasada())
+        return;
+    CargarArbolDatosGenerales();
+    PBoxDifusor->hide();
+    PBoxVariable->hide();
+    MostrarDetalle();
 }
 
 QSize FrmGeneral::TamanoContenido() const {
@@ -307,10 +332,9 @@ void FrmGeneral::MostrarDetalle() {
         PBoxVariable->show();
         PBoxDifusor->Limpiar();
         PBoxVariable->Limpiar();
-        Graphs::DibujarConjuntosDifusos(CLASE_ENTRADA, d.Indice, *PBoxVariable,
-                                        *LblEtiquetaSeleccionada, *LblMin, *LblMed, *LblMax,
-                                        PBoxDifusor, LblMinD, LblMedD, LblMaxD, -1, false,
-                                        SubMain::AjustesEnVigor());
+        Graphs::DibujarConjuntosDifusos(
+            CLASE_ENTRADA, d.Indice, *PBoxVariable, *LblEtiquetaSeleccionada, *LblMin, *LblMed,
+            *LblMax, PBoxDifusor, LblMinD, LblMedD, LblMaxD, -1, false, SubMain::AjustesEnVigor());
         PBoxDifusor->ColocarRotulos(nullptr, {LblMinD, LblMedD, LblMaxD});
         PBoxVariable->ColocarRotulos(LblEtiquetaSeleccionada, {LblMin, LblMed, LblMax});
         break;
@@ -320,10 +344,9 @@ void FrmGeneral::MostrarDetalle() {
         PBoxVariable->setGeometry(arbol.left(), panel.top(), arbol.width(), panel.height());
         PBoxVariable->show();
         PBoxVariable->Limpiar();
-        Graphs::DibujarConjuntosDifusos(CLASE_SALIDA, d.Indice, *PBoxVariable,
-                                        *LblEtiquetaSeleccionada, *LblMin, *LblMed, *LblMax,
-                                        nullptr, nullptr, nullptr, nullptr, -1, false,
-                                        SubMain::AjustesEnVigor());
+        Graphs::DibujarConjuntosDifusos(
+            CLASE_SALIDA, d.Indice, *PBoxVariable, *LblEtiquetaSeleccionada, *LblMin, *LblMed,
+            *LblMax, nullptr, nullptr, nullptr, nullptr, -1, false, SubMain::AjustesEnVigor());
         PBoxVariable->ColocarRotulos(LblEtiquetaSeleccionada, {LblMin, LblMed, LblMax});
         break;
     case ArbolGeneral::Panel::Regla: {
@@ -392,10 +415,9 @@ void FrmGeneral::LblInferencia_Click() {
 void FrmGeneral::Form_Activate() {
     if (reconstruyendo)
         return;
-    CargarArbolDatosGenerales();
-    PBoxDifusor->hide();
-    PBoxVariable->hide();
-    MostrarDetalle();
+    // Only a system that changed since the tree was drawn is drawn again: a rebuild between the
+    // two clicks of a double click would lose the second one.
+    ActualizarSiAtrasada();
     ventanas.ActualizarMenus();
 }
 
@@ -481,4 +503,3 @@ void FrmGeneral::Descargar() {
         deleteLater();
     }
 }
-

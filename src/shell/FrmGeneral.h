@@ -32,8 +32,15 @@ public:
     // The general view of the program while it exists, else nullptr.
     static FrmGeneral* Instancia();
 
-    // Rebuilds the tree from SistemaActual and ArchivoActual.
+    // Brings the tree to SistemaActual and ArchivoActual, keeping the expanded sections, the
+    // chosen node and the scroll position.
     void CargarArbolDatosGenerales();
+    // Whether the system changed since the tree was last brought up to date; if so, the view
+    // refreshes as its activation does.
+    bool Atrasada() const;
+    void ActualizarSiAtrasada();
+    // How many times the tree was brought up to date.
+    int Reconstrucciones() const { return reconstrucciones; }
     // The help text of the chosen node into the status bar.
     void MostrarAyudaNodo();
     // The detail panel for the recorded node.
@@ -98,6 +105,8 @@ private:
     QString seccionNodo;
     QString elementoNodo;
     bool reconstruyendo = false;
+    quint64 revision = 0;
+    int reconstrucciones = 0;
     bool descargando = false;
     bool tamanoAjustado = false;
 };

@@ -43,6 +43,7 @@ public:
     void ActualizarMenuReglas() override { m.ActualizarMenuReglas(); }
     void ActualizarMenuInferencia() override { m.ActualizarMenuInferencia(); }
     void CargarArbolDatosGenerales() override { m.CargarArbolDatosGenerales(); }
+    void ActualizarVentanas() override { m.ActualizarGeneral(); }
     void VerGeneral() override { m.mnuVerGeneral_Click(); }
     void Descripcion() override {
         FrmDescripcion dialogo(Ventanas(), &m);
@@ -110,6 +111,7 @@ void FrmMdi::CrearMenus() {
     };
     auto conectar = [this](QAction* a, void (FrmMdi::*slot)()) {
         connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, &FrmMdi::FinComando);
         return a;
     };
 
@@ -324,6 +326,7 @@ void FrmMdi::CrearBarra() {
             mnuArchivoAnalizarActual_Click();
         else
             mnuArchivoAnalizarDisco_Click();
+        FinComando();
     });
     Menu->addSeparator();
     boton({"GENERAL", "Ver ventana General (F7)", "mnuVerGeneral"});
@@ -442,6 +445,16 @@ bool FrmMdi::Analisis(bool ConCarga, const QString& Fichero) {
     return VentanaAnalisis()->Analisis(ConCarga, Fichero);
 }
 
+void FrmMdi::FinComando() {
+    ventanas.ActualizarVentanas();
+}
+
+void FrmMdi::ActualizarGeneral() {
+    FrmGeneral* g = FrmGeneral::Instancia();
+    if (g && g->isVisible())
+        g->ActualizarSiAtrasada();
+}
+
 void FrmMdi::CargarArbolDatosGenerales() {
     if (FrmGeneral* g = FrmGeneral::Instancia())
         g->CargarArbolDatosGenerales();
@@ -536,7 +549,10 @@ void FrmMdi::AñadirArrayMenuRecientes(const QString& RutaNombre) {
         auto* a = new QAction(mnuArchivo);
         a->setObjectName(QStringLiteral("mnu5UltimosCargados%1").arg(item));
         mnuArchivo->insertAction(mnuGuion3, a);
-        connect(a, &QAction::triggered, this, [this, item] { mnu5UltimosCargados_Click(item); });
+        connect(a, &QAction::triggered, this, [this, item] {
+            mnu5UltimosCargados_Click(item);
+            FinComando();
+        });
         mnu5UltimosCargados.append(a);
     }
     mnu5UltimosCargados[item]->setText(Comandos::TextoReciente(item, RutaNombre));
@@ -622,34 +638,22 @@ void FrmMdi::mnuVariablesDES_Click() {
     ventanas.DeshacerEliminarSalida();
 }
 
-namespace {
-// After a rule command: the general view shows the change, the file is marked modified and the
-// menus follow the rule base.
-void FinalComandoRegla(FrmMdi& mdi) {
-    mdi.CargarArbolDatosGenerales();
-    Kernel::ArchivoActual.Modificado = true;
-    mdi.ActualizarMenus();
-}
-} // namespace
-
+// The rule commands end as the rules window's own toolbar commands do: the system marked
+// modified, the windows and the menus brought up to date.
 void FrmMdi::mnuReglasA_Click() {
     ventanas.AñadirRegla();
-    FinalComandoRegla(*this);
 }
 
 void FrmMdi::mnuReglasE_Click() {
-    if (ventanas.EliminarRegla())
-        FinalComandoRegla(*this);
+    ventanas.EliminarRegla();
 }
 
 void FrmMdi::mnuReglasDE_Click() {
     ventanas.DeshacerEliminarRegla();
-    FinalComandoRegla(*this);
 }
 
 void FrmMdi::mnuReglasO_Click() {
     ventanas.OrganizarReglas();
-    FinalComandoRegla(*this);
 }
 
 void FrmMdi::mnuInferenciaCalcularSalidas_Click() {

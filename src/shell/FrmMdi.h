@@ -72,6 +72,12 @@ public:
     void CerrarVentanaSalida(int IdSalida) override;
     void CursorEspera(bool Activo) override;
 
+    // The end of every command of the menus and the toolbar: each open window that shows an
+    // older system than the one loaded now refreshes.
+    void FinComando();
+    // The general view, while it is open, refreshes when the system changed since it drew.
+    void ActualizarGeneral();
+
     // The check window, owned by the frame; created when first asked for.
     FrmAnalisis* VentanaAnalisis();
 

@@ -1,5 +1,6 @@
 #include "windows/VentanaVariableWidget.h"
 
+#include "common/ArbolQt.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
@@ -128,9 +129,20 @@ void VentanaVariableWidget::Mostrar() {
 }
 
 void VentanaVariableWidget::ActualizarMe() {
+    ++reconstrucciones;
+    revision = Kernel::RevisionSistema();
     ActualizarTitulo();
     CargarArbolDatos();
     Dibujar(-1, false);
+}
+
+bool VentanaVariableWidget::Atrasada() const {
+    return revision != Kernel::RevisionSistema();
+}
+
+void VentanaVariableWidget::ActualizarSiAtrasada() {
+    if (Atrasada())
+        ActualizarMe();
 }
 
 void VentanaVariableWidget::Descargar() {
@@ -156,24 +168,24 @@ void VentanaVariableWidget::ActualizarTitulo() {
 
 void VentanaVariableWidget::CargarArbolDatos() {
     reconstruyendo = true;
-    ArbolDatos->clear();
-    nodos.clear();
-    QTreeWidgetItem* raiz = nullptr;
-    for (const ArbolVariable::Nodo& n :
-         ArbolVariable::Nodos(Kernel::SistemaActual, tipo, idVariable)) {
-        QTreeWidgetItem* padre = nodos.value(n.Padre, nullptr);
-        auto* item = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(ArbolDatos);
-        item->setText(0, n.Texto);
-        item->setData(0, Qt::UserRole, n.Clave);
-        item->setIcon(0, Iconos.value(n.Icono));
-        nodos.insert(n.Clave, item);
-        if (!raiz)
-            raiz = item;
-    }
-    if (raiz) {
-        raiz->setExpanded(true);
+    // The tree follows the record and keeps what the user opened, chose and scrolled to; the
+    // root opens when it is first made, the other nodes start closed.
+    QTreeWidgetItem* raizNueva = nullptr;
+    ArbolQt::Actualizar(ArbolDatos, nodos,
+                        ArbolVariable::Nodos(Kernel::SistemaActual, tipo, idVariable),
+                        [&](QTreeWidgetItem* item, const ArbolVariable::Nodo& n, bool nuevo) {
+                            ArbolQt::FijarTexto(item, n.Texto);
+                            ArbolQt::FijarDato(item, Qt::UserRole, n.Clave);
+                            ArbolQt::FijarIcono(item, n.Icono, [this](const QString& clave) {
+                                return Iconos.value(clave);
+                            });
+                            if (nuevo && n.Padre.isEmpty())
+                                raizNueva = item;
+                        });
+    if (raizNueva) {
+        raizNueva->setExpanded(true);
         // A current node, not selected: the tree taking the focus then clicks nothing.
-        ArbolDatos->selectionModel()->setCurrentIndex(ArbolDatos->indexFromItem(raiz),
+        ArbolDatos->selectionModel()->setCurrentIndex(ArbolDatos->indexFromItem(raizNueva),
                                                       QItemSelectionModel::NoUpdate);
     }
     reconstruyendo = false;
@@ -228,8 +240,10 @@ void VentanaVariableWidget::AbrirEditor(const QString& Pestaña, int Conjunto) {
         v.ModificarEntrada(idVariable, Pestaña, Conjunto);
     else
         v.ModificarSalida(idVariable, Pestaña, Conjunto);
-    // Whatever was done in the editor, the system counts as changed.
+    // Whatever was done in the editor, the system counts as changed, and every window that
+    // shows it follows.
     Kernel::ArchivoActual.Modificado = true;
+    v.ActualizarVentanas();
     v.ActualizarMenus();
 }
 
@@ -306,7 +320,7 @@ void VentanaVariableWidget::Colocar() {
 }
 
 void VentanaVariableWidget::Form_Activate() {
-    ActualizarMe();
+    ActualizarSiAtrasada();
 }
 
 void VentanaVariableWidget::closeEvent(QCloseEvent* e) {

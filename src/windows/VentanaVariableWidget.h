@@ -43,6 +43,11 @@ public:
     void Mostrar() override;
     // Title, tree and drawings from the record.
     void ActualizarMe() override;
+    // Whether the system changed since the window last showed it; if so, it refreshes as its
+    // activation does. Reconstrucciones counts the refreshes.
+    bool Atrasada() const;
+    void ActualizarSiAtrasada();
+    int Reconstrucciones() const { return reconstrucciones; }
     void Descargar() override;
 
     void ActualizarTitulo();
@@ -102,4 +107,6 @@ private:
     int conjDif = 0;
     QHash<QString, QTreeWidgetItem*> nodos;
     bool reconstruyendo = false;
+    quint64 revision = 0;
+    int reconstrucciones = 0;
 };

@@ -70,16 +70,18 @@ void VentanasVariablesQt::DescargarVentanas() {
     ManagementWindows::CerrarTodas(CLASE_SALIDA);
 }
 
+void VentanasVariablesQt::ActualizarVentanas() {
+    for (const QList<QObject*>* lista : {&Kernel::VentanasEntrada, &Kernel::VentanasSalida}) {
+        const QList<QPointer<QObject>> abiertas(lista->begin(), lista->end());
+        for (const QPointer<QObject>& o : abiertas)
+            if (auto* v = qobject_cast<VentanaVariableWidget*>(o.data()))
+                v->ActualizarSiAtrasada();
+    }
+}
+
 void VentanasVariablesQt::Refrescar() {
     // The open windows show their position among the variables, which a command changes.
-    for (int tipo : {CLASE_ENTRADA, CLASE_SALIDA}) {
-        const QList<QObject*> lista =
-            tipo == CLASE_ENTRADA ? Kernel::VentanasEntrada : Kernel::VentanasSalida;
-        for (int k = 0; k < lista.size(); ++k)
-            if (auto* v = ManagementWindows::Ventana(tipo, k))
-                v->ActualizarMe();
-    }
-    Ventanas().CargarArbolDatosGenerales();
+    Ventanas().ActualizarVentanas();
     Ventanas().ActualizarMenus();
 }
 

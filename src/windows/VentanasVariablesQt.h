@@ -30,6 +30,7 @@ public:
     void EliminarSalida() override;
     void DeshacerEliminarSalida() override;
     void DescargarVentanas() override;
+    void ActualizarVentanas() override;
 
     // A new, hidden window of that kind in the area.
     QObject* CrearVentana(int Tipo);

@@ -362,8 +362,10 @@ void FrmCalcularSalidas::ConfirmarValor(bool PorTecla) {
     }
     Recalcular();
     ActualizarItemEntrada();
-    if (PorTecla || V() != antes)
+    if (V() != antes)
         Kernel::ArchivoActual.Modificado = true;
+    else if (PorTecla)
+        Kernel::ArchivoActual.Modificado.MarcarSinCambio();
 }
 
 void FrmCalcularSalidas::SldRango_Scroll(int Posicion) {
@@ -423,7 +425,7 @@ bool FrmCalcularSalidas::eventFilter(QObject* Objeto, QEvent* Evento) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(Evento);
             if (!k->text().isEmpty())
-                Kernel::ArchivoActual.Modificado = true;
+                Kernel::ArchivoActual.Modificado.MarcarSinCambio();
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 ConfirmarValor(true);
                 return true; // Enter commits the value; it does not close the window

@@ -73,9 +73,19 @@ TEST_F(FrmReglasTest, ArbolReglaYNavegacion) {
     EXPECT_EQ(f.Panel("NReg"), " Nº Reglas: 3 ");
     EXPECT_EQ(f.Panel("Inf"), "");
 
-    // "Ir a Regla", then the tree: a variable node only explains, a rule node shows the rule.
+    // "Ir a Regla" and the tree follow the rule shown, whichever way it was reached.
     ASSERT_EQ(f.CBoxNReglas->count(), 3);
-    EXPECT_EQ(f.CBoxNReglas->currentIndex(), -1);
+    EXPECT_EQ(f.CBoxNReglas->currentIndex(), 2);
+    EXPECT_EQ(f.ArbolReglas->currentItem(), f.Nodo("2\\RE"));
+    f.BotAtras->click();
+    EXPECT_EQ(f.CBoxNReglas->currentText(), "1");
+    EXPECT_EQ(f.ArbolReglas->currentItem(), f.Nodo("1\\RE"));
+
+    // "Ir a Regla", then the tree: a variable node only explains, a rule node shows the rule.
+    f.CBoxNReglas->setCurrentIndex(0);
+    f.CBoxNReglas_Click(0);
+    EXPECT_EQ(f.RegActual, 0);
+    EXPECT_EQ(f.ArbolReglas->currentItem(), f.Nodo("0\\RE"));
     f.CBoxNReglas->setCurrentIndex(1);
     f.CBoxNReglas_Click(1);
     EXPECT_EQ(f.RegActual, 1);
@@ -103,10 +113,12 @@ TEST_F(FrmReglasTest, BaseVaciaConYSinReglasConstruibles) {
 
     // An output without labels: no rule can be built.
     S().Salidas[0].ConjDifusos.clear();
+    Kernel::SistemaCambiado();
     f.Form_Activate();
     EXPECT_FALSE(Activa(f, "AR"));
     EXPECT_TRUE(f.LblSinReglas->text().endsWith("para poder añadir reglas al sistema."));
     S().Salidas[0].ConjDifusos = SistemaPrueba::Crear().Salidas[0].ConjDifusos;
+    Kernel::SistemaCambiado();
     f.Form_Activate();
     EXPECT_TRUE(Activa(f, "AR"));
 }
@@ -313,7 +325,7 @@ TEST_F(FrmReglasTest, ListaDeEstados) {
     EXPECT_EQ(f.Nodo("1\\RE")->parent(), f.Nodo("PA"));
     EXPECT_EQ(f.LblEstadoTxt->text(), "PASIVA");
     EXPECT_EQ(Textos(f.LstOpcEstado), QStringList{"Activar/Semi-Activar"});
-    EXPECT_TRUE(marco.llamadas.contains("General"));
+    EXPECT_TRUE(marco.llamadas.contains("Ventanas"));
     {
         // Its variables are all active: active again at once, without the dialog.
         GuionMensajes mensajes;

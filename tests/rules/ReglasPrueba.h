@@ -31,6 +31,10 @@ public:
         llamadas << QStringLiteral("General");
         QCoreApplication::processEvents();
     }
+    void ActualizarVentanas() override {
+        llamadas << QStringLiteral("Ventanas");
+        QCoreApplication::processEvents();
+    }
     QStringList llamadas;
 };
 

@@ -290,7 +290,7 @@ TEST_F(FrmGeneralTest, SeReconstruyeAlActivarseYElCierreSoloLaOculta) {
     QMdiArea area;
     area.resize(800, 700);
     area.show();
-    auto* f = new FrmGeneral;
+    auto* f = new FrmGeneral(VentanasDePrueba());
     QMdiSubWindow* marco = area.addSubWindow(f);
     marco->show();
     area.setActiveSubWindow(marco);
@@ -303,6 +303,7 @@ TEST_F(FrmGeneralTest, SeReconstruyeAlActivarseYElCierreSoloLaOculta) {
     otra->show();
     area.setActiveSubWindow(otra);
     Kernel::SistemaActual.Entradas[1].Nombre = "PRESION";
+    Kernel::SistemaCambiado();
     area.setActiveSubWindow(marco);
     ASSERT_NE(f->Nodo("ENTRADA\\1"), nullptr);
     EXPECT_EQ(f->Nodo("ENTRADA\\1")->text(0), "E[1]: PRESION");
@@ -312,6 +313,7 @@ TEST_F(FrmGeneralTest, SeReconstruyeAlActivarseYElCierreSoloLaOculta) {
     EXPECT_TRUE(marco->isHidden());
     EXPECT_EQ(FrmGeneral::Instancia(), f);
     Kernel::SistemaActual.Salidas.clear();
+    Kernel::SistemaCambiado();
     marco->show();
     area.setActiveSubWindow(otra);
     area.setActiveSubWindow(marco);

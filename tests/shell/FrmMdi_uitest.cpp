@@ -62,7 +62,7 @@ protected:
     }
     void Crear() {
         SubMain::CargarINI();
-        mdi = std::make_unique<FrmMdi>();
+        mdi = std::make_unique<FrmMdi>(VentanasDePrueba());
         mdi->show();
     }
     bool Activo(const char* nombre) const {
@@ -361,20 +361,19 @@ TEST_F(VentanaPrincipal, AlSalirSeMuestraLaDespedidaYSeEscribenLosRecientes) {
                   ruta);
 }
 
-TEST_F(VentanaPrincipal, LasOrdenesDeReglasMarcanElSistemaSalvoUnaEliminacionCancelada) {
+TEST_F(VentanaPrincipal, LasOrdenesDeReglasPasanASuParteQueLasTermina) {
     Crear();
     AbrirDesdeLaBarra();
     VentanasGrabadas ventanas;
 
     mdi->Accion(QStringLiteral("mnuReglasE"))->trigger(); // no rule: the item is off, nothing runs
     mdi->mnuReglasE_Click();
-    EXPECT_FALSE(ArchivoActual.Modificado);
-    mdi->mnuReglasO_Click(); // the organizer marks even without changes
-    EXPECT_TRUE(ArchivoActual.Modificado);
-    ArchivoActual.Modificado = false;
+    mdi->mnuReglasO_Click();
     ventanas.AceptarEliminacion = true;
     mdi->mnuReglasE_Click();
-    EXPECT_TRUE(ArchivoActual.Modificado);
+    // The rule part ends its commands itself (the rules window's tests show how): the frame
+    // marks nothing of its own.
+    EXPECT_FALSE(ArchivoActual.Modificado);
     EXPECT_EQ(ventanas.Llamadas,
               (QStringList{"EliminarRegla", "OrganizarReglas", "EliminarRegla"}));
 
@@ -486,6 +485,7 @@ TEST_F(VentanaPrincipal, CargarUnSistemaConLaVistaGeneralYaActivaRehaceSuArbol) 
     ASSERT_NE(FrmGeneral::Instancia(), nullptr);
     // The view is already the active child: showing the new system must still rebuild it.
     Kernel::SistemaActual.Usuario = QStringLiteral("LUISA");
+    Kernel::SistemaCambiado(); // as the loader does
     mdi->CargarSistema();
     QTreeWidgetItem* usuario =
         FrmGeneral::Instancia()->Nodo(QStringLiteral("DESCRIPCION\\USUARIO"));

@@ -40,7 +40,7 @@ const int kExclamacion = Plataforma::MB_EXCLAMACION;
 class MarcoGrabado : public ParteDePrueba {
 public:
     void ActualizarMenus() override { llamadas << QStringLiteral("Menus"); }
-    void CargarArbolDatosGenerales() override { llamadas << QStringLiteral("General"); }
+    void ActualizarVentanas() override { llamadas << QStringLiteral("Ventanas"); }
     QStringList llamadas;
 };
 
@@ -126,7 +126,7 @@ TEST_F(ComandosVariables, NuevaEntradaVaciaConElNombreTecleadoAbreSuVentana) {
     EXPECT_EQ(f->IdEntrada(), 2);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->windowTitle(), " Caudal - Variable de Entrada [2]");
-    EXPECT_EQ(marco.llamadas, (QStringList{"General", "Menus"}));
+    EXPECT_EQ(marco.llamadas, (QStringList{"Ventanas", "Menus"}));
 }
 
 TEST_F(ComandosVariables, ElNombreSeCompruebaAlSalirDeLaCajaYAlAceptar) {
@@ -240,7 +240,7 @@ TEST_F(ComandosVariables, BorrarConVentanasAbiertasYRestaurarDesdeLaOrden) {
     EXPECT_EQ(caudal->windowTitle(), " CAUDAL - Variable de Entrada [1]");
     EXPECT_EQ(caudal->TextoPosicion(), "1 / 2");
     EXPECT_TRUE(Inputs::HayEntradaEliminada);
-    EXPECT_EQ(marco.llamadas, (QStringList{"General", "Menus"}));
+    EXPECT_EQ(marco.llamadas, (QStringList{"Ventanas", "Menus"}));
 
     // Cancelling the dialog changes nothing and tells nobody.
     marco.llamadas.clear();
@@ -255,7 +255,7 @@ TEST_F(ComandosVariables, BorrarConVentanasAbiertasYRestaurarDesdeLaOrden) {
     v.DeshacerEliminarEntrada();
     ASSERT_EQ(Kernel::SistemaActual.Entradas.size(), 3);
     EXPECT_EQ(Nombre(Kernel::SistemaActual.Entradas[2]), "PRESIÓN");
-    EXPECT_EQ(marco.llamadas, (QStringList{"General", "Menus"}));
+    EXPECT_EQ(marco.llamadas, (QStringList{"Ventanas", "Menus"}));
     // The open windows tell their place among the three inputs now.
     EXPECT_EQ(caudal->TextoPosicion(), "1 / 3");
     EXPECT_EQ(Kernel::VentanasEntrada.size(), 2);
@@ -266,7 +266,7 @@ TEST_F(ComandosVariables, EnLaVentanaPrincipalBorrarUnaSalidaUsadaEnReglasYLosMe
     EsperaInstantanea espera;
     VistaProcesoGrabada proceso;
     parte.reset();
-    auto mdi = std::make_unique<FrmMdi>();
+    auto mdi = std::make_unique<FrmMdi>(VentanasDePrueba());
     parte = std::make_unique<VentanasVariablesQt>(VentanasDePrueba(), mdi->Area());
     mdi->show();
     // The main window starts without a system; this one is loaded as the loader leaves it.

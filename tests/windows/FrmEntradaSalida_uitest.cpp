@@ -266,7 +266,7 @@ TEST_F(VentanasVariable, LaVentanaDeSalidaAbreElConcresorYSeRefrescaAlActivarse)
 }
 
 TEST_F(VentanasVariable, TamanoAcotadoYCierreQueDejaElRegistroEnElActo) {
-    FrmEntrada suelta;
+    FrmEntrada suelta(VentanasDePrueba());
     suelta.resize(Pixeles(3000), Pixeles(8000));
     EXPECT_EQ(suelta.width(), Pixeles(4450));
     EXPECT_EQ(suelta.height(), Pixeles(6720));

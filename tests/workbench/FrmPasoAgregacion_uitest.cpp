@@ -1,3 +1,4 @@
+#include "support/VentanasPrueba.h"
 #include "workbench/FrmPasoAgregacion.h"
 
 #include "Pasos.h"
@@ -51,7 +52,7 @@ TEST_F(FrmPasoAgregacionTest, ElResultadoEsElConjuntoAgregadoDeLaEvaluacion) {
     Sistema evaluado = Kernel::SistemaActual;
     Fuzzy::Difuminar(evaluado, 0, true, 0);
     InferEngine::Inferir(evaluado);
-    FrmPasoAgregacion w;
+    FrmPasoAgregacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.windowTitle(), "(4) Paso a paso [Agregación]");
     EXPECT_TRUE(w.OBotEN->isChecked());
@@ -64,7 +65,7 @@ TEST_F(FrmPasoAgregacionTest, ElResultadoEsElConjuntoAgregadoDeLaEvaluacion) {
 
 TEST_F(FrmPasoAgregacionTest, CadaVistaDibujaSusCurvasYSoloElResultadoEscribeElOperador) {
     AleatorioFijo aleatorio({0.25, 0.5, 0.75});
-    FrmPasoAgregacion w;
+    FrmPasoAgregacion w(VentanasDePrueba());
     w.show();
     w.LblOp->setText("anterior");
     const struct {
@@ -104,7 +105,7 @@ TEST_F(FrmPasoAgregacionTest, CadaVistaDibujaSusCurvasYSoloElResultadoEscribeElO
 
 TEST_F(FrmPasoAgregacionTest, LaVistaYLaEtiquetaSeRecuerdanEntreAperturas) {
     {
-        FrmPasoAgregacion w;
+        FrmPasoAgregacion w(VentanasDePrueba());
         w.show();
         w.OBotEU->setChecked(true);
         w.OBotEU_Click();
@@ -118,7 +119,7 @@ TEST_F(FrmPasoAgregacionTest, LaVistaYLaEtiquetaSeRecuerdanEntreAperturas) {
         EXPECT_EQ(Kernel::SalidaPaso, "P");
     }
     {
-        FrmPasoAgregacion w;
+        FrmPasoAgregacion w(VentanasDePrueba());
         w.show();
         EXPECT_TRUE(w.OBotEU->isChecked());
         EXPECT_EQ(w.CBoxEtiqueta->currentText(), "ALTA");
@@ -128,7 +129,7 @@ TEST_F(FrmPasoAgregacionTest, LaVistaYLaEtiquetaSeRecuerdanEntreAperturas) {
     }
     // A label index past the labels of the output shown falls back to the first label.
     Kernel::VistaAgregacion.Etiqueta = 4;
-    FrmPasoAgregacion w;
+    FrmPasoAgregacion w(VentanasDePrueba());
     w.show();
     EXPECT_TRUE(w.OBotEU->isChecked());
     EXPECT_EQ(w.CBoxEtiqueta->currentText(), "BAJA");
@@ -141,7 +142,7 @@ TEST_F(FrmPasoAgregacionTest, OtraSalidaEnModoEtiquetaLlenaSusEtiquetas) {
     s.Reglas.append(
         Construccion::Si({Construccion::Term("H", "SECA")}, Construccion::Term("Q", "UNICA")));
     Kernel::VistaAgregacion = {1, 2};
-    FrmPasoAgregacion w;
+    FrmPasoAgregacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.CBoxEtiqueta->currentText(), "ALTA");
     w.CBoxSalidas->setCurrentIndex(1);
@@ -157,7 +158,7 @@ TEST_F(FrmPasoAgregacionTest, SinActivacionElAgregadoEsLaPrimeraEtiquetaImplicad
     Sistema& s = Kernel::SistemaActual;
     s.Reglas = {s.Reglas[2]};
     s.Entradas[1].VCrisps[0] = 100;
-    FrmPasoAgregacion w;
+    FrmPasoAgregacion w(VentanasDePrueba());
     w.show();
     const Salida& p = Kernel::SistemaActual.Salidas[0];
     for (const ConjuntoDifuso& c : p.ConjDifusos)
@@ -169,7 +170,7 @@ TEST_F(FrmPasoAgregacionTest, SinActivacionElAgregadoEsLaPrimeraEtiquetaImplicad
 TEST_F(FrmPasoAgregacionTest, SinSalidasListadasNadaFalla) {
     Kernel::SistemaActual.Reglas.clear();
     Kernel::VistaAgregacion = {1, 1};
-    FrmPasoAgregacion w;
+    FrmPasoAgregacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.CBoxSalidas->count(), 0);
     EXPECT_FALSE(w.OBotEN->isEnabled());

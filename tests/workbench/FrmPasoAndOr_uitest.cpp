@@ -1,3 +1,4 @@
+#include "support/VentanasPrueba.h"
 #include "workbench/FrmPasoAndOr.h"
 
 #include "Pasos.h"
@@ -28,7 +29,7 @@ protected:
 } // namespace
 
 TEST_F(FrmPasoAndOrTest, ListaLasReglasQueParticipanYMuestraLaPrimera) {
-    FrmPasoAndOr w;
+    FrmPasoAndOr w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.windowTitle(), "(2) Paso a paso [Activación Reglas (And/Or)]");
     ASSERT_EQ(w.LstReglas->topLevelItemCount(), 3); // the passive R[3] is not listed
@@ -46,7 +47,7 @@ TEST_F(FrmPasoAndOrTest, ListaLasReglasQueParticipanYMuestraLaPrimera) {
 }
 
 TEST_F(FrmPasoAndOrTest, CadaSeleccionRecalculaDesdeLosValoresActuales) {
-    FrmPasoAndOr w;
+    FrmPasoAndOr w(VentanasDePrueba());
     w.show();
     w.LstReglas_ItemClick(w.ItemRegla(1));
     EXPECT_EQ(w.ReglaActual, 1);
@@ -67,7 +68,7 @@ TEST_F(FrmPasoAndOrTest, UnaReglaSemiActivaNoRecalculaSusTerminosPasivos) {
     s.Reglas[1].Estado = ER_SEMIACTIVA;
     s.Reglas[1].Antecedentes[1].Estado = ET_PASIVO;
     s.Entradas[1].ConjDifusos[1].Posibilidad = 0.125;
-    FrmPasoAndOr w;
+    FrmPasoAndOr w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.ItemRegla(1)->icon(0).cacheKey(), Recursos::Icono("Semi-Activa").cacheKey());
     w.LstReglas_ItemClick(w.ItemRegla(1));
@@ -85,7 +86,7 @@ TEST_F(FrmPasoAndOrTest, SinReglasQueParticipenLosBotonesDePasoSiguenFuncionando
     } casos[] = {{&FrmPasoAndOr::BotPasoAnterior, PASO_COMPARACION},
                  {&FrmPasoAndOr::BotPasoSgte, PASO_IMPLICACION}};
     for (const auto& c : casos) {
-        FrmPasoAndOr w;
+        FrmPasoAndOr w(VentanasDePrueba());
         w.show();
         EXPECT_EQ(w.LstReglas->topLevelItemCount(), 0);
         EXPECT_EQ(w.TxtBoxAnt->toPlainText(), "");

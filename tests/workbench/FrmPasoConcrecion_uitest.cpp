@@ -1,3 +1,4 @@
+#include "support/VentanasPrueba.h"
 #include "workbench/FrmPasoConcrecion.h"
 
 #include "Pasos.h"
@@ -60,7 +61,7 @@ TEST_F(FrmPasoConcrecionTest, DejaUnSoloValorIgualAlDeLaEvaluacionYLasCaracteris
     Kernel::SistemaActual.Salidas[0].VCrisps = QList<double>(25, 3.0); // a sequence left before
     const Sistema evaluado = Evaluado();
     const Salida& e = evaluado.Salidas[0];
-    FrmPasoConcrecion w;
+    FrmPasoConcrecion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.windowTitle(), "(5) Paso a paso [Concreción]");
     const Salida& p = Kernel::SistemaActual.Salidas[0];
@@ -90,7 +91,7 @@ TEST_F(FrmPasoConcrecionTest, DejaUnSoloValorIgualAlDeLaEvaluacionYLasCaracteris
 }
 
 TEST_F(FrmPasoConcrecionTest, DibujaElAgregadoConSuMarcaYLaEtiquetaSoloSiSePide) {
-    FrmPasoConcrecion w;
+    FrmPasoConcrecion w(VentanasDePrueba());
     w.show();
     EXPECT_FALSE(w.CheckMostrar->isChecked());
     EXPECT_GT(LineasDeColor(*w.PBoxGrafico, Colores::Amarillo), 0);
@@ -114,7 +115,7 @@ TEST_F(FrmPasoConcrecionTest, DibujaElAgregadoConSuMarcaYLaEtiquetaSoloSiSePide)
 
 TEST_F(FrmPasoConcrecionTest, UnConcresorSinMetodoMuestraElValorQueDejaElMotor) {
     Kernel::SistemaActual.Salidas[0].Concresor = 1;
-    FrmPasoConcrecion w;
+    FrmPasoConcrecion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(Kernel::SistemaActual.Salidas[0].VCrisps, QList<double>{0});
     EXPECT_EQ(w.LblValor->text(), "VALOR ACTUAL (V.CRISP): 0 [%]");
@@ -126,7 +127,7 @@ TEST_F(FrmPasoConcrecionTest, VuelveALaSalidaRecordadaConSuPrimeraEtiqueta) {
     s.Reglas.append(
         Construccion::Si({Construccion::Term("H", "SECA")}, Construccion::Term("Q", "OTRA")));
     {
-        FrmPasoConcrecion w;
+        FrmPasoConcrecion w(VentanasDePrueba());
         w.show();
         w.CBoxEtiqueta->setCurrentIndex(2);
         Q_EMIT w.CBoxEtiqueta->activated(2);
@@ -140,7 +141,7 @@ TEST_F(FrmPasoConcrecionTest, VuelveALaSalidaRecordadaConSuPrimeraEtiqueta) {
         EXPECT_EQ(Kernel::PasoSiguiente, PASO_AGREGACION);
         EXPECT_EQ(Kernel::SalidaPaso, "Q");
     }
-    FrmPasoConcrecion w;
+    FrmPasoConcrecion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.IdSalida, 1);
     EXPECT_EQ(w.CBoxSalidas->currentText(), "Q");
@@ -150,7 +151,7 @@ TEST_F(FrmPasoConcrecionTest, VuelveALaSalidaRecordadaConSuPrimeraEtiqueta) {
 TEST_F(FrmPasoConcrecionTest, SinSalidasListadasNadaFalla) {
     Kernel::SistemaActual.Reglas.clear();
     Kernel::SistemaActual.Salidas[0].VCrisps = {5};
-    FrmPasoConcrecion w;
+    FrmPasoConcrecion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.CBoxSalidas->count(), 0);
     EXPECT_FALSE(w.CBoxEtiqueta->isEnabled());

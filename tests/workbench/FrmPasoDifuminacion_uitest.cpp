@@ -1,3 +1,4 @@
+#include "support/VentanasPrueba.h"
 #include "workbench/FrmPasoDifuminacion.h"
 
 #include "Pasos.h"
@@ -43,7 +44,7 @@ protected:
 } // namespace
 
 TEST_F(FrmPasoDifuminacionTest, AbreEnLaSegundaEtiquetaYRecorreLasEtiquetasEnCirculo) {
-    FrmPasoDifuminacion w;
+    FrmPasoDifuminacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.windowTitle(), "(1) Paso a paso [Comparación]");
     EXPECT_EQ(w.CBoxEntradas->count(), 2);
@@ -83,7 +84,7 @@ TEST_F(FrmPasoDifuminacionTest, AbreEnLaSegundaEtiquetaYRecorreLasEtiquetasEnCir
 
 TEST_F(FrmPasoDifuminacionTest, UnaEntradaConUnaEtiquetaSiempreLaMuestra) {
     Kernel::SistemaActual.Entradas[0].ConjDifusos.resize(1);
-    FrmPasoDifuminacion w;
+    FrmPasoDifuminacion w(VentanasDePrueba());
     w.show();
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(w.IdEtiqueta, 0);
@@ -93,7 +94,7 @@ TEST_F(FrmPasoDifuminacionTest, UnaEntradaConUnaEtiquetaSiempreLaMuestra) {
 }
 
 TEST_F(FrmPasoDifuminacionTest, LosComandosDeEtiquetaRechazanLoQueNoEsUnValorDelUniverso) {
-    FrmPasoDifuminacion w;
+    FrmPasoDifuminacion w(VentanasDePrueba());
     w.show();
     GuionMensajes guion;
     guion.Esperar("El valor introducido no es un número", Atencion, "¡Atención!", 1)
@@ -123,7 +124,7 @@ TEST_F(FrmPasoDifuminacionTest, LosComandosDeEtiquetaRechazanLoQueNoEsUnValorDel
 
 TEST_F(FrmPasoDifuminacionTest, ElValorIntroducidoSeGuardaOVuelveElAnterior) {
     Kernel::SistemaActual.Entradas[0].VCrisps[0] = 17.123456;
-    FrmPasoDifuminacion w;
+    FrmPasoDifuminacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.TxtVCrisp->text(), "17,1235");
     GuionMensajes guion;
@@ -147,7 +148,7 @@ TEST_F(FrmPasoDifuminacionTest, ElValorIntroducidoSeGuardaOVuelveElAnterior) {
 TEST_F(FrmPasoDifuminacionTest, UnValorGuardadoEntreLosLimitesSeDibujaSinAvisoNiCambio) {
     // Between the shown maximum (30) and the stored one (30.001), as a slider end leaves it.
     Kernel::SistemaActual.Entradas[0].VCrisps[0] = 30.00049;
-    FrmPasoDifuminacion w;
+    FrmPasoDifuminacion w(VentanasDePrueba());
     w.show(); // any message box would fail the test
     EXPECT_EQ(Kernel::SistemaActual.Entradas[0].VCrisps[0], 30.00049);
     EXPECT_EQ(w.LblEtq->text(), "<< ETIQ. TEMPLADA >>");
@@ -159,7 +160,7 @@ TEST_F(FrmPasoDifuminacionTest, UnValorGuardadoEntreLosLimitesSeDibujaSinAvisoNi
 
 TEST_F(FrmPasoDifuminacionTest, VuelveALaEntradaRecordadaYLaDejaAlCerrar) {
     {
-        FrmPasoDifuminacion w;
+        FrmPasoDifuminacion w(VentanasDePrueba());
         w.show();
         w.CBoxEntradas->setCurrentIndex(1);
         Q_EMIT w.CBoxEntradas->activated(1);
@@ -173,7 +174,7 @@ TEST_F(FrmPasoDifuminacionTest, VuelveALaEntradaRecordadaYLaDejaAlCerrar) {
         EXPECT_FALSE(w.isVisible());
     }
     {
-        FrmPasoDifuminacion w;
+        FrmPasoDifuminacion w(VentanasDePrueba());
         w.show();
         EXPECT_EQ(w.IdEntrada, 1);
         EXPECT_EQ(w.CBoxEntradas->currentText(), "H");
@@ -184,7 +185,7 @@ TEST_F(FrmPasoDifuminacionTest, VuelveALaEntradaRecordadaYLaDejaAlCerrar) {
     // Renamed in the meantime: back to the first active input.
     Kernel::SistemaActual.Entradas[1].Nombre = "HR";
     Kernel::PasoSiguiente = PASO_ACTIVACION;
-    FrmPasoDifuminacion w;
+    FrmPasoDifuminacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.IdEntrada, 0);
     w.close(); // by code: the next step stays
@@ -196,7 +197,7 @@ TEST_F(FrmPasoDifuminacionTest, UnaEntradaRecordadaPasivaSeMuestraSinCalcular) {
     Kernel::EntradaPaso = "H";
     Kernel::SistemaActual.Entradas[1].Estado = EV_PASIVA;
     Kernel::SistemaActual.Entradas[1].ConjDifusos[0].Posibilidad = 0.3;
-    FrmPasoDifuminacion w;
+    FrmPasoDifuminacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.CBoxEntradas->count(), 1);
     EXPECT_EQ(w.IdEntrada, 1);
@@ -212,7 +213,7 @@ TEST_F(FrmPasoDifuminacionTest, SinReglasSinEntradasOSinEtiquetasNadaFalla) {
     Kernel::SistemaActual.Reglas.clear();
     Kernel::SistemaActual.Entradas[0].ConjDifusos.clear();
     {
-        FrmPasoDifuminacion w;
+        FrmPasoDifuminacion w(VentanasDePrueba());
         w.show();
         EXPECT_FALSE(w.BotPasoSgte->isEnabled());
         EXPECT_EQ(w.IdEntrada, 0);
@@ -223,7 +224,7 @@ TEST_F(FrmPasoDifuminacionTest, SinReglasSinEntradasOSinEtiquetasNadaFalla) {
     }
     for (Entrada& e : Kernel::SistemaActual.Entradas)
         e.Estado = EV_PASIVA;
-    FrmPasoDifuminacion w;
+    FrmPasoDifuminacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.CBoxEntradas->count(), 0);
     EXPECT_FALSE(w.TxtVCrisp->isEnabled());

@@ -1,3 +1,4 @@
+#include "support/VentanasPrueba.h"
 #include "workbench/FrmPasoImplicacion.h"
 
 #include "Pasos.h"
@@ -30,7 +31,7 @@ protected:
 } // namespace
 
 TEST_F(FrmPasoImplicacionTest, AbreEnLaSegundaEtiquetaYRecorreLasEtiquetasEnCirculo) {
-    FrmPasoImplicacion w;
+    FrmPasoImplicacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.windowTitle(), "(3) Paso a paso [Implicación]");
     EXPECT_EQ(w.CBoxSalidas->count(), 1); // Q is concluded by no rule
@@ -65,7 +66,7 @@ TEST_F(FrmPasoImplicacionTest, AbreEnLaSegundaEtiquetaYRecorreLasEtiquetasEnCirc
 }
 
 TEST_F(FrmPasoImplicacionTest, NadaSeGuardaDeUnaVezAOtra) {
-    FrmPasoImplicacion w;
+    FrmPasoImplicacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.LblGActivacion->text(), "G.ACTIVACIÓN = 0,5714");
     Kernel::SistemaActual.Entradas[0].VCrisps[0] = 24.5;
@@ -80,7 +81,7 @@ TEST_F(FrmPasoImplicacionTest, DejaLaSalidaAlCerrarYVuelveAElla) {
     s.Reglas.append(
         Construccion::Si({Construccion::Term("H", "SECA")}, Construccion::Term("Q", "UNICA")));
     {
-        FrmPasoImplicacion w;
+        FrmPasoImplicacion w(VentanasDePrueba());
         w.show();
         EXPECT_EQ(w.CBoxSalidas->count(), 2);
         w.CBoxSalidas->setCurrentIndex(1);
@@ -94,7 +95,7 @@ TEST_F(FrmPasoImplicacionTest, DejaLaSalidaAlCerrarYVuelveAElla) {
         EXPECT_EQ(Kernel::PasoSiguiente, PASO_AGREGACION);
         EXPECT_EQ(Kernel::SalidaPaso, "Q");
     }
-    FrmPasoImplicacion w;
+    FrmPasoImplicacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.IdSalida, 1);
     EXPECT_EQ(w.CBoxSalidas->currentText(), "Q");
@@ -104,7 +105,7 @@ TEST_F(FrmPasoImplicacionTest, DejaLaSalidaAlCerrarYVuelveAElla) {
 
 TEST_F(FrmPasoImplicacionTest, SinSalidasListadasNadaFalla) {
     Kernel::SistemaActual.Reglas.clear();
-    FrmPasoImplicacion w;
+    FrmPasoImplicacion w(VentanasDePrueba());
     w.show();
     EXPECT_EQ(w.CBoxSalidas->count(), 0);
     EXPECT_FALSE(w.BotSgte->isEnabled());
