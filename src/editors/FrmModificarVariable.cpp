@@ -1,10 +1,12 @@
 #include "editors/FrmModificarVariable.h"
 
+#include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "editors/FormasDefecto.h"
 #include "editors/Implicaciones.h"
+#include "editors/PestanaGeneralQt.h"
 #include "editors/UpDownWidget.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"
@@ -65,6 +67,12 @@ FrmModificarVariable::FrmModificarVariable(int Clase, VentanasPrograma& Ventanas
     : QDialog(parent), NImplicacion(Implicaciones::NImplicacion[Clase == 1 ? 1 : 0]),
       OpcionImplicacion(Implicaciones::OpcionImplicacion[Clase == 1 ? 1 : 0]),
       Diseno(DisenoEditor::De(Clase)), ventanas(Ventanas) {}
+
+FrmModificarVariable::~FrmModificarVariable() {
+    Foco::Saliendo(this);
+    delete General;
+    General = nullptr;
+}
 
 QTreeWidget* FrmModificarVariable::NuevaLista(QWidget* padre, const QString& Nombre,
                                               bool Casillas) {

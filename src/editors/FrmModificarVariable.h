@@ -53,6 +53,10 @@ struct GrupoPuntos {
 class FrmModificarVariable : public QDialog {
     Q_OBJECT
 public:
+    // The tabs' handlers call back into the editor: they go before it does, and no box of it
+    // counts as left once it is on its way out.
+    ~FrmModificarVariable() override;
+
     // ----- Public members -----
     int IdVariable = 0; // IdEntrada / IdSalida
     int IdConjDif = 0;

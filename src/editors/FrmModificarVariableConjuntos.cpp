@@ -3,6 +3,7 @@
 
 #include "editors/FrmModificarVariable.h"
 
+#include "common/FocoQt.h"
 #include "editors/ConjuntosEditor.h"
 #include "editors/FrmNuevoCDifuso.h"
 #include "editors/Implicaciones.h"
@@ -91,8 +92,7 @@ bool FrmModificarVariable::eventFilter(QObject* Objeto, QEvent* Evento) {
             CambioEtiqueta = false;
             if (static_cast<QFocusEvent*>(Evento)->reason() == Qt::MouseFocusReason)
                 QTimer::singleShot(0, TxtEtiqueta, &QLineEdit::selectAll);
-        } else if (Evento->type() == QEvent::FocusOut &&
-                   static_cast<QFocusEvent*>(Evento)->reason() != Qt::ActiveWindowFocusReason) {
+        } else if (Foco::SalioDeLaCaja(TxtEtiqueta, Evento)) {
             TxtEtiqueta_LostFocus();
         }
     }

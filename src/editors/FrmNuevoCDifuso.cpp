@@ -1,5 +1,6 @@
 #include "editors/FrmNuevoCDifuso.h"
 
+#include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/Textos.h"
 #include "common/UtilitiesQt.h"
@@ -180,8 +181,7 @@ bool FrmNuevoCDifuso::eventFilter(QObject* Objeto, QEvent* Evento) {
             CambioEtiqueta = false;
             EtiquetaAnterior = TxtEtiqueta->text().trimmed();
             QTimer::singleShot(0, TxtEtiqueta, &QLineEdit::selectAll);
-        } else if (Evento->type() == QEvent::FocusOut && !cerrado &&
-                   static_cast<QFocusEvent*>(Evento)->reason() != Qt::ActiveWindowFocusReason) {
+        } else if (!cerrado && Foco::SalioDeLaCaja(TxtEtiqueta, Evento)) {
             // A message box or the dialog closing takes the focus away: that is no leaving.
             TxtEtiqueta_LostFocus();
         }

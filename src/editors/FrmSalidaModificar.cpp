@@ -13,6 +13,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+FrmSalidaModificar::~FrmSalidaModificar() {
+    // Its handlers ask this editor for the output: they go first.
+    delete Concresor;
+    Concresor = nullptr;
+}
+
 FrmSalidaModificar::FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* parent)
     : FrmModificarVariable(CLASE_SALIDA, Ventanas, parent) {
     InicializarControles();

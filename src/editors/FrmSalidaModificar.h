@@ -10,6 +10,7 @@ class FrmSalidaModificar : public FrmModificarVariable {
     Q_OBJECT
 public:
     explicit FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* parent = nullptr);
+    ~FrmSalidaModificar() override;
 
     int& IdSalida = IdVariable;
     QTabWidget*& TabSalida = Tab;

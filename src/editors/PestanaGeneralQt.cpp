@@ -1,5 +1,6 @@
 #include "editors/PestanaGeneralQt.h"
 
+#include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Textos.h"
 #include "editors/EdicionUniverso.h"
@@ -69,6 +70,8 @@ PestanaGeneralQt::PestanaGeneralQt(const Controles& Controles, Sistema& Sistema,
             obs->setPlainText(obs->toPlainText().left(limite));
             obs->moveCursor(QTextCursor::End);
         });
+    // Any edit of the observations counts, the context menu's too.
+    Foco::AlEditar(c.TxtObservaciones, [this] { datos.DatoTecleado(); });
     if (c.BotGenerar)
         connect(c.BotGenerar, &QPushButton::clicked, this, &PestanaGeneralQt::BotGenerar_Click);
     for (QWidget* w : {static_cast<QWidget*>(c.TxtNombre), static_cast<QWidget*>(c.TxtSUnid),
@@ -84,8 +87,7 @@ bool PestanaGeneralQt::eventFilter(QObject* Objeto, QEvent* Evento) {
     } else if (tipo == QEvent::FocusOut && !ocupado) {
         // Leaving a box checks or applies it. A dialog coming up takes the focus from the
         // window, not from the box: that is no leaving, or a question would ask itself again.
-        const Qt::FocusReason razon = static_cast<QFocusEvent*>(Evento)->reason();
-        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason)
+        if (!Foco::SalioDeLaCaja(static_cast<QWidget*>(Objeto), Evento))
             return QObject::eventFilter(Objeto, Evento);
         QScopedValueRollback<bool> enCurso(ocupado, true);
         if (Objeto == c.TxtNombre)
@@ -117,8 +119,6 @@ bool PestanaGeneralQt::eventFilter(QObject* Objeto, QEvent* Evento) {
                 TxtMax_Aplicar();
             return true;
         }
-        if (Objeto == c.TxtObservaciones && !k->text().isEmpty())
-            datos.DatoTecleado();
     } else if (tipo == QEvent::MouseButtonRelease &&
                (Objeto == c.TxtNombre || Objeto == c.TxtSUnid || Objeto == c.TxtSiglaUnid)) {
         auto* caja = static_cast<QLineEdit*>(Objeto);

@@ -1,6 +1,7 @@
 #include "rules/FrmReglas.h"
 
 #include "common/ArbolQt.h"
+#include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
@@ -45,6 +46,7 @@ FrmReglas::FrmReglas(VentanasPrograma& Ventanas, QWidget* parent)
 }
 
 FrmReglas::~FrmReglas() {
+    Foco::Saliendo(this);
     qDeleteAll(filasRetiradas);
 }
 
@@ -250,6 +252,9 @@ void FrmReglas::CBoxNReglas_Click(int Indice) {
 // ---- Window life --------------------------------------------------------------------------
 
 void FrmReglas::Reiniciar() {
+    // The next system is shown afresh, whatever it is.
+    revision = 0;
+    reglaMostrada = -1;
     RegActual = 0;
     PosicionDeshacer = 0;
     QConstruir = 0;
@@ -286,9 +291,7 @@ bool FrmReglas::eventFilter(QObject* Objeto, QEvent* Evento) {
         if (Evento->type() == QEvent::KeyPress) {
             // Any key counts, an arrow too: the file is marked, the rule is not changed yet.
             Kernel::ArchivoActual.Modificado.MarcarSinCambio();
-            if (!static_cast<QKeyEvent*>(Evento)->text().isEmpty())
-                ObservacionesCambiadas = true;
-        } else if (Evento->type() == QEvent::FocusOut) {
+        } else if (Foco::SalioDeLaCaja(TxtObservaciones, Evento)) {
             TxtObservaciones_LostFocus();
         }
     } else if (Evento->type() == QEvent::MouseButtonPress && Objeto == LstOpcEstado->viewport()) {

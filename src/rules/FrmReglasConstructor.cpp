@@ -1,5 +1,6 @@
 #include "rules/FrmReglasConstructor.h"
 
+#include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "model/InOut.h"
@@ -359,7 +360,7 @@ bool FrmReglasConstructor::eventFilter(QObject* Objeto, QEvent* Evento) {
             op->setChecked(true);
             FijarOperador(op == OpOr ? OP_OR : OP_AND);
         }
-    } else if (Evento->type() == QEvent::FocusOut && Objeto == OpNot) {
+    } else if (Objeto == OpNot && Foco::SalioDeLaCaja(OpNot, Evento)) {
         LblMsg->clear();
     }
     return QDialog::eventFilter(Objeto, Evento);

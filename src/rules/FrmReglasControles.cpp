@@ -3,6 +3,7 @@
 
 #include "rules/FrmReglas.h"
 
+#include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "rules/IconosReglasQt.h"
 #include "rules/ListaReglasQt.h"
@@ -151,6 +152,8 @@ void FrmReglas::CrearControles() {
     TxtObservaciones->setObjectName(QStringLiteral("TxtObservaciones"));
     TxtObservaciones->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     TxtObservaciones->installEventFilter(this);
+    // Whatever the edit (typed, cut, pasted, deleted, undone), leaving the box asks about it.
+    Foco::AlEditar(TxtObservaciones, [this] { ObservacionesCambiadas = true; });
     obs->addWidget(LblObservaciones);
     obs->addWidget(TxtObservaciones, 1);
     regla->addLayout(obs, 1, 1);

@@ -1,6 +1,7 @@
 #include "shell/FrmDescripcion.h"
 
 #include "common/APIs.h"
+#include "common/FocoQt.h"
 #include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "shell/SubMain.h"
@@ -183,7 +184,7 @@ bool FrmDescripcion::eventFilter(QObject* objeto, QEvent* evento) {
                 return true;
             }
         }
-    } else if (evento->type() == QEvent::FocusOut) {
+    } else if (Foco::SalioDeLaCaja(static_cast<QWidget*>(objeto), evento)) {
         if (objeto == CBoxUsuario->lineEdit() || objeto == CBoxUsuario)
             CBoxUsuario_LostFocus();
         else if (objeto == CBoxTitulo->lineEdit() || objeto == CBoxTitulo)

@@ -2,6 +2,7 @@
 
 #include "common/APIs.h"
 #include "common/AreaDibujoWidget.h"
+#include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
@@ -168,7 +169,7 @@ void FrmOpciones::Validar(QLineEdit* caja) {
 bool FrmOpciones::eventFilter(QObject* objeto, QEvent* evento) {
     auto* caja = qobject_cast<QLineEdit*>(objeto);
     if (caja && (caja == TxtVES[0] || caja == TxtVES[1] || caja == TxtNDH || caja == TxtNDV)) {
-        if (evento->type() == QEvent::FocusOut) {
+        if (Foco::SalioDeLaCaja(caja, evento)) {
             Validar(caja);
         } else if (evento->type() == QEvent::MouseButtonPress) {
             // A click selects the whole text, after the line edit has placed its cursor.

@@ -1,6 +1,7 @@
 #include "windows/FrmNuevaEoS.h"
 
 #include "common/AreaDibujoWidget.h"
+#include "common/FocoQt.h"
 #include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
 #include "model/InOut.h"
@@ -264,19 +265,15 @@ bool FrmNuevaEoS::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == TxtNombre && !terminado) {
         // Another window coming to the front (a warning of the check itself, a menu) does not
         // move the focus out of the box: the check would run again inside its own warning.
-        const auto deOtraVentana = [evento] {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
-            return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-        };
         switch (evento->type()) {
         case QEvent::FocusIn:
             // Back from that other window the box never lost the focus; any other arrival is
             // a getting of the focus, the first one when the dialog opens included.
-            if (!std::exchange(focoEnOtraVentana, false) || !deOtraVentana())
+            if (!std::exchange(focoEnOtraVentana, false) || Foco::EntroEnLaCaja(TxtNombre, evento))
                 TxtNombre_GotFocus();
             break;
         case QEvent::FocusOut:
-            focoEnOtraVentana = deOtraVentana();
+            focoEnOtraVentana = !Foco::SalioDeLaCaja(TxtNombre, evento);
             if (!focoEnOtraVentana)
                 TxtNombre_LostFocus();
             break;

@@ -1,6 +1,7 @@
 #include "workbench/FrmCalcularSalidas.h"
 
 #include "common/AreaDibujoWidget.h"
+#include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
@@ -31,13 +32,6 @@ namespace {
 
 Sistema& S() {
     return Kernel::SistemaActual;
-}
-
-// Whether the focus moved within the window by the user's doing: a context menu of the box or
-// another window coming forward and going again is no entry into or exit from the box.
-bool DelUsuario(QEvent* Evento) {
-    const Qt::FocusReason r = static_cast<QFocusEvent*>(Evento)->reason();
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
 }
 
 } // namespace
@@ -410,7 +404,7 @@ bool FrmCalcularSalidas::eventFilter(QObject* Objeto, QEvent* Evento) {
     if (Objeto == TboxValor) {
         switch (Evento->type()) {
         case QEvent::FocusIn: {
-            if (!DelUsuario(Evento))
+            if (!Foco::EntroEnLaCaja(TboxValor, Evento))
                 break;
             double v = 0;
             if (Numeros::Leer(TboxValor->text(), v))
@@ -419,7 +413,7 @@ bool FrmCalcularSalidas::eventFilter(QObject* Objeto, QEvent* Evento) {
             break;
         }
         case QEvent::FocusOut:
-            if (DelUsuario(Evento))
+            if (Foco::SalioDeLaCaja(TboxValor, Evento))
                 ConfirmarValor(false);
             break;
         case QEvent::KeyPress: {
@@ -435,8 +429,8 @@ bool FrmCalcularSalidas::eventFilter(QObject* Objeto, QEvent* Evento) {
         default:
             break;
         }
-    } else if (Evento->type() == QEvent::FocusIn && DelUsuario(Evento) &&
-               (Objeto == LstEntradas || Objeto == LstSalidas)) {
+    } else if ((Objeto == LstEntradas || Objeto == LstSalidas) &&
+               Foco::EntroEnLaCaja(static_cast<QWidget*>(Objeto), Evento)) {
         // The list that takes the focus shows its current item.
         auto* lista = static_cast<QTreeWidget*>(Objeto);
         if (QTreeWidgetItem* i = lista->currentItem()) {

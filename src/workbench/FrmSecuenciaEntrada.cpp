@@ -1,6 +1,7 @@
 #include "workbench/FrmSecuenciaEntrada.h"
 
 #include "common/AreaDibujoWidget.h"
+#include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
@@ -312,7 +313,7 @@ bool FrmSecuenciaEntrada::eventFilter(QObject* Objeto, QEvent* Evento) {
             BotAplicar_Click();
             return true;
         }
-    } else if (Objeto == ObotL && Evento->type() == QEvent::FocusOut) {
+    } else if (Objeto == ObotL && Foco::SalioDeLaCaja(ObotL, Evento)) {
         ObotL_LostFocus();
     }
     return QDialog::eventFilter(Objeto, Evento);

@@ -264,9 +264,13 @@ TEST_F(DialogosReglasTest, LaParteDeReglasDelInterfaz) {
     });
     EXPECT_TRUE(parte.EliminarRegla());
     EXPECT_EQ(S().Reglas.size(), 2);
+    // It ends as the window's own toolbar command does.
+    EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
+    Kernel::ArchivoActual.Modificado = false;
     AlAparecerModal([](QWidget* w) { w->close(); });
     EXPECT_FALSE(parte.EliminarRegla());
     EXPECT_EQ(S().Reglas.size(), 2);
+    EXPECT_FALSE(Kernel::ArchivoActual.Modificado);
     // A rule chosen and then kept at the window's question: the choice was still accepted.
     mensajes.EsperarQueContenga("eliminar la actual regla [1]", Plataforma::RES_NO);
     AlAparecerModal([](QWidget* w) {
@@ -288,6 +292,7 @@ TEST_F(DialogosReglasTest, LaParteDeReglasDelInterfaz) {
     EXPECT_TRUE(Rules::HayReglaEliminada);
     // The next system, without rules, does not see the count of the one closed.
     S().Reglas.clear();
+    Kernel::SistemaCambiado();
     parte.MostrarReglas();
     EXPECT_EQ(f->Panel("Reg"), "");
     EXPECT_EQ(f->Panel("NReg"), "");

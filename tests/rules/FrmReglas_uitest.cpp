@@ -7,12 +7,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace ReglasPrueba;
@@ -267,6 +269,49 @@ TEST_F(FrmReglasTest, EliminarConSusDosConfirmacionesYDeshacer) {
     EXPECT_EQ(f.CBoxNReglas->count(), 3);
 }
 
+TEST_F(FrmReglasTest, LaBarraMarcaElSistemaYPoneAlDiaLasVentanasComoElMenu) {
+    FrmReglas f(marco);
+    f.show();
+    f.Form_Activate();
+    // Each toolbar button, as the user clicks it, whatever the command's outcome: the system is
+    // marked modified and every other window told to catch up.
+    const struct {
+        const char* clave;
+        int respuesta; // to the deletion's confirmation; 0: no question
+        int reglas;    // rules afterwards
+    } casos[] = {
+        {"ER", Plataforma::RES_NO, 3}, // kept: nothing changes, still a command
+        {"ER", Plataforma::RES_SI, 2},
+        {"UNDO", 0, 3}, // the position dialog, accepted
+        {"ORG", 0, 3},  // the organizer, closed at once
+    };
+    for (const auto& c : casos) {
+        Kernel::ArchivoActual.Modificado = false;
+        marco.llamadas.clear();
+        GuionMensajes mensajes;
+        if (c.respuesta)
+            mensajes.EsperarQueContenga("eliminar la actual regla", c.respuesta);
+        else if (QString::fromLatin1(c.clave) == "UNDO")
+            AlAparecerModal([](QWidget* w) { Pulsar(w, "Aceptar"); });
+        else
+            AlAparecerModal([](QWidget* w) { w->close(); });
+        QToolButton* boton = nullptr;
+        for (QToolButton* b : f.ToolbarReglas->findChildren<QToolButton*>())
+            if (b->defaultAction() == f.Accion(QString::fromLatin1(c.clave)))
+                boton = b;
+        ASSERT_NE(boton, nullptr) << c.clave;
+        boton->click();
+        EXPECT_EQ(S().Reglas.size(), c.reglas) << c.clave;
+        EXPECT_TRUE(Kernel::ArchivoActual.Modificado) << c.clave;
+        EXPECT_TRUE(marco.llamadas.contains("Ventanas")) << c.clave;
+        EXPECT_TRUE(marco.llamadas.contains("Menus")) << c.clave;
+        // The window showed its own change as it made it: no second refresh of its own.
+        const int antes = f.Reconstrucciones();
+        f.Form_Activate();
+        EXPECT_EQ(f.Reconstrucciones(), antes) << c.clave;
+    }
+}
+
 TEST_F(FrmReglasTest, DeshacerUnaReglaQueYaNoEncaja) {
     FrmReglas f(marco);
     f.RegActual = 1;
@@ -338,9 +383,10 @@ TEST_F(FrmReglasTest, ListaDeEstados) {
 
 TEST_F(FrmReglasTest, ObservacionesConSuPregunta) {
     FrmReglas f(marco);
+    f.show();
     f.Form_Activate();
     auto salir = [&] {
-        QFocusEvent fuera(QEvent::FocusOut);
+        QFocusEvent fuera(QEvent::FocusOut, Qt::MouseFocusReason);
         QApplication::sendEvent(f.TxtObservaciones, &fuera);
     };
     // Arrows alone mark the file but ask nothing.
@@ -383,6 +429,56 @@ TEST_F(FrmReglasTest, ObservacionesConSuPregunta) {
         salir();
     }
     EXPECT_EQ(S().Reglas[0].Observaciones.trimmed(), "Z" + QString(199, 'z'));
+}
+
+TEST_F(FrmReglasTest, ElMenuContextualNoSaleDeLasObservacionesYLoQueCambiaSePregunta) {
+    FrmReglas f(marco);
+    f.show();
+    f.Form_Activate();
+    QClipboard* portapapeles = QApplication::clipboard();
+    const QString guardado = portapapeles->text();
+    auto foco = [&](QEvent::Type tipo, Qt::FocusReason razon) {
+        QFocusEvent e(tipo, razon);
+        QApplication::sendEvent(f.TxtObservaciones, &e);
+    };
+    const QString pregunta = "Han cambiado las Observaciones, ¿desea mantener dicho cambio?";
+    const int estilo = Plataforma::MB_SI_NO | Plataforma::MB_PREGUNTA;
+
+    // The context menu takes the focus and gives it back: nothing is asked (an unscripted
+    // question fails the test); what its "Pegar" put in the box is asked about on leaving.
+    portapapeles->setText("pegado del menú");
+    foco(QEvent::FocusOut, Qt::PopupFocusReason);
+    f.TxtObservaciones->selectAll();
+    f.TxtObservaciones->paste();
+    foco(QEvent::FocusIn, Qt::PopupFocusReason);
+    // Another window coming forward is no leaving either.
+    foco(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    foco(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(S().Reglas[0].Observaciones, SistemaPrueba::Crear().Reglas[0].Observaciones);
+    {
+        GuionMensajes mensajes;
+        mensajes.Esperar(pregunta, estilo, "¡Atención!", Plataforma::RES_SI);
+        foco(QEvent::FocusOut, Qt::TabFocusReason);
+    }
+    EXPECT_EQ(S().Reglas[0].Observaciones.trimmed(), "Pegado del menú");
+    EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
+
+    // Cut and undone with the menu: an edit too; "No" puts the stored text back.
+    f.TxtObservaciones->selectAll();
+    f.TxtObservaciones->cut();
+    f.TxtObservaciones->undo();
+    {
+        GuionMensajes mensajes;
+        mensajes.Esperar(pregunta, estilo, "¡Atención!", Plataforma::RES_NO);
+        foco(QEvent::FocusOut, Qt::MouseFocusReason);
+    }
+    EXPECT_EQ(f.TxtObservaciones->toPlainText(), "Pegado del menú");
+    EXPECT_EQ(S().Reglas[0].Observaciones.trimmed(), "Pegado del menú");
+
+    // Showing another rule sets the box's text: that is no edit, and nothing is asked.
+    f.BotSgte->click();
+    foco(QEvent::FocusOut, Qt::MouseFocusReason);
+    portapapeles->setText(guardado);
 }
 
 TEST_F(FrmReglasTest, DosClicsSeguidosEnLaVistaAbrenUnSoloConstructor) {

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -403,4 +404,52 @@ TEST_F(FrmGeneralTest, DobleClickEnLaDescripcionAbreElDialogoYMuestraElCambio) {
     QTest::keyClick(f.ArbolDatosGenerales, Qt::Key_Return);
     EXPECT_EQ(titulo, " Descripción del Sistema");
     EXPECT_EQ(f.Nodo("DESCRIPCION\\TITULO")->text(0), "Título: CALDERA");
+}
+
+TEST_F(FrmGeneralTest, UnDobleClicJustoTrasActivarseAbreLaVariableYElArbolSigueComoEstaba) {
+    DestinosGrabados destinos;
+    QMdiArea area;
+    area.resize(900, 800);
+    area.show();
+    auto* f = new FrmGeneral(VentanasDePrueba());
+    QMdiSubWindow* marco = area.addSubWindow(f);
+    marco->resize(500, 700);
+    marco->show();
+    area.setActiveSubWindow(marco);
+    ASSERT_EQ(f->Reconstrucciones(), 1);
+    // The user closes a section and leaves the view for another window.
+    f->Nodo("REGLA\\")->setExpanded(false);
+    auto* otra = area.addSubWindow(new QLineEdit);
+    otra->show();
+    area.setActiveSubWindow(otra);
+    otra->widget()->setFocus();
+    ASSERT_NE(area.activeSubWindow(), marco);
+
+    // The first click of the double click activates the view: nothing changed, so nothing is
+    // rebuilt and the second click finds the node the first one pressed.
+    QTreeWidgetItem* nodo = f->Nodo("ENTRADA\\1");
+    ASSERT_NE(nodo, nullptr);
+    const QPoint donde = f->ArbolDatosGenerales->visualItemRect(nodo).center();
+    QTest::mouseClick(f->ArbolDatosGenerales->viewport(), Qt::LeftButton, {}, donde);
+    QTest::mouseDClick(f->ArbolDatosGenerales->viewport(), Qt::LeftButton, {}, donde);
+    EXPECT_EQ(area.activeSubWindow(), marco);
+    EXPECT_EQ(destinos.llamadas, QStringList{"Entrada 1"});
+    EXPECT_EQ(f->Reconstrucciones(), 1);
+
+    // A change elsewhere brings the tree up to date in place: the section the user closed
+    // stays closed and the chosen node stays chosen.
+    Kernel::SistemaActual.Entradas[1].Nombre = "PRESION";
+    Kernel::SistemaCambiado();
+    area.setActiveSubWindow(otra);
+    area.setActiveSubWindow(marco);
+    EXPECT_EQ(f->Reconstrucciones(), 2);
+    EXPECT_EQ(f->Nodo("ENTRADA\\1"), nodo);
+    EXPECT_EQ(nodo->text(0), "E[1]: PRESION");
+    EXPECT_EQ(f->ArbolDatosGenerales->currentItem(), nodo);
+    EXPECT_FALSE(f->Nodo("REGLA\\")->isExpanded());
+    EXPECT_TRUE(f->Nodo("ENTRADA\\")->isExpanded());
+    // The status line names the variable as it is now.
+    EXPECT_EQ(Ayuda(*f), "Doble click para visualizar los datos sobre PRESION.");
+    f->Descargar();
+    delete marco;
 }
