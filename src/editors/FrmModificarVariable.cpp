@@ -485,6 +485,9 @@ void FrmModificarVariable::Form_Activate() {
     if (!PrimeraActivacion || !VariableValida())
         return;
     Sistema& s = Kernel::SistemaActual;
+    // What the system was when the editor opened (its lists shared, not copied): closing
+    // tells the other windows only when something changed.
+    sistemaAlAbrir = s;
     TextoFijo<40>& nombre =
         Diseno.Clase == 0 ? s.Entradas[IdVariable].Nombre : s.Salidas[IdVariable].Nombre;
     nombre = nombre.texto().toUpper();
@@ -554,12 +557,12 @@ bool FrmModificarVariable::ComprobarVCrisp() {
 void FrmModificarVariable::RutaCierre() {
     PrimeraActivacion = true;
     CambioVCrisp = false;
-    if (Diseno.Clase == 0)
-        ventanas.ActualizarVentanaEntrada(IdVariable);
-    else
-        ventanas.ActualizarVentanaSalida(IdVariable);
-    // Names, labels and rules may have changed: the general view shows them too.
-    ventanas.CargarArbolDatosGenerales();
+    // Whatever the tabs changed (names, labels, sets, points, rules): the variable's window,
+    // the general view and every other window that shows the system follow, once.
+    if (!(Kernel::SistemaActual == sistemaAlAbrir))
+        Kernel::SistemaCambiado();
+    sistemaAlAbrir = Sistema{};
+    ventanas.ActualizarVentanas();
     cerrando = true;
     done(QDialog::Accepted);
     cerrando = false;

@@ -159,6 +159,8 @@ public:
     // Whether the edited variable exists.
     bool VariableValida() const;
 
+    // The system as it was at the opening (its lists shared, not copied).
+    Sistema sistemaAlAbrir;
     // The general tab's handlers (state, texts, universe), wired by ConectarGenerales.
     PestanaGeneralQt* General = nullptr;
 

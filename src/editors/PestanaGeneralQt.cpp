@@ -145,32 +145,8 @@ void PestanaGeneralQt::MostrarEstado(int Estado) {
     }
 }
 
-PestanaGeneralQt::Foto PestanaGeneralQt::Tomar() const {
-    Foto f;
-    const DatosGenerales::Campos c = DatosGenerales::CamposDe(sistema, datos.Tipo(), editor.Id());
-    if (!c.Existe())
-        return f;
-    f.Nombre = *c.Nombre;
-    f.Unidades = *c.Unidades;
-    f.Sigla = *c.UndSigla;
-    f.Observaciones = *c.Observaciones;
-    f.Estado = *c.Estado;
-    f.Minimo = EdicionUniverso::MinimoMostrado(sistema, datos.Tipo(), editor.Id());
-    f.Maximo = EdicionUniverso::MaximoMostrado(sistema, datos.Tipo(), editor.Id());
-    f.Conjuntos = InOut::NumEtiquetasEoS(sistema, datos.Tipo(), editor.Id());
-    return f;
-}
-
-void PestanaGeneralQt::AvisarCambio(const Foto& Antes) {
-    // The general view lists the variable and draws its sets: it follows at once.
-    if (!(Tomar() == Antes))
-        ventanas.CargarArbolDatosGenerales();
-}
-
 void PestanaGeneralQt::ClickEstado(int Pedido) {
-    const Foto antes = Tomar();
     MostrarEstado(datos.ClickEstado(editor.Id(), Pedido));
-    AvisarCambio(antes);
 }
 
 void PestanaGeneralQt::OBotActivar_Click() {
@@ -184,32 +160,24 @@ void PestanaGeneralQt::OBotPasivar_Click() {
 void PestanaGeneralQt::TxtNombre_Comprobar() {
     // The box shows the proper case before anything is asked.
     PonerTexto(c.TxtNombre, Textos::NombrePropio(c.TxtNombre->text()));
-    const Foto antes = Tomar();
     const DatosGenerales::Caja caja = datos.ComprobarNombre(editor.Id(), c.TxtNombre->text());
     PonerTexto(c.TxtNombre, caja.Texto);
     if (caja.Seleccionar)
         c.TxtNombre->selectAll();
-    AvisarCambio(antes);
 }
 
 void PestanaGeneralQt::TxtSUnid_Comprobar() {
     PonerTexto(c.TxtSUnid, Textos::NombrePropio(c.TxtSUnid->text()));
-    const Foto antes = Tomar();
     PonerTexto(c.TxtSUnid, datos.ComprobarUnidades(editor.Id(), c.TxtSUnid->text()));
-    AvisarCambio(antes);
 }
 
 void PestanaGeneralQt::TxtSiglaUnid_Comprobar() {
-    const Foto antes = Tomar();
     PonerTexto(c.TxtSiglaUnid, datos.ComprobarSigla(editor.Id(), c.TxtSiglaUnid->text()));
-    AvisarCambio(antes);
 }
 
 void PestanaGeneralQt::TxtObservaciones_LostFocus() {
-    const Foto antes = Tomar();
     PonerTexto(c.TxtObservaciones,
                datos.ComprobarObservaciones(editor.Id(), Texto(c.TxtObservaciones)));
-    AvisarCambio(antes);
 }
 
 void PestanaGeneralQt::BotGenerar_Click() {
@@ -220,20 +188,16 @@ void PestanaGeneralQt::BotGenerar_Click() {
 
 void PestanaGeneralQt::TxtMin_Aplicar() {
     const double antes = ValorActual();
-    const Foto foto = Tomar();
     datos.FijarConjuntos = c.OBotFijarCD->isChecked();
     PonerTexto(c.TxtMin, datos.AplicarMinimo(editor.Id(), c.TxtMin->text()));
     MostrarValorReescalado(antes);
-    AvisarCambio(foto);
 }
 
 void PestanaGeneralQt::TxtMax_Aplicar() {
     const double antes = ValorActual();
-    const Foto foto = Tomar();
     datos.FijarConjuntos = c.OBotFijarCD->isChecked();
     PonerTexto(c.TxtMax, datos.AplicarMaximo(editor.Id(), c.TxtMax->text()));
     MostrarValorReescalado(antes);
-    AvisarCambio(foto);
 }
 
 double PestanaGeneralQt::ValorActual() const {

@@ -87,16 +87,6 @@ private:
     bool ConfirmarImplicacion(int NImplicacion) override;
     void ClickEstado(int Pedido);
     void Paso(QLineEdit* Caja, int Signo, bool Minimo);
-    // What the general view shows of the variable; a change makes it rebuild its tree.
-    struct Foto {
-        QString Nombre, Unidades, Sigla, Observaciones;
-        int Estado = 0;
-        double Minimo = 0, Maximo = 0;
-        qsizetype Conjuntos = 0;
-        bool operator==(const Foto&) const = default;
-    };
-    Foto Tomar() const;
-    void AvisarCambio(const Foto& Antes);
     double ValorActual() const;
     void MostrarValorReescalado(double Antes);
 

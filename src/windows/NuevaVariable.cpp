@@ -112,8 +112,9 @@ bool EliminarVariable(int Tipo, int IdVariable) {
         Outputs::EliminarSalida(s.Salidas, IdVariable, Outputs::SalidaEliminada);
         Outputs::HaySalidaEliminada = true;
     }
-    ManagementWindows::VariableEliminada(Tipo, IdVariable);
+    // Marked first: the windows that follow their variable down refresh to this change.
     Kernel::ArchivoActual.Modificado = true;
+    ManagementWindows::VariableEliminada(Tipo, IdVariable);
     return true;
 }
 

@@ -240,9 +240,9 @@ void VentanaVariableWidget::AbrirEditor(const QString& Pestaña, int Conjunto) {
         v.ModificarEntrada(idVariable, Pestaña, Conjunto);
     else
         v.ModificarSalida(idVariable, Pestaña, Conjunto);
-    // Whatever was done in the editor, the system counts as changed, and every window that
-    // shows it follows.
-    Kernel::ArchivoActual.Modificado = true;
+    // Whatever was done in the editor, the file counts as modified; what the editor changed
+    // it has already shown in every window as it closed.
+    Kernel::ArchivoActual.Modificado.MarcarSinCambio();
     v.ActualizarVentanas();
     v.ActualizarMenus();
 }

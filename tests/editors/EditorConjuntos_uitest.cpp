@@ -2,6 +2,7 @@
 #include "editors/FrmMsgImplicaciones.h"
 #include "editors/FrmNuevoCDifuso.h"
 #include "editors/FrmSalidaModificar.h"
+#include "editors/Implicaciones.h"
 #include "editors/VentanasEditoresQt.h"
 #include "support/VentanasPrueba.h"
 
@@ -10,6 +11,7 @@
 #include "support/Montajes.h"
 #include "support/ui/Modales.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,4 +216,28 @@ TEST_F(EditorConjuntos, UnConjuntoNuevoSeAnadeAlFinalConSuEtiquetaEnNombrePropio
         EXPECT_EQ(f->IdConjDif, 2);
     });
     EXPECT_EQ(Conjuntos().size(), 3);
+}
+
+TEST_F(EditorConjuntos, ElMenuContextualNoSaleDeLaEtiqueta) {
+    int preguntas = 0;
+    auto anterior = Implicaciones::InstalarPresentador([&] {
+        ++preguntas;
+        Implicaciones::Responder(Implicaciones::RD_ACEPTAR);
+    });
+    EnEntrada(0, 1, [&](FrmEntradaModificar* f) {
+        f->TxtEtiqueta->setFocus();
+        f->TxtEtiqueta->selectAll();
+        QTest::keyClicks(f->TxtEtiqueta, "templado suave");
+        // The box's context menu takes the focus: the label is neither asked about nor lost.
+        QFocusEvent menu(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(f->TxtEtiqueta, &menu);
+        EXPECT_EQ(preguntas, 0);
+        EXPECT_EQ(f->TxtEtiqueta->text(), "templado suave");
+        // Leaving the box for another control applies it.
+        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f->TxtEtiqueta, &fuera);
+        EXPECT_EQ(preguntas, 1);
+    });
+    Implicaciones::InstalarPresentador(anterior);
+    EXPECT_EQ(Conjuntos()[1].Etiqueta.trimmed(), "Templado Suave");
 }

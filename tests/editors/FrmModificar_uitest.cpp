@@ -32,6 +32,9 @@ public:
     void ActualizarVentanaEntrada(int i) override { llamadas << QStringLiteral("E%1").arg(i); }
     void ActualizarVentanaSalida(int i) override { llamadas << QStringLiteral("S%1").arg(i); }
     void CargarArbolDatosGenerales() override { llamadas << QStringLiteral("General"); }
+    void ActualizarVentanas() override {
+        llamadas << QStringLiteral("Ventanas r%1").arg(Kernel::RevisionSistema());
+    }
     QStringList llamadas;
 };
 
@@ -206,6 +209,7 @@ TEST_F(Editores, LasVentanasTienenSusPestanasYControlesConNombre) {
 }
 
 TEST_F(Editores, ElBotonDeLaVentanaAbreLaPestanaGeneralConElNombreEnMayusculas) {
+    const quint64 revision = Kernel::RevisionSistema();
     EnEntrada(0, "G", -1, [](FrmEntradaModificar* f) {
         EXPECT_EQ(f->windowTitle(), " Modificador de Parámetros - E[0]: TEMPERATURA");
         EXPECT_EQ(f->PestanaActual(), "G");
@@ -222,7 +226,8 @@ TEST_F(Editores, ElBotonDeLaVentanaAbreLaPestanaGeneralConElNombreEnMayusculas) 
         EXPECT_FALSE(f->FraCaracteristicas[2]->isEnabled());
     });
     EXPECT_EQ(Kernel::SistemaActual.Entradas[0].Nombre.trimmed(), "TEMPERATURA");
-    EXPECT_EQ(refrescos.llamadas, QStringList({"E0", "General"}));
+    // The name written in capitals is a change: closing tells every window, once.
+    EXPECT_EQ(refrescos.llamadas, QStringList{QStringLiteral("Ventanas r%1").arg(revision + 1)});
 }
 
 TEST_F(Editores, ElConjuntoPedidoSeMuestraYUnIndiceFueraVuelveACero) {
@@ -313,8 +318,10 @@ TEST_F(Editores, CambiarDePestanaRecargaLaGeneralYElEditorDeSalidaMarcaSuConcres
         EXPECT_EQ(marcados, 1);
         f->BotAceptar->click();
     });
+    const quint64 revision = Kernel::RevisionSistema();
     VentanasDePrueba().ModificarSalida(0, "O", -1);
-    EXPECT_EQ(refrescos.llamadas, QStringList({"E0", "General", "S0", "General"}));
+    // Nothing changed in the output editor: the windows are told, and have nothing to catch up.
+    EXPECT_EQ(refrescos.llamadas.last(), QStringLiteral("Ventanas r%1").arg(revision));
 }
 
 // ---- The implications dialog ---------------------------------------------------------------

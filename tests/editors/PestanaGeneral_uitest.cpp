@@ -154,7 +154,8 @@ TEST_F(PestanaGeneralTest, RenombrarAlPulsarEnter) {
     EXPECT_EQ(implicaciones, QList<int>{CAMBIO_NOMBRE});
     EXPECT_EQ(c.TxtNombre->text(), "Velocidad Del Viento");
     EXPECT_EQ(s.Reglas[0].Antecedentes[0].Variable.trimmed(), "VELOCIDAD DEL VIENTO");
-    EXPECT_EQ(ventanas.arboles, 1); // the general view lists the new name
+    // The tab itself redraws no other window: its editor's closing brings them up to date.
+    EXPECT_EQ(ventanas.arboles, 0);
     // Leaving afterwards asks nothing more.
     otra->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(implicaciones.size(), 1);
@@ -165,7 +166,6 @@ TEST_F(PestanaGeneralTest, RenombrarAlPulsarEnter) {
     EXPECT_EQ(c.TxtNombre->text(), "Velocidad Del Viento");
     EXPECT_EQ(c.TxtNombre->selectedText(), "Velocidad Del Viento");
     EXPECT_EQ(implicaciones.size(), 2);
-    EXPECT_EQ(ventanas.arboles, 1);
 }
 
 TEST_F(PestanaGeneralTest, EstadoRechazadoVuelveALaOpcionGuardada) {

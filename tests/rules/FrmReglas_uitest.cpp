@@ -444,8 +444,10 @@ TEST_F(FrmReglasTest, ElMenuContextualNoSaleDeLasObservacionesYLoQueCambiaSePreg
     const QString pregunta = "Han cambiado las Observaciones, ¿desea mantener dicho cambio?";
     const int estilo = Plataforma::MB_SI_NO | Plataforma::MB_PREGUNTA;
 
-    // The context menu takes the focus and gives it back: nothing is asked (an unscripted
-    // question fails the test); what its "Pegar" put in the box is asked about on leaving.
+    // The context menu takes the focus from a box already typed in and gives it back: nothing
+    // is asked (an unscripted question fails the test); what its "Pegar" put in the box is
+    // asked about on leaving.
+    QTest::keyClicks(f.TxtObservaciones, "x");
     portapapeles->setText("pegado del menú");
     foco(QEvent::FocusOut, Qt::PopupFocusReason);
     f.TxtObservaciones->selectAll();

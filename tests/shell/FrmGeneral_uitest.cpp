@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -425,13 +426,22 @@ TEST_F(FrmGeneralTest, UnDobleClicJustoTrasActivarseAbreLaVariableYElArbolSigueC
     otra->widget()->setFocus();
     ASSERT_NE(area.activeSubWindow(), marco);
 
-    // The first click of the double click activates the view: nothing changed, so nothing is
-    // rebuilt and the second click finds the node the first one pressed.
+    // The first press of a double click activates the view, while the rest of the double click
+    // already waits to be handled: nothing changed, so nothing is rebuilt (a rebuild would let
+    // those events run against a tree being built again), and the double click opens the node.
     QTreeWidgetItem* nodo = f->Nodo("ENTRADA\\1");
     ASSERT_NE(nodo, nullptr);
+    QWidget* vista = f->ArbolDatosGenerales->viewport();
     const QPoint donde = f->ArbolDatosGenerales->visualItemRect(nodo).center();
-    QTest::mouseClick(f->ArbolDatosGenerales->viewport(), Qt::LeftButton, {}, donde);
-    QTest::mouseDClick(f->ArbolDatosGenerales->viewport(), Qt::LeftButton, {}, donde);
+    auto raton = [&](QEvent::Type tipo, Qt::MouseButtons botones) {
+        return new QMouseEvent(tipo, donde, vista->mapToGlobal(donde), Qt::LeftButton, botones,
+                               Qt::NoModifier);
+    };
+    QCoreApplication::postEvent(vista, raton(QEvent::MouseButtonRelease, Qt::NoButton));
+    QCoreApplication::postEvent(vista, raton(QEvent::MouseButtonDblClick, Qt::LeftButton));
+    QCoreApplication::postEvent(vista, raton(QEvent::MouseButtonRelease, Qt::NoButton));
+    QTest::mousePress(vista, Qt::LeftButton, {}, donde);
+    QCoreApplication::processEvents();
     EXPECT_EQ(area.activeSubWindow(), marco);
     EXPECT_EQ(destinos.llamadas, QStringList{"Entrada 1"});
     EXPECT_EQ(f->Reconstrucciones(), 1);
