@@ -4,68 +4,64 @@
 
 namespace ArbolQt {
 
-qsizetype Actualizar(QTreeWidget* Arbol, QHash<QString, QTreeWidgetItem*>& Items, qsizetype N,
-                     const std::function<QString(qsizetype)>& Clave,
-                     const std::function<QString(qsizetype)>& Padre,
-                     const std::function<void(QTreeWidgetItem*, qsizetype, bool)>& Rellenar) {
-    // Nothing to keep (another system, a first showing): building afresh is quicker.
-    bool algunaQueda = false;
-    for (qsizetype i = 0; i < N && !algunaQueda && !Items.isEmpty(); ++i)
-        algunaQueda = Items.contains(Clave(i));
-    if (!algunaQueda) {
-        Arbol->clear();
-        Items.clear();
+namespace Detalle {
+
+Padres::Padres(QTreeWidget* Arbol) : arbol(Arbol) {
+    ranuras.append({Arbol->invisibleRootItem(), 0});
+}
+
+int Padres::Ranura(const QString& Clave, QTreeWidgetItem* Item) {
+    auto it = porClave.constFind(Clave);
+    if (it == porClave.constEnd()) {
+        it = porClave.insert(Clave, int(ranuras.size()));
+        ranuras.append({Item ? Item : arbol->invisibleRootItem(), 0});
     }
-    const bool pintar = Arbol->updatesEnabled();
-    Arbol->setUpdatesEnabled(false);
-    QTreeWidgetItem* raiz = Arbol->invisibleRootItem();
-    QHash<QString, QTreeWidgetItem*> nuevos;
-    nuevos.reserve(N);
-    QHash<QTreeWidgetItem*, int> ocupados; // children placed so far, by parent
-    qsizetype cambios = 0;
-    for (qsizetype i = 0; i < N; ++i) {
-        const QString clave = Clave(i);
-        const QString clavePadre = Padre(i);
-        QTreeWidgetItem* padre = clavePadre.isEmpty() ? raiz : nuevos.value(clavePadre, raiz);
-        int& posicion = ocupados[padre];
-        QTreeWidgetItem* item = Items.take(clave);
-        const bool nuevo = !item;
-        if (nuevo) {
-            item = new QTreeWidgetItem;
-            padre->insertChild(posicion, item);
-            ++cambios;
-        } else if (padre->child(posicion) != item) {
-            // Moved: out of where it was (its expansion goes with the row) and into its place.
-            const bool abierto = item->isExpanded();
-            if (QTreeWidgetItem* de = item->parent())
-                de->removeChild(item);
-            else if (item->treeWidget())
-                Arbol->takeTopLevelItem(Arbol->indexOfTopLevelItem(item));
-            padre->insertChild(posicion, item);
-            if (abierto)
-                item->setExpanded(true);
-            ++cambios;
-        }
-        ++posicion;
-        nuevos.insert(clave, item);
-        Rellenar(item, i, nuevo);
+    ultimaClave = Clave;
+    ultimaRanura = *it;
+    return ultimaRanura;
+}
+
+bool Padres::Colocar(int Ranura, QTreeWidgetItem* Item, bool Nuevo) {
+    auto& [padre, colocados] = ranuras[Ranura];
+    const int posicion = colocados++;
+    if (Nuevo) {
+        padre->insertChild(posicion, Item);
+        return true;
     }
-    // What no node took is now after the placed children of its parent, or below an item that
-    // goes too.
-    auto recortar = [&](QTreeWidgetItem* padre) {
-        const int quedan = ocupados.value(padre, 0);
+    if (padre->child(posicion) == Item)
+        return false;
+    // Moved: out of where it was (its expansion goes with the row) and into its place.
+    const bool abierto = Item->isExpanded();
+    if (QTreeWidgetItem* de = Item->parent())
+        de->removeChild(Item);
+    else if (Item->treeWidget())
+        arbol->takeTopLevelItem(arbol->indexOfTopLevelItem(Item));
+    padre->insertChild(posicion, Item);
+    if (abierto)
+        Item->setExpanded(true);
+    return true;
+}
+
+qsizetype Padres::Recortar(const QList<QTreeWidgetItem*>& Candidatos) {
+    qsizetype quitados = 0;
+    auto recortar = [&](QTreeWidgetItem* padre, int quedan) {
         while (padre->childCount() > quedan) {
             delete padre->takeChild(padre->childCount() - 1);
-            ++cambios;
+            ++quitados;
         }
     };
-    recortar(raiz);
-    for (QTreeWidgetItem* item : std::as_const(nuevos))
-        recortar(item);
-    Items = std::move(nuevos);
-    Arbol->setUpdatesEnabled(pintar);
-    return cambios;
+    QList<QTreeWidgetItem*> conRanura;
+    for (const auto& [padre, colocados] : std::as_const(ranuras)) {
+        recortar(padre, colocados);
+        conRanura.append(padre);
+    }
+    for (QTreeWidgetItem* item : Candidatos)
+        if (!conRanura.contains(item))
+            recortar(item, 0);
+    return quitados;
 }
+
+} // namespace Detalle
 
 void FijarTexto(QTreeWidgetItem* Item, const QString& Texto) {
     if (Item->text(0) != Texto)

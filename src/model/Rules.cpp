@@ -243,24 +243,67 @@ QString TextoSiNo(bool Valor) {
     return Valor ? QStringLiteral("Si") : QStringLiteral("No");
 }
 
-QString TextoRegla(const Sistema& s, int IdRegla) {
+namespace {
+
+// Appends a stored name as NombreClave gives it (trimmed, in capitals). Names are mostly plain
+// letters, which are brought to capitals here without the temporaries of the general form;
+// any other character takes the general form, so the text is the same either way.
+void AgregarClave(QString& Destino, const QString& Nombre) {
+    const QStringView v = QStringView(Nombre).trimmed();
+    for (QChar c : v)
+        if (c.unicode() >= 0x80) {
+            Destino += v.toString().toUpper();
+            return;
+        }
+    for (QChar c : v) {
+        const char16_t u = c.unicode();
+        Destino += QChar(u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u);
+    }
+}
+
+void AgregarTermino(QString& Destino, const Termino& t) {
+    AgregarClave(Destino, t.Variable);
+    Destino += t.OpNot ? QStringLiteral(" NO ES ") : QStringLiteral(" ES ");
+    AgregarClave(Destino, t.Etiqueta);
+}
+
+// The text of a rule in one line, built piece by piece until it is Limite characters long (the
+// whole text with a negative Limite): a caller that shows the beginning builds no more.
+QString TextoReglaHasta(const Sistema& s, int IdRegla, qsizetype Limite) {
     const Regla* r = LaRegla(s, IdRegla);
     if (!r)
         return QString();
-    QString texto = QStringLiteral("SI ");
+    QString texto;
+    texto.reserve(Limite >= 0 ? Limite + 32
+                              : 16 + 24 * (r->Antecedentes.size() + r->Consecuentes.size()));
+    auto lleno = [&] { return Limite >= 0 && texto.size() >= Limite; };
+    texto += QStringLiteral("SI ");
     const QString conector = TextoConector(r->Operador);
-    for (int t = 0; t < r->Antecedentes.size(); ++t) {
-        texto += TextoTermino(r->Antecedentes.at(t)) + QLatin1Char(' ');
+    for (int t = 0; t < r->Antecedentes.size() && !lleno(); ++t) {
+        AgregarTermino(texto, r->Antecedentes.at(t));
+        texto += QLatin1Char(' ');
         if (t < r->Antecedentes.size() - 1)
             texto += conector + QLatin1Char(' ');
     }
-    texto += QStringLiteral("ENTONCES ");
-    for (int t = 0; t < r->Consecuentes.size(); ++t) {
-        texto += TextoTermino(r->Consecuentes.at(t)) + QLatin1Char(' ');
+    if (!lleno())
+        texto += QStringLiteral("ENTONCES ");
+    for (int t = 0; t < r->Consecuentes.size() && !lleno(); ++t) {
+        AgregarTermino(texto, r->Consecuentes.at(t));
+        texto += QLatin1Char(' ');
         if (t < r->Consecuentes.size() - 1)
             texto += QStringLiteral("Y ");
     }
-    return texto;
+    return Limite >= 0 ? texto.left(Limite) : texto;
+}
+
+} // namespace
+
+QString TextoRegla(const Sistema& s, int IdRegla) {
+    return TextoReglaHasta(s, IdRegla, -1);
+}
+
+QString InicioTextoRegla(const Sistema& s, int IdRegla, int Caracteres) {
+    return TextoReglaHasta(s, IdRegla, std::max(Caracteres, 0));
 }
 
 void TextoReglaLineas(const Sistema& s, int IdRegla, QString& Antecedente, QString& Consecuente) {

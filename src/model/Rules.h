@@ -55,6 +55,8 @@ QString TextoConector(int Operador);
 QString TextoSiNo(bool Valor);
 // "SI ... ENTONCES ... " on one line, ending with one blank.
 QString TextoRegla(const Sistema& s, int IdRegla);
+// The first Caracteres characters of TextoRegla, without building the rest.
+QString InicioTextoRegla(const Sistema& s, int IdRegla, int Caracteres);
 // "<SI>" and "<ENTONCES>" each followed by one line per term.
 void TextoReglaLineas(const Sistema& s, int IdRegla, QString& Antecedente, QString& Consecuente);
 // The antecedent with the possibility of each term's label from the last fuzzification.

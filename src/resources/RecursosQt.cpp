@@ -33,6 +33,12 @@ bool ExisteIcono(const QString& clave) {
 }
 
 QPixmap Imagen(const QString& clave, int lado) {
+    // A picture is drawn from its file once per size: windows ask for the same ones at every
+    // showing of a rule or a dialog.
+    static QHash<QPair<QString, int>, QPixmap> dibujadas;
+    const QPair<QString, int> cual(clave, lado);
+    if (const auto it = dibujadas.constFind(cual); it != dibujadas.constEnd())
+        return *it;
     if (!ExisteIcono(clave))
         return {};
     QSvgRenderer svg(Ruta(clave));
@@ -40,8 +46,11 @@ QPixmap Imagen(const QString& clave, int lado) {
         return {};
     QPixmap imagen(lado, lado);
     imagen.fill(Qt::transparent);
-    QPainter pintor(&imagen);
-    svg.render(&pintor);
+    {
+        QPainter pintor(&imagen);
+        svg.render(&pintor);
+    }
+    dibujadas.insert(cual, imagen);
     return imagen;
 }
 

@@ -4,6 +4,7 @@
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
+#include "model/InOut.h"
 #include "model/Kernel.h"
 #include "model/Rules.h"
 #include "rules/IconosReglasQt.h"
@@ -32,7 +33,25 @@ Sistema& S() {
     return Kernel::SistemaActual;
 }
 
+// The node of an input or an output, under which the rules that name it are listed.
+bool EsVariable(const QString& Clave) {
+    return Clave.endsWith(QStringLiteral("\\EN")) || Clave.endsWith(QStringLiteral("\\SA"));
+}
+
 } // namespace
+
+void FrmReglas::AbrirVariable(QTreeWidgetItem* Nodo, bool Abierta) {
+    const QString clave = Nodo ? Nodo->data(0, kClave).toString() : QString();
+    if (!EsVariable(clave) || variablesAbiertas.contains(clave) == Abierta)
+        return;
+    if (Abierta) {
+        variablesAbiertas.insert(clave);
+        CargarArbolReglas();
+    } else {
+        // Its rules go at the next update; closed, they do not show.
+        variablesAbiertas.remove(clave);
+    }
+}
 
 FrmReglas::FrmReglas(VentanasPrograma& Ventanas, QWidget* parent)
     : QWidget(parent), ventanas(Ventanas) {
@@ -61,15 +80,43 @@ void FrmReglas::Inf(const QString& Texto) {
 
 // ---- Display ------------------------------------------------------------------------------
 
+FrmReglas::ContenidoArbol FrmReglas::ContenidoActual() const {
+    ContenidoArbol c;
+    // The list shares its rules with the system: comparing it later costs next to nothing
+    // while the rules are the same ones.
+    c.Reglas = S().Reglas;
+    for (const Entrada& e : S().Entradas)
+        c.Variables.append({e.Nombre.texto(), e.Estado});
+    for (const Salida& o : S().Salidas)
+        c.Variables.append({o.Nombre.texto(), o.Estado});
+    c.Abiertas = variablesAbiertas;
+    return c;
+}
+
 void FrmReglas::CargarArbolReglas() {
     // Only what changed is touched: on a large base a rebuild of every node would cost more
-    // than the command that asked for it, and the groups the user opened stay open.
-    const QList<VistaReglas::Nodo> lista = VistaReglas::NodosArbol(S());
+    // than the command that asked for it, and the groups the user opened stay open. A
+    // variable's rules are listed while its node is open (they are most of the nodes), and a
+    // tree whose rules and variables are the ones it shows is left as it is.
+    ContenidoArbol contenido = ContenidoActual();
+    const bool hecho = nodos.Nodo(QStringLiteral("CL")) &&
+                       (contenido == contenidoArbol || ActualizarGrupos(contenido));
+    contenidoArbol = std::move(contenido);
+    if (hecho) {
+        ResaltarRegla();
+        ventanas.ActualizarMenuReglas();
+        return;
+    }
+    const QList<VistaReglas::Nodo> lista = VistaReglas::NodosArbol(S(), variablesAbiertas);
     ArbolQt::Actualizar(ArbolReglas, nodos, lista,
                         [](QTreeWidgetItem* item, const VistaReglas::Nodo& n, bool nuevo) {
                             ArbolQt::FijarTexto(item, n.Texto);
-                            ArbolQt::FijarDato(item, kClave, n.Clave);
-                            ArbolQt::FijarDato(item, kEsGrupo, n.EsGrupo);
+                            if (nuevo) {
+                                item->setData(0, kClave, n.Clave);
+                                item->setData(0, kEsGrupo, n.EsGrupo);
+                                if (EsVariable(n.Clave))
+                                    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+                            }
                             // A group's picture follows its expansion (the expansion handlers
                             // change it); the key kept is the node's.
                             ArbolQt::FijarIcono(item, n.Icono, [](const QString& clave) {
@@ -82,11 +129,73 @@ void FrmReglas::CargarArbolReglas() {
     ventanas.ActualizarMenuReglas();
 }
 
+bool FrmReglas::ActualizarGrupos(const ContenidoArbol& Nuevo) {
+    // With no variable's rules listed and the variables as they were, a rule shows only as its
+    // node in the group of its state: the rules added, taken away or changed in state are the
+    // only nodes to touch, whatever else the rules changed.
+    if (!Nuevo.Abiertas.isEmpty() || !contenidoArbol.Abiertas.isEmpty() ||
+        Nuevo.Variables != contenidoArbol.Variables)
+        return false;
+    const auto grupo = [](int Estado) {
+        return Estado == ER_ACTIVA       ? QStringLiteral("AC")
+               : Estado == ER_SEMIACTIVA ? QStringLiteral("SE")
+                                         : QStringLiteral("PA");
+    };
+    QTreeWidgetItem* grupos[] = {nodos.Nodo(QStringLiteral("AC")), nodos.Nodo(QStringLiteral("SE")),
+                                 nodos.Nodo(QStringLiteral("PA"))};
+    if (!grupos[0] || !grupos[1] || !grupos[2])
+        return false;
+    const auto itemGrupo = [&](int Estado) {
+        return Estado == ER_ACTIVA ? grupos[0] : Estado == ER_SEMIACTIVA ? grupos[1] : grupos[2];
+    };
+    const QList<Regla>& antes = contenidoArbol.Reglas;
+    const QList<Regla>& ahora = Nuevo.Reglas;
+    const bool pintaba = ArbolReglas->updatesEnabled();
+    ArbolReglas->setUpdatesEnabled(false);
+    // The rules gone, from the last one.
+    for (qsizetype k = antes.size() - 1; k >= ahora.size(); --k) {
+        const QString clave = QString::number(k) + QStringLiteral("\\RE");
+        delete nodos.Nodo(clave);
+        nodos.Quitar(clave);
+    }
+    QHash<QTreeWidgetItem*, int> colocados; // rules placed in each group so far
+    for (qsizetype k = 0; k < ahora.size(); ++k) {
+        QTreeWidgetItem* destino = itemGrupo(ahora.at(k).Estado);
+        const int posicion = colocados[destino]++;
+        const bool existia = k < antes.size();
+        if (existia && grupo(antes.at(k).Estado) == grupo(ahora.at(k).Estado))
+            continue;
+        const QString clave = QString::number(k) + QStringLiteral("\\RE");
+        QTreeWidgetItem* item = existia ? nodos.Nodo(clave) : nullptr;
+        if (!item) {
+            item = new QTreeWidgetItem;
+            item->setText(0, QStringLiteral("Regla [") + QString::number(k) + QLatin1Char(']'));
+            item->setData(0, kClave, clave);
+            item->setData(0, kEsGrupo, false);
+            nodos.Poner(clave, item);
+        } else if (QTreeWidgetItem* de = item->parent()) {
+            de->removeChild(item);
+        }
+        destino->insertChild(posicion, item);
+        ArbolQt::FijarIcono(item,
+                            QStringLiteral("R") + InOut::TextoEstado(S(), CLASE_REGLA, int(k)),
+                            [](const QString& c) { return IconosReglas::Icono(c); });
+    }
+    grupos[0]->setText(0,
+                       QStringLiteral("Activas: ") + QString::number(Rules::NumReglasActivas(S())));
+    grupos[1]->setText(0, QStringLiteral("Semi-Activas: ") +
+                              QString::number(Rules::NumReglasSemiActivas(S())));
+    grupos[2]->setText(0,
+                       QStringLiteral("Pasivas: ") + QString::number(Rules::NumReglasPasivas(S())));
+    ArbolReglas->setUpdatesEnabled(pintaba);
+    return true;
+}
+
 void FrmReglas::ResaltarRegla() {
     // The rule on show is the tree's current node, scrolled into view.
     if (Rules::NumReglas(S()) < 1)
         return;
-    QTreeWidgetItem* nodo = nodos.value(QString::number(RegActual) + QStringLiteral("\\RE"));
+    QTreeWidgetItem* nodo = nodos.Nodo(QString::number(RegActual) + QStringLiteral("\\RE"));
     if (!nodo || ArbolReglas->currentItem() == nodo)
         return;
     ArbolReglas->setCurrentItem(nodo);
@@ -254,6 +363,7 @@ void FrmReglas::CBoxNReglas_Click(int Indice) {
 void FrmReglas::Reiniciar() {
     // The next system is shown afresh, whatever it is.
     revision = 0;
+    variablesAbiertas.clear();
     reglaMostrada = -1;
     RegActual = 0;
     PosicionDeshacer = 0;

@@ -6,10 +6,13 @@
 // the frame; its close box only hides it. What it shows comes from VistaReglas; what its
 // commands change without widgets lives in ComandosReglas.
 
+#include "common/ArbolQt.h"
+#include "model/Registros.h"
 #include "shell/VentanasPrograma.h"
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -86,7 +89,7 @@ public:
     // The toolbar command with that key ("AR", "ER", "UNDO", "ORG").
     QAction* Accion(const QString& Clave) const { return acciones.value(Clave); }
     // The tree's node with that key, or nullptr.
-    QTreeWidgetItem* Nodo(const QString& Clave) const { return nodos.value(Clave); }
+    QTreeWidgetItem* Nodo(const QString& Clave) const { return nodos.Nodo(Clave); }
     // The text of a status-bar panel ("Reg", "NReg", "Inf").
     QString Panel(const QString& Clave) const;
 
@@ -146,6 +149,20 @@ private:
     void Refrescar();
     // The tree's node of the rule shown becomes its current node.
     void ResaltarRegla();
+    // What the tree is made from: the rules, the variables' names and states, the variables
+    // whose rules are listed.
+    struct ContenidoArbol {
+        QList<Regla> Reglas;
+        QList<QPair<QString, int>> Variables;
+        QSet<QString> Abiertas;
+        bool operator==(const ContenidoArbol&) const = default;
+    };
+    ContenidoArbol ContenidoActual() const;
+    // The tree brought to Nuevo by touching only the rules' nodes in the state groups, when
+    // that is all that can differ; false when a whole update is needed.
+    bool ActualizarGrupos(const ContenidoArbol& Nuevo);
+    // A variable's node opened or closed: its rules are listed while it is open.
+    void AbrirVariable(QTreeWidgetItem* Nodo, bool Abierta);
 
     // A tree node's role that marks the state groups, whose picture follows their expansion.
     static constexpr int kEsGrupo = Qt::UserRole + 1;
@@ -158,8 +175,10 @@ private:
     quint64 revision = 0;
     int reconstrucciones = 0;
     int reglaMostrada = -1;
+    QSet<QString> variablesAbiertas;
+    ContenidoArbol contenidoArbol;
     QHash<QString, QAction*> acciones;
-    QHash<QString, QTreeWidgetItem*> nodos;
+    ArbolQt::Indice nodos;
     QHash<QString, QLabel*> paneles;
     bool ObservacionesCambiadas = false;
     bool cargando = false;

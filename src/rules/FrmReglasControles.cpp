@@ -73,6 +73,8 @@ void FrmReglas::CrearControles() {
     ArbolReglas->setObjectName(QStringLiteral("ArbolReglas"));
     ArbolReglas->setHeaderHidden(true);
     ArbolReglas->setFixedWidth(Plataforma::Pixeles(2900));
+    // One row height for all: the tree of a large base is laid out without measuring each row.
+    ArbolReglas->setUniformRowHeights(true);
     centro->addWidget(ArbolReglas);
 
     auto* derecha = new QGridLayout;
@@ -168,6 +170,8 @@ void FrmReglas::CrearControles() {
     CBoxNReglas = new QComboBox(FraRegla);
     CBoxNReglas->setObjectName(QStringLiteral("CBoxNReglas"));
     CBoxNReglas->setMinimumContentsLength(8);
+    // Sized for its longest number, not by measuring every entry of a large base.
+    CBoxNReglas->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     navegar->addWidget(BotAtras);
     navegar->addWidget(BotSgte);
     navegar->addStretch(1);
@@ -201,13 +205,15 @@ void FrmReglas::CrearControles() {
 
     connect(ArbolReglas, &QTreeWidget::itemClicked, this, &FrmReglas::ArbolReglas_NodeClick);
     connect(ArbolReglas, &QTreeWidget::itemActivated, this, &FrmReglas::ArbolReglas_NodeClick);
-    connect(ArbolReglas, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* n) {
+    connect(ArbolReglas, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* n) {
         if (n->data(0, kEsGrupo).toBool())
             n->setIcon(0, IconosReglas::Icono(QStringLiteral("CA")));
+        AbrirVariable(n, true);
     });
-    connect(ArbolReglas, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* n) {
+    connect(ArbolReglas, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* n) {
         if (n->data(0, kEsGrupo).toBool())
             n->setIcon(0, IconosReglas::Icono(QStringLiteral("CC")));
+        AbrirVariable(n, false);
     });
     connect(BotAtras, &QPushButton::clicked, this, &FrmReglas::BotAtras_Click);
     connect(BotSgte, &QPushButton::clicked, this, &FrmReglas::BotSgte_Click);

@@ -60,6 +60,7 @@ FrmReglasPosicion::FrmReglasPosicion(FrmReglas& Reglas, QWidget* parent, const Q
     CBoxRangoReglas->setObjectName(QStringLiteral("CBoxRangoReglas"));
     CBoxRangoReglas->installEventFilter(this);
     CBoxRangoReglas->setMinimumContentsLength(6);
+    CBoxRangoReglas->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     opciones->addWidget(OpPrincipio, 0, 0, 1, 2);
     opciones->addWidget(OpIntermedia, 1, 0, 1, 2);
     opciones->addWidget(OpFinal, 2, 0, 1, 2);

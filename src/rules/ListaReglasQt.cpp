@@ -18,6 +18,8 @@ QTreeWidget* NuevaLista(QWidget* Padre, const QString& Nombre, const QString& Ca
     l->setHeaderLabels({Cabecera});
     l->headerItem()->setIcon(0, IconosReglas::Icono(Icono));
     l->header()->setStretchLastSection(true);
+    // One row height for all: a list of a large base is laid out without measuring each row.
+    l->setUniformRowHeights(true);
     return l;
 }
 

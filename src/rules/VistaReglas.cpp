@@ -15,19 +15,39 @@ QString Num(int n) {
     return QString::number(n);
 }
 
-// What every node of a rule repeats: its text and the picture of its state.
+// What every node of a rule repeats: its number, its text and the picture of its state. Each
+// is made once and shared by the rule's nodes; the tree of a large base has many.
 struct DatosRegla {
+    QString Numero;
     QString Texto;
     QString Icono;
 };
 
 QList<DatosRegla> DatosReglas(const Sistema& s) {
+    QHash<QString, QString> iconos; // state word -> picture key
     QList<DatosRegla> datos;
     datos.reserve(s.Reglas.size());
-    for (int k = 0; k < s.Reglas.size(); ++k)
-        datos.append({QStringLiteral("Regla [") + Num(k) + QStringLiteral("]"),
-                      QStringLiteral("R") + InOut::TextoEstado(s, CLASE_REGLA, k)});
+    for (int k = 0; k < s.Reglas.size(); ++k) {
+        const QString estado = InOut::TextoEstado(s, CLASE_REGLA, k);
+        auto icono = iconos.constFind(estado);
+        if (icono == iconos.constEnd())
+            icono = iconos.insert(estado, QStringLiteral("R") + estado);
+        const QString numero = Num(k);
+        datos.append({numero, QStringLiteral("Regla [") + numero + QLatin1Char(']'), *icono});
+    }
     return datos;
+}
+
+// Key + "\" + ... joined in one allocation.
+QString Unir(std::initializer_list<QStringView> Partes) {
+    qsizetype largo = 0;
+    for (QStringView p : Partes)
+        largo += p.size();
+    QString r;
+    r.reserve(largo);
+    for (QStringView p : Partes)
+        r.append(p);
+    return r;
 }
 
 // For each variable of one kind, the first term of every rule that names it: the tree lists a
@@ -64,26 +84,33 @@ QList<QList<QPair<int, int>>> ReglasPorVariable(const Sistema& s, int Tipo) {
 }
 
 void NodosVariables(const Sistema& s, int Tipo, const QList<DatosRegla>& datos,
-                    QList<Nodo>& nodos) {
+                    const QSet<QString>* Abiertas, QList<Nodo>& nodos) {
     const bool entrada = Tipo == CLASE_ENTRADA;
     const QString sufijo = entrada ? QStringLiteral("\\EN") : QStringLiteral("\\SA");
     const QString sufijoRegla = entrada ? QStringLiteral("\\AN") : QStringLiteral("\\CO");
     const QString letra = entrada ? QStringLiteral("E") : QStringLiteral("S");
-    const QList<QList<QPair<int, int>>> listas = ReglasPorVariable(s, Tipo);
-    for (int j = 0; j < listas.size(); ++j) {
+    const int nVariables = int(Tipo == CLASE_ENTRADA ? s.Entradas.size() : s.Salidas.size());
+    bool algunaAbierta = !Abiertas;
+    for (int j = 0; j < nVariables && !algunaAbierta; ++j)
+        algunaAbierta = Abiertas->contains(Num(j) + sufijo);
+    const QList<QList<QPair<int, int>>> listas =
+        algunaAbierta ? ReglasPorVariable(s, Tipo) : QList<QList<QPair<int, int>>>(nVariables);
+    QList<QString> terminos; // the numbers of term positions, made once
+    for (int j = 0; j < nVariables; ++j) {
         Nodo v;
         v.Clave = Num(j) + sufijo;
         v.Padre = QStringLiteral("CL");
         v.Texto = NombreClave(InOut::NombreEoS(s, Tipo, j)) + QStringLiteral(" en:");
         v.Icono = letra + InOut::TextoEstado(s, Tipo, j);
         nodos.append(v);
+        if (Abiertas && !Abiertas->contains(v.Clave))
+            continue;
         for (const auto& [k, t] : listas.at(j)) {
-            Nodo n;
-            n.Clave = Num(k) + kSep + Num(t) + sufijoRegla;
-            n.Padre = v.Clave;
-            n.Texto = datos.at(k).Texto;
-            n.Icono = datos.at(k).Icono;
-            nodos.append(n);
+            while (terminos.size() <= t)
+                terminos.append(Num(int(terminos.size())));
+            const DatosRegla& d = datos.at(k);
+            nodos.append({Unir({d.Numero, kSep, terminos.at(t), sufijoRegla}), v.Clave, d.Texto,
+                          d.Icono, false, false});
         }
     }
 }
@@ -119,9 +146,15 @@ QList<Fila> Filas(const Sistema& s, int IdRegla, int Parte) {
 
 } // namespace
 
-QList<Nodo> NodosArbol(const Sistema& s) {
+namespace {
+
+QList<Nodo> Nodos(const Sistema& s, const QSet<QString>* Abiertas) {
     QList<Nodo> nodos;
-    nodos.reserve(2 * s.Reglas.size() + 8);
+    qsizetype terminos = 0;
+    if (!Abiertas || !Abiertas->isEmpty())
+        for (const Regla& r : s.Reglas)
+            terminos += r.Antecedentes.size() + r.Consecuentes.size();
+    nodos.reserve(4 + s.Reglas.size() + s.Entradas.size() + s.Salidas.size() + terminos);
     nodos.append({QStringLiteral("CL"), QString(), QStringLiteral("Clasificación de Reglas:"),
                   QStringLiteral("CL"), false, true});
     auto grupo = [&](const char* clave, const char* texto, int cuenta) {
@@ -133,18 +166,29 @@ QList<Nodo> NodosArbol(const Sistema& s) {
     grupo("AC", "Activas: ", Rules::NumReglasActivas(s));
     const QList<DatosRegla> datos = DatosReglas(s);
     const QString ac = QStringLiteral("AC"), se = QStringLiteral("SE"), pa = QStringLiteral("PA");
+    const QString re = QStringLiteral("\\RE");
     for (int i = 0; i < s.Reglas.size(); ++i) {
         const int estado = s.Reglas.at(i).Estado;
-        Nodo n;
-        n.Padre = estado == ER_ACTIVA ? ac : estado == ER_SEMIACTIVA ? se : pa;
-        n.Clave = Num(i) + QStringLiteral("\\RE");
-        n.Texto = datos.at(i).Texto;
-        n.Icono = datos.at(i).Icono;
-        nodos.append(n);
+        const DatosRegla& d = datos.at(i);
+        nodos.append({Unir({d.Numero, re}),
+                      estado == ER_ACTIVA       ? ac
+                      : estado == ER_SEMIACTIVA ? se
+                                                : pa,
+                      d.Texto, d.Icono, false, false});
     }
-    NodosVariables(s, CLASE_ENTRADA, datos, nodos);
-    NodosVariables(s, CLASE_SALIDA, datos, nodos);
+    NodosVariables(s, CLASE_ENTRADA, datos, Abiertas, nodos);
+    NodosVariables(s, CLASE_SALIDA, datos, Abiertas, nodos);
     return nodos;
+}
+
+} // namespace
+
+QList<Nodo> NodosArbol(const Sistema& s) {
+    return Nodos(s, nullptr);
+}
+
+QList<Nodo> NodosArbol(const Sistema& s, const QSet<QString>& Abiertas) {
+    return Nodos(s, &Abiertas);
 }
 
 ClaveNodo LeerClave(const QString& Clave) {

@@ -8,6 +8,7 @@
 #include "model/Registros.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,10 @@ struct Nodo {
 // group, then each input and each output with the rules that name it (each rule once, at its
 // first term on that variable). Linear in the number of terms of the rule base.
 QList<Nodo> NodosArbol(const Sistema& s);
+// The same nodes, with the rules of only the variables whose node keys are in Abiertas (the
+// others' lists are left out). A window that shows a variable's rules only while its node is
+// open builds this: a large base has far fewer nodes than rule terms.
+QList<Nodo> NodosArbol(const Sistema& s, const QSet<QString>& Abiertas);
 
 // A node key read back: Codigo is its last two characters, Numero the number before its first
 // "\" (0 when there is none or it is not a number).

@@ -39,8 +39,26 @@ QStringList ClavesListaIconos() {
             QStringLiteral("REA")};
 }
 
-QList<Nodo> NodosArbol(const Sistema& s, const ArchivoSistema& archivo) {
+namespace {
+
+// The beginning of rule k's text, taken from the earlier build when the rule is the same.
+QString InicioTexto(const Sistema& s, int k, const TextosReglas* Anteriores) {
+    if (Anteriores) {
+        const Regla& r = s.Reglas.at(k);
+        for (int d : {0, 1, -1}) {
+            const int j = k + d;
+            if (j >= 0 && j < Anteriores->Reglas.size() && j < Anteriores->Textos.size() &&
+                Anteriores->Reglas.at(j) == r)
+                return Anteriores->Textos.at(j);
+        }
+    }
+    return Rules::InicioTextoRegla(s, k, kCorte);
+}
+
+QList<Nodo> Nodos(const Sistema& s, const ArchivoSistema& archivo, TextosReglas* Anteriores) {
     QList<Nodo> n;
+    QList<QString> textos;
+    textos.reserve(s.Reglas.size());
     const QString vacio = QStringLiteral("< VACIO >");
 
     Agregar(n, kRaiz, QString(),
@@ -81,11 +99,12 @@ QList<Nodo> NodosArbol(const Sistema& s, const ArchivoSistema& archivo) {
         const QString icono = estado == ER_ACTIVA       ? QStringLiteral("REA")
                               : estado == ER_SEMIACTIVA ? QStringLiteral("RES")
                                                         : QStringLiteral("REP");
+        textos.append(InicioTexto(s, k, Anteriores));
         Agregar(n, kRegla + QString::number(k), kRegla,
-                QStringLiteral("R[%1]: ").arg(k) + Rules::TextoRegla(s, k).left(kCorte) +
-                    QStringLiteral("..."),
-                icono);
+                QStringLiteral("R[%1]: ").arg(k) + textos.last() + QStringLiteral("..."), icono);
     }
+    if (Anteriores)
+        *Anteriores = {s.Reglas, textos};
     if (s.Reglas.isEmpty())
         Agregar(n, kRegla + kVacio, kRegla, vacio, QStringLiteral("NADA"));
 
@@ -109,6 +128,16 @@ QList<Nodo> NodosArbol(const Sistema& s, const ArchivoSistema& archivo) {
                 InferEngine::NombreOperadorTS(m.OpDifuminacion.Codigo),
             QStringLiteral("OPDIF"));
     return n;
+}
+
+} // namespace
+
+QList<Nodo> NodosArbol(const Sistema& s, const ArchivoSistema& archivo) {
+    return Nodos(s, archivo, nullptr);
+}
+
+QList<Nodo> NodosArbol(const Sistema& s, const ArchivoSistema& archivo, TextosReglas& Anteriores) {
+    return Nodos(s, archivo, &Anteriores);
 }
 
 void PartirClave(const QString& Clave, QString& Seccion, QString& Elemento) {

@@ -26,6 +26,15 @@ struct Nodo {
 // Every node of the tree in the order it is built: root, description, inputs, outputs, rules,
 // engine. Ruta is the current file's path as it will be shown.
 QList<Nodo> NodosArbol(const Sistema& sistema, const ArchivoSistema& archivo);
+// The rules and the beginnings of their texts from an earlier build, kept by the view: a rule
+// that did not change (or that only moved one place, a rule before it deleted or added) keeps
+// its text, so a large base costs a comparison per rule rather than a text.
+struct TextosReglas {
+    QList<Regla> Reglas;
+    QList<QString> Textos;
+};
+QList<Nodo> NodosArbol(const Sistema& sistema, const ArchivoSistema& archivo,
+                       TextosReglas& Anteriores);
 
 // Splits a key at its first "\": the section keeps the "\", the item is the rest.
 void PartirClave(const QString& Clave, QString& Seccion, QString& Elemento);

@@ -65,6 +65,8 @@ FrmGeneral::FrmGeneral(VentanasPrograma& Ventanas, QWidget* parent)
     ArbolDatosGenerales->setObjectName(QStringLiteral("ArbolDatosGenerales"));
     ArbolDatosGenerales->setHeaderHidden(true);
     ArbolDatosGenerales->setColumnCount(1);
+    // One row height for all: the tree of a large system is laid out without measuring each row.
+    ArbolDatosGenerales->setUniformRowHeights(true);
     ArbolDatosGenerales->installEventFilter(this);
 
     StaBarGeneral = new QStatusBar(this);
@@ -165,12 +167,17 @@ void FrmGeneral::CargarArbolDatosGenerales() {
     ++reconstrucciones;
     revision = Kernel::RevisionSistema();
     const QList<ArbolGeneral::Nodo> lista =
-        ArbolGeneral::NodosArbol(Kernel::SistemaActual, Kernel::ArchivoActual);
+        ArbolGeneral::NodosArbol(Kernel::SistemaActual, Kernel::ArchivoActual, textosReglas);
 
-    Proceso::Mostrar();
-    Plataforma::ProcesarEventos();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Proceso::FijarTexto(QStringLiteral("Actualizando sistema..."));
+    // Building the tree from nothing shows its progress; bringing it up to date after a
+    // command takes a moment and shows none (the window would flash after every command).
+    const bool desdeCero = !nodos.Nodo(QStringLiteral("RAIZ\\"));
+    if (desdeCero) {
+        Proceso::Mostrar();
+        Plataforma::ProcesarEventos();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Proceso::FijarTexto(QStringLiteral("Actualizando sistema..."));
+    }
 
     // The tree is brought to the system as it is, keeping what the user opened, chose and
     // scrolled to; the root and the sections open when they are first made.
@@ -178,11 +185,13 @@ void FrmGeneral::CargarArbolDatosGenerales() {
     ArbolQt::Actualizar(ArbolDatosGenerales, nodos, lista,
                         [&](QTreeWidgetItem* item, const ArbolGeneral::Nodo& n, bool nuevo) {
                             // The bar advances as each section begins.
-                            if (const int ancho = AvanceSeccion(n.Clave); ancho > 0)
+                            if (const int ancho = AvanceSeccion(n.Clave); desdeCero && ancho > 0)
                                 Proceso::FijarAncho(ancho);
                             ArbolQt::FijarTexto(item, n.Texto);
-                            ArbolQt::FijarDato(item, Qt::UserRole, n.Clave);
-                            ArbolQt::FijarDato(item, Qt::UserRole + 1, n.EsSeccion);
+                            if (nuevo) {
+                                item->setData(0, Qt::UserRole, n.Clave);
+                                item->setData(0, Qt::UserRole + 1, n.EsSeccion);
+                            }
                             ArbolQt::FijarIcono(item, n.Icono, [this](const QString& clave) {
                                 return ListaIconos.value(clave);
                             });
@@ -201,9 +210,11 @@ void FrmGeneral::CargarArbolDatosGenerales() {
     if (raizNueva)
         ArbolDatosGenerales->scrollToItem(raizNueva);
 
-    Proceso::FijarAncho(Proceso::AnchoCompleto);
-    Proceso::Cerrar();
-    QApplication::restoreOverrideCursor();
+    if (desdeCero) {
+        Proceso::FijarAncho(Proceso::AnchoCompleto);
+        Proceso::Cerrar();
+        QApplication::restoreOverrideCursor();
+    }
     reconstruyendo = false;
     // The first tree of this view decides the size it opens at; later rebuilds keep the size
     // the user gave it.

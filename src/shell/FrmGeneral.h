@@ -5,6 +5,7 @@
 // chosen node. A double click (or Enter) opens where that part of the system is changed.
 // The tree holds no data of its own: CargarArbolDatosGenerales rebuilds it from the system.
 
+#include "common/ArbolQt.h"
 #include "shell/ArbolGeneral.h"
 #include "shell/VentanasPrograma.h"
 
@@ -79,7 +80,7 @@ public:
     // The picture of a key of the image list.
     QIcon IconoLista(const QString& Clave) const { return ListaIconos.value(Clave); }
     // The tree's node with that key, or nullptr.
-    QTreeWidgetItem* Nodo(const QString& Clave) const { return nodos.value(Clave, nullptr); }
+    QTreeWidgetItem* Nodo(const QString& Clave) const { return nodos.Nodo(Clave); }
 
 public Q_SLOTS:
     void Form_Activate();
@@ -101,7 +102,8 @@ private:
 
     VentanasPrograma& ventanas;
     QHash<QString, QIcon> ListaIconos;
-    QHash<QString, QTreeWidgetItem*> nodos;
+    ArbolQt::Indice nodos;
+    ArbolGeneral::TextosReglas textosReglas;
     QString seccionNodo;
     QString elementoNodo;
     bool reconstruyendo = false;

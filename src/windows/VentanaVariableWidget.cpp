@@ -175,7 +175,8 @@ void VentanaVariableWidget::CargarArbolDatos() {
                         ArbolVariable::Nodos(Kernel::SistemaActual, tipo, idVariable),
                         [&](QTreeWidgetItem* item, const ArbolVariable::Nodo& n, bool nuevo) {
                             ArbolQt::FijarTexto(item, n.Texto);
-                            ArbolQt::FijarDato(item, Qt::UserRole, n.Clave);
+                            if (nuevo)
+                                item->setData(0, Qt::UserRole, n.Clave);
                             ArbolQt::FijarIcono(item, n.Icono, [this](const QString& clave) {
                                 return Iconos.value(clave);
                             });

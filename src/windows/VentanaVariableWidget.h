@@ -6,6 +6,7 @@
 // their place in the registry of open windows. The tree, the titles and the click table come
 // from ArbolVariable; the drawings from Graphs.
 
+#include "common/ArbolQt.h"
 #include "shell/VentanasPrograma.h"
 #include "windows/ManagementWindows.h"
 
@@ -54,7 +55,7 @@ public:
     void CargarArbolDatos();
 
     // The tree's node with that key, or nullptr.
-    QTreeWidgetItem* Nodo(const QString& Clave) const { return nodos.value(Clave, nullptr); }
+    QTreeWidgetItem* Nodo(const QString& Clave) const { return nodos.Nodo(Clave); }
     const QString& PestañaEditor() const { return pestaña; }
     int ConjDifSeleccionado() const { return conjDif; }
     // The texts of the status bar's two panels.
@@ -105,7 +106,7 @@ private:
     int idVentana = -1;
     QString pestaña;
     int conjDif = 0;
-    QHash<QString, QTreeWidgetItem*> nodos;
+    ArbolQt::Indice nodos;
     bool reconstruyendo = false;
     quint64 revision = 0;
     int reconstrucciones = 0;

@@ -45,15 +45,22 @@ TEST(RulesTextos, TextoDeUnaReglaEnUnaLinea) {
     // Stored names in lower case and with blanks around them are shown trimmed in capitals.
     s.Reglas[2].Consecuentes << Term("  válvula", "cerrada ", true);
     s.Reglas << Regl({}, {Term("VÁLVULA", "ABIERTA")});
+    s.Reglas << Regl({Term(" nivel\t", "alto_2"), Term("caudal", "Ñu")}, {});
     const char* esperados[] = {
         "SI TEMPERATURA ES ALTA Y PRESIÓN NO ES BAJA ENTONCES VÁLVULA ES ABIERTA ",
         "SI TEMPERATURA ES BAJA ENTONCES VÁLVULA ES CERRADA ",
         "SI PRESIÓN ES ALTA O TEMPERATURA ES ALTA ENTONCES VÁLVULA ES ABIERTA Y VÁLVULA NO ES "
         "CERRADA ",
         "SI ENTONCES VÁLVULA ES ABIERTA ",
+        "SI NIVEL ES ALTO_2 Y CAUDAL ES ÑU ENTONCES ",
     };
-    for (int r = 0; r < 4; ++r)
+    for (int r = 0; r < 5; ++r) {
         EXPECT_EQ(Rules::TextoRegla(s, r), QString::fromUtf8(esperados[r])) << r;
+        // Its beginning alone, as the views that cut it show it.
+        for (int n : {0, 1, 12, 30, 200})
+            EXPECT_EQ(Rules::InicioTextoRegla(s, r, n), QString::fromUtf8(esperados[r]).left(n))
+                << r << " " << n;
+    }
     EXPECT_EQ(Rules::TextoTerminoAntecedente(s, 0, 1), QStringLiteral("PRESIÓN NO ES BAJA"));
     EXPECT_EQ(Rules::TextoTerminoConsecuente(s, 2, 1), QStringLiteral("VÁLVULA NO ES CERRADA"));
     EXPECT_EQ(Rules::TextoRegla(s, 7), QString());

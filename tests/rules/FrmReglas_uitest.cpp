@@ -94,6 +94,13 @@ TEST_F(FrmReglasTest, ArbolReglaYNavegacion) {
     f.ArbolReglas_NodeClick(f.Nodo("1\\EN"));
     EXPECT_EQ(f.Panel("Inf"), "Reglas que contienen la variable de entrada PRESIÓN");
     EXPECT_EQ(f.RegActual, 1);
+    // A variable's rules are listed once its node is opened.
+    EXPECT_EQ(f.Nodo("1\\EN")->childCount(), 0);
+    f.Nodo("1\\EN")->setExpanded(true);
+    EXPECT_EQ(Hijos(f, "1\\EN"), (QStringList{"Regla [0]", "Regla [2]"}));
+    EXPECT_EQ(f.Nodo("0\\EN")->childCount(), 0);
+    f.Nodo("0\\EN")->setExpanded(true);
+    EXPECT_EQ(Hijos(f, "0\\EN"), (QStringList{"Regla [0]", "Regla [1]", "Regla [2]"}));
     Clic(f.ArbolReglas, f.Nodo("2\\1\\AN"));
     EXPECT_EQ(f.RegActual, 2);
 }

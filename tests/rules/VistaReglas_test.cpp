@@ -72,6 +72,24 @@ TEST(VistaReglas, ArbolAgrupaPorEstadoYPorVariable) {
     EXPECT_EQ(Buscar(nodos, "0\\SA")->Texto, "VÁLVULA en:");
 }
 
+TEST(VistaReglas, SoloLasVariablesAbiertasListanSusReglas) {
+    const Sistema s = Fixture();
+    const QList<Nodo> todos = VistaReglas::NodosArbol(s);
+    for (const QSet<QString>& abiertas :
+         {QSet<QString>{}, QSet<QString>{"1\\EN"}, QSet<QString>{"0\\EN", "0\\SA", "7\\EN"}}) {
+        // The whole list without the rules of the variables left closed, in the same order.
+        QList<Nodo> esperados;
+        for (const Nodo& n : todos) {
+            const Nodo* padre = Buscar(todos, n.Padre);
+            const bool deVariable =
+                padre && (padre->Clave.endsWith("\\EN") || padre->Clave.endsWith("\\SA"));
+            if (!deVariable || abiertas.contains(n.Padre))
+                esperados << n;
+        }
+        EXPECT_EQ(VistaReglas::NodosArbol(s, abiertas), esperados) << abiertas.size();
+    }
+}
+
 TEST(VistaReglas, ArbolDeUnaBaseVacia) {
     Sistema s = SistemaPrueba::Crear();
     s.Reglas.clear();

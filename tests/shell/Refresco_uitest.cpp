@@ -41,6 +41,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +147,9 @@ protected:
         entrada = qobject_cast<VentanaVariableWidget*>(Kernel::VentanasEntrada.value(0));
         salida = qobject_cast<VentanaVariableWidget*>(Kernel::VentanasSalida.value(0));
         ventanaReglas = reglas->Reglas();
+        // The rules that name PRESIÓN, listed under its node.
+        if (QTreeWidgetItem* presion = ventanaReglas->Nodo(QStringLiteral("1\\EN")))
+            presion->setExpanded(true);
         ASSERT_TRUE(entrada && salida && ventanaReglas && ventanaReglas->isVisible());
     }
     void TearDown() override {
@@ -184,8 +188,14 @@ protected:
                     return QStringLiteral("la ventana de ") + w->windowTitle();
             }
         if (ventanaReglas && ventanaReglas->isVisible()) {
-            if (FormaDe(ventanaReglas->ArbolReglas, Qt::UserRole) !=
-                FormaDe(VistaReglas::NodosArbol(s)))
+            // A variable's rules are listed while its node is open.
+            QSet<QString> abiertas;
+            QTreeWidget* arbol = ventanaReglas->ArbolReglas;
+            for (int i = 0; arbol->topLevelItemCount() && i < arbol->topLevelItem(0)->childCount();
+                 ++i)
+                if (QTreeWidgetItem* n = arbol->topLevelItem(0)->child(i); n->isExpanded())
+                    abiertas.insert(n->data(0, Qt::UserRole).toString());
+            if (FormaDe(arbol, Qt::UserRole) != FormaDe(VistaReglas::NodosArbol(s, abiertas)))
                 return QStringLiteral("el árbol de la ventana de reglas");
             const int n = int(s.Reglas.size());
             if (ventanaReglas->FraRegla->isVisible() != (n > 0))
