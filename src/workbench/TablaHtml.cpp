@@ -1,5 +1,6 @@
 #include "workbench/TablaHtml.h"
 
+#include "common/APIs.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "engine/InferEngine.h"
@@ -9,9 +10,7 @@
 #include "shell/DialogosArchivo.h"
 #include "workbench/Secuencias.h"
 
-#include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 using namespace Plataforma;
 
@@ -71,12 +70,6 @@ QString Cuenta(int Total, const QString& Que, const QStringList& Partes) {
            Partes.join(QStringLiteral(" / ")) + QStringLiteral(")</p>");
 }
 
-bool EsArchivoRegular(const QString& Ruta) {
-    const QFileInfo info(Ruta);
-    // A link is followed: what counts is what the page would replace.
-    return !info.exists() || info.isFile();
-}
-
 } // namespace
 
 QString TextoFecha(const QDate& Fecha) {
@@ -130,17 +123,9 @@ QString TextoTabla(const Sistema& s, const QString& RutaSistema, const QString& 
 }
 
 bool GenerarTablaHtml(const QString& Ruta, const QString& Texto) {
-    if (Ruta.isEmpty() || !EsArchivoRegular(Ruta))
-        return false;
-    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + Texto.toUtf8();
-    QSaveFile f(Ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // The one writer of whole files: on a full disk the old page stays as it was, and a target
+    // that is not a regular file is refused.
+    return APIs::GuardarArchivo(Ruta, QByteArrayLiteral("\xEF\xBB\xBF") + Texto.toUtf8());
 }
 
 QString DialogoGuardarHtml() {

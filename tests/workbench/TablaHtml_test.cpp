@@ -171,6 +171,35 @@ TEST_F(ExportarTabla, EnUnaCarpetaSinPermisoElArchivoQuedaComoEstaba) {
     EXPECT_EQ(Contenido(ruta), "antes");
 }
 
+// A disk that takes fewer bytes than the page needs: the old page stays whole, nothing is left
+// beside it, the failure is told and nothing is opened.
+TEST_F(ExportarTabla, EnUnDiscoLlenoLaPaginaAnteriorQuedaEntera) {
+    const QString ruta = carpeta.filePath(QStringLiteral("tabla.html"));
+    const QByteArray antes("<html>tabla anterior</html>");
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(antes), antes.size());
+    }
+    const qint64 pagina =
+        TablaHtml::TextoTabla(Horno(), archivo.Ruta, ruta, kFecha).toUtf8().size();
+    ASSERT_GT(pagina, 2000);
+    const int r = EnDiscoLimitado(1000, [&] {
+        dialogos.ResponderGuardar(ruta);
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga(QStringLiteral("No se ha podido guardar la tabla de valores"),
+                                    RES_ACEPTAR, MB_OK + MB_EXCLAMACION);
+        const auto hecho = TablaHtml::Exportar(Horno(), archivo, kFecha);
+        EXPECT_EQ(mensajes.Pendientes(), 0);
+        EXPECT_TRUE(escritorio.Abiertos().isEmpty());
+        return hecho == TablaHtml::Fallida;
+    });
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(Contenido(ruta), antes);
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"tabla.html"});
+}
+
 TEST_F(ExportarTabla, SinProgramaQueLaMuestreSeDiceDondeQuedo) {
     GuionEscritorio sinNavegador(false);
     const QString ruta = carpeta.filePath(QStringLiteral("Tabla.HTML"));
