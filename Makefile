@@ -60,3 +60,22 @@ fuzz: deps
 	mkdir -p $(FUZZ_BUILD)/corpus
 	./$(FUZZ_BUILD)/analisis_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
 	    -dict=fuzz/qor.dict $(FUZZ_BUILD)/corpus examples
+
+# make sanitize: both test programs built with AddressSanitizer and UndefinedBehaviorSanitizer
+# in their own build folder and run whole (undefined behaviour stops the run, leaks are
+# reported); only leaks inside Qt itself are suppressed (tests/sanitize/qt.supp). Not part of
+# make test.
+SAN_BUILD ?= build-sanitize
+SAN_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer
+SAN_ENV = QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/qt.supp:print_suppressions=0
+.PHONY: sanitize
+sanitize: deps
+	@[ -f $(SAN_BUILD)/build.ninja ] || cmake -S . -B $(SAN_BUILD) -G Ninja \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_BUILD_BENCH=OFF \
+	    -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)"
+	$(SAN_ENV) cmake --build $(SAN_BUILD) -j $(JOBS) --target core_tests ui_tests
+	$(SAN_ENV) ./$(SAN_BUILD)/tests/core_tests --gtest_brief=1
+	$(SAN_ENV) ./$(SAN_BUILD)/tests/ui_tests --gtest_brief=1
