@@ -1,6 +1,7 @@
 #include "support/Dobles.h"
 
 #include "common/Messages.h"
+#include "support/EstadoGlobal.h"
 #include "support/Reinicio.h"
 
 #include <QFile>
@@ -372,6 +373,7 @@ class SeamsPorDefecto : public ::testing::EmptyTestEventListener {
 };
 const bool gSeamsPorDefecto = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeamsPorDefecto);
+    VigilarEstadoGlobal();
     return true;
 }();
 } // namespace
