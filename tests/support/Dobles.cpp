@@ -1,12 +1,10 @@
 #include "support/Dobles.h"
 
 #include "common/Messages.h"
+#include "support/EstadoGlobal.h"
 #include "support/Reinicio.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
-#include <QObject>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
@@ -373,60 +371,9 @@ class SeamsPorDefecto : public ::testing::EmptyTestEventListener {
         });
     }
 };
-// A queued call a test leaves behind would run inside a later test, with whatever it captured
-// gone. After every test the events still posted run, in order, up to a marker posted last,
-// so nothing the test caused reaches the next one; queued calls are the exception: they do
-// not run, and the test that left them fails. Qt's calls to its own animation driver run (the
-// driver would stop for good without them).
-class SinEventosPendientes : public ::testing::EmptyTestEventListener {
-    class Retenedor : public QObject {
-    public:
-        static constexpr QEvent::Type Marca = QEvent::Type(QEvent::User + 729);
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (marcaVista)
-                return false;
-            if (o == this && e->type() == Marca) {
-                marcaVista = true;
-                return true;
-            }
-            if (e->type() != QEvent::MetaCall || DeQt(o))
-                return false;
-            if (llamadas++ == 0)
-                primera = QStringLiteral("%1 \"%2\"")
-                              .arg(QLatin1String(o->metaObject()->className()), o->objectName());
-            return true;
-        }
-        bool marcaVista = false;
-        int llamadas = 0;
-        QString primera;
-
-    private:
-        static bool DeQt(const QObject* o) {
-            const char* clase = o->metaObject()->className();
-            return qstrcmp(clase, "QAnimationTimer") == 0 || qstrcmp(clase, "QUnifiedTimer") == 0;
-        }
-    };
-    void OnTestEnd(const ::testing::TestInfo&) override {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return;
-        Retenedor r;
-        app->installEventFilter(&r);
-        QCoreApplication::postEvent(&r, new QEvent(Retenedor::Marca), Qt::LowEventPriority - 1000);
-        QCoreApplication::sendPostedEvents();
-        app->removeEventFilter(&r);
-        // What the test left for deferred deletion is deleted within it too.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (r.llamadas > 0)
-            ADD_FAILURE() << "La prueba deja " << r.llamadas
-                          << " llamadas en cola sin atender (la primera, para "
-                          << r.primera.toStdString() << "); no se ejecutan";
-    }
-};
-
 const bool gSeamsPorDefecto = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeamsPorDefecto);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new SinEventosPendientes);
+    VigilarEstadoGlobal();
     return true;
 }();
 } // namespace

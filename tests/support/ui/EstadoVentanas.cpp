@@ -1,0 +1,50 @@
+// What a window test may change for a while and must put back: the application's font, and no
+// window of its own left on screen, where it would take the activation and the focus that the
+// next test's windows expect. Checked after every test (the fixture already destroyed); the
+// test that leaves one behind fails, and the state is put back for the tests that follow.
+
+#include <QApplication>
+#include <QFont>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanasIntactas : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        letra = QApplication::font();
+        antes = Visibles();
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (QApplication::font() != letra) {
+            ADD_FAILURE() << "La prueba deja cambiada la letra de la aplicación";
+            QApplication::setFont(letra);
+        }
+        for (QWidget* w : Visibles())
+            if (!antes.contains(w)) {
+                ADD_FAILURE() << "La prueba deja abierta la ventana "
+                              << w->metaObject()->className() << " \""
+                              << w->windowTitle().toStdString() << "\"";
+                w->hide();
+            }
+    }
+
+    static QList<QWidget*> Visibles() {
+        QList<QWidget*> r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                r.append(w);
+        return r;
+    }
+
+    QFont letra;
+    QList<QWidget*> antes;
+};
+
+const bool gVentanasIntactas = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new VentanasIntactas);
+    return true;
+}();
+
+} // namespace
