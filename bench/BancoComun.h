@@ -26,13 +26,14 @@ std::atomic<long long> gAsignaciones{0};
 
 #ifdef QOR_ASIGNACIONES_POR_GANCHO
 
-// Called by the sanitizer's allocator for every malloc, calloc, realloc and operator new.
+// Called by the sanitizer's allocator for every malloc, calloc, realloc and operator new (it
+// takes both hooks or none).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
                                                          void (*)(const volatile void*));
 namespace {
 [[maybe_unused]] const int gGancho = __sanitizer_install_malloc_and_free_hooks(
     [](const volatile void*, size_t) { gAsignaciones.fetch_add(1, std::memory_order_relaxed); },
-    nullptr);
+    [](const volatile void*) {});
 } // namespace
 
 #else

@@ -39,12 +39,13 @@ void Contar() {
 
 #ifdef QOR_ASIGNACIONES_POR_GANCHO
 
-// Called by the sanitizer's allocator for every malloc, calloc, realloc and operator new.
+// Called by the sanitizer's allocator for every malloc, calloc, realloc and operator new (it
+// takes both hooks or none).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
                                                          void (*)(const volatile void*));
 namespace {
 [[maybe_unused]] const int gGancho = __sanitizer_install_malloc_and_free_hooks(
-    [](const volatile void*, size_t) { Contar(); }, nullptr);
+    [](const volatile void*, size_t) { Contar(); }, [](const volatile void*) {});
 } // namespace
 
 #else
