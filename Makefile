@@ -63,14 +63,12 @@ fuzz: deps
 
 # make sanitize: both test programs built with AddressSanitizer and UndefinedBehaviorSanitizer
 # in their own build folder and run whole (undefined behaviour stops the run, leaks are
-# reported); only leaks inside Qt itself are suppressed (tests/sanitize/qt.supp). Not part of
-# make test.
+# reported, none suppressed). Not part of make test.
 SAN_BUILD ?= build-sanitize
 SAN_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer
 SAN_ENV = QT_QPA_PLATFORM=offscreen \
     ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/qt.supp:print_suppressions=0
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 .PHONY: sanitize
 sanitize: deps
 	@[ -f $(SAN_BUILD)/build.ninja ] || cmake -S . -B $(SAN_BUILD) -G Ninja \
