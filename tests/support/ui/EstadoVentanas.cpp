@@ -1,7 +1,11 @@
-// What a window test may change for a while and must put back: the application's font, and no
-// window of its own left on screen, where it would take the activation and the focus that the
-// next test's windows expect. Checked after every test (the fixture already destroyed); the
+// What a window test may change for a while and must put back: the application's font, the
+// main window the program's windows place themselves by, the simulated screen, and no window
+// of its own left on screen, where it would take the activation and the focus that the next
+// test's windows expect. Checked after every test (the fixture already destroyed); the
 // test that leaves one behind fails, and the state is put back for the tests that follow.
+
+#include "common/PlataformaQt.h"
+#include "common/UtilitiesQt.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,6 +17,8 @@ namespace {
 class VentanasIntactas : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         letra = QApplication::font();
+        principal = Plataforma::VentanaPrincipal();
+        pantalla = Utilities::AreaPantalla();
         antes = Visibles();
     }
 
@@ -20,6 +26,14 @@ class VentanasIntactas : public ::testing::EmptyTestEventListener {
         if (QApplication::font() != letra) {
             ADD_FAILURE() << "La prueba deja cambiada la letra de la aplicación";
             QApplication::setFont(letra);
+        }
+        if (Plataforma::VentanaPrincipal() != principal) {
+            ADD_FAILURE() << "La prueba deja cambiada la ventana principal";
+            Plataforma::FijarVentanaPrincipal(principal);
+        }
+        if (Utilities::AreaPantalla() != pantalla) {
+            ADD_FAILURE() << "La prueba deja simulada otra pantalla";
+            Utilities::FijarAreaPantalla(QRect());
         }
         for (QWidget* w : Visibles())
             if (!antes.contains(w)) {
@@ -39,6 +53,8 @@ class VentanasIntactas : public ::testing::EmptyTestEventListener {
     }
 
     QFont letra;
+    QWidget* principal = nullptr;
+    QRect pantalla;
     QList<QWidget*> antes;
 };
 
