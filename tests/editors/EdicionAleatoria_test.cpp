@@ -4,7 +4,8 @@
 // system is written, checked (no failed row) and loaded again, and the reload must hold what
 // the edited system holds to within the file's rounding. A failure prints the seed and the
 // edit list; QOR_EDICION_SEMILLA replays one seed, and QOR_EDICION_SEGUNDOS runs sequences for
-// that many seconds instead of the short run (the figures are printed at the end).
+// that many seconds instead of the short run, from that seed when one is given (the figures
+// are printed at the end).
 
 #include "common/Messages.h"
 #include "common/Numeros.h"
@@ -911,7 +912,8 @@ TEST(EdicionAleatoria, CadaSistemaAlcanzableSeGuardaEnUnArchivoQueVuelveAAbrir) 
             if (++fallos >= 3)
                 break;
         }
-        if (hayUna)
+        // One seed alone is replayed; with a duration the run starts at it.
+        if (hayUna && segundos <= 0)
             break;
         if (segundos > 0 ? reloj.elapsed() >= segundos * 1000 : semilla >= 300)
             break;
