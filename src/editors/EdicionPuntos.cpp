@@ -529,8 +529,7 @@ bool InsertarPExtendido(Sistema& s, int Clase, int IdVariable, int TipoObjeto, i
     if (!Leer(s, Clase, IdVariable, TipoObjeto, IdConjDif, o))
         return false;
     if (o.Forma != kExtendido) {
-        Mensaje =
-            QStringLiteral("El punto extendido solo puede restaurarse en un Trapecio Extendido.");
+        Mensaje = MensajeSinPExtendidos();
         return false;
     }
     if (!NuevoPunto::ValidarNuevoPunto(TipoObjeto, IdConjDif, X, Y, o.PB, o.PE, Mensaje))
@@ -542,6 +541,10 @@ bool InsertarPExtendido(Sistema& s, int Clase, int IdVariable, int TipoObjeto, i
         return false;
     }
     return Escribir(s, Clase, IdVariable, TipoObjeto, IdConjDif, nuevo);
+}
+
+QString MensajeSinPExtendidos() {
+    return QStringLiteral("El punto extendido solo puede restaurarse en un Trapecio Extendido.");
 }
 
 } // namespace EdicionPuntos

@@ -135,5 +135,7 @@ bool EliminarPExtendido(Sistema& s, int Clase, int IdVariable, int TipoObjeto, i
 // the object still saves. False, with the reason in Mensaje, when refused.
 bool InsertarPExtendido(Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdConjDif,
                         double X, double Y, QString& Mensaje);
+// The reason given when the object is not an extended trapezoid.
+QString MensajeSinPExtendidos();
 
 } // namespace EdicionPuntos

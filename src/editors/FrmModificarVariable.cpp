@@ -119,7 +119,7 @@ GrupoPuntos FrmModificarVariable::ConstruirGrupoPuntos(QWidget* padre, const QSt
     g.BotEliminar = Boton(m, QStringLiteral("BotEliminarPE") + Sufijo, QStringLiteral("Eliminar"));
     g.BotDeshacer =
         Boton(m, QStringLiteral("BotDeshacerEPE") + Sufijo, QStringLiteral("Restaurar último"));
-    g.BotDeshacer->setToolTip(QStringLiteral("Deshacer última eliminación C.Difuso"));
+    g.BotDeshacer->setToolTip(QStringLiteral("Deshacer última eliminación P.Extendido"));
     g.Coord = Etiqueta(m, QStringLiteral("Coord") + SufijoCoord, QString());
     QFont negrita = g.Coord->font();
     negrita.setBold(true);

@@ -146,8 +146,13 @@ void FrmModificarVariable::SeleccionarPunto(int Obj, int IdConj, const QString& 
         g->TxtX->setEnabled(false);
         g->UDX->setEnabled(false);
     }
+    // One point at a time: the other list highlights nothing, and "Eliminar" deletes only an
+    // extended point that is the one selected.
+    QTreeWidget* otra = s.Extendido ? g->LstPB : g->LstPE;
+    otra->setCurrentItem(nullptr);
+    otra->clearSelection();
+    g->BotEliminar->setEnabled(s.Extendido);
     if (s.Extendido) {
-        g->BotEliminar->setEnabled(true);
         g->TxtY->setEnabled(true);
         g->UDY->setEnabled(true);
     }
@@ -251,6 +256,23 @@ void FrmModificarVariable::Aplicar(int Obj) {
         }
     }
     RecargarObjeto(Obj);
+    ResaltarPunto(Obj);
+}
+
+void FrmModificarVariable::ResaltarPunto(int Obj) {
+    GrupoPuntos* g = Grupo(Obj);
+    if (!g || !SeleccionVigente(Obj))
+        return;
+    // The reload rebuilt the lists: the point still selected is highlighted again, and an
+    // extended point can still be deleted.
+    const bool extendido = PuntoActual.Punto == PP_EXTENDIDO;
+    const QString clave = extendido ? QStringLiteral("E%1").arg(PuntoActual.NumPExtendido)
+                                    : QString(QChar(u'A' + PuntoActual.Punto));
+    QTreeWidget* lista = extendido ? g->LstPE : g->LstPB;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->data(0, Qt::UserRole).toString() == clave)
+            lista->setCurrentItem(lista->topLevelItem(i));
+    g->BotEliminar->setEnabled(extendido && lista->currentItem());
 }
 
 void FrmModificarVariable::AñadirPExtendido(int Obj) {
@@ -292,7 +314,10 @@ void FrmModificarVariable::DeshacerEPExtendido(int Obj) {
                                           PEEliminado[1], mensaje))
         RecargarObjeto(Obj);
     else if (!mensaje.isEmpty())
-        MensajePunto(mensaje, titulo);
+        // Nothing is repeated when the shape takes no extended point, whichever tab asks.
+        MensajePunto(mensaje, mensaje == EdicionPuntos::MensajeSinPExtendidos()
+                                  ? QStringLiteral("P.Extendido no válido")
+                                  : titulo);
     g->BotDeshacer->setEnabled(false);
     LimpiarCoordenadas(Obj);
 }

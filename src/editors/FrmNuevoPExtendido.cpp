@@ -210,6 +210,11 @@ void FrmNuevoPExtendido::LstPtoSimetricos_Click(int Indice) {
     Txt_X->setText(Numeros::Edicion(XNuevo));
     Txt_Y->setText(Numeros::Edicion(YNuevo));
     MostrarPunto();
+    // The candidate is checked at once: its own refusal shows, never one left by another value.
+    CoordenadasValidas = true;
+    NuevoPunto::ValidarNuevoPunto(ObjetoPunto, IdConjDifPunto, XNuevo, YNuevo, PBasicosCopia,
+                                  PExtendidosCopia, MensajePunto);
+    LblMensaje->setText(MensajePunto);
     if (XNuevo <= PBasicosCopia[1])
         LblEntre->setText(NuevoPunto::TextoLado(NuevoPunto::LADO_AB));
     else if (XNuevo >= PBasicosCopia[2])

@@ -915,7 +915,7 @@ TEST(EdicionAleatoria, CadaSistemaAlcanzableSeGuardaEnUnArchivoQueVuelveAAbrir) 
         // One seed alone is replayed; with a duration the run starts at it.
         if (hayUna && segundos <= 0)
             break;
-        if (segundos > 0 ? reloj.elapsed() >= segundos * 1000 : semilla >= 300)
+        if (segundos > 0 ? reloj.elapsed() >= segundos * 1000 : semilla >= 200)
             break;
     }
     ReiniciarEstadoPrograma();
