@@ -123,11 +123,12 @@ TEST_F(EditorPuntos, UnPuntoSeEligeSeMueveYSeAplica) {
         EXPECT_EQ(f->LblFIncrementoCD->text(), "Incr.: +/- 0,5");
         f->UDCD_X->BotArriba->click();
         EXPECT_EQ(f->TxtCD_X->text(), "3,999");
-        // Typed beyond the limit: refused silently, the box shows the point again.
+        // Typed beyond the limit: refused silently, the box shows the point again, and nothing
+        // is written (the arrows only proposed 3.999).
         Teclear(f->TxtCD_X, "4,5");
         f->BotAplicarCD->click();
         EXPECT_EQ(f->TxtCD_X->text(), "3,999");
-        EXPECT_DOUBLE_EQ(Conj(0).PBasicos[2], 3.999);
+        EXPECT_EQ(Conj(0).PBasicos[2], 3);
         Teclear(f->TxtCD_X, "2,5");
         f->BotAplicarCD->click();
         EXPECT_EQ(Conj(0).PBasicos, (std::array<double, 4>{1, 2, 2.5, 4}));
@@ -141,13 +142,13 @@ TEST_F(EditorPuntos, UnPuntoSeEligeSeMueveYSeAplica) {
 TEST_F(EditorPuntos, UnaSeleccionDeOtroConjuntoOVariableNoSeEscribe) {
     EnEntrada(0, "C", 0, [](FrmEntradaModificar* f) { Clic(f->LstPBConjDif, "B"); });
     const Sistema antes = Kernel::SistemaActual;
-    // Opened again for the other input: the boxes still show the old point.
+    // Opened again for the other input: the old point is dropped as the tab shows, and
+    // "Aplicar" has nothing to write.
     EnEntrada(1, "C", 0, [](FrmEntradaModificar* f) {
-        ASSERT_TRUE(f->BotAplicarCD->isEnabled());
-        Teclear(f->TxtCD_X, "1,5");
-        f->BotAplicarCD->click();
         EXPECT_FALSE(f->BotAplicarCD->isEnabled());
         EXPECT_TRUE(f->TxtCD_X->text().isEmpty());
+        EXPECT_EQ(f->LblCDXmin->text(), "X MIN:");
+        f->BotAplicarCD->click();
     });
     EXPECT_EQ(Kernel::SistemaActual, antes);
     // A point of the fuzzifier clears the set tab's boxes: one point at a time.

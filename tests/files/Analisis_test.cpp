@@ -336,16 +336,29 @@ TEST_F(ChequeoArchivo, PuntosExtendidosCuentanExactamente) {
     }
 }
 
-TEST_F(ChequeoArchivo, UnaSalidaNecesitaConjuntosYUnaEntradaNo) {
+TEST_F(ChequeoArchivo, UnaSalidaComoUnaEntradaPuedeNoTenerConjuntos) {
+    // The count must still match the labels, for outputs as for inputs.
     QString sinConjuntos = base;
     for (const char* k : {"CD0_Etiqueta", "CD1_Etiqueta", "CD2_Etiqueta"})
         sinConjuntos = CambiarClave(sinConjuntos, "S0", k, Borrar);
-    sinConjuntos = CambiarClave(sinConjuntos, "S0", "NumConjDifusos", "0");
+    sinConjuntos = CambiarClave(sinConjuntos, "S0", "NumConjDifusos", "1");
     Sistema s;
     QList<Analisis::Fila> filas;
     QString mensaje;
     EXPECT_FALSE(Cargar(sinConjuntos.toUtf8(), s, filas, mensaje));
     EXPECT_EQ(filas.last().Clave, "S0NConjDif");
+
+    // The program makes outputs without sets (an empty new one, its last set deleted, a
+    // purge): saved, they open again as they were.
+    Sistema salidaVacia = Calefactor();
+    salidaVacia.Salidas[0].ConjDifusos.clear();
+    salidaVacia.Reglas.clear();
+    ASSERT_TRUE(Files::EscribirSistema(salidaVacia, Ruta("s.QOR")));
+    ASSERT_TRUE(Analisis::CargarSistema(Ruta("s.QOR"), s, &filas));
+    EXPECT_EQ(filas.last().Estado, Analisis::EstadoSatisfactorio);
+    salidaVacia.Salidas[0].VCrisps.clear(); // a result, not kept in the file
+    s.Salidas[0].VCrisps.clear();
+    EXPECT_TRUE(s == salidaVacia);
 
     Sistema soloEntrada = Calefactor();
     soloEntrada.Salidas.clear();
