@@ -214,23 +214,26 @@ void FrmMdi::CrearMenus() {
                          QStringLiteral("F6")),
              &FrmMdi::mnuInferenciaCalcularSalidasSecuencia_Click);
     NuevoSeparador(m, QStringLiteral("mnuGuion5"));
-    const struct {
-        const char* nombre;
-        const char* texto;
-        const char* atajo;
-    } pasos[] = {
-        {"mnuInferenciaPasoDifuminacion", "(1) Paso a paso [Co&mparación] ...", "Ctrl+M"},
-        {"mnuInferenciaPasoAndOr", "(2) Paso a paso [Activación &Reglas (And/Or)] ...", "Ctrl+R"},
-        {"mnuInferenciaPasoImplicacion", "(3) Paso a paso [&Implicación] ...", "Ctrl+I"},
-        {"mnuInferenciaPasoAgregación", "(4) Paso a paso [&Agregación] ...", "Ctrl+A"},
-        {"mnuInferenciaPasoConcrecion", "(5) Paso a paso [&Concreción]...", "Ctrl+C"},
-    };
-    for (int i = 0; i < 5; ++i) {
-        QAction* a = NuevaAccion(m, QString::fromUtf8(pasos[i].nombre),
-                                 QString::fromUtf8(pasos[i].texto),
-                                 QString::fromUtf8(pasos[i].atajo));
-        connect(a, &QAction::triggered, this, [this, i] { mnuInferenciaPaso_Click(i + 1); });
-    }
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoDifuminacion"),
+                         QStringLiteral("(1) Paso a paso [Co&mparación] ..."),
+                         QStringLiteral("Ctrl+M")),
+             &FrmMdi::mnuInferenciaPasoDifuminacion_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoAndOr"),
+                         QStringLiteral("(2) Paso a paso [Activación &Reglas (And/Or)] ..."),
+                         QStringLiteral("Ctrl+R")),
+             &FrmMdi::mnuInferenciaPasoAndOr_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoImplicacion"),
+                         QStringLiteral("(3) Paso a paso [&Implicación] ..."),
+                         QStringLiteral("Ctrl+I")),
+             &FrmMdi::mnuInferenciaPasoImplicacion_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoAgregación"),
+                         QStringLiteral("(4) Paso a paso [&Agregación] ..."),
+                         QStringLiteral("Ctrl+A")),
+             &FrmMdi::mnuInferenciaPasoAgregación_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoConcrecion"),
+                         QStringLiteral("(5) Paso a paso [&Concreción]..."),
+                         QStringLiteral("Ctrl+C")),
+             &FrmMdi::mnuInferenciaPasoConcrecion_Click);
     NuevoSeparador(m, QStringLiteral("mnuGuion6"));
     conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaOpciones"),
                          QStringLiteral("&Opciones de Inferencia..."), QStringLiteral("F9")),
@@ -617,7 +620,22 @@ void FrmMdi::mnuInferenciaCalcularSalidasSecuencia_Click() {
         VentanasPrograma::Actual().CalcularSalidaSecuencia();
 }
 
-void FrmMdi::mnuInferenciaPaso_Click(int Paso) { VentanasPrograma::Actual().PasoAPaso(Paso); }
+// Each step command shows its window and follows the chain of steps from there.
+void FrmMdi::mnuInferenciaPasoDifuminacion_Click() {
+    VentanasPrograma::Actual().PasoAPaso(PASO_COMPARACION);
+}
+void FrmMdi::mnuInferenciaPasoAndOr_Click() {
+    VentanasPrograma::Actual().PasoAPaso(PASO_ACTIVACION);
+}
+void FrmMdi::mnuInferenciaPasoImplicacion_Click() {
+    VentanasPrograma::Actual().PasoAPaso(PASO_IMPLICACION);
+}
+void FrmMdi::mnuInferenciaPasoAgregación_Click() {
+    VentanasPrograma::Actual().PasoAPaso(PASO_AGREGACION);
+}
+void FrmMdi::mnuInferenciaPasoConcrecion_Click() {
+    VentanasPrograma::Actual().PasoAPaso(PASO_CONCRECION);
+}
 void FrmMdi::mnuInferenciaOpciones_Click() { VentanasPrograma::Actual().OpcionesInferencia(); }
 
 // ---- Ventana and Ayuda ----
