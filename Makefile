@@ -87,6 +87,6 @@ sanitize: deps
 	@[ -f $(SAN_BUILD)/build.ninja ] || cmake -S . -B $(SAN_BUILD) -G Ninja \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_BUILD_BENCH=OFF \
 	    -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)"
-	$(SAN_ENV) cmake --build $(SAN_BUILD) -j $(JOBS) --target core_tests ui_tests
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target core_tests ui_tests
 	$(SAN_ENV) ./$(SAN_BUILD)/tests/core_tests --gtest_brief=1
 	$(SAN_ENV) ./$(SAN_BUILD)/tests/ui_tests --gtest_brief=1
