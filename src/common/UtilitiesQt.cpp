@@ -4,11 +4,16 @@
 #include "common/PlataformaQt.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -135,9 +140,9 @@ void AjustarAlTexto(QWidget* Formulario) {
         c->resize(c->size().expandedTo(antes.size() + falta));
     }
     const QRect todo = ocupado();
-    const QSize necesario = QSize(todo.right() + 1 + margen.width(),
-                                  todo.bottom() + 1 + margen.height())
-                                .expandedTo(Formulario->size());
+    const QSize necesario =
+        QSize(todo.right() + 1 + margen.width(), todo.bottom() + 1 + margen.height())
+            .expandedTo(Formulario->size());
     const QSize tam = necesario.boundedTo(AreaPantalla(Formulario).size());
     if (tam == Formulario->size())
         return;
@@ -222,6 +227,150 @@ void AnotarTamanoApertura(QWidget* Formulario) {
 
 QSize TamanoAperturaAnotado(const QWidget* Marco) {
     return Marco ? Marco->property(kTamanoApertura).toSize() : QSize();
+}
+
+namespace {
+
+// The lines of a paragraph wrapped at word boundaries to that width, as a label wraps it.
+QStringList Renglones(const QString& Parrafo, const QFont& Letra, int Ancho) {
+    QTextLayout capa(Parrafo, Letra);
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WordWrap);
+    capa.setTextOption(opcion);
+    QStringList renglones;
+    capa.beginLayout();
+    for (QTextLine r = capa.createLine(); r.isValid(); r = capa.createLine()) {
+        r.setLineWidth(Ancho);
+        renglones << Parrafo.mid(r.textStart(), r.textLength()).trimmed();
+    }
+    capa.endLayout();
+    return renglones;
+}
+
+int AnchoNatural(const QStringList& Parrafos, const QFont& Letra) {
+    const QFontMetrics fm(Letra);
+    int ancho = 0;
+    for (const QString& p : Parrafos)
+        ancho = std::max(ancho, fm.horizontalAdvance(p));
+    return ancho;
+}
+
+} // namespace
+
+bool RenglonesSueltos(const QStringList& Parrafos, const QFont& Letra, int Ancho) {
+    for (const QString& p : Parrafos) {
+        const QStringList renglones = Renglones(p, Letra, Ancho);
+        if (renglones.size() < 2)
+            continue;
+        for (const QString& r : renglones)
+            if (!r.isEmpty() && !r.contains(QLatin1Char(' ')))
+                return true;
+    }
+    return false;
+}
+
+int AnchoLectura(const QStringList& Parrafos, const QFont& Letra, int Maximo) {
+    const int natural = AnchoNatural(Parrafos, Letra) + 1;
+    if (natural <= Maximo)
+        return natural;
+    for (int ancho = Maximo; ancho >= Maximo * 2 / 3; ancho -= 2)
+        if (!RenglonesSueltos(Parrafos, Letra, ancho))
+            return ancho;
+    return Maximo;
+}
+
+namespace {
+
+// The label's own right margin, to which the narrowing is added.
+constexpr char kMargenDerecho[] = "qorMargenDerecho";
+
+void EstrecharSiHaceFalta(QLabel* Etiqueta) {
+    QMargins m = Etiqueta->contentsMargins();
+    m.setRight(Etiqueta->property(kMargenDerecho).toInt());
+    const int ancho = Etiqueta->width() - m.left() - m.right() - 2 * Etiqueta->margin();
+    const QStringList parrafos = Etiqueta->text().split(QLatin1Char('\n'));
+    int estrechar = 0;
+    if (ancho > 0 && RenglonesSueltos(parrafos, Etiqueta->font(), ancho)) {
+        const QFontMetrics fm(Etiqueta->font());
+        // In a layout the label grows to the height it asks for; laid out at a fixed size,
+        // only as far as the text, one line longer or not, still has room.
+        const bool fijo = !Etiqueta->parentWidget() || !Etiqueta->parentWidget()->layout();
+        const int alto = Etiqueta->height() - m.top() - m.bottom() - 2 * Etiqueta->margin();
+        for (int a = ancho - 2; a >= ancho * 3 / 4; a -= 2) {
+            if (RenglonesSueltos(parrafos, Etiqueta->font(), a))
+                continue;
+            const QRect necesita =
+                fm.boundingRect(QRect(0, 0, a, 100000), Qt::TextWordWrap, Etiqueta->text());
+            if (!fijo || necesita.height() <= alto)
+                estrechar = ancho - a;
+            break;
+        }
+    }
+    m.setRight(m.right() + estrechar);
+    Etiqueta->setContentsMargins(m);
+}
+
+class PalabrasSueltas : public QObject {
+public:
+    explicit PalabrasSueltas(QLabel* Etiqueta) : QObject(Etiqueta), etiqueta(Etiqueta) {
+        Etiqueta->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == etiqueta && evento->type() == QEvent::Resize)
+            EstrecharSiHaceFalta(etiqueta);
+        return false;
+    }
+
+private:
+    QLabel* etiqueta;
+};
+
+} // namespace
+
+void EvitarPalabrasSueltas(QLabel* Etiqueta) {
+    if (!Etiqueta || !Etiqueta->wordWrap())
+        return;
+    if (!Etiqueta->property(kMargenDerecho).isValid()) {
+        Etiqueta->setProperty(kMargenDerecho, Etiqueta->contentsMargins().right());
+        new PalabrasSueltas(Etiqueta);
+    }
+    EstrecharSiHaceFalta(Etiqueta);
+}
+
+namespace {
+
+// Answers the tool-tip request of a list's or tree's viewport over a row cut short.
+class AyudaFilasCortadas : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::ToolTip)
+            return false;
+        auto* vista = qobject_cast<QWidget*>(objeto);
+        auto* lista = vista ? qobject_cast<QAbstractItemView*>(vista->parentWidget()) : nullptr;
+        if (!lista || lista->viewport() != vista)
+            return false;
+        auto* ayuda = static_cast<QHelpEvent*>(evento);
+        const QModelIndex i = lista->indexAt(ayuda->pos());
+        if (!i.isValid() || !i.data(Qt::ToolTipRole).toString().isEmpty())
+            return false;
+        const QString texto = i.data(Qt::DisplayRole).toString();
+        const QRect fila = lista->visualRect(i);
+        if (texto.isEmpty() || lista->sizeHintForIndex(i).width() <= fila.width())
+            return false;
+        QToolTip::showText(ayuda->globalPos(), texto, vista, fila);
+        return true;
+    }
+};
+
+} // namespace
+
+void InstalarAyudaDeFilasCortadas() {
+    static AyudaFilasCortadas* filtro = nullptr;
+    if (filtro || !QCoreApplication::instance())
+        return;
+    filtro = new AyudaFilasCortadas(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filtro);
 }
 
 void CentrarFormulario(QWidget* Formulario, int Modo) {

@@ -4,9 +4,12 @@
 
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
 
+class QFont;
+class QLabel;
 class QWidget;
 
 namespace Utilities {
@@ -44,5 +47,22 @@ void MantenerEnPantalla(QWidget* Formulario);
 // frame; an invalid size when nobody noted one.
 void AnotarTamanoApertura(QWidget* Formulario);
 QSize TamanoAperturaAnotado(const QWidget* Marco);
+
+// Paragraphs read well at a width where none of them, wrapped at word boundaries, leaves a
+// single word on a line of its own. RenglonesSueltos says whether some paragraph does at that
+// width (a paragraph of one line never does). AnchoLectura gives the width for a text block:
+// its widest paragraph when that is not wider than Maximo, else the widest width up to Maximo,
+// and not below two thirds of it, at which no word stands alone (Maximo when there is none).
+bool RenglonesSueltos(const QStringList& Parrafos, const QFont& Letra, int Ancho);
+int AnchoLectura(const QStringList& Parrafos, const QFont& Letra, int Maximo);
+// A wrapping label breaks its text a little earlier, within its own place, where a word would
+// otherwise stand alone on a line; it does so again at every change of its size, and the
+// caller calls it again after changing the text.
+void EvitarPalabrasSueltas(QLabel* Etiqueta);
+
+// Every list and tree of the program shows, as the tool tip of a row whose text its column
+// cuts short (with "…"), the row's whole text, unless the row has a tool tip of its own. Call
+// once, after the QApplication exists; the program and the window tests both start with it.
+void InstalarAyudaDeFilasCortadas();
 
 } // namespace Utilities
