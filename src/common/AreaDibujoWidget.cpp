@@ -170,6 +170,8 @@ EtiquetaValorWidget::EtiquetaValorWidget(AreaDibujoWidget* area) : QLabel(area),
 
 void EtiquetaValorWidget::FijarTexto(const QString& Texto) {
     setText(Texto);
+    // Shortened with "…" where the area is narrow; the whole text is in the tool tip.
+    setToolTip(Texto);
     adjustSize();
 }
 

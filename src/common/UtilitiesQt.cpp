@@ -216,6 +216,51 @@ void MantenerEnPantalla(QWidget* Formulario) {
 
 namespace {
 constexpr char kTamanoApertura[] = "qorTamanoApertura";
+
+class LimitesMarco : public QObject {
+public:
+    explicit LimitesMarco(QMdiSubWindow* Marco) : QObject(Marco), marco(Marco) {
+        Marco->installEventFilter(this);
+        Aplicar();
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        const QEvent::Type t = evento->type();
+        if (objeto == marco && (t == QEvent::LayoutRequest || t == QEvent::ContentsRectChange ||
+                                t == QEvent::WindowStateChange || t == QEvent::Show))
+            Aplicar();
+        return false;
+    }
+
+private:
+    void Aplicar() {
+        QWidget* c = marco->widget();
+        if (!c)
+            return;
+        const QMargins m = marco->contentsMargins();
+        const QSize borde(m.left() + m.right(), m.top() + m.bottom());
+        QSize minimo = c->minimumSize();
+        if (minimo.width() == 0)
+            minimo.setWidth(c->minimumSizeHint().width());
+        if (minimo.height() == 0)
+            minimo.setHeight(c->minimumSizeHint().height());
+        const QSize maximo = c->maximumSize();
+        auto mas = [](int v, int b) { return v >= QWIDGETSIZE_MAX - b ? QWIDGETSIZE_MAX : v + b; };
+        marco->setMinimumSize(minimo.expandedTo(QSize(0, 0)) + borde);
+        marco->setMaximumSize(mas(maximo.width(), borde.width()),
+                              mas(maximo.height(), borde.height()));
+    }
+
+    QMdiSubWindow* marco;
+};
+
+} // namespace
+
+void LimitarMarco(QWidget* Ventana) {
+    auto* marco = Ventana ? qobject_cast<QMdiSubWindow*>(Ventana->parentWidget()) : nullptr;
+    if (!marco || marco->property("qorLimitado").toBool())
+        return;
+    marco->setProperty("qorLimitado", true);
+    new LimitesMarco(marco);
 }
 
 void AnotarTamanoApertura(QWidget* Formulario) {

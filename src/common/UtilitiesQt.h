@@ -48,6 +48,12 @@ void MantenerEnPantalla(QWidget* Formulario);
 void AnotarTamanoApertura(QWidget* Formulario);
 QSize TamanoAperturaAnotado(const QWidget* Marco);
 
+// A window put in a child frame of the main window gives that frame its own limits: the
+// frame, whoever sizes it (the user's drag, maximising, tiling, cascading), is never smaller
+// than the window's smallest size nor larger than its largest, plus the frame's borders and
+// title, and it follows the window's limits when they change.
+void LimitarMarco(QWidget* Ventana);
+
 // Paragraphs read well at a width where none of them, wrapped at word boundaries, leaves a
 // single word on a line of its own. RenglonesSueltos says whether some paragraph does at that
 // width (a paragraph of one line never does). AnchoLectura gives the width for a text block:

@@ -139,9 +139,9 @@ void FrmMdi::CrearMenus() {
     conectar(NuevaAccion(m, QStringLiteral("mnuArchivoGuardar"), QStringLiteral("&Guardar"),
                          QStringLiteral("Ctrl+S")),
              &FrmMdi::mnuArchivoGuardar_Click);
-    conectar(NuevaAccion(m, QStringLiteral("mnuArchivoGuardarComo"),
-                         QStringLiteral("G&uardar como...")),
-             &FrmMdi::mnuArchivoGuardarComo_Click);
+    conectar(
+        NuevaAccion(m, QStringLiteral("mnuArchivoGuardarComo"), QStringLiteral("G&uardar como...")),
+        &FrmMdi::mnuArchivoGuardarComo_Click);
     QAction* sep = m->addSeparator();
     sep->setObjectName(QStringLiteral("mnu5UltimosCargados"));
     sep->setVisible(false);
@@ -200,9 +200,9 @@ void FrmMdi::CrearMenus() {
                          QStringLiteral("&Deshacer eliminación última regla..."),
                          QStringLiteral("Shift+F4")),
              &FrmMdi::mnuReglasDE_Click);
-    conectar(NuevaAccion(m, QStringLiteral("mnuReglasO"),
-                         QStringLiteral("&Organizador de Reglas...")),
-             &FrmMdi::mnuReglasO_Click);
+    conectar(
+        NuevaAccion(m, QStringLiteral("mnuReglasO"), QStringLiteral("&Organizador de Reglas...")),
+        &FrmMdi::mnuReglasO_Click);
 
     // &Inferencia
     m = titulo(QStringLiteral("mnuInferencia"), QStringLiteral("&Inferencia"));
@@ -226,9 +226,9 @@ void FrmMdi::CrearMenus() {
         {"mnuInferenciaPasoConcrecion", "(5) Paso a paso [&Concreción]...", "Ctrl+C"},
     };
     for (int i = 0; i < 5; ++i) {
-        QAction* a = NuevaAccion(m, QString::fromUtf8(pasos[i].nombre),
-                                 QString::fromUtf8(pasos[i].texto),
-                                 QString::fromUtf8(pasos[i].atajo));
+        QAction* a =
+            NuevaAccion(m, QString::fromUtf8(pasos[i].nombre), QString::fromUtf8(pasos[i].texto),
+                        QString::fromUtf8(pasos[i].atajo));
         connect(a, &QAction::triggered, this, [this, i] { mnuInferenciaPaso_Click(i + 1); });
     }
     NuevoSeparador(m, QStringLiteral("mnuGuion6"));
@@ -241,14 +241,14 @@ void FrmMdi::CrearMenus() {
     conectar(NuevaAccion(m, QStringLiteral("mnuVentanaMhorizontal"),
                          QStringLiteral("Mosaico &horizontal")),
              &FrmMdi::mnuVentanaMhorizontal_Click);
-    conectar(NuevaAccion(m, QStringLiteral("mnuVentanaMvertical"),
-                         QStringLiteral("Mosaico &vertical")),
-             &FrmMdi::mnuVentanaMvertical_Click);
+    conectar(
+        NuevaAccion(m, QStringLiteral("mnuVentanaMvertical"), QStringLiteral("Mosaico &vertical")),
+        &FrmMdi::mnuVentanaMvertical_Click);
     conectar(NuevaAccion(m, QStringLiteral("mnuVentanaCascada"), QStringLiteral("&Cascada")),
              &FrmMdi::mnuVentanaCascada_Click);
-    conectar(NuevaAccion(m, QStringLiteral("mnuVentanaOrganizar"),
-                         QStringLiteral("&Organizar iconos")),
-             &FrmMdi::mnuVentanaOrganizar_Click);
+    conectar(
+        NuevaAccion(m, QStringLiteral("mnuVentanaOrganizar"), QStringLiteral("&Organizar iconos")),
+        &FrmMdi::mnuVentanaOrganizar_Click);
 
     // A&yuda
     m = titulo(QStringLiteral("mnuAyuda"), QStringLiteral("A&yuda"));
@@ -451,6 +451,7 @@ QMdiSubWindow* FrmMdi::AlojarGeneral(FrmGeneral* General) {
     // A child frame otherwise starts at the view's minimum size.
     const QSize tam = General->size();
     QMdiSubWindow* marco = AreaMdi->addSubWindow(General);
+    Utilities::LimitarMarco(General);
     const QMargins m = marco->contentsMargins();
     marco->resize(tam.width() + m.left() + m.right(), tam.height() + m.top() + m.bottom());
     Utilities::AnotarTamanoApertura(marco);
@@ -500,11 +501,17 @@ void FrmMdi::CursorEspera(bool Activo) {
 
 // ---- File commands ----
 
-void FrmMdi::CargarSistema() { Comandos::CargarSistema(*this); }
+void FrmMdi::CargarSistema() {
+    Comandos::CargarSistema(*this);
+}
 
-void FrmMdi::GenerarNuevo() { Comandos::GenerarNuevo(*this); }
+void FrmMdi::GenerarNuevo() {
+    Comandos::GenerarNuevo(*this);
+}
 
-QString FrmMdi::InvocarAbrir(const QString& Archivo) { return Comandos::InvocarAbrir(Archivo); }
+QString FrmMdi::InvocarAbrir(const QString& Archivo) {
+    return Comandos::InvocarAbrir(Archivo);
+}
 
 QString FrmMdi::InvocarGuardarComo(const QString& Carpeta, const QString& Nombre) {
     return Comandos::InvocarGuardarComo(Carpeta, Nombre);
@@ -513,8 +520,8 @@ QString FrmMdi::InvocarGuardarComo(const QString& Carpeta, const QString& Nombre
 void FrmMdi::AñadirArrayMenuRecientes(const QString& RutaNombre) {
     const bool habiaItems = recientes.NumItems() > 0 || recientes.Completa;
     const int creados = recientes.NumItems();
-    const int item = Comandos::AñadirReciente(recientes, SubMain::OpcionesActuales.ArchivosRecientes,
-                                              RutaNombre);
+    const int item = Comandos::AñadirReciente(
+        recientes, SubMain::OpcionesActuales.ArchivosRecientes, RutaNombre);
     if (item == 0)
         return;
     if (!habiaItems)
@@ -529,12 +536,22 @@ void FrmMdi::AñadirArrayMenuRecientes(const QString& RutaNombre) {
     mnu5UltimosCargados[item]->setText(Comandos::TextoReciente(item, RutaNombre));
 }
 
-void FrmMdi::GuardarArchivosRecientes() { SubMain::GuardarArchivosRecientes(); }
+void FrmMdi::GuardarArchivosRecientes() {
+    SubMain::GuardarArchivosRecientes();
+}
 
-void FrmMdi::mnuArchivoNuevo_Click() { Comandos::Nuevo(*this); }
-void FrmMdi::mnuArchivoAbrir_Click() { Comandos::Abrir(*this); }
-void FrmMdi::mnuArchivoAnalizarActual_Click() { Comandos::AnalizarActual(*this); }
-void FrmMdi::mnuArchivoAnalizarDisco_Click() { Comandos::AnalizarDisco(*this); }
+void FrmMdi::mnuArchivoNuevo_Click() {
+    Comandos::Nuevo(*this);
+}
+void FrmMdi::mnuArchivoAbrir_Click() {
+    Comandos::Abrir(*this);
+}
+void FrmMdi::mnuArchivoAnalizarActual_Click() {
+    Comandos::AnalizarActual(*this);
+}
+void FrmMdi::mnuArchivoAnalizarDisco_Click() {
+    Comandos::AnalizarDisco(*this);
+}
 
 void FrmMdi::mnuArchivoOpciones_Click() {
     // The options dialog has no owner window.
@@ -542,10 +559,18 @@ void FrmMdi::mnuArchivoOpciones_Click() {
     dialogo.exec();
 }
 
-void FrmMdi::mnuArchivoGuardar_Click() { Comandos::Guardar(*this); }
-void FrmMdi::mnuArchivoGuardarComo_Click() { Comandos::GuardarComo(*this); }
-void FrmMdi::mnu5UltimosCargados_Click(int Index) { Comandos::AbrirReciente(*this, Index); }
-void FrmMdi::mnuArchivoCerrar_Click() { Comandos::Cerrar(*this); }
+void FrmMdi::mnuArchivoGuardar_Click() {
+    Comandos::Guardar(*this);
+}
+void FrmMdi::mnuArchivoGuardarComo_Click() {
+    Comandos::GuardarComo(*this);
+}
+void FrmMdi::mnu5UltimosCargados_Click(int Index) {
+    Comandos::AbrirReciente(*this, Index);
+}
+void FrmMdi::mnuArchivoCerrar_Click() {
+    Comandos::Cerrar(*this);
+}
 
 void FrmMdi::mnuArchivoSalir_Click() {
     if (Comandos::Salir(*this))
@@ -569,13 +594,27 @@ void FrmMdi::mnuVerGeneral_Click() {
         AreaMdi->setActiveSubWindow(sub);
 }
 
-void FrmMdi::mnuVerReglas_Click() { VentanasPrograma::Actual().MostrarReglas(); }
-void FrmMdi::mnuVariablesNE_Click() { VentanasPrograma::Actual().NuevaEntrada(); }
-void FrmMdi::mnuVariablesEE_Click() { VentanasPrograma::Actual().EliminarEntrada(); }
-void FrmMdi::mnuVariablesDEE_Click() { VentanasPrograma::Actual().DeshacerEliminarEntrada(); }
-void FrmMdi::mnuVariablesNS_Click() { VentanasPrograma::Actual().NuevaSalida(); }
-void FrmMdi::mnuVariablesES_Click() { VentanasPrograma::Actual().EliminarSalida(); }
-void FrmMdi::mnuVariablesDES_Click() { VentanasPrograma::Actual().DeshacerEliminarSalida(); }
+void FrmMdi::mnuVerReglas_Click() {
+    VentanasPrograma::Actual().MostrarReglas();
+}
+void FrmMdi::mnuVariablesNE_Click() {
+    VentanasPrograma::Actual().NuevaEntrada();
+}
+void FrmMdi::mnuVariablesEE_Click() {
+    VentanasPrograma::Actual().EliminarEntrada();
+}
+void FrmMdi::mnuVariablesDEE_Click() {
+    VentanasPrograma::Actual().DeshacerEliminarEntrada();
+}
+void FrmMdi::mnuVariablesNS_Click() {
+    VentanasPrograma::Actual().NuevaSalida();
+}
+void FrmMdi::mnuVariablesES_Click() {
+    VentanasPrograma::Actual().EliminarSalida();
+}
+void FrmMdi::mnuVariablesDES_Click() {
+    VentanasPrograma::Actual().DeshacerEliminarSalida();
+}
 
 namespace {
 // After a rule command: the general view shows the change, the file is marked modified and the
@@ -617,8 +656,12 @@ void FrmMdi::mnuInferenciaCalcularSalidasSecuencia_Click() {
         VentanasPrograma::Actual().CalcularSalidaSecuencia();
 }
 
-void FrmMdi::mnuInferenciaPaso_Click(int Paso) { VentanasPrograma::Actual().PasoAPaso(Paso); }
-void FrmMdi::mnuInferenciaOpciones_Click() { VentanasPrograma::Actual().OpcionesInferencia(); }
+void FrmMdi::mnuInferenciaPaso_Click(int Paso) {
+    VentanasPrograma::Actual().PasoAPaso(Paso);
+}
+void FrmMdi::mnuInferenciaOpciones_Click() {
+    VentanasPrograma::Actual().OpcionesInferencia();
+}
 
 // ---- Ventana and Ayuda ----
 
@@ -653,12 +696,21 @@ void FrmMdi::Cascada() {
         ++i;
     }
 }
-void FrmMdi::mnuVentanaMhorizontal_Click() { Mosaico(true); }
-void FrmMdi::mnuVentanaMvertical_Click() { Mosaico(false); }
-void FrmMdi::mnuVentanaOrganizar_Click() { OrganizarIconos(); }
+void FrmMdi::mnuVentanaMhorizontal_Click() {
+    Mosaico(true);
+}
+void FrmMdi::mnuVentanaMvertical_Click() {
+    Mosaico(false);
+}
+void FrmMdi::mnuVentanaOrganizar_Click() {
+    OrganizarIconos();
+}
 
 void FrmMdi::Mosaico(bool horizontal) {
-    // Horizontal: one above the other across the whole width; vertical: side by side.
+    // Horizontal: one above the other across the whole width; vertical: side by side. No
+    // window goes below its smallest size: when the area cannot hold them all in one column
+    // (one row), they take as few columns (rows) as hold them, and when not even that, the
+    // last ones overlap the ones before, each still whole inside the area.
     QList<QMdiSubWindow*> ventanas;
     for (QMdiSubWindow* w : AreaMdi->subWindowList())
         if (w->isVisible() && !w->isMinimized())
@@ -667,17 +719,31 @@ void FrmMdi::Mosaico(bool horizontal) {
         return;
     const QRect area = AreaMdi->viewport()->rect();
     const int n = int(ventanas.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* w = ventanas[i];
+    QSize minimo(1, 1);
+    for (QMdiSubWindow* w : std::as_const(ventanas)) {
         if (w->isMaximized())
             w->showNormal();
-        if (horizontal) {
-            const int alto = area.height() / n;
-            w->setGeometry(0, i * alto, area.width(), alto);
-        } else {
-            const int ancho = area.width() / n;
-            w->setGeometry(i * ancho, 0, ancho, area.height());
-        }
+        minimo = minimo.expandedTo(w->minimumSize());
+    }
+    // Along: the direction the windows are stacked in; across: the other one.
+    const int largo = horizontal ? area.height() : area.width();
+    const int ancho = horizontal ? area.width() : area.height();
+    const int minLargo = horizontal ? minimo.height() : minimo.width();
+    const int minAncho = horizontal ? minimo.width() : minimo.height();
+    const int caben = std::max(1, largo / minLargo);
+    const int filas = std::max(1, std::min(ancho / std::max(1, minAncho), (n + caben - 1) / caben));
+    const int porFila = (n + filas - 1) / filas;
+    const int paso = porFila * minLargo <= largo || porFila < 2
+                         ? largo / porFila
+                         : (largo - minLargo) / (porFila - 1);
+    const int celdaLargo = std::max(largo / porFila, std::min(minLargo, largo));
+    const int celdaAncho = ancho / filas;
+    for (int i = 0; i < n; ++i) {
+        const int a = (i / porFila) * celdaAncho;
+        const int l = (i % porFila) * paso;
+        const QRect celda =
+            horizontal ? QRect(a, l, celdaAncho, celdaLargo) : QRect(l, a, celdaLargo, celdaAncho);
+        ventanas[i]->setGeometry(celda);
     }
 }
 
@@ -754,7 +820,9 @@ void FrmMdi::MDIForm_Load() {
     Outputs::HaySalidaEliminada = false;
 }
 
-void FrmMdi::MDIForm_Activate() { setWindowTitle(NombreProducto); }
+void FrmMdi::MDIForm_Activate() {
+    setWindowTitle(NombreProducto);
+}
 
 void FrmMdi::MDIForm_Resize() {
     setWindowTitle(isMinimized() ? TituloMinimizado : NombreProducto);
@@ -778,4 +846,6 @@ bool FrmMdi::MDIForm_QueryUnload() {
     return false;
 }
 
-void FrmMdi::MDIForm_Unload() { GuardarArchivosRecientes(); }
+void FrmMdi::MDIForm_Unload() {
+    GuardarArchivosRecientes();
+}

@@ -9,6 +9,7 @@
 #include "files/FrmAnalisis.h"
 #include "files/SistemasPrueba.h"
 #include "model/Kernel.h"
+#include "rules/VentanasReglasQt.h"
 #include "shell/FrmAcercade.h"
 #include "shell/FrmDescripcion.h"
 #include "shell/FrmFinalizacion.h"
@@ -20,9 +21,9 @@
 #include "support/Dobles.h"
 #include "support/ui/Capturas.h"
 #include "support/ui/Modales.h"
-#include "rules/VentanasReglasQt.h"
 #include "windows/FrmEliminarEoS.h"
 #include "windows/FrmNuevaEoS.h"
+#include "windows/VentanaVariableWidget.h"
 #include "windows/VentanasVariablesQt.h"
 #include "workbench/VentanasCalculoQt.h"
 
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -113,8 +115,8 @@ TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
         EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-Variables")));
         for (QMdiSubWindow* sub : mdi.Area()->subWindowList()) {
             if (sub->isVisible() && sub->widget() != FrmGeneral::Instancia()) {
-                EXPECT_TRUE(Ajusta(sub->widget(), QStringLiteral("Variable-%1")
-                                                      .arg(sub->widget()->objectName())));
+                EXPECT_TRUE(Ajusta(sub->widget(),
+                                   QStringLiteral("Variable-%1").arg(sub->widget()->objectName())));
             }
         }
         AlAparecerModal([](QWidget* w) {
@@ -145,6 +147,79 @@ TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
         mdi.DescargarReglasYGeneral();
         reglas.DescargarReglas();
     }
+}
+
+// Runs Revisar with the desktop's font and again with a 13-point one; it gets a suffix for
+// the names of its renderings.
+static void ConAmbasLetras(const std::function<void(const QString&)>& Revisar) {
+    Revisar(QString());
+    const QFont antes = QApplication::font();
+    QFont grande = antes;
+    grande.setPointSize(13);
+    QApplication::setFont(grande);
+    Revisar(QStringLiteral("-13pt"));
+    QApplication::setFont(antes);
+}
+
+// The variable windows inside the main window as the user sizes them: at their smallest, as
+// large as the user drags them, maximised, tiled both ways and cascaded. Their frames keep
+// the limits of what they hold, and no caption lies over a drawing or another caption.
+TEST_F(AjusteVentanas, VentanasDeVariablesEnCadaTamano) {
+    ConAmbasLetras([](const QString& letra) {
+        for (const QSize& tam : PantallasDePrueba()) {
+            PantallaSimulada pantalla(tam);
+            VistaProcesoGrabada proceso;
+            FrmMdi mdi;
+            VentanasVariablesQt variables(mdi.Area());
+            VentanasReglasQt reglas(mdi.Area());
+            reglas.CrearVentanasReglas();
+            mdi.show();
+            mdi.setWindowState(Qt::WindowNoState);
+            mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
+            mdi.move(0, 0);
+            mdi.CargarSistema();
+            VentanasPrograma& v = VentanasPrograma::Actual();
+            v.AbrirVentanaEntrada(0);
+            v.AbrirVentanaSalida(0);
+            v.MostrarReglas();
+            QApplication::processEvents();
+            QList<QMdiSubWindow*> marcos;
+            for (QMdiSubWindow* sub : mdi.Area()->subWindowList())
+                if (qobject_cast<VentanaVariableWidget*>(sub->widget()))
+                    marcos.append(sub);
+            ASSERT_EQ(marcos.size(), 2);
+            // The main window with every frame, and the windows of those frames named.
+            auto revisar = [&](QString estado, const QList<QMdiSubWindow*>& vistos) {
+                estado += letra;
+                QApplication::processEvents();
+                EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-%1").arg(estado)));
+                for (QMdiSubWindow* sub : vistos)
+                    EXPECT_TRUE(Ajusta(sub->widget(), QStringLiteral("%1-%2").arg(
+                                                          sub->widget()->objectName(), estado)));
+            };
+            for (QMdiSubWindow* sub : marcos) {
+                sub->resize(1, 1);
+                sub->raise();
+                revisar(QStringLiteral("minima"), {sub});
+                // Dragged out to the whole area.
+                sub->setGeometry(mdi.Area()->viewport()->rect());
+                revisar(QStringLiteral("estirada"), {sub});
+                sub->showMaximized();
+                revisar(QStringLiteral("maximizada"), {sub});
+                sub->showNormal();
+            }
+            mdi.mnuVentanaMhorizontal_Click();
+            revisar(QStringLiteral("mosaico-horizontal"), marcos);
+            mdi.mnuVentanaMvertical_Click();
+            revisar(QStringLiteral("mosaico-vertical"), marcos);
+            mdi.mnuVentanaCascada_Click();
+            revisar(QStringLiteral("cascada"), marcos);
+            v.CerrarVentanaEntrada(0);
+            v.CerrarVentanaSalida(0);
+            mdi.DescargarReglasYGeneral();
+            reglas.DescargarReglas();
+        }
+    });
 }
 
 TEST_F(AjusteVentanas, VentanaDeAnalisisEnSusTresEstados) {
@@ -231,7 +306,9 @@ static void RevisarDialogos() {
     }
 }
 
-TEST_F(AjusteVentanas, DialogosYAvisos) { RevisarDialogos(); }
+TEST_F(AjusteVentanas, DialogosYAvisos) {
+    RevisarDialogos();
+}
 
 // A desktop with a larger font: the windows laid out in twips grow to their texts.
 TEST_F(AjusteVentanas, DialogosYAvisosConLetraGrande) {

@@ -68,8 +68,25 @@ bool TextoEnriquecido(const QLabel* l) {
            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
 }
 
+// A label that shortens its own text with "…" shows the whole text in its tool tip.
+QString AcortadoSinAyuda(const QLabel* l) {
+    QString visible;
+    if (auto* e = qobject_cast<const EtiquetaValorWidget*>(l))
+        visible = e->TextoVisible();
+    else if (auto* e = qobject_cast<const TextoElididoWidget*>(l))
+        visible = e->TextoVisible();
+    else
+        return QString();
+    if (visible == l->text() || l->toolTip().contains(l->text()))
+        return QString();
+    return QStringLiteral("acorta \"%1\" sin dar el texto entero en su ayuda").arg(l->text());
+}
+
 // What a label shows, cut or not: empty when it shows no text or shortens its own text.
 QString RotuloCortado(const QLabel* l) {
+    const QString acortado = AcortadoSinAyuda(l);
+    if (!acortado.isEmpty())
+        return acortado;
     if (l->text().isEmpty() || !l->pixmap().isNull() || TextoEnriquecido(l) ||
         qobject_cast<const TextoElididoWidget*>(l))
         return QString();
