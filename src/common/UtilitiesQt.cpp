@@ -7,13 +7,20 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -77,6 +84,12 @@ void FijarAreaPantalla(const QRect& Area) {
 QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario, QSize Decoracion) {
     const QSize limite = AreaPantalla(Formulario).size() - Decoracion;
     return Disenado.expandedTo(Contenido).boundedTo(limite.expandedTo(QSize(1, 1)));
+}
+
+QSize DecoracionVentana(const QWidget* Formulario) {
+    if (Formulario && Formulario->isVisible())
+        return (Formulario->frameGeometry().size() - Formulario->size()).expandedTo(QSize(0, 0));
+    return {16, 40};
 }
 
 namespace {
@@ -254,6 +267,134 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+class PrincipioDelNumero : public QObject {
+public:
+    PrincipioDelNumero(QLineEdit* Caja, int Cifras) : QObject(Caja), caja(Caja), cifras(Cifras) {
+        Caja->installEventFilter(this);
+        connect(Caja, &QLineEdit::textChanged, this, [this] {
+            // Set by the program (a typed change leaves the box modified).
+            if (!caja->isModified())
+                caja->setCursorPosition(0);
+        });
+        Medir();
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == caja) {
+            if (evento->type() == QEvent::FocusOut)
+                caja->setCursorPosition(0);
+            else if (evento->type() == QEvent::FontChange)
+                Medir();
+        }
+        return false;
+    }
+
+private:
+    void Medir() {
+        const QFontMetrics fm(caja->font());
+        const QString muestra = QStringLiteral("-8,") + QString(std::max(1, cifras - 1), u'8');
+        QStyleOptionFrame opcion;
+        opcion.initFrom(caja);
+        opcion.lineWidth =
+            caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QMargins t = caja->textMargins();
+        // The box's own margin of 2 pixels each side, and the cursor.
+        const QSize texto(fm.horizontalAdvance(muestra) + 4 + 2 + t.left() + t.right(),
+                          fm.height());
+        caja->setMinimumWidth(
+            caja->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, texto, caja).width());
+    }
+
+    QLineEdit* caja;
+    int cifras;
+};
+
+} // namespace
+
+QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QStringList>>& Textos) {
+    auto texto = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            return g->title();
+        return QString();
+    };
+    auto poner = [](QWidget* w, const QString& t) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(t);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(t);
+    };
+    QList<QString> antes;
+    for (const auto& [w, candidatos] : Textos) {
+        antes << texto(w);
+        const QFontMetrics fm(w->font());
+        QString largo;
+        for (const QString& c : candidatos)
+            if (fm.horizontalAdvance(c) > fm.horizontalAdvance(largo))
+                largo = c;
+        poner(w, largo);
+    }
+    if (Ventana->layout())
+        Ventana->layout()->activate();
+    const QSize tam = Ventana->sizeHint();
+    for (qsizetype k = 0; k < Textos.size(); ++k)
+        poner(Textos[k].first, antes[k]);
+    if (Ventana->layout())
+        Ventana->layout()->activate();
+    return tam;
+}
+
+void AnchoParaFilas(QAbstractItemView* Lista, int Maximo) {
+    if (!Lista)
+        return;
+    int ancho = 0;
+    for (int c = 0; Lista->model() && c < Lista->model()->columnCount(); ++c)
+        ancho += Lista->sizeHintForColumn(c);
+    if (auto* arbol = qobject_cast<QTreeView*>(Lista); arbol && arbol->rootIsDecorated())
+        ancho += arbol->indentation();
+    ancho += 2 * Lista->frameWidth() + Lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    Lista->setMinimumWidth(std::max(Lista->minimumWidth(), std::min(ancho, Maximo)));
+}
+
+namespace {
+
+class CentroAlCrecer : public QObject {
+public:
+    explicit CentroAlCrecer(QWidget* Ventana) : QObject(Ventana), ventana(Ventana) {
+        Ventana->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == ventana && evento->type() == QEvent::Resize && ventana->isVisible()) {
+            const auto* r = static_cast<QResizeEvent*>(evento);
+            const QSize crece = (r->size() - r->oldSize()).expandedTo(QSize(0, 0));
+            if (r->oldSize().isValid() && !crece.isNull()) {
+                ventana->move(ventana->pos() - QPoint(crece.width() / 2, crece.height() / 2));
+                MantenerEnPantalla(ventana);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* ventana;
+};
+
+} // namespace
+
+void CentrarAlCrecer(QWidget* Ventana) {
+    if (Ventana && Ventana->isWindow())
+        new CentroAlCrecer(Ventana);
+}
+
+void CajaNumero(QLineEdit* Caja, int Cifras) {
+    if (!Caja || Caja->property("qorCifras").isValid())
+        return;
+    Caja->setProperty("qorCifras", Cifras);
+    new PrincipioDelNumero(Caja, Cifras);
+}
 
 void LimitarMarco(QWidget* Ventana) {
     auto* marco = Ventana ? qobject_cast<QMdiSubWindow*>(Ventana->parentWidget()) : nullptr;

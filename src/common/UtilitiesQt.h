@@ -7,9 +7,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
+class QAbstractItemView;
 class QFont;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace Utilities {
@@ -32,6 +35,9 @@ void FijarAreaPantalla(const QRect& Area);
 // asks for, and never beyond the screen area less the frame's decorations (Decoracion).
 QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario,
                      QSize Decoracion = QSize(0, 0));
+// What the window system adds around a window (title bar and borders): measured once the
+// window is shown, else a usual title bar and border.
+QSize DecoracionVentana(const QWidget* Formulario);
 // For a window laid out in twips: each label and button whose text does not fit in the
 // font in force grows to what its text needs (a wrapping label downwards), what lies below
 // it moves down and what lies beside it to its right moves right by as much, and the window
@@ -47,6 +53,22 @@ void MantenerEnPantalla(QWidget* Formulario);
 // frame; an invalid size when nobody noted one.
 void AnotarTamanoApertura(QWidget* Formulario);
 QSize TamanoAperturaAnotado(const QWidget* Marco);
+
+// The size a window laid out by a layout asks for when each of these labels (or frames, by
+// their titles) shows the longest of the texts it may show; the texts shown are put back. A
+// window opened at that size, whose labels shorten their own texts (TextoElididoWidget),
+// keeps its size while its texts change.
+QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QStringList>>& Textos);
+// A list's smallest width becomes what its widest row needs, up to Maximo pixels: a window
+// sized to its content then shows every row whole where the screen has room.
+void AnchoParaFilas(QAbstractItemView* Lista, int Maximo);
+// When the window grows, its centre stays where it was, and the window inside the screen.
+void CentrarAlCrecer(QWidget* Ventana);
+
+// A box where the user types a number: never narrower than Cifras significant digits with a
+// sign and a decimal sign (in the font in force), and showing the start of its number, not
+// its tail, whenever the program sets it and when the user leaves it.
+void CajaNumero(QLineEdit* Caja, int Cifras = 17);
 
 // A window put in a child frame of the main window gives that frame its own limits: the
 // frame, whoever sizes it (the user's drag, maximising, tiling, cascading), is never smaller

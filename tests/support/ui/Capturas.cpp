@@ -77,7 +77,15 @@ QString AcortadoSinAyuda(const QLabel* l) {
         visible = e->TextoVisible();
     else
         return QString();
-    if (visible == l->text() || l->toolTip().contains(l->text()))
+    if (visible == l->text())
+        return QString();
+    // The tool tip it shows when the pointer rests on it, asked as the window system asks.
+    const QPoint p = l->rect().center();
+    QHelpEvent evento(QEvent::ToolTip, p, l->mapToGlobal(p));
+    QApplication::sendEvent(const_cast<QLabel*>(l), &evento);
+    const QString ayuda = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    if (ayuda.contains(l->text()))
         return QString();
     return QStringLiteral("acorta \"%1\" sin dar el texto entero en su ayuda").arg(l->text());
 }
