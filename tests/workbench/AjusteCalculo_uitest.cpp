@@ -8,6 +8,8 @@
 #include "support/Dobles.h"
 #include "support/ui/Capturas.h"
 #include "workbench/FrmCalcularSalidas.h"
+#include "workbench/FrmOpcionesInferencia.h"
+#include "workbench/OpcionesOperadores.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -82,6 +84,33 @@ TEST_F(AjusteCalculo, TextosLargosSinCrecerNiSalirDeLaPantalla) {
             ASSERT_NE(min, nullptr);
             EXPECT_NE(min->TextoVisible(), min->text());
             EXPECT_EQ(w.TboxValor->text(), QStringLiteral("-3,33333333333333"));
+        }
+    });
+}
+
+// The operator dialog through every phase and every operator it offers: it fits, and choosing
+// never changes its size.
+TEST_F(AjusteCalculo, LasOpcionesDeInferenciaNoCambianDeTamano) {
+    ConAmbasLetras([this](const QString& letra) {
+        for (const QSize& tam : PantallasDePrueba()) {
+            PantallaSimulada pantalla(tam);
+            FrmOpcionesInferencia d(ventanas);
+            d.show();
+            QApplication::processEvents();
+            const QSize tamano = d.size();
+            for (int f = 0; f < OpcionesOperadores::NumFases; ++f) {
+                d.OBotFase_Click(f);
+                for (int k = 0; k < d.LstOp->topLevelItemCount(); ++k) {
+                    d.LstOp_ItemClick(d.LstOp->topLevelItem(k));
+                    QApplication::processEvents();
+                    const QString nombre =
+                        QStringLiteral("FrmOpcionesInferencia-F%1O%2%3").arg(f).arg(k).arg(letra);
+                    EXPECT_EQ(d.size(), tamano) << nombre.toStdString();
+                    if (k == 0 || k + 1 == d.LstOp->topLevelItemCount())
+                        EXPECT_TRUE(Ajusta(&d, nombre));
+                }
+            }
+            d.BotCancelar_Click();
         }
     });
 }
