@@ -8,7 +8,7 @@
 TextoElididoWidget::TextoElididoWidget(const QString& Texto, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
-    FijarTexto(Texto);
+    setText(Texto);
 }
 
 void TextoElididoWidget::FijarTexto(const QString& Texto) {

@@ -25,8 +25,6 @@ QLabel* Etiqueta(QWidget* Padre, const char* Nombre, const QString& Texto, bool 
 QLabel* EtiquetaAcortable(QWidget* Padre, const char* Nombre, const QString& Texto, bool Negrita) {
     auto* l = new TextoElididoWidget(Texto, Padre);
     l->setObjectName(QString::fromLatin1(Nombre));
-    // The tool tip shows the whole text only when it is shortened.
-    l->setToolTip(QString());
     if (Negrita) {
         QFont f = l->font();
         f.setBold(true);

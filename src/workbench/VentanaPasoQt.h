@@ -31,8 +31,10 @@ protected:
     virtual void AlCerrar() {}
     // A step button with its caption, object name and the step it leads to.
     QPushButton* BotonPaso(const char* Nombre, const QString& Texto, int Paso);
-    // A label of plain text with its object name.
-    QLabel* Rotulo(const char* Nombre, const QString& Texto);
+    // A label of plain text with its object name. A label whose text changes with what the
+    // window shows (Cambia, or no text to begin with) ends its text in "…" where its place is
+    // short, and never makes the window grow.
+    QLabel* Rotulo(const char* Nombre, const QString& Texto, bool Cambia = false);
     // A combo box of the trimmed names of the variables Ids of kind Tipo, each with its index
     // as item data, none chosen.
     QComboBox* ListaVariables(const char* Nombre, int Tipo, const QList<int>& Ids);
