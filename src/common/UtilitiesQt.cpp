@@ -359,18 +359,63 @@ void AnchoParaFilas(QAbstractItemView* Lista, int Maximo) {
     Lista->setMinimumWidth(std::max(Lista->minimumWidth(), std::min(ancho, Maximo)));
 }
 
+void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
+    if (!Lista || !Ventana || !Lista->model())
+        return;
+    int alto = 2 * Lista->frameWidth();
+    for (int f = 0; f < Lista->model()->rowCount(); ++f)
+        alto += Lista->sizeHintForRow(f);
+    const int resto =
+        Ventana->sizeHint().height() - std::max(Lista->sizeHint().height(), Lista->minimumHeight());
+    const int disponible =
+        AreaPantalla(Ventana).height() - DecoracionVentana(Ventana).height() - resto;
+    Lista->setMinimumHeight(std::max(Lista->minimumHeight(), std::min(alto, disponible)));
+}
+
+void AjustarAlContenido(QWidget* Ventana) {
+    // Measured as it will show, with its style's sizes, and with the limits its parts were
+    // given just now (a list's smallest height inside a frame) in force.
+    Ventana->ensurePolished();
+    // A hidden window's layouts wait for it to show: the inner ones first, then the window's.
+    QList<std::pair<int, QLayout*>> capas;
+    for (QWidget* w : Ventana->findChildren<QWidget*>()) {
+        int fondo = 0;
+        for (QWidget* p = w; p && p != Ventana; p = p->parentWidget())
+            ++fondo;
+        if (w->layout() && !w->isWindow())
+            capas.append({fondo, w->layout()});
+    }
+    std::sort(capas.begin(), capas.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [fondo, capa] : capas) {
+        capa->invalidate();
+        capa->activate();
+    }
+    if (QLayout* l = Ventana->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    Ventana->resize(TamanoApertura(Ventana->size(),
+                                   Ventana->sizeHint().expandedTo(Ventana->minimumSize()), Ventana,
+                                   DecoracionVentana(Ventana)));
+}
+
 namespace {
 
 class CentroAlCrecer : public QObject {
 public:
-    explicit CentroAlCrecer(QWidget* Ventana) : QObject(Ventana), ventana(Ventana) {
+    explicit CentroAlCrecer(QWidget* Ventana)
+        : QObject(Ventana), ventana(Ventana), conocido(Ventana->size()) {
         Ventana->installEventFilter(this);
     }
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto == ventana && evento->type() == QEvent::Resize && ventana->isVisible()) {
-            const auto* r = static_cast<QResizeEvent*>(evento);
-            const QSize crece = (r->size() - r->oldSize()).expandedTo(QSize(0, 0));
-            if (r->oldSize().isValid() && !crece.isNull()) {
+        // Measured against the size last seen here, so a resize made before the window was
+        // placed (whose event may come later) moves nothing.
+        if (objeto == ventana && evento->type() == QEvent::Resize) {
+            const QSize ahora = static_cast<QResizeEvent*>(evento)->size();
+            const QSize crece = (ahora - conocido).expandedTo(QSize(0, 0));
+            conocido = ahora;
+            if (ventana->isVisible() && !crece.isNull()) {
                 ventana->move(ventana->pos() - QPoint(crece.width() / 2, crece.height() / 2));
                 MantenerEnPantalla(ventana);
             }
@@ -380,6 +425,7 @@ public:
 
 private:
     QWidget* ventana;
+    QSize conocido;
 };
 
 } // namespace

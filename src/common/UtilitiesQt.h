@@ -62,6 +62,11 @@ QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QString
 // A list's smallest width becomes what its widest row needs, up to Maximo pixels: a window
 // sized to its content then shows every row whole where the screen has room.
 void AnchoParaFilas(QAbstractItemView* Lista, int Maximo);
+// A list's smallest height becomes what all its rows need, but no more than leaves the
+// window it is in (as that window's layout asks for it) inside the screen.
+void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana);
+// The window grows to the size its layout asks for, within the screen.
+void AjustarAlContenido(QWidget* Ventana);
 // When the window grows, its centre stays where it was, and the window inside the screen.
 void CentrarAlCrecer(QWidget* Ventana);
 

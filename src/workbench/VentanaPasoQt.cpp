@@ -70,18 +70,26 @@ void VentanaPasoQt::done(int r) {
     QDialog::done(r);
 }
 
+void VentanaPasoQt::setVisible(bool Visible) {
+    if (Visible && !activada) {
+        // Filled before it shows, so that it opens large enough for what it shows first,
+        // within the screen; it keeps that size while its texts change.
+        activada = true;
+        Activar();
+        Utilities::AjustarAlContenido(this);
+    }
+    QDialog::setVisible(Visible);
+}
+
 void VentanaPasoQt::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (activada)
+    if (colocada)
         return;
-    activada = true;
-    Activar();
-    // Large enough for what it shows first, within the screen; it keeps that size while its
-    // texts change, and keeps its centre if it grows.
-    resize(Utilities::TamanoApertura(size(), sizeHint(), this, Utilities::DecoracionVentana(this)));
+    colocada = true;
     Utilities::PosicionarFormulario(this, 0);
     // A window larger than the main window would be centred partly off the screen.
     Utilities::MantenerEnPantalla(this);
+    // If it grows, its centre stays.
     Utilities::CentrarAlCrecer(this);
 }
 

@@ -23,9 +23,11 @@ public:
     // Kernel::PasoSiguiente := Paso, then the window closes.
     void IrAPaso(int Paso);
     void done(int r) override;
+    void setVisible(bool Visible) override;
 
 protected:
-    // Runs once, when the window is first shown (after it has been built and filled).
+    // Runs once, when the window is first shown (after it has been built and filled), just
+    // before it appears.
     virtual void Activar() {}
     // Stores what the window showed for its next opening; runs on every close.
     virtual void AlCerrar() {}
@@ -49,5 +51,6 @@ protected:
 
 private:
     bool activada = false;
+    bool colocada = false;
     bool cerrada = false;
 };
