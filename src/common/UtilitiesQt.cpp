@@ -270,6 +270,7 @@ private:
 
 namespace {
 
+// Cifras 0: a text box, whose width is its window's business.
 class PrincipioDelNumero : public QObject {
 public:
     PrincipioDelNumero(QLineEdit* Caja, int Cifras) : QObject(Caja), caja(Caja), cifras(Cifras) {
@@ -277,6 +278,13 @@ public:
         connect(Caja, &QLineEdit::textChanged, this, [this] {
             // Set by the program (a typed change leaves the box modified).
             if (!caja->isModified())
+                caja->setCursorPosition(0);
+        });
+        // The same text set again moves the cursor to the end without a change of text;
+        // outside the user's editing (nothing typed, no focus, nothing selected) the start
+        // comes back.
+        connect(Caja, &QLineEdit::cursorPositionChanged, this, [this](int, int nueva) {
+            if (nueva != 0 && !caja->isModified() && !caja->hasFocus() && !caja->hasSelectedText())
                 caja->setCursorPosition(0);
         });
         Medir();
@@ -293,6 +301,8 @@ public:
 
 private:
     void Medir() {
+        if (cifras <= 0)
+            return;
         const QFontMetrics fm(caja->font());
         const QString muestra = QStringLiteral("-8,") + QString(std::max(1, cifras - 1), u'8');
         QStyleOptionFrame opcion;
@@ -372,7 +382,7 @@ void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
     Lista->setMinimumHeight(std::max(Lista->minimumHeight(), std::min(alto, disponible)));
 }
 
-void AjustarAlContenido(QWidget* Ventana) {
+void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
     // Measured as it will show, with its style's sizes, and with the limits its parts were
     // given just now (a list's smallest height inside a frame) in force.
     Ventana->ensurePolished();
@@ -395,7 +405,7 @@ void AjustarAlContenido(QWidget* Ventana) {
         l->invalidate();
         l->activate();
     }
-    Ventana->resize(TamanoApertura(Ventana->size(),
+    Ventana->resize(TamanoApertura(Minimo.isValid() ? Minimo : Ventana->size(),
                                    Ventana->sizeHint().expandedTo(Ventana->minimumSize()), Ventana,
                                    DecoracionVentana(Ventana)));
 }
@@ -440,6 +450,13 @@ void CajaNumero(QLineEdit* Caja, int Cifras) {
         return;
     Caja->setProperty("qorCifras", Cifras);
     new PrincipioDelNumero(Caja, Cifras);
+}
+
+void MostrarPrincipio(QLineEdit* Caja) {
+    if (!Caja || Caja->property("qorCifras").isValid() || Caja->property("qorPrincipio").toBool())
+        return;
+    Caja->setProperty("qorPrincipio", true);
+    new PrincipioDelNumero(Caja, 0);
 }
 
 void LimitarMarco(QWidget* Ventana) {

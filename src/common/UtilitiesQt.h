@@ -65,8 +65,10 @@ void AnchoParaFilas(QAbstractItemView* Lista, int Maximo);
 // A list's smallest height becomes what all its rows need, but no more than leaves the
 // window it is in (as that window's layout asks for it) inside the screen.
 void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana);
-// The window grows to the size its layout asks for, within the screen.
-void AjustarAlContenido(QWidget* Ventana);
+// The window takes the larger of its present size (or Minimo, when given) and the size its
+// layout asks for, within the screen: an adjustSize that knows the screen in force and is not
+// held to two thirds of it.
+void AjustarAlContenido(QWidget* Ventana, QSize Minimo = QSize());
 // When the window grows, its centre stays where it was, and the window inside the screen.
 void CentrarAlCrecer(QWidget* Ventana);
 
@@ -74,6 +76,9 @@ void CentrarAlCrecer(QWidget* Ventana);
 // sign and a decimal sign (in the font in force), and showing the start of its number, not
 // its tail, whenever the program sets it and when the user leaves it.
 void CajaNumero(QLineEdit* Caja, int Cifras = 17);
+// A text box that shows the start of its text, not its tail, whenever the program sets it
+// and when the user leaves it (a long name, units).
+void MostrarPrincipio(QLineEdit* Caja);
 
 // A window put in a child frame of the main window gives that frame its own limits: the
 // frame, whoever sizes it (the user's drag, maximising, tiling, cascading), is never smaller

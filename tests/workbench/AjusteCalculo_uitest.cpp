@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ namespace {
 class AjusteCalculo : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Numbers shown with the decimal comma of the program's locale.
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         Sistema s;
         s.MotorInferencia = MotorEstandar();
         const QByteArray largo(40, 'N');
@@ -42,7 +45,9 @@ protected:
     void TearDown() override {
         Kernel::SistemaActual = Sistema{};
         Kernel::ArchivoActual = ArchivoSistema{};
+        QLocale::setDefault(localeAntes);
     }
+    const QLocale localeAntes;
     VentanasPrograma ventanas;
 };
 

@@ -354,9 +354,11 @@ QString CajaCortada(const QLineEdit* e) {
     return QString();
 }
 
-// A text that wraps over several lines never leaves one word alone on a line.
+// A running text that wraps over several lines never leaves one word alone on a line. (A
+// centred caption of a few words under a picture is no running text.)
 QString RenglonSuelto(const QLabel* l) {
-    if (!l->wordWrap() || l->text().isEmpty() || TextoEnriquecido(l))
+    if (!l->wordWrap() || l->text().isEmpty() || TextoEnriquecido(l) ||
+        (l->alignment() & Qt::AlignHCenter))
         return QString();
     const int m = l->margin();
     const int ancho = l->contentsRect().width() - 2 * m - std::max(0, l->indent());
