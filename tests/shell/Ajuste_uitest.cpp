@@ -67,88 +67,6 @@ protected:
 
 } // namespace
 
-TEST_F(AjusteVentanas, VentanaPrincipalConLaVistaGeneral) {
-    for (const QSize& tam : PantallasDePrueba()) {
-        PantallaSimulada pantalla(tam);
-        VistaProcesoGrabada proceso;
-        FrmMdi mdi;
-        // Maximised on that screen (the test platform's own screen has another size).
-        mdi.show();
-        mdi.setWindowState(Qt::WindowNoState);
-        mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
-        mdi.move(0, 0);
-        mdi.CargarSistema();
-        QApplication::processEvents();
-        FrmGeneral* g = FrmGeneral::Instancia();
-        ASSERT_NE(g, nullptr);
-        EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-General")));
-        for (const char* clave : {"ENTRADA\\0", "SALIDA\\0", "REGLA\\0", "MOTORINFERENCIA\\"}) {
-            QTreeWidgetItem* n = g->Nodo(QString::fromLatin1(clave));
-            ASSERT_NE(n, nullptr) << clave;
-            g->ArbolDatosGenerales->setCurrentItem(n);
-            EXPECT_TRUE(Ajusta(g, QStringLiteral("FrmGeneral-%1").arg(clave[0]))) << clave;
-        }
-        mdi.DescargarReglasYGeneral();
-    }
-}
-
-TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
-    for (const QSize& tam : PantallasDePrueba()) {
-        PantallaSimulada pantalla(tam);
-        VistaProcesoGrabada proceso;
-        FrmMdi mdi;
-        VentanasVariablesQt variables(mdi.Area());
-        VentanasCalculoQt calculo;
-        calculo.CrearVentanasInferencia();
-        VentanasReglasQt reglas(mdi.Area());
-        reglas.CrearVentanasReglas();
-        mdi.show();
-        mdi.setWindowState(Qt::WindowNoState);
-        mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
-        mdi.move(0, 0);
-        mdi.CargarSistema();
-        VentanasPrograma& v = VentanasPrograma::Actual();
-        v.AbrirVentanaEntrada(0);
-        v.AbrirVentanaSalida(0);
-        v.MostrarReglas();
-        QApplication::processEvents();
-        EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-Variables")));
-        for (QMdiSubWindow* sub : mdi.Area()->subWindowList()) {
-            if (sub->isVisible() && sub->widget() != FrmGeneral::Instancia()) {
-                EXPECT_TRUE(Ajusta(sub->widget(),
-                                   QStringLiteral("Variable-%1").arg(sub->widget()->objectName())));
-            }
-        }
-        AlAparecerModal([](QWidget* w) {
-            EXPECT_TRUE(Ajusta(w, QStringLiteral("FrmCalcularSalidas")));
-            w->close();
-        });
-        v.CalcularSalidas();
-        AlAparecerModal([](QWidget* w) {
-            EXPECT_TRUE(Ajusta(w, QStringLiteral("FrmOpcionesInferencia")));
-            w->close();
-        });
-        v.OpcionesInferencia(-1);
-        {
-            FrmNuevaEoS d;
-            d.show();
-            EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmNuevaEoS")));
-        }
-        {
-            FrmEliminarEoS d;
-            d.show();
-            EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmEliminarEoS")));
-        }
-        for (int i = 0; i < int(Kernel::SistemaActual.Entradas.size()); ++i)
-            v.CerrarVentanaEntrada(i);
-        for (int i = 0; i < int(Kernel::SistemaActual.Salidas.size()); ++i)
-            v.CerrarVentanaSalida(i);
-        calculo.DescargarVentanas();
-        mdi.DescargarReglasYGeneral();
-        reglas.DescargarReglas();
-    }
-}
-
 // Runs Revisar with the desktop's font and again with a 13-point one; it gets a suffix for
 // the names of its renderings.
 static void ConAmbasLetras(const std::function<void(const QString&)>& Revisar) {
@@ -159,6 +77,94 @@ static void ConAmbasLetras(const std::function<void(const QString&)>& Revisar) {
     QApplication::setFont(grande);
     Revisar(QStringLiteral("-13pt"));
     QApplication::setFont(antes);
+}
+
+TEST_F(AjusteVentanas, VentanaPrincipalConLaVistaGeneral) {
+    ConAmbasLetras([](const QString& letra) {
+        for (const QSize& tam : PantallasDePrueba()) {
+            PantallaSimulada pantalla(tam);
+            VistaProcesoGrabada proceso;
+            FrmMdi mdi;
+            // Maximised on that screen (the test platform's own screen has another size).
+            mdi.show();
+            mdi.setWindowState(Qt::WindowNoState);
+            mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
+            mdi.move(0, 0);
+            mdi.CargarSistema();
+            QApplication::processEvents();
+            FrmGeneral* g = FrmGeneral::Instancia();
+            ASSERT_NE(g, nullptr);
+            EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-General") + letra));
+            for (const char* clave : {"ENTRADA\\0", "SALIDA\\0", "REGLA\\0", "MOTORINFERENCIA\\"}) {
+                QTreeWidgetItem* n = g->Nodo(QString::fromLatin1(clave));
+                ASSERT_NE(n, nullptr) << clave;
+                g->ArbolDatosGenerales->setCurrentItem(n);
+                EXPECT_TRUE(Ajusta(g, QStringLiteral("FrmGeneral-%1").arg(clave[0]) + letra))
+                    << clave;
+            }
+            mdi.DescargarReglasYGeneral();
+        }
+    });
+}
+
+TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
+    ConAmbasLetras([](const QString& letra) {
+        for (const QSize& tam : PantallasDePrueba()) {
+            PantallaSimulada pantalla(tam);
+            VistaProcesoGrabada proceso;
+            FrmMdi mdi;
+            VentanasVariablesQt variables(mdi.Area());
+            VentanasCalculoQt calculo;
+            calculo.CrearVentanasInferencia();
+            VentanasReglasQt reglas(mdi.Area());
+            reglas.CrearVentanasReglas();
+            mdi.show();
+            mdi.setWindowState(Qt::WindowNoState);
+            mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
+            mdi.move(0, 0);
+            mdi.CargarSistema();
+            VentanasPrograma& v = VentanasPrograma::Actual();
+            v.AbrirVentanaEntrada(0);
+            v.AbrirVentanaSalida(0);
+            v.MostrarReglas();
+            QApplication::processEvents();
+            EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-Variables") + letra));
+            for (QMdiSubWindow* sub : mdi.Area()->subWindowList()) {
+                if (sub->isVisible() && sub->widget() != FrmGeneral::Instancia()) {
+                    EXPECT_TRUE(
+                        Ajusta(sub->widget(),
+                               QStringLiteral("Variable-%1").arg(sub->widget()->objectName())));
+                }
+            }
+            AlAparecerModal([letra](QWidget* w) {
+                EXPECT_TRUE(Ajusta(w, QStringLiteral("FrmCalcularSalidas") + letra));
+                w->close();
+            });
+            v.CalcularSalidas();
+            AlAparecerModal([letra](QWidget* w) {
+                EXPECT_TRUE(Ajusta(w, QStringLiteral("FrmOpcionesInferencia") + letra));
+                w->close();
+            });
+            v.OpcionesInferencia(-1);
+            {
+                FrmNuevaEoS d;
+                d.show();
+                EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmNuevaEoS") + letra));
+            }
+            {
+                FrmEliminarEoS d;
+                d.show();
+                EXPECT_TRUE(Ajusta(&d, QStringLiteral("FrmEliminarEoS") + letra));
+            }
+            for (int i = 0; i < int(Kernel::SistemaActual.Entradas.size()); ++i)
+                v.CerrarVentanaEntrada(i);
+            for (int i = 0; i < int(Kernel::SistemaActual.Salidas.size()); ++i)
+                v.CerrarVentanaSalida(i);
+            calculo.DescargarVentanas();
+            mdi.DescargarReglasYGeneral();
+            reglas.DescargarReglas();
+        }
+    });
 }
 
 // The variable windows inside the main window as the user sizes them: at their smallest, as
