@@ -728,6 +728,34 @@ void FrmMdi::Mosaico(bool horizontal) {
     // Along: the direction the windows are stacked in; across: the other one.
     const int largo = horizontal ? area.height() : area.width();
     const int ancho = horizontal ? area.width() : area.height();
+    auto minLargoDe = [horizontal](const QMdiSubWindow* w) {
+        return horizontal ? w->minimumHeight() : w->minimumWidth();
+    };
+    auto minAnchoDe = [horizontal](const QMdiSubWindow* w) {
+        return horizontal ? w->minimumWidth() : w->minimumHeight();
+    };
+    // The fewest columns (rows) in which every window gets at least its smallest size.
+    for (int filas = 1; filas <= n; ++filas) {
+        const int porFila = (n + filas - 1) / filas;
+        const int celdaAncho = ancho / filas;
+        bool caben = true;
+        for (int i = 0; i < n && caben; ++i) {
+            const int enFila = std::min(porFila, n - (i / porFila) * porFila);
+            caben =
+                minAnchoDe(ventanas[i]) <= celdaAncho && minLargoDe(ventanas[i]) <= largo / enFila;
+        }
+        if (!caben)
+            continue;
+        for (int i = 0; i < n; ++i) {
+            const int enFila = std::min(porFila, n - (i / porFila) * porFila);
+            const int celdaLargo = largo / enFila;
+            const int a = (i / porFila) * celdaAncho;
+            const int l = (i % porFila) * celdaLargo;
+            ventanas[i]->setGeometry(horizontal ? QRect(a, l, celdaAncho, celdaLargo)
+                                                : QRect(l, a, celdaLargo, celdaAncho));
+        }
+        return;
+    }
     const int minLargo = horizontal ? minimo.height() : minimo.width();
     const int minAncho = horizontal ? minimo.width() : minimo.height();
     const int caben = std::max(1, largo / minLargo);
