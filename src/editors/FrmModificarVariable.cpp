@@ -3,9 +3,11 @@
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
+#include "editors/EdicionUniverso.h"
 #include "editors/FormasDefecto.h"
 #include "editors/Implicaciones.h"
 #include "editors/UpDownWidget.h"
+#include "files/Guardable.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"
@@ -132,7 +134,7 @@ GrupoPuntos FrmModificarVariable::ConstruirGrupoPuntos(QWidget* padre, const QSt
     g.BotEliminar = Boton(m, QStringLiteral("BotEliminarPE") + Sufijo, QStringLiteral("Eliminar"));
     g.BotDeshacer =
         Boton(m, QStringLiteral("BotDeshacerEPE") + Sufijo, QStringLiteral("Restaurar último"));
-    g.BotDeshacer->setToolTip(QStringLiteral("Deshacer última eliminación C.Difuso"));
+    g.BotDeshacer->setToolTip(QStringLiteral("Deshacer última eliminación P.Extendido"));
     g.Coord = Etiqueta(m, QStringLiteral("Coord") + SufijoCoord, QString());
     QFont negrita = g.Coord->font();
     negrita.setBold(true);
@@ -262,8 +264,10 @@ void FrmModificarVariable::InicializarControles() {
     filaEstado->addStretch(1);
 
     FraUnivDis = Marco(g, QStringLiteral("FraUnivDis"));
-    TxtMin = CajaNumero(FraUnivDis, QStringLiteral("TxtMin"), 25);
-    TxtMax = CajaNumero(FraUnivDis, QStringLiteral("TxtMax"), 25);
+    // The bounds' boxes cut nothing: a number too long for them is read whole and refused,
+    // never taken as the different number its first characters make.
+    TxtMin = CajaNumero(FraUnivDis, QStringLiteral("TxtMin"), 32767);
+    TxtMax = CajaNumero(FraUnivDis, QStringLiteral("TxtMax"), 32767);
     UDMin = new UpDownWidget(FraUnivDis);
     UDMin->setObjectName(QStringLiteral("UDMin"));
     UDMax = new UpDownWidget(FraUnivDis);
@@ -537,26 +541,21 @@ bool FrmModificarVariable::ComprobarVCrisp() {
     // bound is not the user's to refuse.
     if (!CambioVCrisp || !VariableValida())
         return true;
-    double v = 0;
-    if (!Numeros::Leer(TxtVCrisp->text(), v)) {
+    switch (
+        EdicionUniverso::GuardarValorActual(Kernel::SistemaActual, IdVariable, TxtVCrisp->text())) {
+    case EdicionUniverso::VALOR_ACTUAL_NO_NUMERO:
         Plataforma::MsgBox(QStringLiteral("El valor actual no es un número"),
                            Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
                            QStringLiteral("¡Atención!"));
         return false;
-    }
-    Entrada& e = Kernel::SistemaActual.Entradas[IdVariable];
-    const double minimo = MinimoMostrado(e.UniversoDiscurso);
-    const double maximo = MaximoMostrado(e.UniversoDiscurso);
-    if (v < minimo - Points::Tolerancia || v > maximo + Points::Tolerancia) {
+    case EdicionUniverso::VALOR_ACTUAL_FUERA:
         Plataforma::MsgBox(
             QStringLiteral("El valor actual está fuera de los límites del universo de discurso"),
             Plataforma::MB_OK + Plataforma::MB_EXCLAMACION, QStringLiteral("¡Atención!"));
         return false;
+    case EdicionUniverso::VALOR_ACTUAL_GUARDADO:
+        break;
     }
-    if (e.VCrisps.isEmpty())
-        e.VCrisps.append(v);
-    else
-        e.VCrisps[0] = v;
     CambioVCrisp = false;
     return true;
 }
@@ -677,37 +676,29 @@ void FrmModificarVariable::CambiarForma(int Lista, QTreeWidgetItem* Item) {
     if (!Item || !VariableValida() || !ListaFormas(Lista))
         return;
     Sistema& s = Kernel::SistemaActual;
-    const int clase = Diseno.Clase;
-    QString actual;
-    if (Lista == 0) {
-        actual = Inputs::NombreDifusorEntrada(s, IdVariable);
-    } else {
-        if (IdConjDif < 0 || IdConjDif >= InOut::NumEtiquetasEoS(s, clase, IdVariable))
-            return;
-        actual = InOut::TipoConjDifEoS(s, clase, IdVariable, IdConjDif);
-    }
-    const QString forma = Item->text(0);
-    if (forma == actual) {
-        MarcarForma(Lista, actual);
+    const int objeto = Lista == 0 ? OBJ_DIFUSOR : OBJ_CONJUNTO;
+    switch (FormasDefecto::CambiarForma(s, Diseno.Clase, IdVariable, objeto, IdConjDif,
+                                        Item->text(0))) {
+    case FormasDefecto::FORMA_INVALIDA:
         return;
-    }
-    if (!Implicaciones::Confirmar(clase, Lista == 0 ? CAMBIO_TIPO_DIFUSOR : CAMBIO_TIPO_CONJUNTO)) {
-        MarcarForma(Lista, actual);
+    case FormasDefecto::FORMA_CAMBIADA:
+        // A point picked on the old shape is never applied to the new one.
+        LimpiarCoordenadas(objeto);
+        if (Lista == 0)
+            CargarSegunda();
+        else
+            CargarConjDif(IdConjDif);
         return;
+    case FormasDefecto::FORMA_NO_GUARDABLE:
+        Plataforma::MsgBox(Guardable::MensajeNoGuardable(),
+                           Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
+                           QStringLiteral("¡Atención!"));
+        break;
+    case FormasDefecto::FORMA_IGUAL:
+    case FormasDefecto::FORMA_CANCELADA:
+        break;
     }
-    MarcarUnico(Lista, Item);
-    if (Lista == 0) {
-        LimpiarCoordenadas(OBJ_DIFUSOR);
-        FormasDefecto::DifusorPorDefecto(forma, s.Entradas[IdVariable].Difusor);
-        CargarSegunda();
-    } else {
-        LimpiarCoordenadas(OBJ_CONJUNTO);
-        const bool entrada = clase == CLASE_ENTRADA;
-        ConjuntoDifuso& c = entrada ? s.Entradas[IdVariable].ConjDifusos[IdConjDif]
-                                    : s.Salidas[IdVariable].ConjDifusos[IdConjDif];
-        FormasDefecto::ConjDifPorDefecto(forma, c,
-                                         entrada ? s.Entradas[IdVariable].UniversoDiscurso
-                                                 : s.Salidas[IdVariable].UniversoDiscurso);
-        CargarConjDif(IdConjDif);
-    }
+    // The ticks show the stored shape again.
+    MarcarForma(Lista, Lista == 0 ? Inputs::NombreDifusorEntrada(s, IdVariable)
+                                  : InOut::TipoConjDifEoS(s, Diseno.Clase, IdVariable, IdConjDif));
 }

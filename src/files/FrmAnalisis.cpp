@@ -110,10 +110,10 @@ FrmAnalisis::FrmAnalisis(QWidget* parent)
 
     ManoBajo_1 = Etiqueta(this, "ManoBajo_1", QString(), RectTwips(4860, 0, 360, 360));
     ManoBajo_1->setPixmap(IconoFila(Analisis::IcoFlecha).pixmap(16, 16));
-    LblUbicacion_1 =
-        Etiqueta(this, "LblUbicacion_1",
-                 QStringLiteral("Realize las oportunas modificaciones en el fichero de datos:"),
-                 RectTwips(5160, 0, 4500, 420));
+    LblUbicacion_1 = Etiqueta(
+        this, "LblUbicacion_1",
+        QStringLiteral("Realize las oportunas modificaciones en el fichero de datos:"),
+        RectTwips(5160, 0, 4500, 420));
     LblUbicacion_1->setWordWrap(true);
     Utilities::EvitarPalabrasSueltas(LblUbicacion_1);
     RichTextBox_Fichero_Datos = new QPlainTextEdit(this);
@@ -128,9 +128,7 @@ FrmAnalisis::FrmAnalisis(QWidget* parent)
     Form_Load();
 }
 
-FrmAnalisis::~FrmAnalisis() {
-    Form_Unload();
-}
+FrmAnalisis::~FrmAnalisis() { Form_Unload(); }
 
 QString FrmAnalisis::RecursoIcono(const QString& clave) {
     // The section headers use the pictures the rest of the program shows for them.
@@ -169,9 +167,7 @@ void FrmAnalisis::Form_Load() {
     Utilities::CentrarFormulario(this, 0);
 }
 
-void FrmAnalisis::Form_Unload() {
-    chequeo.Vista = nullptr;
-}
+void FrmAnalisis::Form_Unload() { chequeo.Vista = nullptr; }
 
 void FrmAnalisis::CargarYChequear(bool cargar, const QString& fichero, bool& error,
                                   QString& mensaje) {
@@ -254,8 +250,8 @@ bool FrmAnalisis::Analisis(bool ConCarga, const QString& Fichero) {
     TxtBoxMensajes_Error->hide();
     MostrarAviso(false);
     MostrarCorreccion(false);
-    TituloBase =
-        QStringLiteral("Análisis de ") + Utilities::AbreviarRuta(Fichero) + QStringLiteral(" al ");
+    TituloBase = QStringLiteral("Análisis de ") + Utilities::AbreviarRuta(Fichero) +
+                 QStringLiteral(" al ");
     setWindowTitle(TituloBase + QStringLiteral("0% completado"));
     Barraprogreso->setValue(0);
     LblUbicacion_2->clear();
@@ -396,8 +392,8 @@ void FrmAnalisis::GuardarCorreccion() {
     if (!ok) {
         const QFileInfo info(FicheroAnalisis);
         const QFileInfo carpeta(info.absolutePath());
-        const bool soloLectura =
-            (info.exists() && !info.isWritable()) || (carpeta.isDir() && !carpeta.isWritable());
+        const bool soloLectura = (info.exists() && !info.isWritable()) ||
+                                 (carpeta.isDir() && !carpeta.isWritable());
         if (soloLectura)
             Plataforma::MsgBox(
                 QStringLiteral("   Archivo de SÓLO LECTURA, no es posible modificarlo, a no\r\n"
@@ -405,10 +401,10 @@ void FrmAnalisis::GuardarCorreccion() {
                                "cuestión."),
                 Plataforma::MB_EXCLAMACION, TituloMensajes);
         else
-            Plataforma::MsgBox(
-                QStringLiteral("No se ha podido guardar el archivo: ") + FicheroAnalisis +
-                    QStringLiteral(". El texto corregido se conserva en la ventana."),
-                Plataforma::MB_EXCLAMACION, TituloMensajes);
+            Plataforma::MsgBox(QStringLiteral("No se ha podido guardar el archivo: ") +
+                                   FicheroAnalisis +
+                                   QStringLiteral(". El texto corregido se conserva en la ventana."),
+                               Plataforma::MB_EXCLAMACION, TituloMensajes);
         return;
     }
     Continuar = true;

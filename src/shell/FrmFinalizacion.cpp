@@ -44,9 +44,7 @@ FrmFinalizacion::FrmFinalizacion(QWidget* parent)
     Form_Load();
 }
 
-FrmFinalizacion::~FrmFinalizacion() {
-    APIs::SiempreEncima(this, false);
-}
+FrmFinalizacion::~FrmFinalizacion() { APIs::SiempreEncima(this, false); }
 
 void FrmFinalizacion::Form_Load() {
     LblNombreAutorCompañia->setText(FrmInicializacion::NombreAplicacion());

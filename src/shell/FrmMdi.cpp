@@ -139,9 +139,9 @@ void FrmMdi::CrearMenus() {
     conectar(NuevaAccion(m, QStringLiteral("mnuArchivoGuardar"), QStringLiteral("&Guardar"),
                          QStringLiteral("Ctrl+S")),
              &FrmMdi::mnuArchivoGuardar_Click);
-    conectar(
-        NuevaAccion(m, QStringLiteral("mnuArchivoGuardarComo"), QStringLiteral("G&uardar como...")),
-        &FrmMdi::mnuArchivoGuardarComo_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuArchivoGuardarComo"),
+                         QStringLiteral("G&uardar como...")),
+             &FrmMdi::mnuArchivoGuardarComo_Click);
     QAction* sep = m->addSeparator();
     sep->setObjectName(QStringLiteral("mnu5UltimosCargados"));
     sep->setVisible(false);
@@ -200,9 +200,9 @@ void FrmMdi::CrearMenus() {
                          QStringLiteral("&Deshacer eliminación última regla..."),
                          QStringLiteral("Shift+F4")),
              &FrmMdi::mnuReglasDE_Click);
-    conectar(
-        NuevaAccion(m, QStringLiteral("mnuReglasO"), QStringLiteral("&Organizador de Reglas...")),
-        &FrmMdi::mnuReglasO_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuReglasO"),
+                         QStringLiteral("&Organizador de Reglas...")),
+             &FrmMdi::mnuReglasO_Click);
 
     // &Inferencia
     m = titulo(QStringLiteral("mnuInferencia"), QStringLiteral("&Inferencia"));
@@ -214,23 +214,26 @@ void FrmMdi::CrearMenus() {
                          QStringLiteral("F6")),
              &FrmMdi::mnuInferenciaCalcularSalidasSecuencia_Click);
     NuevoSeparador(m, QStringLiteral("mnuGuion5"));
-    const struct {
-        const char* nombre;
-        const char* texto;
-        const char* atajo;
-    } pasos[] = {
-        {"mnuInferenciaPasoDifuminacion", "(1) Paso a paso [Co&mparación] ...", "Ctrl+M"},
-        {"mnuInferenciaPasoAndOr", "(2) Paso a paso [Activación &Reglas (And/Or)] ...", "Ctrl+R"},
-        {"mnuInferenciaPasoImplicacion", "(3) Paso a paso [&Implicación] ...", "Ctrl+I"},
-        {"mnuInferenciaPasoAgregación", "(4) Paso a paso [&Agregación] ...", "Ctrl+A"},
-        {"mnuInferenciaPasoConcrecion", "(5) Paso a paso [&Concreción]...", "Ctrl+C"},
-    };
-    for (int i = 0; i < 5; ++i) {
-        QAction* a =
-            NuevaAccion(m, QString::fromUtf8(pasos[i].nombre), QString::fromUtf8(pasos[i].texto),
-                        QString::fromUtf8(pasos[i].atajo));
-        connect(a, &QAction::triggered, this, [this, i] { mnuInferenciaPaso_Click(i + 1); });
-    }
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoDifuminacion"),
+                         QStringLiteral("(1) Paso a paso [Co&mparación] ..."),
+                         QStringLiteral("Ctrl+M")),
+             &FrmMdi::mnuInferenciaPasoDifuminacion_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoAndOr"),
+                         QStringLiteral("(2) Paso a paso [Activación &Reglas (And/Or)] ..."),
+                         QStringLiteral("Ctrl+R")),
+             &FrmMdi::mnuInferenciaPasoAndOr_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoImplicacion"),
+                         QStringLiteral("(3) Paso a paso [&Implicación] ..."),
+                         QStringLiteral("Ctrl+I")),
+             &FrmMdi::mnuInferenciaPasoImplicacion_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoAgregación"),
+                         QStringLiteral("(4) Paso a paso [&Agregación] ..."),
+                         QStringLiteral("Ctrl+A")),
+             &FrmMdi::mnuInferenciaPasoAgregación_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoConcrecion"),
+                         QStringLiteral("(5) Paso a paso [&Concreción]..."),
+                         QStringLiteral("Ctrl+C")),
+             &FrmMdi::mnuInferenciaPasoConcrecion_Click);
     NuevoSeparador(m, QStringLiteral("mnuGuion6"));
     conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaOpciones"),
                          QStringLiteral("&Opciones de Inferencia..."), QStringLiteral("F9")),
@@ -241,14 +244,14 @@ void FrmMdi::CrearMenus() {
     conectar(NuevaAccion(m, QStringLiteral("mnuVentanaMhorizontal"),
                          QStringLiteral("Mosaico &horizontal")),
              &FrmMdi::mnuVentanaMhorizontal_Click);
-    conectar(
-        NuevaAccion(m, QStringLiteral("mnuVentanaMvertical"), QStringLiteral("Mosaico &vertical")),
-        &FrmMdi::mnuVentanaMvertical_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuVentanaMvertical"),
+                         QStringLiteral("Mosaico &vertical")),
+             &FrmMdi::mnuVentanaMvertical_Click);
     conectar(NuevaAccion(m, QStringLiteral("mnuVentanaCascada"), QStringLiteral("&Cascada")),
              &FrmMdi::mnuVentanaCascada_Click);
-    conectar(
-        NuevaAccion(m, QStringLiteral("mnuVentanaOrganizar"), QStringLiteral("&Organizar iconos")),
-        &FrmMdi::mnuVentanaOrganizar_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuVentanaOrganizar"),
+                         QStringLiteral("&Organizar iconos")),
+             &FrmMdi::mnuVentanaOrganizar_Click);
 
     // A&yuda
     m = titulo(QStringLiteral("mnuAyuda"), QStringLiteral("A&yuda"));
@@ -501,17 +504,11 @@ void FrmMdi::CursorEspera(bool Activo) {
 
 // ---- File commands ----
 
-void FrmMdi::CargarSistema() {
-    Comandos::CargarSistema(*this);
-}
+void FrmMdi::CargarSistema() { Comandos::CargarSistema(*this); }
 
-void FrmMdi::GenerarNuevo() {
-    Comandos::GenerarNuevo(*this);
-}
+void FrmMdi::GenerarNuevo() { Comandos::GenerarNuevo(*this); }
 
-QString FrmMdi::InvocarAbrir(const QString& Archivo) {
-    return Comandos::InvocarAbrir(Archivo);
-}
+QString FrmMdi::InvocarAbrir(const QString& Archivo) { return Comandos::InvocarAbrir(Archivo); }
 
 QString FrmMdi::InvocarGuardarComo(const QString& Carpeta, const QString& Nombre) {
     return Comandos::InvocarGuardarComo(Carpeta, Nombre);
@@ -520,8 +517,8 @@ QString FrmMdi::InvocarGuardarComo(const QString& Carpeta, const QString& Nombre
 void FrmMdi::AñadirArrayMenuRecientes(const QString& RutaNombre) {
     const bool habiaItems = recientes.NumItems() > 0 || recientes.Completa;
     const int creados = recientes.NumItems();
-    const int item = Comandos::AñadirReciente(
-        recientes, SubMain::OpcionesActuales.ArchivosRecientes, RutaNombre);
+    const int item = Comandos::AñadirReciente(recientes, SubMain::OpcionesActuales.ArchivosRecientes,
+                                              RutaNombre);
     if (item == 0)
         return;
     if (!habiaItems)
@@ -536,22 +533,12 @@ void FrmMdi::AñadirArrayMenuRecientes(const QString& RutaNombre) {
     mnu5UltimosCargados[item]->setText(Comandos::TextoReciente(item, RutaNombre));
 }
 
-void FrmMdi::GuardarArchivosRecientes() {
-    SubMain::GuardarArchivosRecientes();
-}
+void FrmMdi::GuardarArchivosRecientes() { SubMain::GuardarArchivosRecientes(); }
 
-void FrmMdi::mnuArchivoNuevo_Click() {
-    Comandos::Nuevo(*this);
-}
-void FrmMdi::mnuArchivoAbrir_Click() {
-    Comandos::Abrir(*this);
-}
-void FrmMdi::mnuArchivoAnalizarActual_Click() {
-    Comandos::AnalizarActual(*this);
-}
-void FrmMdi::mnuArchivoAnalizarDisco_Click() {
-    Comandos::AnalizarDisco(*this);
-}
+void FrmMdi::mnuArchivoNuevo_Click() { Comandos::Nuevo(*this); }
+void FrmMdi::mnuArchivoAbrir_Click() { Comandos::Abrir(*this); }
+void FrmMdi::mnuArchivoAnalizarActual_Click() { Comandos::AnalizarActual(*this); }
+void FrmMdi::mnuArchivoAnalizarDisco_Click() { Comandos::AnalizarDisco(*this); }
 
 void FrmMdi::mnuArchivoOpciones_Click() {
     // The options dialog has no owner window.
@@ -559,18 +546,10 @@ void FrmMdi::mnuArchivoOpciones_Click() {
     dialogo.exec();
 }
 
-void FrmMdi::mnuArchivoGuardar_Click() {
-    Comandos::Guardar(*this);
-}
-void FrmMdi::mnuArchivoGuardarComo_Click() {
-    Comandos::GuardarComo(*this);
-}
-void FrmMdi::mnu5UltimosCargados_Click(int Index) {
-    Comandos::AbrirReciente(*this, Index);
-}
-void FrmMdi::mnuArchivoCerrar_Click() {
-    Comandos::Cerrar(*this);
-}
+void FrmMdi::mnuArchivoGuardar_Click() { Comandos::Guardar(*this); }
+void FrmMdi::mnuArchivoGuardarComo_Click() { Comandos::GuardarComo(*this); }
+void FrmMdi::mnu5UltimosCargados_Click(int Index) { Comandos::AbrirReciente(*this, Index); }
+void FrmMdi::mnuArchivoCerrar_Click() { Comandos::Cerrar(*this); }
 
 void FrmMdi::mnuArchivoSalir_Click() {
     if (Comandos::Salir(*this))
@@ -594,27 +573,13 @@ void FrmMdi::mnuVerGeneral_Click() {
         AreaMdi->setActiveSubWindow(sub);
 }
 
-void FrmMdi::mnuVerReglas_Click() {
-    VentanasPrograma::Actual().MostrarReglas();
-}
-void FrmMdi::mnuVariablesNE_Click() {
-    VentanasPrograma::Actual().NuevaEntrada();
-}
-void FrmMdi::mnuVariablesEE_Click() {
-    VentanasPrograma::Actual().EliminarEntrada();
-}
-void FrmMdi::mnuVariablesDEE_Click() {
-    VentanasPrograma::Actual().DeshacerEliminarEntrada();
-}
-void FrmMdi::mnuVariablesNS_Click() {
-    VentanasPrograma::Actual().NuevaSalida();
-}
-void FrmMdi::mnuVariablesES_Click() {
-    VentanasPrograma::Actual().EliminarSalida();
-}
-void FrmMdi::mnuVariablesDES_Click() {
-    VentanasPrograma::Actual().DeshacerEliminarSalida();
-}
+void FrmMdi::mnuVerReglas_Click() { VentanasPrograma::Actual().MostrarReglas(); }
+void FrmMdi::mnuVariablesNE_Click() { VentanasPrograma::Actual().NuevaEntrada(); }
+void FrmMdi::mnuVariablesEE_Click() { VentanasPrograma::Actual().EliminarEntrada(); }
+void FrmMdi::mnuVariablesDEE_Click() { VentanasPrograma::Actual().DeshacerEliminarEntrada(); }
+void FrmMdi::mnuVariablesNS_Click() { VentanasPrograma::Actual().NuevaSalida(); }
+void FrmMdi::mnuVariablesES_Click() { VentanasPrograma::Actual().EliminarSalida(); }
+void FrmMdi::mnuVariablesDES_Click() { VentanasPrograma::Actual().DeshacerEliminarSalida(); }
 
 namespace {
 // After a rule command: the general view shows the change, the file is marked modified and the
@@ -656,12 +621,23 @@ void FrmMdi::mnuInferenciaCalcularSalidasSecuencia_Click() {
         VentanasPrograma::Actual().CalcularSalidaSecuencia();
 }
 
-void FrmMdi::mnuInferenciaPaso_Click(int Paso) {
-    VentanasPrograma::Actual().PasoAPaso(Paso);
+// Each step command shows its window and follows the chain of steps from there.
+void FrmMdi::mnuInferenciaPasoDifuminacion_Click() {
+    VentanasPrograma::Actual().PasoAPaso(PASO_COMPARACION);
 }
-void FrmMdi::mnuInferenciaOpciones_Click() {
-    VentanasPrograma::Actual().OpcionesInferencia();
+void FrmMdi::mnuInferenciaPasoAndOr_Click() {
+    VentanasPrograma::Actual().PasoAPaso(PASO_ACTIVACION);
 }
+void FrmMdi::mnuInferenciaPasoImplicacion_Click() {
+    VentanasPrograma::Actual().PasoAPaso(PASO_IMPLICACION);
+}
+void FrmMdi::mnuInferenciaPasoAgregación_Click() {
+    VentanasPrograma::Actual().PasoAPaso(PASO_AGREGACION);
+}
+void FrmMdi::mnuInferenciaPasoConcrecion_Click() {
+    VentanasPrograma::Actual().PasoAPaso(PASO_CONCRECION);
+}
+void FrmMdi::mnuInferenciaOpciones_Click() { VentanasPrograma::Actual().OpcionesInferencia(); }
 
 // ---- Ventana and Ayuda ----
 
@@ -696,15 +672,9 @@ void FrmMdi::Cascada() {
         ++i;
     }
 }
-void FrmMdi::mnuVentanaMhorizontal_Click() {
-    Mosaico(true);
-}
-void FrmMdi::mnuVentanaMvertical_Click() {
-    Mosaico(false);
-}
-void FrmMdi::mnuVentanaOrganizar_Click() {
-    OrganizarIconos();
-}
+void FrmMdi::mnuVentanaMhorizontal_Click() { Mosaico(true); }
+void FrmMdi::mnuVentanaMvertical_Click() { Mosaico(false); }
+void FrmMdi::mnuVentanaOrganizar_Click() { OrganizarIconos(); }
 
 void FrmMdi::Mosaico(bool horizontal) {
     // Horizontal: one above the other across the whole width; vertical: side by side. No
@@ -848,9 +818,7 @@ void FrmMdi::MDIForm_Load() {
     Outputs::HaySalidaEliminada = false;
 }
 
-void FrmMdi::MDIForm_Activate() {
-    setWindowTitle(NombreProducto);
-}
+void FrmMdi::MDIForm_Activate() { setWindowTitle(NombreProducto); }
 
 void FrmMdi::MDIForm_Resize() {
     setWindowTitle(isMinimized() ? TituloMinimizado : NombreProducto);
@@ -874,6 +842,4 @@ bool FrmMdi::MDIForm_QueryUnload() {
     return false;
 }
 
-void FrmMdi::MDIForm_Unload() {
-    GuardarArchivosRecientes();
-}
+void FrmMdi::MDIForm_Unload() { GuardarArchivosRecientes(); }

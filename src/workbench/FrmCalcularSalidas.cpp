@@ -25,6 +25,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace ControlesQt;
 
 namespace {
@@ -38,6 +40,16 @@ Sistema& S() {
 bool DelUsuario(QEvent* Evento) {
     const Qt::FocusReason r = static_cast<QFocusEvent*>(Evento)->reason();
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+
+// A key that reaches the box as a character: printable text, Backspace or Enter. Tab only
+// moves the focus and Esc does nothing here; neither changes the system.
+bool EsCaracter(const QKeyEvent* Tecla) {
+    const int k = Tecla->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Backspace)
+        return true;
+    const QString t = Tecla->text();
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isPrint(); });
 }
 
 } // namespace
@@ -215,10 +227,20 @@ void FrmCalcularSalidas::showEvent(QShowEvent* Evento) {
 }
 
 void FrmCalcularSalidas::Form_Activate() {
-    CargarSalidas();
-    // The output frame shows the first listed output until another is chosen.
+    // The output frame shows the first listed output until another is chosen; the list ticks
+    // the one shown.
     salidaSeleccionada = CalculoSalidas::SalidaMostrada(S(), salidaSeleccionada);
+    CargarSalidas();
     ActualizarSalida();
+}
+
+void FrmCalcularSalidas::keyPressEvent(QKeyEvent* Evento) {
+    // The window closes only from its title bar: Esc would drop a value still being typed.
+    if (Evento->key() == Qt::Key_Escape) {
+        Evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(Evento);
 }
 
 // ---- Lists ---------------------------------------------------------------------------------
@@ -450,7 +472,7 @@ bool FrmCalcularSalidas::eventFilter(QObject* Objeto, QEvent* Evento) {
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(Evento);
-            if (!k->text().isEmpty())
+            if (EsCaracter(k))
                 Kernel::ArchivoActual.Modificado = true;
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 ConfirmarValor(true);

@@ -66,6 +66,7 @@ public Q_SLOTS:
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
+    void keyPressEvent(QKeyEvent* Evento) override;
 
 private:
     void CargarEntradas();

@@ -177,8 +177,8 @@ void FrmPasoConcrecion::Dibujar() {
     LblOp->setText(QStringLiteral("CONCRESOR o DEFUZZIFICADOR: ") +
                    Defuzzy::NombreConcresor(o.Concresor));
     const QString sigla = PasoAPaso::TextoSigla(o.UndSigla);
-    LblMin->setText(Numeros::General(o.UniversoDiscurso[0] + 0.001) + sigla);
-    LblMax->setText(Numeros::General(o.UniversoDiscurso[1] - 0.001));
+    LblMin->setText(Numeros::General(MinimoMostrado(o.UniversoDiscurso)) + sigla);
+    LblMax->setText(Numeros::General(MaximoMostrado(o.UniversoDiscurso)));
     LblValor->setText(QStringLiteral("VALOR ACTUAL (V.CRISP): ") + Numeros::General(valor) + sigla);
 }
 

@@ -12,9 +12,6 @@ namespace Secuencias {
 
 namespace {
 
-// The tolerance of every comparison of a typed value with a bound.
-constexpr double kTolerancia = 1e-9;
-
 QList<double> CalcularPosiciones() {
     QList<double> p(NumEstados, 0.0);
     for (int k = 1; k < NumEstados; ++k)
@@ -74,9 +71,7 @@ QString TextoVariable(const QString& Nombre, const QString& UndSigla) {
 
 bool NumeroEnLimites(const QString& Texto, double Minimo, double Maximo, double& Valor) {
     double v = 0;
-    if (!Numeros::Leer(Texto, v) || !std::isfinite(v))
-        return false;
-    if (v < Minimo - kTolerancia || v > Maximo + kTolerancia)
+    if (!Numeros::LeerValor(Texto, v) || !DentroDeLimites(v, Minimo, Maximo))
         return false;
     Valor = v;
     return true;

@@ -37,8 +37,9 @@ QStringList TextosEstados(const QList<double>& Valores);
 // Name and units of a variable: "NAME [abbreviation]".
 QString TextoVariable(const QString& Nombre, const QString& UndSigla);
 
-// A typed value or answer that is a number within [Minimo, Maximo], allowing 1e-9 either way
-// (a bound computed from the stored one is accepted when typed).
+// A typed value or answer that is a number a box accepts (Numeros::LeerValor) within
+// [Minimo, Maximo], allowing ToleranciaLimite either way (a bound computed from the stored
+// one is accepted when typed).
 bool NumeroEnLimites(const QString& Texto, double Minimo, double Maximo, double& Valor);
 
 // The text proposed for an end of the linear sequence (a shown bound, rounded to 4 decimals),

@@ -80,7 +80,8 @@ bool EsArchivoRegular(const QString& Ruta) {
 } // namespace
 
 QString TextoFecha(const QDate& Fecha) {
-    return QLocale().toString(Fecha, QStringLiteral("ddd, dd-MMM-yy"));
+    return QLocale(QLocale::Spanish, QLocale::Spain)
+        .toString(Fecha, QStringLiteral("ddd, dd-MMM-yy"));
 }
 
 QString TextoTabla(const Sistema& s, const QString& RutaSistema, const QString& Ruta,
@@ -151,10 +152,12 @@ Resultado Exportar(const Sistema& s, const ArchivoSistema& Archivo, const QDate&
     const QString ruta = DialogoGuardarHtml();
     if (ruta.isEmpty())
         return Cancelada;
+    const bool habia = QFileInfo(ruta).isFile();
     if (!GenerarTablaHtml(ruta, TextoTabla(s, Archivo.Ruta, ruta, Fecha))) {
-        MsgBox(QStringLiteral("No se ha podido guardar la tabla de valores en el archivo ") + ruta +
-                   QStringLiteral(". El archivo queda como estaba."),
-               MB_OK + MB_EXCLAMACION, QStringLiteral("¡Atención!"));
+        MsgBox(
+            QStringLiteral("No se ha podido guardar la tabla de valores en el archivo ") + ruta +
+                (habia ? QStringLiteral(". El archivo queda como estaba.") : QStringLiteral(".")),
+            MB_OK + MB_EXCLAMACION, QStringLiteral("¡Atención!"));
         return Fallida;
     }
     // The page is saved either way; the user is told where when no program shows it.

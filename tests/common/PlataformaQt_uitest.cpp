@@ -179,6 +179,10 @@ TEST(PlataformaQt, InformacionDelSistemaEnUnDialogoPropio) {
     APIs::InstalarInfoSistema(nullptr);
 }
 
+// How long a socket wait may take before the test gives up: a bound for a stalled machine,
+// not a measure; every wait ends as soon as what it waits for has happened.
+constexpr int kPlazo = 30000;
+
 class Instancia : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -222,11 +226,11 @@ TEST_F(Instancia, LaSegundaCopiaAvisaPideActivarYTermina) {
     EXPECT_EQ(QCoreApplication::applicationName(), nombreApp); // the data folder stays put
     QGuiApplication::setApplicationDisplayName(tituloApp);
 
-    ASSERT_TRUE(servidor.waitForNewConnection(2000));
+    ASSERT_TRUE(servidor.waitForNewConnection(kPlazo));
     QLocalSocket* s = servidor.nextPendingConnection();
     ASSERT_NE(s, nullptr);
     if (s->bytesAvailable() == 0)
-        s->waitForReadyRead(2000);
+        s->waitForReadyRead(kPlazo);
     EXPECT_EQ(s->readAll(), QByteArray("QOR-ACTIVAR\n"));
 }
 
@@ -247,11 +251,11 @@ TEST_F(Instancia, LaPrimeraCopiaSoloAtiendeLaPeticionDeActivar) {
     const auto enviar = [this](const QByteArray& bytes) {
         QLocalSocket s;
         s.connectToServer(APIs::RutaInstancia());
-        ASSERT_TRUE(s.waitForConnected(2000));
+        ASSERT_TRUE(s.waitForConnected(kPlazo));
         s.write(bytes);
         s.flush();
         EXPECT_TRUE(
-            QTest::qWaitFor([&s] { return s.state() == QLocalSocket::UnconnectedState; }, 5000));
+            QTest::qWaitFor([&s] { return s.state() == QLocalSocket::UnconnectedState; }, kPlazo));
     };
     enviar("CERRAR\n!!!!!!");
     EXPECT_TRUE(principal.isMinimized());
@@ -287,7 +291,7 @@ TEST_F(Instancia, UnCerrojoAjenoEnLaCarpetaTemporalNoImporta) {
     EXPECT_EQ(titulo, QStringLiteral("QOR"));
     QLocalSocket s;
     s.connectToServer(ruta);
-    EXPECT_TRUE(s.waitForConnected(2000));
+    EXPECT_TRUE(s.waitForConnected(kPlazo));
     EXPECT_FALSE(impostor.hasPendingConnections());
     QLocalServer::removeServer(suplantador);
 }
@@ -300,9 +304,9 @@ TEST_F(Instancia, UnaConexionMudaSeCorta) {
     ASSERT_EQ(terminada, 0);
     QLocalSocket s;
     s.connectToServer(APIs::RutaInstancia());
-    ASSERT_TRUE(s.waitForConnected(2000));
+    ASSERT_TRUE(s.waitForConnected(kPlazo));
     EXPECT_TRUE(
-        QTest::qWaitFor([&s] { return s.state() == QLocalSocket::UnconnectedState; }, 3000));
+        QTest::qWaitFor([&s] { return s.state() == QLocalSocket::UnconnectedState; }, kPlazo));
 }
 
 } // namespace

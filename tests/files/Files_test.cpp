@@ -3,6 +3,7 @@
 #include "files/SistemasPrueba.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
+#include "support/EstadoGlobal.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,11 +14,6 @@
 using namespace SistemasPrueba;
 
 namespace {
-
-struct LocaleFijo {
-    explicit LocaleFijo(const QLocale& l) { QLocale::setDefault(l); }
-    ~LocaleFijo() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-};
 
 TEST(ListasArchivo, FormatoDeValores) {
     EXPECT_EQ(Files::ListaValores({-1.001, 1.001}), "[-1,001; 1,001]");

@@ -620,6 +620,30 @@ TEST_F(ComandosArchivo, UnNombreQueLaExtensionConvierteEnOtroArchivoExistentePre
     EXPECT_EQ(ArchivoActual.Ruta, otro);
 }
 
+// A name typed with either extension of a web page, in any letter case, keeps it.
+TEST_F(ComandosArchivo, LaTablaHtmlConservaLaExtensionEscrita) {
+    const struct {
+        const char* escrito;
+        const char* guardado;
+    } casos[] = {
+        {"x.htm", "x.htm"},
+        {"x.HTM", "x.HTM"},
+        {"x.html", "x.html"},
+        {"x.Html", "x.Html"},
+        {"x", "x.HTML"},
+        {"x.htmx", "x.htmx.HTML"},
+        {"x.htm.txt", "x.htm.txt.HTML"},
+        {"xhtm", "xhtm.HTML"},
+    };
+    GuionArchivos archivos;
+    for (const auto& c : casos) {
+        archivos.ResponderGuardar(datos.filePath(QString::fromUtf8(c.escrito)));
+        EXPECT_EQ(DialogosArchivo::GuardarTablaHtml(),
+                  datos.filePath(QString::fromUtf8(c.guardado)))
+            << c.escrito;
+    }
+}
+
 TEST_F(ComandosArchivo, LaTablaHtmlSeGuardaJuntoAlSistemaConSuExtension) {
     AbrirSistema(false);
     GuionArchivos archivos;

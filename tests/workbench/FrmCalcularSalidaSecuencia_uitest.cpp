@@ -141,7 +141,8 @@ TEST_F(FrmCalcularSalidaSecuenciaTest, AntesDeInferirLasSalidasNoSeDibujanNiAbre
 TEST_F(FrmCalcularSalidaSecuenciaTest, InferirMuestraElProgresoYDibujaCadaSalida) {
     FrmCalcularSalidaSecuencia w(apertura);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // The bound is for a stalled machine: the wait ends as soon as the window is exposed.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     const QList<QList<double>> esperados = Esperados(Kernel::SistemaActual);
     Kernel::SistemaActual.Salidas[0].VCrisps = {0}; // as an output computation leaves it
 
