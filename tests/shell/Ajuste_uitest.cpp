@@ -1,9 +1,11 @@
 // Every window built so far, opened as the program opens it, on a small and a large screen:
 // nothing outside its window or the screen, no text cut without "…".
 #include "common/APIsQt.h"
+#include "common/AreaDibujoWidget.h"
 #include "common/FrmMsgAdvertencia.h"
 #include "common/FrmProceso.h"
 #include "common/Messages.h"
+#include "common/UtilitiesQt.h"
 #include "files/Analisis.h"
 #include "files/Files.h"
 #include "files/FrmAnalisis.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -350,4 +353,77 @@ TEST(Capturas, VeLoQueNoCabe) {
     v.resize(1100, 100);
     EXPECT_EQ(ProblemasDeAjuste(&v, QStringLiteral("prueba")).size(), 1)
         << ProblemasDeAjuste(&v, QStringLiteral("prueba")).join(u'\n').toStdString();
+}
+
+// The checker's other rules, each on a small window that breaks it and then mends it: a
+// caption over a drawing and over another caption, a row cut without its whole text in a
+// tool tip, a number box too narrow or showing its tail, a word alone on a line, and a child
+// frame outside its window's limits.
+TEST(Capturas, VeRotulosFilasCajasRenglonesYMarcos) {
+    PantallaSimulada pantalla(QSize(1024, 700));
+    auto contiene = [](const QStringList& problemas, const char* texto) {
+        return problemas.join(u'\n').contains(QString::fromUtf8(texto));
+    };
+    QWidget v;
+    v.resize(600, 400);
+    auto* area = new AreaDibujoWidget(&v);
+    area->setGeometry(10, 10, 200, 100);
+    area->Linea(0, 5, 200, 5, Colores::Blanco); // in pixels: a line along the top
+    EtiquetaValorWidget* rotulo = area->NuevoRotulo(QStringLiteral("Rotulo"));
+    rotulo->FijarTexto(QStringLiteral("Cabecera"));
+    rotulo->move(20, 0);
+    auto* a = new QLabel(QStringLiteral("Primero"), &v);
+    a->setGeometry(250, 10, 100, 20);
+    auto* b = new QLabel(QStringLiteral("Segundo"), &v);
+    b->setGeometry(260, 15, 100, 20);
+    auto* lista = new QTreeWidget(&v);
+    lista->setGeometry(250, 50, 80, 80);
+    lista->setHeaderHidden(true);
+    lista->setTextElideMode(Qt::ElideNone);
+    new QTreeWidgetItem(lista, {QStringLiteral("Una fila mucho más larga que su lista")});
+    auto* caja = new QLineEdit(QStringLiteral("-3,33333333333333"), &v);
+    caja->setGeometry(250, 140, 60, 24);
+    caja->setCursorPosition(0);
+    auto* nombre = new QLineEdit(QStringLiteral("Un nombre bastante largo para esta caja"), &v);
+    nombre->setGeometry(250, 170, 60, 24);
+    auto* parrafo = new QLabel(QStringLiteral("Unas cuantas palabras que acaban solas"), &v);
+    parrafo->setWordWrap(true);
+    parrafo->setGeometry(10, 200, 230, 60);
+    v.show();
+    QStringList problemas = ProblemasDeAjuste(&v, QStringLiteral("reglas"));
+    EXPECT_TRUE(contiene(problemas, "\"Cabecera\" tapa el dibujo"))
+        << problemas.join(u'\n').toStdString();
+    EXPECT_TRUE(contiene(problemas, "\"Primero\" se solapa con QLabel \"Segundo\""));
+    EXPECT_TRUE(contiene(problemas, "corta la fila"));
+    EXPECT_TRUE(contiene(problemas, "no muestra el principio"));
+    EXPECT_TRUE(contiene(problemas, "caja de número"));
+    EXPECT_TRUE(contiene(problemas, "sola en un renglón"));
+
+    rotulo->move(20, 40);
+    area->Limpiar();
+    b->move(260, 30);
+    lista->setTextElideMode(Qt::ElideRight);
+    lista->topLevelItem(0)->setToolTip(0, lista->topLevelItem(0)->text(0));
+    caja->setGeometry(250, 140, 300, 24);
+    nombre->setCursorPosition(0);
+    parrafo->setText(QStringLiteral("Pocas palabras"));
+    problemas = ProblemasDeAjuste(&v, QStringLiteral("reglas"));
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(u'\n').toStdString();
+
+    // A child frame larger than its window may be.
+    QWidget principal;
+    principal.resize(800, 600);
+    auto* mdi = new QMdiArea(&principal);
+    mdi->setGeometry(0, 0, 800, 600);
+    auto* hijo = new QWidget;
+    hijo->setMaximumSize(200, 150);
+    QMdiSubWindow* marco = mdi->addSubWindow(hijo);
+    principal.show();
+    marco->show();
+    marco->resize(500, 400);
+    EXPECT_TRUE(contiene(ProblemasDeAjuste(&principal, QStringLiteral("marcos")), "fuera de"));
+    Utilities::LimitarMarco(hijo);
+    marco->resize(500, 400);
+    EXPECT_TRUE(ProblemasDeAjuste(&principal, QStringLiteral("marcos")).isEmpty())
+        << ProblemasDeAjuste(&principal, QStringLiteral("marcos")).join(u'\n').toStdString();
 }
