@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests, as ctest does before running them, needs no application: starting one
+    // would print Qt's start-up warnings among ctest's lines.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -14,6 +19,5 @@ int main(int argc, char** argv) {
     Plataforma::InstalarTraduccionesQt();
     // Rows cut short show their whole text as a tool tip, as in the program.
     Utilities::InstalarAyudaDeFilasCortadas();
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
