@@ -1,4 +1,5 @@
 #include "common/PlataformaQt.h"
+#include "common/UtilitiesQt.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -16,5 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt's own texts in Spanish, as the program loads them.
     Plataforma::InstalarTraduccionesQt();
+    // Rows cut short show their whole text as a tool tip, as in the program.
+    Utilities::InstalarAyudaDeFilasCortadas();
     return RUN_ALL_TESTS();
 }

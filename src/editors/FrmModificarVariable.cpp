@@ -41,11 +41,26 @@ QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto) {
     return l;
 }
 
+// A text box that shows the start of what the editor puts in it.
 QLineEdit* Caja(QWidget* padre, const QString& nombre, int maximo) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(nombre);
     c->setMaxLength(maximo);
+    Utilities::MostrarPrincipio(c);
     return c;
+}
+
+// A box for a coordinate, a bound or a value: 17 significant digits wide.
+QLineEdit* CajaNumero(QWidget* padre, const QString& nombre, int maximo) {
+    QLineEdit* c = Caja(padre, nombre, maximo);
+    Utilities::CajaNumero(c);
+    return c;
+}
+
+// A list of points shows n of them without scrolling.
+void FilasVisibles(QTreeWidget* Lista, int n) {
+    const int fila = std::max(Lista->fontMetrics().height() + 4, 20);
+    Lista->setMinimumHeight(fila * (n + 1) + 2 * Lista->frameWidth() + 4);
 }
 
 QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
@@ -125,8 +140,8 @@ GrupoPuntos FrmModificarVariable::ConstruirGrupoPuntos(QWidget* padre, const QSt
     negrita.setBold(true);
     g.Coord->setFont(negrita);
     g.Coord->setMinimumWidth(28);
-    g.TxtX = Caja(m, QStringLiteral("Txt") + SufijoCoord + QStringLiteral("_X"), 25);
-    g.TxtY = Caja(m, QStringLiteral("Txt") + SufijoCoord + QStringLiteral("_Y"), 25);
+    g.TxtX = CajaNumero(m, QStringLiteral("Txt") + SufijoCoord + QStringLiteral("_X"), 25);
+    g.TxtY = CajaNumero(m, QStringLiteral("Txt") + SufijoCoord + QStringLiteral("_Y"), 25);
     g.UDX = new UpDownWidget(m);
     g.UDX->setObjectName(QStringLiteral("UD") + SufijoCoord + QStringLiteral("_X"));
     g.UDY = new UpDownWidget(m);
@@ -148,6 +163,9 @@ GrupoPuntos FrmModificarVariable::ConstruirGrupoPuntos(QWidget* padre, const QSt
     listas->addWidget(
         Etiqueta(m, QStringLiteral("LblPE") + lista, QStringLiteral(" P.Extendidos:")));
     listas->addWidget(g.LstPE, 2);
+    // The four basic points, and five extended points, without scrolling.
+    FilasVisibles(g.LstPB, 4);
+    FilasVisibles(g.LstPE, 5);
     auto* botonesPE = new QHBoxLayout;
     botonesPE->addWidget(g.BotAñadir);
     botonesPE->addWidget(g.BotEliminar);
@@ -248,8 +266,8 @@ void FrmModificarVariable::InicializarControles() {
     FraUnivDis = Marco(g, QStringLiteral("FraUnivDis"));
     // The bounds' boxes cut nothing: a number too long for them is read whole and refused,
     // never taken as the different number its first characters make.
-    TxtMin = Caja(FraUnivDis, QStringLiteral("TxtMin"), 32767);
-    TxtMax = Caja(FraUnivDis, QStringLiteral("TxtMax"), 32767);
+    TxtMin = CajaNumero(FraUnivDis, QStringLiteral("TxtMin"), 32767);
+    TxtMax = CajaNumero(FraUnivDis, QStringLiteral("TxtMax"), 32767);
     UDMin = new UpDownWidget(FraUnivDis);
     UDMin->setObjectName(QStringLiteral("UDMin"));
     UDMax = new UpDownWidget(FraUnivDis);
@@ -294,7 +312,7 @@ void FrmModificarVariable::InicializarControles() {
         0, Qt::AlignTop);
     rejillaG->addWidget(FraUnivDis, fila++, 1, 1, 2);
     if (Diseno.ValorActual) {
-        TxtVCrisp = Caja(g, QStringLiteral("TxtVCrisp"), 20);
+        TxtVCrisp = CajaNumero(g, QStringLiteral("TxtVCrisp"), 20);
         LblNSecuencia = Etiqueta(g, QStringLiteral("LblNSecuencia"), QString());
         BotGenerar = Boton(g, QStringLiteral("BotGenerar"), QStringLiteral("Secuencia..."));
         auto* filaValor = new QHBoxLayout;

@@ -81,6 +81,8 @@ FrmNuevoCDifuso::FrmNuevoCDifuso(int IdVariable, int& IdConjDifEditor, QWidget* 
                                      "forma centrada al U.Discurso de la variable. Posteriormente "
                                      "usted podrá modificar la ubicación de sus parámetros."));
     Label1->setWordWrap(true);
+    for (QLabel* l : {LblTExtendido, Label1})
+        Utilities::EvitarPalabrasSueltas(l);
     BotAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     BotAceptar->setObjectName(QStringLiteral("BotAceptar"));
     BotAceptar->setDefault(true);
@@ -138,7 +140,7 @@ FrmNuevoCDifuso::FrmNuevoCDifuso(int IdVariable, int& IdConjDifEditor, QWidget* 
     connect(BotCancelar, &QPushButton::clicked, this, &FrmNuevoCDifuso::BotCancelar_Click);
 
     setMinimumSize(Plataforma::Pixeles(6000), Plataforma::Pixeles(4500));
-    adjustSize();
+    Utilities::AjustarAlContenido(this, minimumSize());
     Utilities::CentrarFormulario(this, 0);
     LstTConjDif->setFocus();
 }

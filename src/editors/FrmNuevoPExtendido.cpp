@@ -49,8 +49,10 @@ FrmNuevoPExtendido::FrmNuevoPExtendido(int IdVariable, int IdConjDif, QWidget* p
     Label2 = Etiqueta(this, "Label2",
                       QStringLiteral("El P.Extendido le va a permitir introducir un G.Verdad "
                                      "(altura del pto) dominio [0.0,1.0] en los nº reales."));
-    for (QLabel* l : {Label1, Label2})
+    for (QLabel* l : {Label1, Label2}) {
         l->setWordWrap(true);
+        Utilities::EvitarPalabrasSueltas(l);
+    }
     LblA = Etiqueta(this, "LblA", QStringLiteral("A: "));
     LblB = Etiqueta(this, "LblB", QStringLiteral("B:"));
     LblC = Etiqueta(this, "LblC", QStringLiteral("C:"));
@@ -188,7 +190,7 @@ FrmNuevoPExtendido::FrmNuevoPExtendido(int IdVariable, int IdConjDif, QWidget* p
     connect(BotCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     setMinimumWidth(Plataforma::Pixeles(6900));
-    adjustSize();
+    Utilities::AjustarAlContenido(this, minimumSize());
     Utilities::CentrarFormulario(this, 0);
     Txt_X->setFocus();
 }

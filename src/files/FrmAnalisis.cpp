@@ -109,6 +109,7 @@ FrmAnalisis::FrmAnalisis(QWidget* parent)
                  QStringLiteral("Realize las oportunas modificaciones en el fichero de datos:"),
                  RectTwips(5160, 0, 4500, 420));
     LblUbicacion_1->setWordWrap(true);
+    Utilities::EvitarPalabrasSueltas(LblUbicacion_1);
     RichTextBox_Fichero_Datos = new QPlainTextEdit(this);
     RichTextBox_Fichero_Datos->setObjectName(QStringLiteral("RichTextBox_Fichero_Datos"));
     RichTextBox_Fichero_Datos->setGeometry(RectTwips(4590, 450, 4995, 6975));

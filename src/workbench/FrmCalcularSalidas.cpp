@@ -64,15 +64,16 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
     LstEntradas = ListaMarcable(this, "LstEntradas", QStringLiteral("N"), 230);
     FraEntrada = new QGroupBox(QStringLiteral(" Entrada: "), this);
     FraEntrada->setObjectName(QStringLiteral("FraEntrada"));
-    LblEntrada = Etiqueta(FraEntrada, "LblEntrada", QString());
-    LblMin = Etiqueta(FraEntrada, "LblMin", QStringLiteral("MIN:"));
-    LblMax = Etiqueta(FraEntrada, "LblMax", QStringLiteral("MAX:"));
+    LblEntrada = EtiquetaAcortable(FraEntrada, "LblEntrada", QString());
+    LblMin = EtiquetaAcortable(FraEntrada, "LblMin", QStringLiteral("MIN:"));
+    LblMax = EtiquetaAcortable(FraEntrada, "LblMax", QStringLiteral("MAX:"));
     LblMax->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblValor = Etiqueta(FraEntrada, "LblValor", QStringLiteral("Valor:"));
     TboxValor = new QLineEdit(FraEntrada);
     TboxValor->setObjectName(QStringLiteral("TboxValor"));
     TboxValor->installEventFilter(this);
-    LblUnd = Etiqueta(FraEntrada, "LblUnd", QString());
+    Utilities::CajaNumero(TboxValor);
+    LblUnd = EtiquetaAcortable(FraEntrada, "LblUnd", QString());
     SldRango = new QSlider(Qt::Horizontal, FraEntrada);
     SldRango->setObjectName(QStringLiteral("SldRango"));
     SldRango->setRange(0, 100);
@@ -85,11 +86,11 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
     LstSalidas = ListaMarcable(this, "LstSalidas", QStringLiteral("N"), 230);
     FraSalida = new QGroupBox(QStringLiteral(" Salida: "), this);
     FraSalida->setObjectName(QStringLiteral("FraSalida"));
-    LblSalida = Etiqueta(FraSalida, "LblSalida", QString());
-    LblValorSalida = Etiqueta(FraSalida, "LblValorSalida", QString());
-    LblUndSalida = Etiqueta(FraSalida, "LblUndSalida", QString());
+    LblSalida = EtiquetaAcortable(FraSalida, "LblSalida", QString());
+    LblValorSalida = EtiquetaAcortable(FraSalida, "LblValorSalida", QString());
+    LblUndSalida = EtiquetaAcortable(FraSalida, "LblUndSalida", QString());
     LblC = Etiqueta(FraSalida, "LblC", QStringLiteral("Concresor o Defuzzificador"));
-    LblConcresor = Etiqueta(FraSalida, "LblConcresor", QString());
+    LblConcresor = EtiquetaAcortable(FraSalida, "LblConcresor", QString());
     PBoxSalida = Dibujo(FraSalida, "PBoxSalida", QSize(360, 170));
     BotSecuenciaSalida =
         new QPushButton(QStringLiteral(" Calcular secuencia de datos de salida..."), this);
@@ -176,7 +177,34 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
 
     HabilitarEntrada(false);
     CargarEntradas();
-    resize(820, 600);
+    // Large enough for the longest texts of every input and output it may show, within the
+    // screen; it keeps that size while they change.
+    QList<std::pair<QWidget*, QStringList>> textos = {
+        {LblEntrada, {}},
+        {LblMin, {}},
+        {LblMax, {}},
+        {LblUnd, {}},
+        {FraEntrada, {}},
+        {LblSalida, {}},
+        {LblValorSalida, {QStringLiteral("-8,88888888888888")}},
+        {LblUndSalida, {}},
+        {LblConcresor, {}},
+        {FraSalida, {}}};
+    for (const CalculoSalidas::ItemLista& it : CalculoSalidas::ItemsEntradas(S())) {
+        const CalculoSalidas::VistaEntrada v = CalculoSalidas::TextosEntrada(S(), it.Id);
+        for (auto [k, t] :
+             {std::pair{0, v.Nombre}, {1, v.Min}, {2, v.Max}, {3, v.Unidades}, {4, v.Marco}})
+            textos[k].second << t;
+    }
+    for (int i = 0; i < S().Salidas.size(); ++i) {
+        const CalculoSalidas::VistaSalida v = CalculoSalidas::TextosSalida(S(), i);
+        for (auto [k, t] :
+             {std::pair{5, v.Nombre}, {7, v.Unidades}, {8, v.Concresor}, {9, v.Marco}})
+            textos[k].second << t;
+    }
+    resize(Utilities::TamanoApertura(QSize(820, 600), Utilities::TamanoParaTextos(this, textos),
+                                     this, Utilities::DecoracionVentana(this)));
+    Utilities::CentrarAlCrecer(this);
 }
 
 FrmCalcularSalidas::~FrmCalcularSalidas() {

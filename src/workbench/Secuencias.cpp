@@ -158,6 +158,18 @@ ColorDibujo ColorAleatorio(double r) {
     return claro(rojo) | (claro(verde) << 8) | (claro(azul) << 16);
 }
 
+QList<ColorDibujo> ColoresAleatorios(int N) {
+    // Hues in degrees: yellow at 60; the arc kept clear of it runs from 105 to 375 (15).
+    constexpr double kInicio = 105, kArco = 270;
+    QList<ColorDibujo> colores;
+    if (N <= 0)
+        return colores;
+    const double u = Plataforma::Aleatorio();
+    for (int k = 0; k < N; ++k)
+        colores << ColorAleatorio(std::fmod(kInicio + (u + k) * kArco / N, 360.0) / 360.0);
+    return colores;
+}
+
 QList<ItemVariable> ItemsEntradas(const Sistema& s) {
     QList<ItemVariable> r;
     for (int i = 0; i < s.Entradas.size(); ++i)

@@ -1,6 +1,7 @@
 // The Qt side of the seams and the window helpers, offscreen.
 #include "common/APIs.h"
 #include "common/APIsQt.h"
+#include "common/FrmMensaje.h"
 #include "common/Plataforma.h"
 #include "common/PlataformaQt.h"
 #include "common/UtilitiesQt.h"
@@ -11,11 +12,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -31,42 +32,42 @@ TEST(PlataformaQt, CajaDeMensajeConBotonesEnEspanolYTextoLiteral) {
         QStringList botones;
         const char* pulsar;
         int respuesta;
-        QMessageBox::Icon icono;
+        QStyle::StandardPixmap icono;
     } casos[] = {
-        {MB_OK, {QStringLiteral("Aceptar")}, "Aceptar", RES_ACEPTAR, QMessageBox::NoIcon},
+        {MB_OK, {QStringLiteral("Aceptar")}, "Aceptar", RES_ACEPTAR, QStyle::SP_CustomBase},
         {MB_OK_CANCELAR | MB_INFORMACION,
          {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")},
          "Cancelar",
          RES_CANCELAR,
-         QMessageBox::Information},
+         QStyle::SP_MessageBoxInformation},
         {MB_SI_NO_CANCELAR | MB_PREGUNTA,
          {QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Cancelar")},
          "No",
          RES_NO,
-         QMessageBox::Question},
+         QStyle::SP_MessageBoxQuestion},
         {MB_SI_NO | MB_EXCLAMACION,
          {QStringLiteral("Sí"), QStringLiteral("No")},
          "Sí",
          RES_SI,
-         QMessageBox::Warning},
+         QStyle::SP_MessageBoxWarning},
         {MB_REINTENTAR_CANCELAR | MB_CRITICO,
          {QStringLiteral("Reintentar"), QStringLiteral("Cancelar")},
          "Reintentar",
          RES_REINTENTAR,
-         QMessageBox::Critical},
+         QStyle::SP_MessageBoxCritical},
     };
     for (const auto& c : casos) {
         QStringList vistos;
         QString texto;
         Qt::TextFormat formato = Qt::AutoText;
-        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        QStyle::StandardPixmap icono = QStyle::SP_CustomBase;
         AlAparecerModal([&](QWidget* w) {
-            auto* caja = qobject_cast<QMessageBox*>(w);
+            auto* caja = qobject_cast<FrmMensaje*>(w);
             ASSERT_NE(caja, nullptr);
             vistos = TextosDeBotones(caja);
-            texto = caja->text();
-            formato = caja->textFormat();
-            icono = caja->icon();
+            texto = caja->LblTexto->text();
+            formato = caja->LblTexto->textFormat();
+            icono = caja->Icono();
             QTest::mouseClick(BotonConTexto(caja, QString::fromUtf8(c.pulsar)), Qt::LeftButton);
         });
         EXPECT_EQ(MostrarMensajeQt(QStringLiteral("<b>Motor</b>"), c.estilo,
@@ -83,11 +84,11 @@ TEST(PlataformaQt, CajaDeMensajeConBotonesEnEspanolYTextoLiteral) {
     }
     QString conSalto;
     AlAparecerModal([&](QWidget* w) {
-        conSalto = qobject_cast<QMessageBox*>(w)->text();
+        conSalto = qobject_cast<FrmMensaje*>(w)->LblTexto->text();
         QTest::keyClick(w, Qt::Key_Return);
     });
-    MostrarMensajeQt(QStringLiteral("a\r\nb"), MB_OK, QString());
-    EXPECT_EQ(conSalto, QStringLiteral("a\nb"));
+    MostrarMensajeQt(QStringLiteral("a\r\nB"), MB_OK, QString());
+    EXPECT_EQ(conSalto, QStringLiteral("a\nB"));
 
     // Escape is Cancel where there is one; Enter takes the default button.
     const struct {

@@ -196,9 +196,11 @@ TEST_F(FrmCalcularSalidaSecuenciaTest, InferirMuestraElProgresoYDibujaCadaSalida
     EXPECT_EQ(Salida(0).mid(1), esperados[0].mid(1));
     EXPECT_EQ(Salida(0)[0], 0);
     EXPECT_EQ(Salida(1), esperados[1]);
-    // Both outputs drawn, each in its own colour.
-    EXPECT_EQ(ColoresDeLineas(*w.PBoxSalida), (QSet<ColorDibujo>{Secuencias::ColorAleatorio(0.0),
-                                                                 Secuencias::ColorAleatorio(0.5)}));
+    // Both outputs drawn, each in its own colour: from the scripted start (0), the two hues
+    // that split the arc clear of the marker's yellow, 105 and 240 degrees.
+    EXPECT_EQ(ColoresDeLineas(*w.PBoxSalida),
+              (QSet<ColorDibujo>{Secuencias::ColorAleatorio(105 / 360.0),
+                                 Secuencias::ColorAleatorio(240 / 360.0)}));
 
     // After the run, an output's click marks it in yellow and its double click opens it.
     w.LstSalidas_ItemClick(w.LstSalidas->topLevelItem(1));
