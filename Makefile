@@ -1,5 +1,6 @@
-# make run: install what is missing, build, start the program on an example system.
-# make test: install what is missing, build, run every test.
+# make run: without a display, say so at once; else install what is missing, build the program
+#           only, start it on an example system.
+# make test: install what is missing, build the program and the tests, run every test.
 # make bench: build and run the benchmarks of bench/.
 BUILD ?= build
 PACKAGES = g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev \
@@ -8,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 EJEMPLO ?= examples/calefactor.QOR
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build program run test bench clean
 
 all: build
 
@@ -32,17 +33,29 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	    echo "No hay pantalla: ejecute 'xvfb-run -a make run' o abra una sesión gráfica."; \
-	else \
-	    ./$(BUILD)/qor $(wildcard $(EJEMPLO)); \
-	fi
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target qor
 
-test: build
+# The display is checked before anything is installed or built: without one there is nothing
+# to show, and the answer comes at once.
+ifeq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)),)
+run:
+	@if command -v xvfb-run >/dev/null; then \
+	    echo "No hay pantalla: ejecute 'xvfb-run -a make run' (no muestra nada; el programa sigue hasta que se cierre o se pulse Ctrl+C)."; \
+	else \
+	    echo "No hay pantalla: ejecute 'make deps' (instala xvfb-run) y después 'xvfb-run -a make run'."; \
+	fi; exit 1
+else
+run: program
+	./$(BUILD)/qor $(wildcard $(EJEMPLO))
+endif
+
+test: configure
+	cmake --build $(BUILD) -j $(JOBS) --target test_programs
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
 
 clean:
@@ -60,3 +73,20 @@ fuzz: deps
 	mkdir -p $(FUZZ_BUILD)/corpus
 	./$(FUZZ_BUILD)/analisis_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
 	    -dict=fuzz/qor.dict $(FUZZ_BUILD)/corpus examples
+
+# make sanitize: both test programs built with AddressSanitizer and UndefinedBehaviorSanitizer
+# in their own build folder and run whole (undefined behaviour stops the run, leaks are
+# reported, none suppressed). Not part of make test.
+SAN_BUILD ?= build-sanitize
+SAN_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer
+SAN_ENV = QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+.PHONY: sanitize
+sanitize: deps
+	@[ -f $(SAN_BUILD)/build.ninja ] || cmake -S . -B $(SAN_BUILD) -G Ninja \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_BUILD_BENCH=OFF \
+	    -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)"
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target core_tests ui_tests
+	$(SAN_ENV) ./$(SAN_BUILD)/tests/core_tests --gtest_brief=1
+	$(SAN_ENV) ./$(SAN_BUILD)/tests/ui_tests --gtest_brief=1

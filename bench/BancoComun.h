@@ -2,7 +2,9 @@
 
 // What the benchmark programs share: the counter of heap allocations, seen at malloc because
 // Qt's lists allocate through it rather than through operator new, and the controllers they
-// evaluate. Each benchmark program is one source file that includes this header once.
+// evaluate. Each benchmark program is one source file that includes this header once. Built
+// with AddressSanitizer, whose allocator stands in for malloc and is running before any
+// replacement could be, the count comes from the sanitizer's allocation hook instead.
 
 #include "model/Registros.h"
 
@@ -13,6 +15,28 @@
 namespace {
 std::atomic<long long> gAsignaciones{0};
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QOR_ASIGNACIONES_POR_GANCHO 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QOR_ASIGNACIONES_POR_GANCHO 1
+#endif
+#endif
+
+#ifdef QOR_ASIGNACIONES_POR_GANCHO
+
+// Called by the sanitizer's allocator for every malloc, calloc, realloc and operator new (it
+// takes both hooks or none).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+namespace {
+[[maybe_unused]] const int gGancho = __sanitizer_install_malloc_and_free_hooks(
+    [](const volatile void*, size_t) { gAsignaciones.fetch_add(1, std::memory_order_relaxed); },
+    [](const volatile void*) {});
+} // namespace
+
+#else
 
 extern "C" {
 void* __libc_malloc(size_t);
@@ -32,6 +56,8 @@ void* realloc(void* p, size_t n) {
     return __libc_realloc(p, n);
 }
 }
+
+#endif
 
 namespace {
 

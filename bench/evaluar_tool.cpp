@@ -7,6 +7,7 @@
 //   echo "12.5" | evaluar examples/calefactor.QOR
 //   evaluar --repeat 10000 examples/ventilacion.QOR < valores.txt
 
+#include "common/Plataforma.h"
 #include "engine/Defuzzy.h"
 #include "engine/Fuzzy.h"
 #include "engine/InferEngine.h"
@@ -52,16 +53,37 @@ int main(int argc, char** argv) {
     if (args.size() != 1)
         return Uso();
 
+    // Some failures are told in a message box before any row is checked (a file over 64 MB,
+    // a folder that cannot be reached): the tool says what the box says. Every question gets
+    // its negative answer, so nothing is retried for ever.
+    QString aviso;
+    Plataforma::InstalarMensajes([&aviso](const QString& texto, int estilo, const QString&) {
+        aviso = texto.simplified();
+        switch (estilo & 7) {
+        case Plataforma::MB_OK_CANCELAR:
+        case Plataforma::MB_SI_NO_CANCELAR:
+        case Plataforma::MB_REINTENTAR_CANCELAR:
+            return int(Plataforma::RES_CANCELAR);
+        case Plataforma::MB_SI_NO:
+            return int(Plataforma::RES_NO);
+        case Plataforma::MB_ANULAR_REINTENTAR_IGNORAR:
+            return int(Plataforma::RES_ANULAR);
+        default:
+            return int(Plataforma::RES_ACEPTAR);
+        }
+    });
+
     Sistema s;
     QList<Analisis::Fila> filas;
     QString mensaje;
     if (!Analisis::CargarSistema(args.first(), s, &filas, &mensaje)) {
-        QString donde = filas.isEmpty() ? QStringLiteral("el archivo no existe")
-                                        : filas.last().Clave + QStringLiteral(" (") +
-                                              filas.last().Texto.trimmed() + QLatin1Char(')');
+        QString donde = !filas.isEmpty() ? filas.last().Clave + QStringLiteral(" (") +
+                                               filas.last().Texto.trimmed() + QLatin1Char(')')
+                        : !aviso.isEmpty() ? aviso
+                                           : QStringLiteral("el archivo no existe");
         std::fprintf(stderr, "evaluar: %s no pasa la comprobación: %s%s%s\n",
-                     qPrintable(args.first()), qPrintable(donde),
-                     mensaje.isEmpty() ? "" : " - ", qPrintable(mensaje));
+                     qPrintable(args.first()), qPrintable(donde), mensaje.isEmpty() ? "" : " - ",
+                     qPrintable(mensaje));
         return 1;
     }
 

@@ -1,4 +1,5 @@
 #include "common/PlataformaQt.h"
+#include "common/UtilitiesQt.h"
 #include "programa/AplicacionQt.h"
 #include "shell/SubMain.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("QOR"));
     Plataforma::InstalarTraduccionesQt();
     Plataforma::InstalarPlataformaQt();
+    Utilities::InstalarAyudaDeFilasCortadas();
     AplicacionQt qor;
     switch (SubMain::Main(qor, SubMain::LineaComandos())) {
     case SubMain::MAIN_ARRANCADO:

@@ -67,7 +67,7 @@ const QString& Normalizado(QStringView nombre, int cual) {
 
 } // namespace
 
-QString ArchivoIni::DecodificarWindows1252(const QByteArray& bytes) {
+QString ArchivoIni::DecodificarWindows1252(QByteArrayView bytes) {
     QString s;
     s.reserve(bytes.size());
     for (const char c : bytes) {
@@ -77,14 +77,35 @@ QString ArchivoIni::DecodificarWindows1252(const QByteArray& bytes) {
     return s;
 }
 
-ArchivoIni ArchivoIni::Desde(const QByteArray& entrada) {
-    QByteArrayView bytes(entrada);
+QString ArchivoIni::Decodificar(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString texto = utf8.decode(bytes);
-    if (utf8.hasError())
-        texto = DecodificarWindows1252(bytes.toByteArray());
+    if (!utf8.hasError())
+        return texto;
+    // Line by line, so one stray byte (or one line pasted from a Windows file) changes only
+    // its own line. Line ends are ASCII in both encodings and are kept as they are.
+    texto.clear();
+    texto.reserve(bytes.size());
+    const qsizetype n = bytes.size();
+    for (qsizetype desde = 0; desde < n;) {
+        qsizetype fin = desde;
+        while (fin < n && bytes[fin] != '\n' && bytes[fin] != '\r')
+            ++fin;
+        const QByteArrayView linea = bytes.sliced(desde, fin - desde);
+        utf8.resetState();
+        const QString comoUtf8 = utf8.decode(linea);
+        texto += utf8.hasError() ? DecodificarWindows1252(linea) : comoUtf8;
+        if (fin < n)
+            texto += QLatin1Char(bytes[fin++]);
+        desde = fin;
+    }
+    return texto;
+}
+
+ArchivoIni ArchivoIni::Desde(const QByteArray& entrada) {
+    QString texto = Decodificar(entrada);
 
     ArchivoIni ini;
     const qsizetype primerSalto = texto.indexOf(QLatin1Char('\n'));

@@ -5,6 +5,7 @@
 // without regard to case, first match wins, untouched lines left as they are).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -13,8 +14,7 @@
 
 class ArchivoIni {
 public:
-    // Decodes the bytes of a file: UTF-8 (with or without byte-order mark) when they are
-    // valid UTF-8, otherwise Windows-1252. CR LF, LF and lone CR all end a line.
+    // Reads the bytes of a file as Decodificar does. CR LF, LF and lone CR all end a line.
     static ArchivoIni Desde(const QByteArray& bytes);
     // The file as written: UTF-8 without byte-order mark, the line ends the file had
     // (LF for a new file), a line end after the last line.
@@ -33,7 +33,11 @@ public:
     qsizetype NumLineas() const { return numLineas; }
 
     static QString Normalizar(const QString& nombre) { return nombre.trimmed().toUpper(); }
-    static QString DecodificarWindows1252(const QByteArray& bytes);
+    // The text of a file: its byte-order mark dropped, each line that is valid UTF-8 read as
+    // UTF-8 and every other line as Windows-1252 (files written on Windows), so one stray
+    // byte never changes how the rest of the file reads.
+    static QString Decodificar(QByteArrayView bytes);
+    static QString DecodificarWindows1252(QByteArrayView bytes);
 
 private:
     // Names are looked up often (a check reads every key of a file of thousands of

@@ -95,6 +95,9 @@ public:
     void FijarPosicion(double x, double y);
     void Imprimir(const QString& Texto);
 
+    // Height of a line of the area's text (and of the captions placed in it), in pixels.
+    int AltoLineaTexto() const { return AltoTextoPixeles(); }
+
     // Conversions between user units and fractions of the area.
     double FraccionX(double x) const;
     double FraccionY(double y) const;

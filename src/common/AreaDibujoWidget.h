@@ -69,6 +69,7 @@ public:
     QString TextoVisible() const;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:

@@ -46,6 +46,7 @@ void FrmMsgAdvertencia::Form_Load() {
     LblMensaje->setText(Messages::MensajeAdvertencia);
     // A long message or a large desktop font makes the dialog taller, not the text cut.
     Utilities::AjustarAlTexto(this);
+    Utilities::EvitarPalabrasSueltas(LblMensaje);
     Utilities::CentrarFormulario(this, 0);
 }
 

@@ -123,6 +123,18 @@ bool Leer(const QString& texto, double& valor) {
     return true;
 }
 
+bool Admisible(double v) {
+    return std::isfinite(v) && std::fabs(v) <= MaximoValor;
+}
+
+bool LeerValor(const QString& texto, double& valor) {
+    double v = 0;
+    if (!Leer(texto, v) || !Admisible(v))
+        return false;
+    valor = v;
+    return true;
+}
+
 bool LeerEntero(const QString& texto, int& valor) {
     const QString s = texto.trimmed();
     if (s.isEmpty())

@@ -26,6 +26,15 @@ double Redondear4(double v);
 // Reads a number written with "," or "." as decimal sign and no grouping, blanks around it
 // allowed. Returns false for anything else (empty, letters, two signs, grouping).
 bool Leer(const QString& texto, double& valor);
+// The largest magnitude of a number the program takes from a box or keeps in a file: the
+// engine's areas and centres stay finite well beyond it.
+inline constexpr double MaximoValor = 1e15;
+// Whether a value may be kept: finite and of a magnitude no larger than MaximoValor.
+bool Admisible(double v);
+// Reads a number the user typed in a box: as Leer, and refused as well when its magnitude
+// exceeds MaximoValor, so that whatever a box accepts a file can hold. Every box where a
+// number is typed reads it through this one function.
+bool LeerValor(const QString& texto, double& valor);
 // Reads a whole number: digits with an optional sign; "2.5", "2,5" and "2.0" are refused.
 bool LeerEntero(const QString& texto, int& valor);
 // The locale's decimal sign.

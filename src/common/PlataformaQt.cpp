@@ -2,6 +2,7 @@
 
 #include "common/APIs.h"
 #include "common/APIsQt.h"
+#include "common/FrmMensaje.h"
 #include "common/FrmMsgAdvertencia.h"
 #include "common/FrmProceso.h"
 #include "common/Messages.h"
@@ -15,7 +16,6 @@
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
@@ -116,76 +116,9 @@ QWidget* VentanaPrincipal() {
 }
 
 int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo) {
-    QMessageBox caja(VentanaPrincipal());
-    caja.setTextFormat(Qt::PlainText); // a name such as "<B>" shows as typed
-    // Message texts carry CR LF line breaks; a lone CR would show as a glyph.
-    caja.setText(QString(texto).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    caja.setWindowTitle(titulo.isEmpty() ? QCoreApplication::applicationName() : titulo);
-    switch (estilo & 0x70) {
-    case MB_CRITICO:
-        caja.setIcon(QMessageBox::Critical);
-        break;
-    case MB_PREGUNTA:
-        caja.setIcon(QMessageBox::Question);
-        break;
-    case MB_EXCLAMACION:
-        caja.setIcon(QMessageBox::Warning);
-        break;
-    case MB_INFORMACION:
-        caja.setIcon(QMessageBox::Information);
-        break;
-    default:
-        break;
-    }
-    struct Boton {
-        const char* texto;
-        QMessageBox::ButtonRole papel;
-        int respuesta;
-    };
-    static const Boton aceptar{"Aceptar", QMessageBox::AcceptRole, RES_ACEPTAR};
-    static const Boton cancelar{"Cancelar", QMessageBox::RejectRole, RES_CANCELAR};
-    static const Boton anular{"Anular", QMessageBox::RejectRole, RES_ANULAR};
-    static const Boton reintentar{"Reintentar", QMessageBox::AcceptRole, RES_REINTENTAR};
-    static const Boton ignorar{"Ignorar", QMessageBox::AcceptRole, RES_IGNORAR};
-    static const Boton si{"Sí", QMessageBox::YesRole, RES_SI};
-    static const Boton no{"No", QMessageBox::NoRole, RES_NO};
-    std::vector<Boton> botones;
-    switch (estilo & 7) {
-    case MB_OK_CANCELAR:
-        botones = {aceptar, cancelar};
-        break;
-    case MB_ANULAR_REINTENTAR_IGNORAR:
-        botones = {anular, reintentar, ignorar};
-        break;
-    case MB_SI_NO_CANCELAR:
-        botones = {si, no, cancelar};
-        break;
-    case MB_SI_NO:
-        botones = {si, no};
-        break;
-    case MB_REINTENTAR_CANCELAR:
-        botones = {reintentar, cancelar};
-        break;
-    default:
-        botones = {aceptar};
-        break;
-    }
-    std::vector<QPushButton*> creados;
-    for (const Boton& b : botones)
-        creados.push_back(caja.addButton(QString::fromUtf8(b.texto), b.papel));
-    // The default button: the first, or the second / third when the style asks for it.
-    const size_t porDefecto = std::min<size_t>(size_t((estilo >> 8) & 3), creados.size() - 1);
-    caja.setDefaultButton(creados[porDefecto]);
-    // Escape answers Cancel where there is one, and the only button of a one-button box.
-    for (size_t i = 0; i < botones.size(); ++i)
-        if (botones[i].respuesta == RES_CANCELAR || botones.size() == 1)
-            caja.setEscapeButton(creados[i]);
+    FrmMensaje caja(texto, estilo, titulo, VentanaPrincipal());
     caja.exec();
-    for (size_t i = 0; i < creados.size(); ++i)
-        if (caja.clickedButton() == creados[i])
-            return botones[i].respuesta;
-    // Closed without a button (only possible without an escape button): the negative answer.
-    return (estilo & 7) == MB_SI_NO ? RES_NO : botones.back().respuesta;
+    return caja.Respuesta();
 }
 
 namespace {

@@ -23,7 +23,7 @@ bool InstalarTraduccionesQt();
 void FijarVentanaPrincipal(QWidget* ventana);
 QWidget* VentanaPrincipal();
 
-// The message box behind MsgBox: Spanish buttons by style, icon by style, plain text.
+// The message box behind MsgBox (FrmMensaje): Spanish buttons and icon by style, plain text.
 int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo);
 
 } // namespace Plataforma

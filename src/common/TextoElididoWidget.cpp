@@ -1,12 +1,14 @@
 #include "common/TextoElididoWidget.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 TextoElididoWidget::TextoElididoWidget(const QString& Texto, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
-    FijarTexto(Texto);
+    setText(Texto);
 }
 
 void TextoElididoWidget::FijarTexto(const QString& Texto) {
@@ -23,6 +25,14 @@ QSize TextoElididoWidget::minimumSizeHint() const {
     // Any width will do: the text shortens itself.
     return QSize(fontMetrics().horizontalAdvance(QStringLiteral("…")) + 2 * margin(),
                  QLabel::minimumSizeHint().height());
+}
+
+bool TextoElididoWidget::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && TextoVisible() != text()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(e);
 }
 
 void TextoElididoWidget::paintEvent(QPaintEvent*) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // A one-line label that shows as much of its text as fits and ends it with "…" when the
-// rest does not: status texts that would otherwise be cut mid-word. text() keeps the whole
-// text and the tooltip shows it.
+// rest does not: status texts and values that would otherwise be cut mid-word, or would make
+// their window grow. text() keeps the whole text; the tool tip shows it (FijarTexto makes it
+// the tool tip; a text set otherwise shows as the tool tip whenever it is shortened).
 
 #include <QLabel>
 
@@ -18,5 +19,6 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };

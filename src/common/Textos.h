@@ -4,6 +4,7 @@
 // labels and observations come out the same in every window.
 
 #include <QString>
+#include <QStringList>
 
 namespace Textos {
 
@@ -12,5 +13,12 @@ namespace Textos {
 QString NombrePropio(const QString& Texto);
 // The first character upper case and every other character lower case.
 QString PrimeraMayuscula(const QString& Texto);
+
+// The paragraphs of a message as a message box shows them. The texts carry line breaks (CR
+// LF) placed for a box of one fixed width; a line that begins, after any blanks, with a
+// lower-case letter goes on with the sentence of the line before and is joined to it with one
+// blank, so the box can break the paragraph where its own width falls. Every other break, and
+// an empty line, stays.
+QStringList ParrafosMensaje(const QString& Texto);
 
 } // namespace Textos

@@ -4,11 +4,23 @@
 #include "common/PlataformaQt.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QToolTip>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -74,6 +86,12 @@ QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario,
     return Disenado.expandedTo(Contenido).boundedTo(limite.expandedTo(QSize(1, 1)));
 }
 
+QSize DecoracionVentana(const QWidget* Formulario) {
+    if (Formulario && Formulario->isVisible())
+        return (Formulario->frameGeometry().size() - Formulario->size()).expandedTo(QSize(0, 0));
+    return {16, 40};
+}
+
 namespace {
 // The size a child's text needs, or its own size when it needs no more.
 QSize TamanoTexto(const QWidget* w) {
@@ -135,9 +153,9 @@ void AjustarAlTexto(QWidget* Formulario) {
         c->resize(c->size().expandedTo(antes.size() + falta));
     }
     const QRect todo = ocupado();
-    const QSize necesario = QSize(todo.right() + 1 + margen.width(),
-                                  todo.bottom() + 1 + margen.height())
-                                .expandedTo(Formulario->size());
+    const QSize necesario =
+        QSize(todo.right() + 1 + margen.width(), todo.bottom() + 1 + margen.height())
+            .expandedTo(Formulario->size());
     const QSize tam = necesario.boundedTo(AreaPantalla(Formulario).size());
     if (tam == Formulario->size())
         return;
@@ -211,6 +229,242 @@ void MantenerEnPantalla(QWidget* Formulario) {
 
 namespace {
 constexpr char kTamanoApertura[] = "qorTamanoApertura";
+
+class LimitesMarco : public QObject {
+public:
+    explicit LimitesMarco(QMdiSubWindow* Marco) : QObject(Marco), marco(Marco) {
+        Marco->installEventFilter(this);
+        Aplicar();
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        const QEvent::Type t = evento->type();
+        if (objeto == marco && (t == QEvent::LayoutRequest || t == QEvent::ContentsRectChange ||
+                                t == QEvent::WindowStateChange || t == QEvent::Show))
+            Aplicar();
+        return false;
+    }
+
+private:
+    void Aplicar() {
+        QWidget* c = marco->widget();
+        if (!c)
+            return;
+        const QMargins m = marco->contentsMargins();
+        const QSize borde(m.left() + m.right(), m.top() + m.bottom());
+        QSize minimo = c->minimumSize();
+        if (minimo.width() == 0)
+            minimo.setWidth(c->minimumSizeHint().width());
+        if (minimo.height() == 0)
+            minimo.setHeight(c->minimumSizeHint().height());
+        const QSize maximo = c->maximumSize();
+        auto mas = [](int v, int b) { return v >= QWIDGETSIZE_MAX - b ? QWIDGETSIZE_MAX : v + b; };
+        marco->setMinimumSize(minimo.expandedTo(QSize(0, 0)) + borde);
+        marco->setMaximumSize(mas(maximo.width(), borde.width()),
+                              mas(maximo.height(), borde.height()));
+    }
+
+    QMdiSubWindow* marco;
+};
+
+} // namespace
+
+namespace {
+
+// Cifras 0: a text box, whose width is its window's business.
+class PrincipioDelNumero : public QObject {
+public:
+    PrincipioDelNumero(QLineEdit* Caja, int Cifras) : QObject(Caja), caja(Caja), cifras(Cifras) {
+        Caja->installEventFilter(this);
+        connect(Caja, &QLineEdit::textChanged, this, [this] {
+            // Set by the program (a typed change leaves the box modified).
+            if (!caja->isModified())
+                caja->setCursorPosition(0);
+        });
+        // The same text set again moves the cursor to the end without a change of text;
+        // outside the user's editing (nothing typed, no focus, nothing selected) the start
+        // comes back.
+        connect(Caja, &QLineEdit::cursorPositionChanged, this, [this](int, int nueva) {
+            if (nueva != 0 && !caja->isModified() && !caja->hasFocus() && !caja->hasSelectedText())
+                caja->setCursorPosition(0);
+        });
+        Medir();
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == caja) {
+            if (evento->type() == QEvent::FocusOut)
+                caja->setCursorPosition(0);
+            else if (evento->type() == QEvent::FontChange)
+                Medir();
+        }
+        return false;
+    }
+
+private:
+    void Medir() {
+        if (cifras <= 0)
+            return;
+        const QFontMetrics fm(caja->font());
+        const QString muestra = QStringLiteral("-8,") + QString(std::max(1, cifras - 1), u'8');
+        QStyleOptionFrame opcion;
+        opcion.initFrom(caja);
+        opcion.lineWidth =
+            caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QMargins t = caja->textMargins();
+        // The box's own margin of 2 pixels each side, and the cursor.
+        const QSize texto(fm.horizontalAdvance(muestra) + 4 + 2 + t.left() + t.right(),
+                          fm.height());
+        caja->setMinimumWidth(
+            caja->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, texto, caja).width());
+    }
+
+    QLineEdit* caja;
+    int cifras;
+};
+
+} // namespace
+
+QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QStringList>>& Textos) {
+    auto texto = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            return g->title();
+        return QString();
+    };
+    auto poner = [](QWidget* w, const QString& t) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(t);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(t);
+    };
+    QList<QString> antes;
+    for (const auto& [w, candidatos] : Textos) {
+        antes << texto(w);
+        const QFontMetrics fm(w->font());
+        QString largo;
+        for (const QString& c : candidatos)
+            if (fm.horizontalAdvance(c) > fm.horizontalAdvance(largo))
+                largo = c;
+        poner(w, largo);
+    }
+    if (Ventana->layout())
+        Ventana->layout()->activate();
+    const QSize tam = Ventana->sizeHint();
+    for (qsizetype k = 0; k < Textos.size(); ++k)
+        poner(Textos[k].first, antes[k]);
+    if (Ventana->layout())
+        Ventana->layout()->activate();
+    return tam;
+}
+
+void AnchoParaFilas(QAbstractItemView* Lista, int Maximo) {
+    if (!Lista)
+        return;
+    int ancho = 0;
+    for (int c = 0; Lista->model() && c < Lista->model()->columnCount(); ++c)
+        ancho += Lista->sizeHintForColumn(c);
+    if (auto* arbol = qobject_cast<QTreeView*>(Lista); arbol && arbol->rootIsDecorated())
+        ancho += arbol->indentation();
+    ancho += 2 * Lista->frameWidth() + Lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    Lista->setMinimumWidth(std::max(Lista->minimumWidth(), std::min(ancho, Maximo)));
+}
+
+void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
+    if (!Lista || !Ventana || !Lista->model())
+        return;
+    int alto = 2 * Lista->frameWidth();
+    for (int f = 0; f < Lista->model()->rowCount(); ++f)
+        alto += Lista->sizeHintForRow(f);
+    const int resto =
+        Ventana->sizeHint().height() - std::max(Lista->sizeHint().height(), Lista->minimumHeight());
+    const int disponible =
+        AreaPantalla(Ventana).height() - DecoracionVentana(Ventana).height() - resto;
+    Lista->setMinimumHeight(std::max(Lista->minimumHeight(), std::min(alto, disponible)));
+}
+
+void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
+    // Measured as it will show, with its style's sizes, and with the limits its parts were
+    // given just now (a list's smallest height inside a frame) in force.
+    Ventana->ensurePolished();
+    // A hidden window's layouts wait for it to show: the inner ones first, then the window's.
+    QList<std::pair<int, QLayout*>> capas;
+    for (QWidget* w : Ventana->findChildren<QWidget*>()) {
+        int fondo = 0;
+        for (QWidget* p = w; p && p != Ventana; p = p->parentWidget())
+            ++fondo;
+        if (w->layout() && !w->isWindow())
+            capas.append({fondo, w->layout()});
+    }
+    std::sort(capas.begin(), capas.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [fondo, capa] : capas) {
+        capa->invalidate();
+        capa->activate();
+    }
+    if (QLayout* l = Ventana->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    Ventana->resize(TamanoApertura(Minimo.isValid() ? Minimo : Ventana->size(),
+                                   Ventana->sizeHint().expandedTo(Ventana->minimumSize()), Ventana,
+                                   DecoracionVentana(Ventana)));
+}
+
+namespace {
+
+class CentroAlCrecer : public QObject {
+public:
+    explicit CentroAlCrecer(QWidget* Ventana)
+        : QObject(Ventana), ventana(Ventana), conocido(Ventana->size()) {
+        Ventana->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        // Measured against the size last seen here, so a resize made before the window was
+        // placed (whose event may come later) moves nothing.
+        if (objeto == ventana && evento->type() == QEvent::Resize) {
+            const QSize ahora = static_cast<QResizeEvent*>(evento)->size();
+            const QSize crece = (ahora - conocido).expandedTo(QSize(0, 0));
+            conocido = ahora;
+            if (ventana->isVisible() && !crece.isNull()) {
+                ventana->move(ventana->pos() - QPoint(crece.width() / 2, crece.height() / 2));
+                MantenerEnPantalla(ventana);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* ventana;
+    QSize conocido;
+};
+
+} // namespace
+
+void CentrarAlCrecer(QWidget* Ventana) {
+    if (Ventana && Ventana->isWindow())
+        new CentroAlCrecer(Ventana);
+}
+
+void CajaNumero(QLineEdit* Caja, int Cifras) {
+    if (!Caja || Caja->property("qorCifras").isValid())
+        return;
+    Caja->setProperty("qorCifras", Cifras);
+    new PrincipioDelNumero(Caja, Cifras);
+}
+
+void MostrarPrincipio(QLineEdit* Caja) {
+    if (!Caja || Caja->property("qorCifras").isValid() || Caja->property("qorPrincipio").toBool())
+        return;
+    Caja->setProperty("qorPrincipio", true);
+    new PrincipioDelNumero(Caja, 0);
+}
+
+void LimitarMarco(QWidget* Ventana) {
+    auto* marco = Ventana ? qobject_cast<QMdiSubWindow*>(Ventana->parentWidget()) : nullptr;
+    if (!marco || marco->property("qorLimitado").toBool())
+        return;
+    marco->setProperty("qorLimitado", true);
+    new LimitesMarco(marco);
 }
 
 void AnotarTamanoApertura(QWidget* Formulario) {
@@ -222,6 +476,150 @@ void AnotarTamanoApertura(QWidget* Formulario) {
 
 QSize TamanoAperturaAnotado(const QWidget* Marco) {
     return Marco ? Marco->property(kTamanoApertura).toSize() : QSize();
+}
+
+namespace {
+
+// The lines of a paragraph wrapped at word boundaries to that width, as a label wraps it.
+QStringList Renglones(const QString& Parrafo, const QFont& Letra, int Ancho) {
+    QTextLayout capa(Parrafo, Letra);
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WordWrap);
+    capa.setTextOption(opcion);
+    QStringList renglones;
+    capa.beginLayout();
+    for (QTextLine r = capa.createLine(); r.isValid(); r = capa.createLine()) {
+        r.setLineWidth(Ancho);
+        renglones << Parrafo.mid(r.textStart(), r.textLength()).trimmed();
+    }
+    capa.endLayout();
+    return renglones;
+}
+
+int AnchoNatural(const QStringList& Parrafos, const QFont& Letra) {
+    const QFontMetrics fm(Letra);
+    int ancho = 0;
+    for (const QString& p : Parrafos)
+        ancho = std::max(ancho, fm.horizontalAdvance(p));
+    return ancho;
+}
+
+} // namespace
+
+bool RenglonesSueltos(const QStringList& Parrafos, const QFont& Letra, int Ancho) {
+    for (const QString& p : Parrafos) {
+        const QStringList renglones = Renglones(p, Letra, Ancho);
+        if (renglones.size() < 2)
+            continue;
+        for (const QString& r : renglones)
+            if (!r.isEmpty() && !r.contains(QLatin1Char(' ')))
+                return true;
+    }
+    return false;
+}
+
+int AnchoLectura(const QStringList& Parrafos, const QFont& Letra, int Maximo) {
+    const int natural = AnchoNatural(Parrafos, Letra) + 1;
+    if (natural <= Maximo)
+        return natural;
+    for (int ancho = Maximo; ancho >= Maximo * 2 / 3; ancho -= 2)
+        if (!RenglonesSueltos(Parrafos, Letra, ancho))
+            return ancho;
+    return Maximo;
+}
+
+namespace {
+
+// The label's own right margin, to which the narrowing is added.
+constexpr char kMargenDerecho[] = "qorMargenDerecho";
+
+void EstrecharSiHaceFalta(QLabel* Etiqueta) {
+    QMargins m = Etiqueta->contentsMargins();
+    m.setRight(Etiqueta->property(kMargenDerecho).toInt());
+    const int ancho = Etiqueta->width() - m.left() - m.right() - 2 * Etiqueta->margin();
+    const QStringList parrafos = Etiqueta->text().split(QLatin1Char('\n'));
+    int estrechar = 0;
+    if (ancho > 0 && RenglonesSueltos(parrafos, Etiqueta->font(), ancho)) {
+        const QFontMetrics fm(Etiqueta->font());
+        // In a layout the label grows to the height it asks for; laid out at a fixed size,
+        // only as far as the text, one line longer or not, still has room.
+        const bool fijo = !Etiqueta->parentWidget() || !Etiqueta->parentWidget()->layout();
+        const int alto = Etiqueta->height() - m.top() - m.bottom() - 2 * Etiqueta->margin();
+        for (int a = ancho - 2; a >= ancho * 3 / 4; a -= 2) {
+            if (RenglonesSueltos(parrafos, Etiqueta->font(), a))
+                continue;
+            const QRect necesita =
+                fm.boundingRect(QRect(0, 0, a, 100000), Qt::TextWordWrap, Etiqueta->text());
+            if (!fijo || necesita.height() <= alto)
+                estrechar = ancho - a;
+            break;
+        }
+    }
+    m.setRight(m.right() + estrechar);
+    Etiqueta->setContentsMargins(m);
+}
+
+class PalabrasSueltas : public QObject {
+public:
+    explicit PalabrasSueltas(QLabel* Etiqueta) : QObject(Etiqueta), etiqueta(Etiqueta) {
+        Etiqueta->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == etiqueta && evento->type() == QEvent::Resize)
+            EstrecharSiHaceFalta(etiqueta);
+        return false;
+    }
+
+private:
+    QLabel* etiqueta;
+};
+
+} // namespace
+
+void EvitarPalabrasSueltas(QLabel* Etiqueta) {
+    if (!Etiqueta || !Etiqueta->wordWrap())
+        return;
+    if (!Etiqueta->property(kMargenDerecho).isValid()) {
+        Etiqueta->setProperty(kMargenDerecho, Etiqueta->contentsMargins().right());
+        new PalabrasSueltas(Etiqueta);
+    }
+    EstrecharSiHaceFalta(Etiqueta);
+}
+
+namespace {
+
+// Answers the tool-tip request of a list's or tree's viewport over a row cut short.
+class AyudaFilasCortadas : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::ToolTip)
+            return false;
+        auto* vista = qobject_cast<QWidget*>(objeto);
+        auto* lista = vista ? qobject_cast<QAbstractItemView*>(vista->parentWidget()) : nullptr;
+        if (!lista || lista->viewport() != vista)
+            return false;
+        auto* ayuda = static_cast<QHelpEvent*>(evento);
+        const QModelIndex i = lista->indexAt(ayuda->pos());
+        if (!i.isValid() || !i.data(Qt::ToolTipRole).toString().isEmpty())
+            return false;
+        const QString texto = i.data(Qt::DisplayRole).toString();
+        const QRect fila = lista->visualRect(i);
+        if (texto.isEmpty() || lista->sizeHintForIndex(i).width() <= fila.width())
+            return false;
+        QToolTip::showText(ayuda->globalPos(), texto, vista, fila);
+        return true;
+    }
+};
+
+} // namespace
+
+void InstalarAyudaDeFilasCortadas() {
+    static AyudaFilasCortadas* filtro = nullptr;
+    if (filtro || !QCoreApplication::instance())
+        return;
+    filtro = new AyudaFilasCortadas(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filtro);
 }
 
 void CentrarFormulario(QWidget* Formulario, int Modo) {

@@ -4,9 +4,15 @@
 
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
+#include <utility>
 
+class QAbstractItemView;
+class QFont;
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace Utilities {
@@ -29,6 +35,9 @@ void FijarAreaPantalla(const QRect& Area);
 // asks for, and never beyond the screen area less the frame's decorations (Decoracion).
 QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario,
                      QSize Decoracion = QSize(0, 0));
+// What the window system adds around a window (title bar and borders): measured once the
+// window is shown, else a usual title bar and border.
+QSize DecoracionVentana(const QWidget* Formulario);
 // For a window laid out in twips: each label and button whose text does not fit in the
 // font in force grows to what its text needs (a wrapping label downwards), what lies below
 // it moves down and what lies beside it to its right moves right by as much, and the window
@@ -44,5 +53,54 @@ void MantenerEnPantalla(QWidget* Formulario);
 // frame; an invalid size when nobody noted one.
 void AnotarTamanoApertura(QWidget* Formulario);
 QSize TamanoAperturaAnotado(const QWidget* Marco);
+
+// The size a window laid out by a layout asks for when each of these labels (or frames, by
+// their titles) shows the longest of the texts it may show; the texts shown are put back. A
+// window opened at that size, whose labels shorten their own texts (TextoElididoWidget),
+// keeps its size while its texts change.
+QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QStringList>>& Textos);
+// A list's smallest width becomes what its widest row needs, up to Maximo pixels: a window
+// sized to its content then shows every row whole where the screen has room.
+void AnchoParaFilas(QAbstractItemView* Lista, int Maximo);
+// A list's smallest height becomes what all its rows need, but no more than leaves the
+// window it is in (as that window's layout asks for it) inside the screen.
+void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana);
+// The window takes the larger of its present size (or Minimo, when given) and the size its
+// layout asks for, within the screen: an adjustSize that knows the screen in force and is not
+// held to two thirds of it.
+void AjustarAlContenido(QWidget* Ventana, QSize Minimo = QSize());
+// When the window grows, its centre stays where it was, and the window inside the screen.
+void CentrarAlCrecer(QWidget* Ventana);
+
+// A box where the user types a number: never narrower than Cifras significant digits with a
+// sign and a decimal sign (in the font in force), and showing the start of its number, not
+// its tail, whenever the program sets it and when the user leaves it.
+void CajaNumero(QLineEdit* Caja, int Cifras = 17);
+// A text box that shows the start of its text, not its tail, whenever the program sets it
+// and when the user leaves it (a long name, units).
+void MostrarPrincipio(QLineEdit* Caja);
+
+// A window put in a child frame of the main window gives that frame its own limits: the
+// frame, whoever sizes it (the user's drag, maximising, tiling, cascading), is never smaller
+// than the window's smallest size nor larger than its largest, plus the frame's borders and
+// title, and it follows the window's limits when they change.
+void LimitarMarco(QWidget* Ventana);
+
+// Paragraphs read well at a width where none of them, wrapped at word boundaries, leaves a
+// single word on a line of its own. RenglonesSueltos says whether some paragraph does at that
+// width (a paragraph of one line never does). AnchoLectura gives the width for a text block:
+// its widest paragraph when that is not wider than Maximo, else the widest width up to Maximo,
+// and not below two thirds of it, at which no word stands alone (Maximo when there is none).
+bool RenglonesSueltos(const QStringList& Parrafos, const QFont& Letra, int Ancho);
+int AnchoLectura(const QStringList& Parrafos, const QFont& Letra, int Maximo);
+// A wrapping label breaks its text a little earlier, within its own place, where a word would
+// otherwise stand alone on a line; it does so again at every change of its size, and the
+// caller calls it again after changing the text.
+void EvitarPalabrasSueltas(QLabel* Etiqueta);
+
+// Every list and tree of the program shows, as the tool tip of a row whose text its column
+// cuts short (with "…"), the row's whole text, unless the row has a tool tip of its own. Call
+// once, after the QApplication exists; the program and the window tests both start with it.
+void InstalarAyudaDeFilasCortadas();
 
 } // namespace Utilities

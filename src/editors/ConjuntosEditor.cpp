@@ -3,6 +3,7 @@
 #include "common/Plataforma.h"
 #include "common/Textos.h"
 #include "editors/Implicaciones.h"
+#include "files/Guardable.h"
 #include "model/InOut.h"
 #include "model/Rules.h"
 
@@ -156,6 +157,18 @@ Restauracion Restaurar(Sistema& s, int Clase, int IdVariable, ConjuntoDifuso& Co
     return RESTAURAR_HECHO;
 }
 
+bool AñadirConjDif(Sistema& s, int Clase, int IdVariable, const ConjuntoDifuso& Nuevo,
+                   int& IdConjDif) {
+    QList<ConjuntoDifuso>* c = Conjuntos(s, Clase, IdVariable);
+    if (!c)
+        return false;
+    if (!Guardable::ConjuntoGuardable(Nuevo, Universo(s, Clase, IdVariable)))
+        return false;
+    InOut::AñadirConjDif(*c, Nuevo);
+    IdConjDif = int(c->size()) - 1;
+    return true;
+}
+
 QString EtiquetaPropuesta(const Sistema& s, int Clase, int IdVariable) {
     const int n = InOut::NumEtiquetasEoS(s, Clase, IdVariable);
     const QString propuesta = QStringLiteral("ETIQUETA %1").arg(n);
@@ -196,15 +209,16 @@ void GenerarConjDif(const QString& Forma, const std::array<double, 2>& UD, Conju
     } else if (Forma == QLatin1String("Singleton")) {
         C.Tipo = CD_SINGLETON;
         const double m = min + R / 2;
-        C.PBasicos = {m - 0.0015, m - 0.0005, m + 0.0005, m + 0.0015};
+        C.PBasicos = {m - SeparacionPie, m - MediaSeparacion, m + MediaSeparacion,
+                      m + SeparacionPie};
     } else if (Forma == QLatin1String("Intervalo")) {
         C.Tipo = CD_INTERVALO;
-        C.PBasicos = {min + R / 3 - 0.001, min + R / 3, min + 2 * (R / 3),
-                      min + 2 * (R / 3) + 0.001};
+        C.PBasicos = {min + R / 3 - SeparacionPuntos, min + R / 3, min + 2 * (R / 3),
+                      min + 2 * (R / 3) + SeparacionPuntos};
     } else if (Forma == QLatin1String("Triangulo")) {
         C.Tipo = CD_TRIANGULO;
-        C.PBasicos = {min + R / 4, min + 2 * (R / 4) - 0.0005, min + 2 * (R / 4) + 0.0005,
-                      min + 3 * (R / 4)};
+        C.PBasicos = {min + R / 4, min + 2 * (R / 4) - MediaSeparacion,
+                      min + 2 * (R / 4) + MediaSeparacion, min + 3 * (R / 4)};
     } else if (Forma == QLatin1String("Trapecio")) {
         C.Tipo = CD_TRAPECIO;
         C.PBasicos = {min + R / 6, min + 2 * (R / 6), min + 4 * (R / 6), min + 5 * (R / 6)};

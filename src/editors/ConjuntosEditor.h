@@ -48,6 +48,12 @@ enum Restauracion { RESTAURAR_NO, RESTAURAR_FUERA, RESTAURAR_HECHO };
 Restauracion Restaurar(Sistema& s, int Clase, int IdVariable, ConjuntoDifuso& Copia, int NumCopia,
                        int& IdConjDif);
 
+// Appends a new set (the new-set dialog's "Aceptar") as the variable's last one, IdConjDif its
+// index. False, with nothing added, for a variable that does not exist or when the variable
+// would then no longer save into a file that opens again.
+bool AñadirConjDif(Sistema& s, int Clase, int IdVariable, const ConjuntoDifuso& Nuevo,
+                   int& IdConjDif);
+
 // The new-set dialog: the label "ETIQUETA n" (n the number of sets) or, when taken, after
 // its warning, "ETIQUETA " and a random number below 100 drawn until unused.
 QString EtiquetaPropuesta(const Sistema& s, int Clase, int IdVariable);

@@ -1,6 +1,8 @@
 #include "editors/EdicionPuntos.h"
 
 #include "common/Numeros.h"
+#include "editors/NuevoPunto.h"
+#include "files/Guardable.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"
 #include "model/Points.h"
@@ -10,8 +12,6 @@
 namespace EdicionPuntos {
 
 namespace {
-
-constexpr double kTol = Points::Tolerancia;
 
 const QString kSingleton = QStringLiteral("Singleton");
 const QString kIntervalo = QStringLiteral("Intervalo");
@@ -77,6 +77,28 @@ QString TextoMax(double v) {
 const QString kSinLimite = QStringLiteral("Sin limitaciones");
 
 } // namespace
+
+bool ObjetoGuardable(const Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdConjDif,
+                     const Objeto& Nuevo) {
+    if (Clase == CLASE_ENTRADA && TipoObjeto == OBJ_DIFUSOR && IdVariable >= 0 &&
+        IdVariable < s.Entradas.size()) {
+        Difusor d = s.Entradas.at(IdVariable).Difusor;
+        d.PBasicos = Nuevo.PB;
+        d.PExtendidos = Nuevo.PE;
+        return Guardable::DifusorGuardable(d);
+    }
+    const QList<ConjuntoDifuso>* conjuntos = nullptr;
+    if (Clase == CLASE_ENTRADA && IdVariable >= 0 && IdVariable < s.Entradas.size())
+        conjuntos = &s.Entradas.at(IdVariable).ConjDifusos;
+    else if (Clase == CLASE_SALIDA && IdVariable >= 0 && IdVariable < s.Salidas.size())
+        conjuntos = &s.Salidas.at(IdVariable).ConjDifusos;
+    if (!conjuntos || TipoObjeto != OBJ_CONJUNTO || IdConjDif < 0 || IdConjDif >= conjuntos->size())
+        return false;
+    ConjuntoDifuso c = conjuntos->at(IdConjDif);
+    c.PBasicos = Nuevo.PB;
+    c.PExtendidos = Nuevo.PE;
+    return Guardable::ConjuntoGuardable(c, Nuevo.UD);
+}
 
 bool Leer(const Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdConjDif, Objeto& O) {
     const QList<ConjuntoDifuso>* conjuntos = nullptr;
@@ -217,23 +239,25 @@ Seleccion SeleccionarPunto(PuntoSeleccionado& P, const Objeto& O, int IdConjDif,
             double hi = maximo;
             const QString& f = O.Forma;
             if (f == kL) {
-                lo = k == 0 ? B[1] + 0.001 : B[2] + 0.001;
-                hi = k == 0 ? B[3] - 0.001 : maximo;
+                lo = k == 0 ? B[1] + SeparacionPuntos : B[2] + SeparacionPuntos;
+                hi = k == 0 ? B[3] - SeparacionPuntos : maximo;
             } else if (f == kGamma) {
-                lo = k == 0 ? minimo : B[0] + 0.001;
-                hi = k == 0 ? B[1] - 0.001 : maximo;
+                lo = k == 0 ? minimo : B[0] + SeparacionPuntos;
+                hi = k == 0 ? B[1] - SeparacionPuntos : maximo;
             } else if (f == kIntervalo) {
-                lo = k == 0 ? minimo : B[1] + 0.002;
-                hi = k == 0 ? B[2] - 0.002 : maximo;
+                lo = k == 0 ? minimo : B[1] + DobleSeparacion;
+                hi = k == 0 ? B[2] - DobleSeparacion : maximo;
             } else if (f == kTriangulo) {
-                // The peak keeps its 0.001 core inside the feet.
-                const double los[] = {minimo, B[0] + 0.0015, B[1] + 0.002};
-                const double his[] = {B[1] - 0.001, B[3] - 0.0015, maximo};
+                // The peak keeps its one-gap core inside the feet.
+                const double los[] = {minimo, B[0] + SeparacionPie, B[1] + DobleSeparacion};
+                const double his[] = {B[1] - SeparacionPuntos, B[3] - SeparacionPie, maximo};
                 lo = los[k];
                 hi = his[k];
             } else if (f == kTrapecio) {
-                const double los[] = {minimo, B[0] + 0.001, B[1] + 0.001, B[2] + 0.001};
-                const double his[] = {B[1] - 0.001, B[2] - 0.001, B[3] - 0.001, maximo};
+                const double los[] = {minimo, B[0] + SeparacionPuntos, B[1] + SeparacionPuntos,
+                                      B[2] + SeparacionPuntos};
+                const double his[] = {B[1] - SeparacionPuntos, B[2] - SeparacionPuntos,
+                                      B[3] - SeparacionPuntos, maximo};
                 lo = los[k];
                 hi = his[k];
             }
@@ -269,14 +293,14 @@ bool AplicarPunto(const PuntoSeleccionado& P, Objeto& O) {
     if (f == kSingleton) {
         if (O.Difusor || k != 0)
             return false;
-        B = {X - 0.0015, X - 0.0005, X + 0.0005, X + 0.0015};
+        B = {X - SeparacionPie, X - MediaSeparacion, X + MediaSeparacion, X + SeparacionPie};
     } else if (f == kIntervalo) {
         if (k == 0) {
-            B[0] = X - 0.001;
+            B[0] = X - SeparacionPuntos;
             B[1] = X;
         } else if (k == 1) {
             B[2] = X;
-            B[3] = X + 0.001;
+            B[3] = X + SeparacionPuntos;
         } else {
             return false;
         }
@@ -292,8 +316,8 @@ bool AplicarPunto(const PuntoSeleccionado& P, Objeto& O) {
         if (k == 0) {
             B[0] = X;
         } else if (k == 1) {
-            B[1] = X - 0.0005;
-            B[2] = X + 0.0005;
+            B[1] = X - MediaSeparacion;
+            B[2] = X + MediaSeparacion;
         } else if (k == 2) {
             B[3] = X;
         } else {
@@ -347,21 +371,21 @@ bool ValidarX(const PuntoSeleccionado& P, const Objeto& O, double x, QString& Me
     Mensaje.clear();
     if (O.Forma == kExtendido)
         return Points::ValidarPunto(P, x, P.Y, O.PB, O.PE, O.UD, Mensaje);
-    const double lo = P.XLimitadorMin - kTol;
-    const double hi = P.XLimitadorMax + kTol;
+    const double lo = P.XLimitadorMin;
+    const double hi = P.XLimitadorMax;
     const int k = P.Punto;
     if (O.Difusor) {
         if (k == 0)
-            return x <= hi;
+            return !SobreLimite(x, hi);
         if (k == UltimoDifusor(O.Forma))
-            return x >= lo;
-        return x >= lo && x <= hi;
+            return !BajoLimite(x, lo);
+        return DentroDeLimites(x, lo, hi);
     }
     if (k == 0 && O.Forma != kL)
-        return x >= O.UD[0] - kTol && x <= hi;
+        return DentroDeLimites(x, O.UD[0], hi);
     if (k == 3)
-        return x >= lo && x <= O.UD[1] + kTol;
-    return x >= lo && x <= hi;
+        return DentroDeLimites(x, lo, O.UD[1]);
+    return DentroDeLimites(x, lo, hi);
 }
 
 bool ValidarY(const PuntoSeleccionado& P, const Objeto& O, double y, QString& Mensaje) {
@@ -371,7 +395,8 @@ bool ValidarY(const PuntoSeleccionado& P, const Objeto& O, double y, QString& Me
     return Points::ValidarPunto(P, P.X, y, O.PB, O.PE, O.UD, Mensaje);
 }
 
-Firma FirmaDe(const Sistema& s, int Clase, int IdVariable, const PuntoSeleccionado& P) {
+Firma FirmaDe(const Sistema& s, int Clase, int IdVariable, const PuntoSeleccionado& P,
+              const QString& Clave) {
     Firma f;
     Objeto o;
     if (!Leer(s, Clase, IdVariable, P.Objeto, P.IdConjDif, o))
@@ -380,16 +405,146 @@ Firma FirmaDe(const Sistema& s, int Clase, int IdVariable, const PuntoSelecciona
     f.IdVariable = IdVariable;
     f.TipoObjeto = P.Objeto;
     f.IdConjDif = P.Objeto == OBJ_CONJUNTO ? P.IdConjDif : -1;
+    f.Clave = Clave;
     f.Forma = o.Forma;
-    f.Punto = P.Punto;
-    if (P.Punto == PP_EXTENDIDO) {
-        const int n = P.NumPExtendido;
-        if (n < 0 || n + 1 >= o.PE.size())
-            return Firma{};
-        f.Ex = o.PE[n];
-        f.Ey = o.PE[n + 1];
-    }
+    f.PB = o.PB;
+    f.PE = o.PE;
+    f.UD = o.UD;
     return f;
+}
+
+Seleccion Elegir(const Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdConjDif,
+                 const QString& Clave, PuntoSeleccionado& P, Firma& F) {
+    F = Firma{};
+    Objeto o;
+    if (!Leer(s, Clase, IdVariable, TipoObjeto, IdConjDif, o))
+        return Seleccion{};
+    const Seleccion r = SeleccionarPunto(P, o, IdConjDif, Clave);
+    if (r.Fila)
+        F = FirmaDe(s, Clase, IdVariable, P, Clave);
+    return r;
+}
+
+bool Vigente(const Sistema& s, const Firma& F) {
+    if (!F.Valida())
+        return false;
+    PuntoSeleccionado p;
+    p.Objeto = F.TipoObjeto;
+    p.IdConjDif = F.IdConjDif;
+    return FirmaDe(s, F.Clase, F.IdVariable, p, F.Clave) == F;
+}
+
+bool Refrescar(const Sistema& s, const Firma& F, PuntoSeleccionado& P, Objeto& O) {
+    if (!Vigente(s, F) || P.Objeto != F.TipoObjeto ||
+        (F.TipoObjeto == OBJ_CONJUNTO && P.IdConjDif != F.IdConjDif) ||
+        !Leer(s, F.Clase, F.IdVariable, F.TipoObjeto, F.IdConjDif, O))
+        return false;
+    // The selection made again on the object as it is now gives its limits; the coordinates
+    // accepted so far stay.
+    PuntoSeleccionado q = P;
+    if (!SeleccionarPunto(q, O, F.IdConjDif, F.Clave).Fila)
+        return false;
+    P.XLimitadorMin = q.XLimitadorMin;
+    P.XLimitadorMax = q.XLimitadorMax;
+    P.YLimitadorMin = q.YLimitadorMin;
+    P.YLimitadorMax = q.YLimitadorMax;
+    return true;
+}
+
+Comprobacion ComprobarX(const Sistema& s, const Firma& F, PuntoSeleccionado& P,
+                        const QString& Texto, QString& Mensaje) {
+    Mensaje.clear();
+    Objeto o;
+    if (!Refrescar(s, F, P, o))
+        return CADUCADA;
+    double x = 0;
+    if (!Numeros::LeerValor(Texto, x) || !ValidarX(P, o, x, Mensaje))
+        return RECHAZADA;
+    P.X = x;
+    return ACEPTADA;
+}
+
+Comprobacion ComprobarY(const Sistema& s, const Firma& F, PuntoSeleccionado& P,
+                        const QString& Texto, QString& Mensaje) {
+    Mensaje.clear();
+    Objeto o;
+    if (!Refrescar(s, F, P, o))
+        return CADUCADA;
+    // Only an extended point has a Y of its own; a corner's membership is fixed.
+    if (P.Punto != PP_EXTENDIDO || o.Forma != kExtendido)
+        return ACEPTADA;
+    double y = 0;
+    if (!Numeros::LeerValor(Texto, y) || !ValidarY(P, o, y, Mensaje))
+        return RECHAZADA;
+    P.Y = y;
+    return ACEPTADA;
+}
+
+bool Flecha(const Sistema& s, const Firma& F, PuntoSeleccionado& P, bool Arriba, double& Candidato,
+            double& Paso) {
+    Objeto o;
+    if (!Refrescar(s, F, P, o))
+        return false;
+    Candidato = CandidatoX(P, o, Arriba, Paso);
+    return true;
+}
+
+bool AplicarSeleccion(Sistema& s, Firma& F, PuntoSeleccionado& P) {
+    Objeto o;
+    if (!Refrescar(s, F, P, o))
+        return false;
+    Objeto nuevo = o;
+    if (!AplicarPunto(P, nuevo) ||
+        !ObjetoGuardable(s, F.Clase, F.IdVariable, F.TipoObjeto, F.IdConjDif, nuevo)) {
+        // Nothing is written: the point keeps the coordinates its object has.
+        PuntoSeleccionado q = P;
+        if (SeleccionarPunto(q, o, F.IdConjDif, F.Clave).Fila) {
+            P.X = q.X;
+            P.Y = q.Y;
+        }
+        return false;
+    }
+    Escribir(s, F.Clase, F.IdVariable, F.TipoObjeto, F.IdConjDif, nuevo);
+    // The selection follows its object: the point stays picked with its new coordinates.
+    F = FirmaDe(s, F.Clase, F.IdVariable, P, F.Clave);
+    Refrescar(s, F, P, o);
+    return true;
+}
+
+bool EliminarPExtendido(Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdConjDif, int K,
+                        std::array<double, 2>& Kept) {
+    Objeto o;
+    double x = 0, y = 0;
+    if (!Leer(s, Clase, IdVariable, TipoObjeto, IdConjDif, o) ||
+        !Points::EliminarPExtendido(o.PE, K, x, y))
+        return false;
+    Kept = {x, y};
+    return Escribir(s, Clase, IdVariable, TipoObjeto, IdConjDif, o);
+}
+
+bool InsertarPExtendido(Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdConjDif,
+                        double X, double Y, QString& Mensaje) {
+    Mensaje.clear();
+    Objeto o;
+    if (!Leer(s, Clase, IdVariable, TipoObjeto, IdConjDif, o))
+        return false;
+    if (o.Forma != kExtendido) {
+        Mensaje = MensajeSinPExtendidos();
+        return false;
+    }
+    if (!NuevoPunto::ValidarNuevoPunto(TipoObjeto, IdConjDif, X, Y, o.PB, o.PE, Mensaje))
+        return false;
+    Objeto nuevo = o;
+    Points::InsertarPExtendido(X, Y, nuevo.PE);
+    if (!ObjetoGuardable(s, Clase, IdVariable, TipoObjeto, IdConjDif, nuevo)) {
+        Mensaje = Guardable::MensajeNoGuardable();
+        return false;
+    }
+    return Escribir(s, Clase, IdVariable, TipoObjeto, IdConjDif, nuevo);
+}
+
+QString MensajeSinPExtendidos() {
+    return QStringLiteral("El punto extendido solo puede restaurarse en un Trapecio Extendido.");
 }
 
 } // namespace EdicionPuntos

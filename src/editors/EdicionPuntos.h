@@ -29,6 +29,9 @@ bool Leer(const Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdCon
 // Writes the points of O back (false when the object does not exist).
 bool Escribir(Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdConjDif,
               const Objeto& O);
+// Whether the variable, with O written as that object, still saves into a file that opens.
+bool ObjetoGuardable(const Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdConjDif,
+                     const Objeto& O);
 
 struct Item {
     QString Clave;
@@ -71,19 +74,68 @@ bool ValidarX(const PuntoSeleccionado& P, const Objeto& O, double x, QString& Me
 // The check of a typed Y of an extended point.
 bool ValidarY(const PuntoSeleccionado& P, const Objeto& O, double y, QString& Mensaje);
 
-// What a selection was made on. A selection is applied only while the object still matches:
-// same variable, object, set, shape and, for an extended point, the same pair at its index.
+// What a selection was made on: the variable, the object, the set, the list key, the shape,
+// every basic point and extended pair of the object and the variable's universe. A selection
+// is used only while all of it still matches the system (a universe change or a purge moves
+// or removes sets without changing an index or a shape); otherwise it is dropped.
 struct Firma {
     int Clase = -1;
     int IdVariable = -1;
     int TipoObjeto = -1;
     int IdConjDif = -1;
+    QString Clave;
     QString Forma;
-    int Punto = -1;
-    double Ex = 0;
-    double Ey = 0;
+    std::array<double, 4> PB{0, 0, 0, 0};
+    QList<double> PE;
+    std::array<double, 2> UD{0, 0};
+    bool Valida() const { return Clase >= 0; }
     bool operator==(const Firma&) const = default;
 };
-Firma FirmaDe(const Sistema& s, int Clase, int IdVariable, const PuntoSeleccionado& P);
+// The signature of the object of P in the system as it is now, for the list key Clave; an
+// invalid one when the object does not exist.
+Firma FirmaDe(const Sistema& s, int Clase, int IdVariable, const PuntoSeleccionado& P,
+              const QString& Clave);
+
+// ---- What the editors call: every step reads the object as it is now ----
+
+// Picks the point of key Clave of the object (TipoObjeto, IdConjDif) of the variable into P
+// and records in F what it was picked on. F is left invalid when the object does not exist.
+Seleccion Elegir(const Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdConjDif,
+                 const QString& Clave, PuntoSeleccionado& P, Firma& F);
+// Whether the selection F still matches the system.
+bool Vigente(const Sistema& s, const Firma& F);
+// While F is current: reads its object into O and computes P's limits again from it (a side
+// its row does not limit keeps what P held). False, with nothing changed, once it has expired.
+bool Refrescar(const Sistema& s, const Firma& F, PuntoSeleccionado& P, Objeto& O);
+
+// The check of a typed coordinate of the selection F. The text is read as every box reads a
+// number (Numeros::LeerValor); the limits are those of the object as it is now. Accepted: P.X
+// (P.Y) takes the value.
+enum Comprobacion { ACEPTADA, RECHAZADA, CADUCADA };
+Comprobacion ComprobarX(const Sistema& s, const Firma& F, PuntoSeleccionado& P,
+                        const QString& Texto, QString& Mensaje);
+Comprobacion ComprobarY(const Sistema& s, const Firma& F, PuntoSeleccionado& P,
+                        const QString& Texto, QString& Mensaje);
+// The candidate of an X arrow from the selection as it is now (false once it has expired).
+bool Flecha(const Sistema& s, const Firma& F, PuntoSeleccionado& P, bool Arriba, double& Candidato,
+            double& Paso);
+
+// Writes the accepted coordinates of P into the object of F by the rules of its shape, and F
+// follows the object. False, with nothing written, when the selection has expired, the shape
+// has no such point, or the points would not save into a file that opens again.
+bool AplicarSeleccion(Sistema& s, Firma& F, PuntoSeleccionado& P);
+
+// ---- Extended points of an object (TipoObjeto, IdConjDif) of the variable ----
+
+// Removes the pair whose x stands at index K into Kept (false, nothing changed, otherwise).
+bool EliminarPExtendido(Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdConjDif, int K,
+                        std::array<double, 2>& Kept);
+// Puts a new (or the kept) point back into the object: only into an extended trapezoid,
+// checked there as a new point (its neighbours, Y in [0, 1], no equal point), and only when
+// the object still saves. False, with the reason in Mensaje, when refused.
+bool InsertarPExtendido(Sistema& s, int Clase, int IdVariable, int TipoObjeto, int IdConjDif,
+                        double X, double Y, QString& Mensaje);
+// The reason given when the object is not an extended trapezoid.
+QString MensajeSinPExtendidos();
 
 } // namespace EdicionPuntos

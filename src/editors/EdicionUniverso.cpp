@@ -1,6 +1,7 @@
 #include "editors/EdicionUniverso.h"
 
 #include "common/Numeros.h"
+#include "files/Guardable.h"
 
 #include <cmath>
 
@@ -40,72 +41,113 @@ QString TextoMaximo(const Sistema& s, int Tipo, int Id) {
     return Universo(s, Tipo, Id) ? Numeros::Edicion(MaximoMostrado(s, Tipo, Id)) : QString();
 }
 
-bool AplicarMinimo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fijar,
-                   const InOut::ConfirmarEliminacionConjDif& Confirmar) {
-    auto* ud = Universo(s, Tipo, Id);
+namespace {
+
+// The variable alone, as variable 0 of a system of its own: a change is computed there and
+// kept only when the variable still saves.
+Sistema Aparte(const Sistema& s, int Tipo, int Id) {
+    Sistema a;
+    if (Tipo == CLASE_ENTRADA)
+        a.Entradas = {s.Entradas.at(Id)};
+    else
+        a.Salidas = {s.Salidas.at(Id)};
+    return a;
+}
+
+void Devolver(Sistema& s, int Tipo, int Id, const Sistema& Aparte) {
+    if (Tipo == CLASE_ENTRADA)
+        s.Entradas[Id] = Aparte.Entradas.at(0);
+    else
+        s.Salidas[Id] = Aparte.Salidas.at(0);
+}
+
+// What a new bound N does once any purge is over: the sets moved (move mode) or the L / Gamma
+// sets stretched (fix mode, wider universe), an input's crisp values mapped, the bound stored.
+// Nothing is kept when the variable would not save into a file that opens again (a value
+// beyond the largest magnitude, points that rounding would run together).
+bool Guardar(Sistema& s, int Tipo, int Id, bool Minimo, double N, bool Fijar) {
+    Sistema a = Aparte(s, Tipo, Id);
+    const double actual = (*Universo(a, Tipo, 0))[Minimo ? 0 : 1];
+    if (!Fijar) {
+        if (Minimo)
+            InOut::EscalarConjDifMin(a, Tipo, 0, N);
+        else
+            InOut::EscalarConjDifMax(a, Tipo, 0, N);
+    } else if (Minimo && N < actual) {
+        InOut::AjustarConjDifLMin(a, Tipo, 0, N);
+    } else if (!Minimo && N > actual) {
+        InOut::AjustarConjDifGammaMax(a, Tipo, 0, N);
+    }
+    if (Tipo == CLASE_ENTRADA) {
+        if (Minimo)
+            InOut::EscalarVCrispsMin(a, Tipo, 0, N);
+        else
+            InOut::EscalarVCrispsMax(a, Tipo, 0, N);
+    }
+    (*Universo(a, Tipo, 0))[Minimo ? 0 : 1] = N;
+    if (!Guardable::UniversoYConjuntosGuardables(a, Tipo, 0))
+        return false;
+    Devolver(s, Tipo, Id, a);
+    return true;
+}
+
+bool Aplicar(Sistema& s, int Tipo, int Id, const QString& Texto, bool Minimo, bool Fijar,
+             const InOut::ConfirmarEliminacionConjDif& Confirmar) {
+    const auto* ud = Universo(s, Tipo, Id);
     double v = 0;
-    if (!ud || !Numeros::Leer(Texto, v) || !std::isfinite(v))
+    if (!ud || !Numeros::LeerValor(Texto, v))
         return false;
     // A universe of zero width leaves no valid point and no crisp value that "Aceptar" takes.
-    if (v >= MaximoMostrado(s, Tipo, Id) - Tolerancia)
+    if (Minimo ? !BajoLimite(v, MaximoMostrado(s, Tipo, Id))
+               : !SobreLimite(v, MinimoMostrado(s, Tipo, Id)))
         return false;
-    const double N = v - MargenUniverso;
-    const double min = (*ud)[0];
+    const double N = Minimo ? v - MargenUniverso : v + MargenUniverso;
+    const double actual = (*ud)[Minimo ? 0 : 1];
     // The same bound typed again (Enter, then leaving the box) changes nothing at all.
-    if (std::abs(N - min) <= Tolerancia)
+    if (std::abs(N - actual) <= ToleranciaLimite)
         return true;
-    if (!Fijar) {
-        InOut::EscalarConjDifMin(s, Tipo, Id, N);
-    } else if (N < min) {
-        InOut::AjustarConjDifLMin(s, Tipo, Id, N);
-    } else {
+    const bool estrecha = Minimo ? N > actual : N < actual;
+    if (Fijar && estrecha) {
         bool cancelado = false;
-        InOut::DepurarConjDifMin(s, Tipo, Id, N, cancelado, Confirmar);
-        if (cancelado)
-            return false;
+        if (Minimo)
+            InOut::DepurarConjDifMin(s, Tipo, Id, N, cancelado, Confirmar);
+        else
+            InOut::DepurarConjDifMax(s, Tipo, Id, N, cancelado, Confirmar);
         // Reached again after the questions, so the bound goes to this system and not to a
         // copy taken while they were shown.
-        ud = Universo(s, Tipo, Id);
-        if (!ud)
+        if (cancelado || !Universo(s, Tipo, Id))
             return false;
     }
-    if (Tipo == CLASE_ENTRADA)
-        InOut::EscalarVCrispsMin(s, Tipo, Id, N);
-    (*ud)[0] = N;
-    return true;
+    return Guardar(s, Tipo, Id, Minimo, N, Fijar);
+}
+
+} // namespace
+
+bool AplicarMinimo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fijar,
+                   const InOut::ConfirmarEliminacionConjDif& Confirmar) {
+    return Aplicar(s, Tipo, Id, Texto, true, Fijar, Confirmar);
 }
 
 bool AplicarMaximo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fijar,
                    const InOut::ConfirmarEliminacionConjDif& Confirmar) {
-    auto* ud = Universo(s, Tipo, Id);
+    return Aplicar(s, Tipo, Id, Texto, false, Fijar, Confirmar);
+}
+
+ValorActual GuardarValorActual(Sistema& s, int IdEntrada, const QString& Texto) {
+    if (IdEntrada < 0 || IdEntrada >= s.Entradas.size())
+        return VALOR_ACTUAL_GUARDADO;
     double v = 0;
-    if (!ud || !Numeros::Leer(Texto, v) || !std::isfinite(v))
-        return false;
-    if (v <= MinimoMostrado(s, Tipo, Id) + Tolerancia)
-        return false;
-    const double N = v + MargenUniverso;
-    const double max = (*ud)[1];
-    if (std::abs(N - max) <= Tolerancia)
-        return true;
-    if (!Fijar) {
-        InOut::EscalarConjDifMax(s, Tipo, Id, N);
-    } else if (N > max) {
-        InOut::AjustarConjDifGammaMax(s, Tipo, Id, N);
-    } else {
-        bool cancelado = false;
-        InOut::DepurarConjDifMax(s, Tipo, Id, N, cancelado, Confirmar);
-        if (cancelado)
-            return false;
-        // Reached again after the questions, so the bound goes to this system and not to a
-        // copy taken while they were shown.
-        ud = Universo(s, Tipo, Id);
-        if (!ud)
-            return false;
-    }
-    if (Tipo == CLASE_ENTRADA)
-        InOut::EscalarVCrispsMax(s, Tipo, Id, N);
-    (*ud)[1] = N;
-    return true;
+    if (!Numeros::LeerValor(Texto, v))
+        return VALOR_ACTUAL_NO_NUMERO;
+    Entrada& e = s.Entradas[IdEntrada];
+    if (!DentroDeLimites(v, ::MinimoMostrado(e.UniversoDiscurso),
+                         ::MaximoMostrado(e.UniversoDiscurso)))
+        return VALOR_ACTUAL_FUERA;
+    if (e.VCrisps.isEmpty())
+        e.VCrisps.append(v);
+    else
+        e.VCrisps[0] = v;
+    return VALOR_ACTUAL_GUARDADO;
 }
 
 Paso PasoUpDown(const Sistema& s, int Tipo, int Id, const QString& TextoCaja, int Signo) {
@@ -114,7 +156,7 @@ Paso PasoUpDown(const Sistema& s, int Tipo, int Id, const QString& TextoCaja, in
         InOut::IncrementoUpDown(MaximoMostrado(s, Tipo, Id), MinimoMostrado(s, Tipo, Id));
     p.Etiqueta = QStringLiteral("Incr.: +/- ") + Numeros::General(p.Incremento);
     double v = 0;
-    p.Texto = Numeros::Leer(TextoCaja, v)
+    p.Texto = Numeros::LeerValor(TextoCaja, v)
                   ? Numeros::Edicion(v + (Signo < 0 ? -1 : 1) * p.Incremento)
                   : TextoCaja;
     return p;

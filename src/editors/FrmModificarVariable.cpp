@@ -4,10 +4,12 @@
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
+#include "editors/EdicionUniverso.h"
 #include "editors/FormasDefecto.h"
 #include "editors/Implicaciones.h"
 #include "editors/PestanaGeneralQt.h"
 #include "editors/UpDownWidget.h"
+#include "files/Guardable.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"
@@ -41,11 +43,26 @@ QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto) {
     return l;
 }
 
+// A text box that shows the start of what the editor puts in it.
 QLineEdit* Caja(QWidget* padre, const QString& nombre, int maximo) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(nombre);
     c->setMaxLength(maximo);
+    Utilities::MostrarPrincipio(c);
     return c;
+}
+
+// A box for a coordinate, a bound or a value: 17 significant digits wide.
+QLineEdit* CajaNumero(QWidget* padre, const QString& nombre, int maximo) {
+    QLineEdit* c = Caja(padre, nombre, maximo);
+    Utilities::CajaNumero(c);
+    return c;
+}
+
+// A list of points shows n of them without scrolling.
+void FilasVisibles(QTreeWidget* Lista, int n) {
+    const int fila = std::max(Lista->fontMetrics().height() + 4, 20);
+    Lista->setMinimumHeight(fila * (n + 1) + 2 * Lista->frameWidth() + 4);
 }
 
 QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
@@ -125,14 +142,14 @@ GrupoPuntos FrmModificarVariable::ConstruirGrupoPuntos(QWidget* padre, const QSt
     g.BotEliminar = Boton(m, QStringLiteral("BotEliminarPE") + Sufijo, QStringLiteral("Eliminar"));
     g.BotDeshacer =
         Boton(m, QStringLiteral("BotDeshacerEPE") + Sufijo, QStringLiteral("Restaurar último"));
-    g.BotDeshacer->setToolTip(QStringLiteral("Deshacer última eliminación C.Difuso"));
+    g.BotDeshacer->setToolTip(QStringLiteral("Deshacer última eliminación P.Extendido"));
     g.Coord = Etiqueta(m, QStringLiteral("Coord") + SufijoCoord, QString());
     QFont negrita = g.Coord->font();
     negrita.setBold(true);
     g.Coord->setFont(negrita);
     g.Coord->setMinimumWidth(28);
-    g.TxtX = Caja(m, QStringLiteral("Txt") + SufijoCoord + QStringLiteral("_X"), 25);
-    g.TxtY = Caja(m, QStringLiteral("Txt") + SufijoCoord + QStringLiteral("_Y"), 25);
+    g.TxtX = CajaNumero(m, QStringLiteral("Txt") + SufijoCoord + QStringLiteral("_X"), 25);
+    g.TxtY = CajaNumero(m, QStringLiteral("Txt") + SufijoCoord + QStringLiteral("_Y"), 25);
     g.UDX = new UpDownWidget(m);
     g.UDX->setObjectName(QStringLiteral("UD") + SufijoCoord + QStringLiteral("_X"));
     g.UDY = new UpDownWidget(m);
@@ -154,6 +171,9 @@ GrupoPuntos FrmModificarVariable::ConstruirGrupoPuntos(QWidget* padre, const QSt
     listas->addWidget(
         Etiqueta(m, QStringLiteral("LblPE") + lista, QStringLiteral(" P.Extendidos:")));
     listas->addWidget(g.LstPE, 2);
+    // The four basic points, and five extended points, without scrolling.
+    FilasVisibles(g.LstPB, 4);
+    FilasVisibles(g.LstPE, 5);
     auto* botonesPE = new QHBoxLayout;
     botonesPE->addWidget(g.BotAñadir);
     botonesPE->addWidget(g.BotEliminar);
@@ -252,8 +272,10 @@ void FrmModificarVariable::InicializarControles() {
     filaEstado->addStretch(1);
 
     FraUnivDis = Marco(g, QStringLiteral("FraUnivDis"));
-    TxtMin = Caja(FraUnivDis, QStringLiteral("TxtMin"), 25);
-    TxtMax = Caja(FraUnivDis, QStringLiteral("TxtMax"), 25);
+    // The bounds' boxes cut nothing: a number too long for them is read whole and refused,
+    // never taken as the different number its first characters make.
+    TxtMin = CajaNumero(FraUnivDis, QStringLiteral("TxtMin"), 32767);
+    TxtMax = CajaNumero(FraUnivDis, QStringLiteral("TxtMax"), 32767);
     UDMin = new UpDownWidget(FraUnivDis);
     UDMin->setObjectName(QStringLiteral("UDMin"));
     UDMax = new UpDownWidget(FraUnivDis);
@@ -298,7 +320,7 @@ void FrmModificarVariable::InicializarControles() {
         0, Qt::AlignTop);
     rejillaG->addWidget(FraUnivDis, fila++, 1, 1, 2);
     if (Diseno.ValorActual) {
-        TxtVCrisp = Caja(g, QStringLiteral("TxtVCrisp"), 20);
+        TxtVCrisp = CajaNumero(g, QStringLiteral("TxtVCrisp"), 20);
         LblNSecuencia = Etiqueta(g, QStringLiteral("LblNSecuencia"), QString());
         BotGenerar = Boton(g, QStringLiteral("BotGenerar"), QStringLiteral("Secuencia..."));
         auto* filaValor = new QHBoxLayout;
@@ -530,26 +552,21 @@ bool FrmModificarVariable::ComprobarVCrisp() {
     // bound is not the user's to refuse.
     if (!CambioVCrisp || !VariableValida())
         return true;
-    double v = 0;
-    if (!Numeros::Leer(TxtVCrisp->text(), v)) {
+    switch (
+        EdicionUniverso::GuardarValorActual(Kernel::SistemaActual, IdVariable, TxtVCrisp->text())) {
+    case EdicionUniverso::VALOR_ACTUAL_NO_NUMERO:
         Plataforma::MsgBox(QStringLiteral("El valor actual no es un número"),
                            Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
                            QStringLiteral("¡Atención!"));
         return false;
-    }
-    Entrada& e = Kernel::SistemaActual.Entradas[IdVariable];
-    const double minimo = MinimoMostrado(e.UniversoDiscurso);
-    const double maximo = MaximoMostrado(e.UniversoDiscurso);
-    if (v < minimo - Points::Tolerancia || v > maximo + Points::Tolerancia) {
+    case EdicionUniverso::VALOR_ACTUAL_FUERA:
         Plataforma::MsgBox(
             QStringLiteral("El valor actual está fuera de los límites del universo de discurso"),
             Plataforma::MB_OK + Plataforma::MB_EXCLAMACION, QStringLiteral("¡Atención!"));
         return false;
+    case EdicionUniverso::VALOR_ACTUAL_GUARDADO:
+        break;
     }
-    if (e.VCrisps.isEmpty())
-        e.VCrisps.append(v);
-    else
-        e.VCrisps[0] = v;
     CambioVCrisp = false;
     return true;
 }
@@ -670,37 +687,29 @@ void FrmModificarVariable::CambiarForma(int Lista, QTreeWidgetItem* Item) {
     if (!Item || !VariableValida() || !ListaFormas(Lista))
         return;
     Sistema& s = Kernel::SistemaActual;
-    const int clase = Diseno.Clase;
-    QString actual;
-    if (Lista == 0) {
-        actual = Inputs::NombreDifusorEntrada(s, IdVariable);
-    } else {
-        if (IdConjDif < 0 || IdConjDif >= InOut::NumEtiquetasEoS(s, clase, IdVariable))
-            return;
-        actual = InOut::TipoConjDifEoS(s, clase, IdVariable, IdConjDif);
-    }
-    const QString forma = Item->text(0);
-    if (forma == actual) {
-        MarcarForma(Lista, actual);
+    const int objeto = Lista == 0 ? OBJ_DIFUSOR : OBJ_CONJUNTO;
+    switch (FormasDefecto::CambiarForma(s, Diseno.Clase, IdVariable, objeto, IdConjDif,
+                                        Item->text(0))) {
+    case FormasDefecto::FORMA_INVALIDA:
         return;
-    }
-    if (!Implicaciones::Confirmar(clase, Lista == 0 ? CAMBIO_TIPO_DIFUSOR : CAMBIO_TIPO_CONJUNTO)) {
-        MarcarForma(Lista, actual);
+    case FormasDefecto::FORMA_CAMBIADA:
+        // A point picked on the old shape is never applied to the new one.
+        LimpiarCoordenadas(objeto);
+        if (Lista == 0)
+            CargarSegunda();
+        else
+            CargarConjDif(IdConjDif);
         return;
+    case FormasDefecto::FORMA_NO_GUARDABLE:
+        Plataforma::MsgBox(Guardable::MensajeNoGuardable(),
+                           Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
+                           QStringLiteral("¡Atención!"));
+        break;
+    case FormasDefecto::FORMA_IGUAL:
+    case FormasDefecto::FORMA_CANCELADA:
+        break;
     }
-    MarcarUnico(Lista, Item);
-    if (Lista == 0) {
-        LimpiarCoordenadas(OBJ_DIFUSOR);
-        FormasDefecto::DifusorPorDefecto(forma, s.Entradas[IdVariable].Difusor);
-        CargarSegunda();
-    } else {
-        LimpiarCoordenadas(OBJ_CONJUNTO);
-        const bool entrada = clase == CLASE_ENTRADA;
-        ConjuntoDifuso& c = entrada ? s.Entradas[IdVariable].ConjDifusos[IdConjDif]
-                                    : s.Salidas[IdVariable].ConjDifusos[IdConjDif];
-        FormasDefecto::ConjDifPorDefecto(forma, c,
-                                         entrada ? s.Entradas[IdVariable].UniversoDiscurso
-                                                 : s.Salidas[IdVariable].UniversoDiscurso);
-        CargarConjDif(IdConjDif);
-    }
+    // The ticks show the stored shape again.
+    MarcarForma(Lista, Lista == 0 ? Inputs::NombreDifusorEntrada(s, IdVariable)
+                                  : InOut::TipoConjDifEoS(s, Diseno.Clase, IdVariable, IdConjDif));
 }

@@ -174,6 +174,8 @@ public:
     bool ValidarX(int Objeto);
     bool ValidarY(int Objeto);
     void Aplicar(int Objeto);
+    // The selected point highlighted again in its list after a reload.
+    void ResaltarPunto(int Objeto);
     void AñadirPExtendido(int Objeto);
     void EliminarPExtendido(int Objeto);
     void DeshacerEPExtendido(int Objeto);

@@ -4,6 +4,7 @@
 #include "editors/FrmModificarVariable.h"
 
 #include "common/FocoQt.h"
+#include "common/Textos.h"
 #include "editors/ConjuntosEditor.h"
 #include "editors/FrmNuevoCDifuso.h"
 #include "editors/Implicaciones.h"
@@ -105,6 +106,10 @@ void FrmModificarVariable::TxtEtiqueta_LostFocus() {
         return;
     enEtiqueta = true;
     const bool cambio = CambioEtiqueta;
+    // The box shows the proper case before anything is asked or refused.
+    const QString propio = Textos::NombrePropio(TxtEtiqueta->text());
+    if (propio != TxtEtiqueta->text())
+        TxtEtiqueta->setText(propio);
     CambioEtiqueta = false;
     const ConjuntosEditor::ResultadoEtiqueta r = ConjuntosEditor::CambiarEtiqueta(
         Kernel::SistemaActual, Diseno.Clase, IdVariable, IdConjDif, TxtEtiqueta->text(), cambio);

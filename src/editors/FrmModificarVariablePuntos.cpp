@@ -7,7 +7,6 @@
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "editors/FrmNuevoPExtendido.h"
-#include "editors/NuevoPunto.h"
 #include "editors/UpDownWidget.h"
 #include "model/Kernel.h"
 #include "model/Points.h"
@@ -95,6 +94,10 @@ void FrmModificarVariable::CargarPuntos(int Obj, int IdConj, const QString& Form
     g->BotEliminar->setEnabled(false);
     if (Obj == OBJ_CONJUNTO)
         g->BotDeshacer->setEnabled(false);
+    // A point picked on an object that has changed since (a universe change, a purge, another
+    // system) is dropped whenever its tab shows the object again.
+    if (g->BotAplicar->isEnabled() && !SeleccionVigente(Obj))
+        LimpiarCoordenadas(Obj);
     Objeto o;
     if (!EdicionPuntos::Leer(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj, IdConj, o))
         return;
@@ -119,6 +122,9 @@ void FrmModificarVariable::LimpiarCoordenadas(int Obj) {
     g->LblXmin->setText(QStringLiteral("X MIN:"));
     g->LblFIncremento->clear();
     g->BotAplicar->setEnabled(false);
+    // The tab's selection goes with its boxes.
+    if (PuntoActual.Objeto == Obj)
+        firma = EdicionPuntos::Firma{};
 }
 
 void FrmModificarVariable::SeleccionarPunto(int Obj, int IdConj, const QString& Clave) {
@@ -130,17 +136,23 @@ void FrmModificarVariable::SeleccionarPunto(int Obj, int IdConj, const QString& 
     g->TxtY->setEnabled(false);
     g->UDY->setEnabled(false);
     g->BotAplicar->setEnabled(true);
-    Objeto o;
-    if (!EdicionPuntos::Leer(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj, IdConj, o))
+    const EdicionPuntos::Seleccion s = EdicionPuntos::Elegir(
+        Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj, IdConj, Clave, PuntoActual, firma);
+    if (!firma.Valida()) {
+        LimpiarCoordenadas(Obj);
         return;
-    const EdicionPuntos::Seleccion s =
-        EdicionPuntos::SeleccionarPunto(PuntoActual, o, IdConj, Clave);
+    }
     if (!s.XEditable) {
         g->TxtX->setEnabled(false);
         g->UDX->setEnabled(false);
     }
+    // One point at a time: the other list highlights nothing, and "Eliminar" deletes only an
+    // extended point that is the one selected.
+    QTreeWidget* otra = s.Extendido ? g->LstPB : g->LstPE;
+    otra->setCurrentItem(nullptr);
+    otra->clearSelection();
+    g->BotEliminar->setEnabled(s.Extendido);
     if (s.Extendido) {
-        g->BotEliminar->setEnabled(true);
         g->TxtY->setEnabled(true);
         g->UDY->setEnabled(true);
     }
@@ -154,7 +166,6 @@ void FrmModificarVariable::SeleccionarPunto(int Obj, int IdConj, const QString& 
         g->LblXmin->setText(s.TextoMin);
     if (!s.TextoMax.isNull())
         g->LblXmax->setText(s.TextoMax);
-    firma = EdicionPuntos::FirmaDe(Kernel::SistemaActual, Diseno.Clase, IdVariable, PuntoActual);
     // The input editor shares one point between its two tabs: the other tab's boxes no longer
     // show the selected point.
     LimpiarCoordenadas(Obj == OBJ_DIFUSOR ? OBJ_CONJUNTO : OBJ_DIFUSOR);
@@ -165,67 +176,49 @@ bool FrmModificarVariable::SeleccionVigente(int Obj) {
         return false;
     if (Obj == OBJ_CONJUNTO && PuntoActual.IdConjDif != IdConjDif)
         return false;
-    return firma.Clase >= 0 && EdicionPuntos::FirmaDe(Kernel::SistemaActual, Diseno.Clase,
-                                                      IdVariable, PuntoActual) == firma;
+    return firma.Clase == Diseno.Clase && firma.IdVariable == IdVariable &&
+           EdicionPuntos::Vigente(Kernel::SistemaActual, firma);
 }
 
 bool FrmModificarVariable::ValidarX(int Obj) {
     GrupoPuntos* g = Grupo(Obj);
-    Objeto o;
-    if (!g || !SeleccionVigente(Obj) ||
-        !EdicionPuntos::Leer(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj,
-                             PuntoActual.IdConjDif, o))
+    if (!g || !SeleccionVigente(Obj))
         return false;
-    double x = 0;
-    bool aceptada = false;
-    if (Numeros::Leer(g->TxtX->text(), x)) {
-        QString mensaje;
-        aceptada = EdicionPuntos::ValidarX(PuntoActual, o, x, mensaje);
-        if (!aceptada && !mensaje.isEmpty())
+    QString mensaje;
+    const EdicionPuntos::Comprobacion c = EdicionPuntos::ComprobarX(
+        Kernel::SistemaActual, firma, PuntoActual, g->TxtX->text(), mensaje);
+    if (c == EdicionPuntos::RECHAZADA) {
+        if (!mensaje.isEmpty())
             MensajePunto(mensaje, QStringLiteral("¡Punto no válido!"));
-    }
-    if (aceptada)
-        PuntoActual.X = x;
-    else
         g->TxtX->setText(Numeros::Edicion(PuntoActual.X));
-    return aceptada;
+    }
+    return c == EdicionPuntos::ACEPTADA;
 }
 
 bool FrmModificarVariable::ValidarY(int Obj) {
     GrupoPuntos* g = Grupo(Obj);
-    Objeto o;
-    if (!g || !SeleccionVigente(Obj) ||
-        !EdicionPuntos::Leer(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj,
-                             PuntoActual.IdConjDif, o))
+    if (!g || !SeleccionVigente(Obj))
         return false;
-    if (PuntoActual.Punto != PP_EXTENDIDO || o.Forma != QLatin1String("Trapecio Extendido"))
-        return true;
-    double y = 0;
-    bool aceptada = false;
-    if (Numeros::Leer(g->TxtY->text(), y)) {
-        QString mensaje;
-        aceptada = EdicionPuntos::ValidarY(PuntoActual, o, y, mensaje);
-        if (!aceptada && !mensaje.isEmpty())
+    QString mensaje;
+    const EdicionPuntos::Comprobacion c = EdicionPuntos::ComprobarY(
+        Kernel::SistemaActual, firma, PuntoActual, g->TxtY->text(), mensaje);
+    if (c == EdicionPuntos::RECHAZADA) {
+        if (!mensaje.isEmpty())
             MensajePunto(mensaje, QStringLiteral("¡Punto no válido!"));
-    }
-    if (aceptada)
-        PuntoActual.Y = y;
-    else
         g->TxtY->setText(Numeros::Edicion(PuntoActual.Y));
-    return aceptada;
+    }
+    return c == EdicionPuntos::ACEPTADA;
 }
 
 void FrmModificarVariable::FlechaX(int Obj, bool Arriba) {
     GrupoPuntos* g = Grupo(Obj);
-    Objeto o;
-    if (!g || !SeleccionVigente(Obj)) {
+    double candidato = 0, paso = 0;
+    if (!g || !SeleccionVigente(Obj) ||
+        !EdicionPuntos::Flecha(Kernel::SistemaActual, firma, PuntoActual, Arriba, candidato,
+                               paso)) {
         LimpiarCoordenadas(Obj);
         return;
     }
-    EdicionPuntos::Leer(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj, PuntoActual.IdConjDif,
-                        o);
-    double paso = 0;
-    const double candidato = EdicionPuntos::CandidatoX(PuntoActual, o, Arriba, paso);
     g->LblFIncremento->setText(QStringLiteral("Incr.: +/- ") + Numeros::General(paso));
     g->TxtX->setText(Numeros::Edicion(candidato));
     ValidarX(Obj);
@@ -245,23 +238,41 @@ void FrmModificarVariable::Aplicar(int Obj) {
     GrupoPuntos* g = Grupo(Obj);
     if (!g || !g->BotAplicar->isEnabled())
         return;
-    // A point picked on another object, set, shape or variable is never written.
+    // A point picked on an object that is no longer as it was (another set, shape, variable or
+    // system, a rescale, a purge) is never written.
     if (!SeleccionVigente(Obj)) {
         LimpiarCoordenadas(Obj);
         return;
     }
-    Objeto o;
-    EdicionPuntos::Leer(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj, PuntoActual.IdConjDif,
-                        o);
+    // A Singleton fuzzifier has no point to edit.
     if (g->TxtX->isEnabled()) {
-        ValidarX(Obj);
-        ValidarY(Obj);
-        if (EdicionPuntos::AplicarPunto(PuntoActual, o))
-            EdicionPuntos::Escribir(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj,
-                                    PuntoActual.IdConjDif, o);
+        // Both boxes are checked, each with its own message; a refused value writes nothing.
+        const bool x = ValidarX(Obj);
+        const bool y = ValidarY(Obj);
+        if (x && y && !EdicionPuntos::AplicarSeleccion(Kernel::SistemaActual, firma, PuntoActual)) {
+            g->TxtX->setText(Numeros::Edicion(PuntoActual.X));
+            if (g->TxtY->isEnabled())
+                g->TxtY->setText(Numeros::Edicion(PuntoActual.Y));
+        }
     }
-    firma = EdicionPuntos::FirmaDe(Kernel::SistemaActual, Diseno.Clase, IdVariable, PuntoActual);
     RecargarObjeto(Obj);
+    ResaltarPunto(Obj);
+}
+
+void FrmModificarVariable::ResaltarPunto(int Obj) {
+    GrupoPuntos* g = Grupo(Obj);
+    if (!g || !SeleccionVigente(Obj))
+        return;
+    // The reload rebuilt the lists: the point still selected is highlighted again, and an
+    // extended point can still be deleted.
+    const bool extendido = PuntoActual.Punto == PP_EXTENDIDO;
+    const QString clave = extendido ? QStringLiteral("E%1").arg(PuntoActual.NumPExtendido)
+                                    : QString(QChar(u'A' + PuntoActual.Punto));
+    QTreeWidget* lista = extendido ? g->LstPE : g->LstPB;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->data(0, Qt::UserRole).toString() == clave)
+            lista->setCurrentItem(lista->topLevelItem(i));
+    g->BotEliminar->setEnabled(extendido && lista->currentItem());
 }
 
 void FrmModificarVariable::AñadirPExtendido(int Obj) {
@@ -278,17 +289,14 @@ void FrmModificarVariable::AñadirPExtendido(int Obj) {
 void FrmModificarVariable::EliminarPExtendido(int Obj) {
     GrupoPuntos* g = Grupo(Obj);
     QTreeWidgetItem* it = g ? g->LstPE->currentItem() : nullptr;
-    const int id = Obj == OBJ_CONJUNTO ? IdConjDif : -1;
-    Objeto o;
-    if (!it || !EdicionPuntos::Leer(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj, id, o))
+    if (!it)
         return;
     bool ok = false;
     const int i = it->data(0, Qt::UserRole).toString().mid(1).toInt(&ok);
-    double x = 0, y = 0;
-    if (!ok || !Points::EliminarPExtendido(o.PE, i, x, y))
+    if (!ok ||
+        !EdicionPuntos::EliminarPExtendido(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj,
+                                           Obj == OBJ_CONJUNTO ? IdConjDif : -1, i, PEEliminado))
         return;
-    PEEliminado = {x, y};
-    EdicionPuntos::Escribir(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj, id, o);
     RecargarObjeto(Obj);
     g->BotDeshacer->setEnabled(true);
     LimpiarCoordenadas(Obj);
@@ -298,27 +306,18 @@ void FrmModificarVariable::DeshacerEPExtendido(int Obj) {
     GrupoPuntos* g = Grupo(Obj);
     if (!g)
         return;
-    const int id = Obj == OBJ_CONJUNTO ? IdConjDif : -1;
     const QString titulo = Obj == OBJ_DIFUSOR ? QStringLiteral("P.Extendido Repetido")
                                               : QStringLiteral("P.Extendido no válido");
-    Objeto o;
-    if (EdicionPuntos::Leer(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj, id, o)) {
-        // The kept point goes back only into an extended trapezoid, checked there as a new
-        // point against its neighbours.
-        QString mensaje;
-        if (o.Forma != QLatin1String("Trapecio Extendido")) {
-            MensajePunto(QStringLiteral("El punto extendido solo puede restaurarse en un "
-                                        "Trapecio Extendido."),
-                         titulo);
-        } else if (NuevoPunto::ValidarNuevoPunto(Obj, id, PEEliminado[0], PEEliminado[1], o.PB,
-                                                 o.PE, mensaje)) {
-            Points::InsertarPExtendido(PEEliminado[0], PEEliminado[1], o.PE);
-            EdicionPuntos::Escribir(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj, id, o);
-            RecargarObjeto(Obj);
-        } else {
-            MensajePunto(mensaje, titulo);
-        }
-    }
+    QString mensaje;
+    if (EdicionPuntos::InsertarPExtendido(Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj,
+                                          Obj == OBJ_CONJUNTO ? IdConjDif : -1, PEEliminado[0],
+                                          PEEliminado[1], mensaje))
+        RecargarObjeto(Obj);
+    else if (!mensaje.isEmpty())
+        // Nothing is repeated when the shape takes no extended point, whichever tab asks.
+        MensajePunto(mensaje, mensaje == EdicionPuntos::MensajeSinPExtendidos()
+                                  ? QStringLiteral("P.Extendido no válido")
+                                  : titulo);
     g->BotDeshacer->setEnabled(false);
     LimpiarCoordenadas(Obj);
 }

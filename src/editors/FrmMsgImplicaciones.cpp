@@ -50,7 +50,7 @@ FrmMsgImplicaciones::FrmMsgImplicaciones(QWidget* parent) : QDialog(parent) {
     // Form_Load: the question of the served editor.
     MostrarImplicaciones(Implicaciones::TipoServido());
     setMinimumSize(Plataforma::Pixeles(6345), Plataforma::Pixeles(3030));
-    adjustSize();
+    Utilities::AjustarAlContenido(this, minimumSize());
     setFixedSize(size());
     Utilities::CentrarFormulario(this, 0);
     BotAceptar->setFocus();

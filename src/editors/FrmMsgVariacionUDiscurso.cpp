@@ -28,6 +28,7 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, bool 
     l->setFont(Letra(negrita));
     l->setText(texto);
     l->setGeometry(twips);
+    Utilities::EvitarPalabrasSueltas(l);
     return l;
 }
 
@@ -93,6 +94,8 @@ FrmMsgVariacionUDiscurso::FrmMsgVariacionUDiscurso(QWidget* parent) : QDialog(pa
     BotAceptar->setGeometry(RectTwips(5850, 4200, 990, 390));
 
     setFixedSize(Plataforma::Pixeles(7140), Plataforma::Pixeles(4740));
+    // The button speaks the desktop's font: it grows to its caption if that font is larger.
+    Utilities::AjustarAlTexto(this);
     connect(BotAceptar, &QPushButton::clicked, this, &FrmMsgVariacionUDiscurso::BotAceptar_Click);
 }
 

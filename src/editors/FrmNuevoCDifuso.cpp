@@ -6,6 +6,7 @@
 #include "common/UtilitiesQt.h"
 #include "editors/ConjuntosEditor.h"
 #include "editors/DisenoEditor.h"
+#include "files/Guardable.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"
@@ -81,6 +82,8 @@ FrmNuevoCDifuso::FrmNuevoCDifuso(int IdVariable, int& IdConjDifEditor, QWidget* 
                                      "forma centrada al U.Discurso de la variable. Posteriormente "
                                      "usted podrá modificar la ubicación de sus parámetros."));
     Label1->setWordWrap(true);
+    for (QLabel* l : {LblTExtendido, Label1})
+        Utilities::EvitarPalabrasSueltas(l);
     BotAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     BotAceptar->setObjectName(QStringLiteral("BotAceptar"));
     BotAceptar->setDefault(true);
@@ -138,7 +141,7 @@ FrmNuevoCDifuso::FrmNuevoCDifuso(int IdVariable, int& IdConjDifEditor, QWidget* 
     connect(BotCancelar, &QPushButton::clicked, this, &FrmNuevoCDifuso::BotCancelar_Click);
 
     setMinimumSize(Plataforma::Pixeles(6000), Plataforma::Pixeles(4500));
-    adjustSize();
+    Utilities::AjustarAlContenido(this, minimumSize());
     Utilities::CentrarFormulario(this, 0);
     LstTConjDif->setFocus();
 }
@@ -206,17 +209,16 @@ void FrmNuevoCDifuso::TxtEtiqueta_LostFocus() {
 }
 
 void FrmNuevoCDifuso::BotAceptar_Click() {
-    cerrado = true;
-    Sistema& s = Kernel::SistemaActual;
-    QList<ConjuntoDifuso>* c = nullptr;
-    if (TipoEoS == CLASE_ENTRADA && IdEoS >= 0 && IdEoS < s.Entradas.size())
-        c = &s.Entradas[IdEoS].ConjDifusos;
-    else if (TipoEoS == CLASE_SALIDA && IdEoS >= 0 && IdEoS < s.Salidas.size())
-        c = &s.Salidas[IdEoS].ConjDifusos;
-    if (c) {
-        InOut::AñadirConjDif(*c, ConjDifNuevo);
-        idConjDifEditor = int(c->size()) - 1;
+    if (!ConjuntosEditor::AñadirConjDif(Kernel::SistemaActual, TipoEoS, IdEoS, ConjDifNuevo,
+                                        idConjDifEditor)) {
+        // The set would leave a variable its file cannot hold: the dialog stays open and
+        // another shape can be chosen.
+        Plataforma::MsgBox(Guardable::MensajeNoGuardable(),
+                           Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
+                           QStringLiteral("¡Atención!"));
+        return;
     }
+    cerrado = true;
     accept();
 }
 

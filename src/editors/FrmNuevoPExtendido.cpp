@@ -49,8 +49,10 @@ FrmNuevoPExtendido::FrmNuevoPExtendido(int IdVariable, int IdConjDif, QWidget* p
     Label2 = Etiqueta(this, "Label2",
                       QStringLiteral("El P.Extendido le va a permitir introducir un G.Verdad "
                                      "(altura del pto) dominio [0.0,1.0] en los nº reales."));
-    for (QLabel* l : {Label1, Label2})
+    for (QLabel* l : {Label1, Label2}) {
         l->setWordWrap(true);
+        Utilities::EvitarPalabrasSueltas(l);
+    }
     LblA = Etiqueta(this, "LblA", QStringLiteral("A: "));
     LblB = Etiqueta(this, "LblB", QStringLiteral("B:"));
     LblC = Etiqueta(this, "LblC", QStringLiteral("C:"));
@@ -188,7 +190,7 @@ FrmNuevoPExtendido::FrmNuevoPExtendido(int IdVariable, int IdConjDif, QWidget* p
     connect(BotCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     setMinimumWidth(Plataforma::Pixeles(6900));
-    adjustSize();
+    Utilities::AjustarAlContenido(this, minimumSize());
     Utilities::CentrarFormulario(this, 0);
     Txt_X->setFocus();
 }
@@ -210,6 +212,11 @@ void FrmNuevoPExtendido::LstPtoSimetricos_Click(int Indice) {
     Txt_X->setText(Numeros::Edicion(XNuevo));
     Txt_Y->setText(Numeros::Edicion(YNuevo));
     MostrarPunto();
+    // The candidate is checked at once: its own refusal shows, never one left by another value.
+    CoordenadasValidas = true;
+    NuevoPunto::ValidarNuevoPunto(ObjetoPunto, IdConjDifPunto, XNuevo, YNuevo, PBasicosCopia,
+                                  PExtendidosCopia, MensajePunto);
+    LblMensaje->setText(MensajePunto);
     if (XNuevo <= PBasicosCopia[1])
         LblEntre->setText(NuevoPunto::TextoLado(NuevoPunto::LADO_AB));
     else if (XNuevo >= PBasicosCopia[2])
@@ -240,13 +247,7 @@ void FrmNuevoPExtendido::ValidarTxtX() {
     LstPtoSimetricos->setCurrentIndex(0);
     double v = 0;
     const auto& P = PBasicosCopia;
-    NuevoPunto::Lado lado = NuevoPunto::LADO_NINGUNO;
-    if (Numeros::Leer(Txt_X->text(), v)) {
-        if (P[0] <= v && v <= P[1])
-            lado = NuevoPunto::LADO_AB;
-        else if (P[2] <= v && v <= P[3])
-            lado = NuevoPunto::LADO_CD;
-    }
+    const NuevoPunto::Lado lado = NuevoPunto::LadoTecleado(Txt_X->text(), P, v);
     LblEntre->setText(NuevoPunto::TextoLado(lado));
     if (lado == NuevoPunto::LADO_NINGUNO) {
         CoordenadasValidas = false;
@@ -264,7 +265,7 @@ void FrmNuevoPExtendido::ValidarTxtX() {
 void FrmNuevoPExtendido::ValidarTxtY() {
     LstPtoSimetricos->setCurrentIndex(0);
     double v = 0;
-    if (Numeros::Leer(Txt_Y->text(), v) && v >= 0.0 && v <= 1.0) {
+    if (NuevoPunto::GradoTecleado(Txt_Y->text(), v)) {
         YNuevo = v;
     } else {
         Txt_Y->setText(Numeros::Edicion(YNuevo));
@@ -286,12 +287,13 @@ void FrmNuevoPExtendido::BotAceptar_Click() {
         LblMensaje->setText(mensaje);
         return;
     }
-    EdicionPuntos::Objeto o;
-    if (destinoValido && EdicionPuntos::Leer(Kernel::SistemaActual, TipoEoS, IdEoS, ObjetoPunto,
-                                             IdConjDifPunto, o)) {
-        Points::InsertarPExtendido(XNuevo, YNuevo, o.PE);
-        EdicionPuntos::Escribir(Kernel::SistemaActual, TipoEoS, IdEoS, ObjetoPunto, IdConjDifPunto,
-                                o);
+    // The point goes in through the editors' own procedure, which also keeps the object
+    // saveable; a refusal keeps the dialog open with its reason.
+    if (destinoValido &&
+        !EdicionPuntos::InsertarPExtendido(Kernel::SistemaActual, TipoEoS, IdEoS, ObjetoPunto,
+                                           IdConjDifPunto, XNuevo, YNuevo, mensaje)) {
+        LblMensaje->setText(mensaje);
+        return;
     }
     accept();
 }

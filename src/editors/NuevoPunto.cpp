@@ -7,9 +7,8 @@
 namespace NuevoPunto {
 
 namespace {
-constexpr double kTol = Points::Tolerancia;
 bool Igual(double a, double b) {
-    return std::abs(a - b) <= kTol;
+    return std::abs(a - b) <= ToleranciaLimite;
 }
 } // namespace
 
@@ -20,13 +19,13 @@ void LimitesNuevoPunto(PuntoSeleccionado& P, const std::array<double, 4>& PB,
     P.XLimitadorMin = P.YLimitadorMin = P.XLimitadorMax = P.YLimitadorMax = 0;
     for (int i = 0; i + 1 < v.size(); i += 2)
         if (v[i] >= P.X) {
-            P.XLimitadorMax = v[i] - 0.001;
+            P.XLimitadorMax = v[i] - SeparacionPuntos;
             P.YLimitadorMax = v[i + 1];
             break;
         }
     for (int i = v.size() - 2; i >= 0; i -= 2)
         if (v[i] <= P.X) {
-            P.XLimitadorMin = v[i] + 0.001;
+            P.XLimitadorMin = v[i] + SeparacionPuntos;
             P.YLimitadorMin = v[i + 1];
             break;
         }
@@ -52,12 +51,12 @@ bool ValidarNuevoPunto(int Objeto, int IdConjDif, double X, double Y,
                   QStringLiteral(" está fuera del intervalo válido [0.0, 1.0]");
         return false;
     }
-    if (X < p.XLimitadorMin - kTol) {
+    if (BajoLimite(X, p.XLimitadorMin)) {
         Mensaje = prefijo + QStringLiteral("su coordenada X: ") + General(X) +
                   QStringLiteral(" es inferior a su limitador mínimo ") + General(p.XLimitadorMin);
         return false;
     }
-    if (X > p.XLimitadorMax + kTol) {
+    if (SobreLimite(X, p.XLimitadorMax)) {
         Mensaje = prefijo + QStringLiteral("su coordenada X: ") + General(X) +
                   QStringLiteral(" supera su limitador máximo ") + General(p.XLimitadorMax);
         return false;
@@ -88,6 +87,28 @@ bool ValidarNuevoPunto(int Objeto, int IdConjDif, double X, double Y,
         return enLimite(p.XLimitadorMin, p.YLimitadorMin);
     if (Igual(X, p.XLimitadorMax))
         return enLimite(p.XLimitadorMax, p.YLimitadorMax);
+    return true;
+}
+
+Lado LadoTecleado(const QString& Texto, const std::array<double, 4>& PB, double& X) {
+    double v = 0;
+    if (!Numeros::LeerValor(Texto, v))
+        return LADO_NINGUNO;
+    Lado l = LADO_NINGUNO;
+    if (PB[0] <= v && v <= PB[1])
+        l = LADO_AB;
+    else if (PB[2] <= v && v <= PB[3])
+        l = LADO_CD;
+    if (l != LADO_NINGUNO)
+        X = v;
+    return l;
+}
+
+bool GradoTecleado(const QString& Texto, double& Y) {
+    double v = 0;
+    if (!Numeros::LeerValor(Texto, v) || v < 0.0 || v > 1.0)
+        return false;
+    Y = v;
     return true;
 }
 

@@ -24,6 +24,11 @@ bool ValidarNuevoPunto(int Objeto, int IdConjDif, double X, double Y,
 // Side of an abscissa.
 enum Lado { LADO_AB, LADO_CD, LADO_NINGUNO };
 QString TextoLado(Lado L); // "X entre [A,B]", "X entre [C,D]", "X no válido"
+// The side of a typed X (read as every box reads a number), given in X; LADO_NINGUNO for a text
+// that is no such number or an abscissa on neither side.
+Lado LadoTecleado(const QString& Texto, const std::array<double, 4>& PB, double& X);
+// A typed Y: a number in [0, 1].
+bool GradoTecleado(const QString& Texto, double& Y);
 
 // One X arrow from X: the new X, its side and the step shown. False when the rules leave X
 // unchanged.

@@ -116,17 +116,12 @@ void PestanaConcresorQt::CargarConcresor() {
     const Salida* s = SalidaActual();
     if (!s)
         return;
-    // A method the list does not offer (from a file) ticks nothing.
+    // A method the list does not offer (from a file) ticks and highlights nothing.
     QTreeWidgetItem* item = ItemDe(Defuzzy::NombreConcresor(s->Concresor));
     Marcar(item, true);
-    if (item)
-        MarcarUnicoConcresor(item);
-    else
-        for (int k = 0; k < lista->topLevelItemCount(); ++k) {
-            cargando = true;
-            lista->topLevelItem(k)->setCheckState(0, Qt::Unchecked);
-            cargando = false;
-        }
+    MarcarUnicoConcresor(item);
+    if (!item)
+        Resaltar(nullptr);
     MostrarInfoConcresor(s->Concresor);
 }
 
@@ -175,8 +170,16 @@ void PestanaConcresorQt::LstTConcresores_ItemCheck(QTreeWidgetItem* Item) {
     }
     QTreeWidgetItem* item = ItemDe(actual);
     MarcarUnicoConcresor(item);
-    if (item)
-        lista->setCurrentItem(item);
+    Resaltar(item);
+}
+
+void PestanaConcresorQt::Resaltar(QTreeWidgetItem* Item) {
+    if (Item) {
+        lista->setCurrentItem(Item);
+        return;
+    }
+    lista->setCurrentItem(nullptr);
+    lista->clearSelection();
 }
 
 void PestanaConcresorQt::LstTConcresores_ItemClick(QTreeWidgetItem* Item) {

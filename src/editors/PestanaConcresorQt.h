@@ -42,6 +42,8 @@ private:
     Salida* SalidaActual() const;
     QTreeWidgetItem* ItemDe(const QString& Nombre) const;
     void Marcar(QTreeWidgetItem* Item, bool Seleccionar);
+    // Item becomes the highlighted item; none (nullptr) leaves nothing highlighted.
+    void Resaltar(QTreeWidgetItem* Item);
 
     QTreeWidget* lista;
     QLabel* imagen;

@@ -10,7 +10,6 @@
 #include "files/Files.h"
 #include "model/Kernel.h"
 
-
 #include <QFile>
 
 namespace Analisis {
@@ -22,7 +21,9 @@ const QString Cargando = QStringLiteral("Carga y Chequeo");
 constexpr int MaxIndice = 32767; // lists, counts and indices are 16-bit
 constexpr int NumVCrispsCargados = 25;
 
-QString Indice(int i) { return QString::number(i); }
+QString Indice(int i) {
+    return QString::number(i);
+}
 
 // The name padded with blanks to the width of the record's fixed text, so that storing it
 // there takes it as it is instead of padding a copy.
@@ -153,8 +154,7 @@ bool Chequeo::Existe(const QString& seccion, const QString& clave) const {
 
 // ---- The run ---------------------------------------------------------------------------
 
-void Chequeo::CargarYChequear(bool cargar, const QString& fichero_, bool& error,
-                              QString& mensaje) {
+void Chequeo::CargarYChequear(bool cargar, const QString& fichero_, bool& error, QString& mensaje) {
     fichero = fichero_;
     pausa = cargar ? 0 : 1;
     if (cargar) {
@@ -224,8 +224,7 @@ bool Chequeo::Pasada(QString& mensaje) {
     const QString msg = QStringLiteral("Compruebe que la clave <%1> existe y su valor es igual al "
                                        "nº de secciones [%2#].");
     if (!Cuenta(QStringLiteral("NEntradas"), QStringLiteral("Nº de Variables de Entrada"),
-                QStringLiteral("NumEntradas"), QStringLiteral("Nombre"), QStringLiteral("E"),
-                nE)) {
+                QStringLiteral("NumEntradas"), QStringLiteral("Nombre"), QStringLiteral("E"), nE)) {
         mensaje = msg.arg(QStringLiteral("NumEntradas"), QStringLiteral("E"));
         return false;
     }
@@ -275,9 +274,8 @@ bool Chequeo::DatosGenerales() {
 
 // The count key must equal the number of consecutive sections prefix0, prefix1, ... that
 // hold the presence key; sections after the first gap are never looked at.
-bool Chequeo::Cuenta(const QString& claveFila, const QString& textoFila,
-                     const QString& claveCuenta, const QString& claveSeccion,
-                     const QString& prefijo, int& cuenta) {
+bool Chequeo::Cuenta(const QString& claveFila, const QString& textoFila, const QString& claveCuenta,
+                     const QString& claveSeccion, const QString& prefijo, int& cuenta) {
     const int f = AñadirPaso(claveFila, textoFila);
     QString v;
     int n = 0;
@@ -320,8 +318,9 @@ bool Chequeo::Entrada_(int i, QString& mensaje) {
     e.Unidades = LeerODefecto(sec, QStringLiteral("Unidades"),
                               QStringLiteral("Sin unidades, ¿adimensional?"));
     e.UndSigla = LeerODefecto(sec, QStringLiteral("UndSigla"), QStringLiteral(" "));
-    e.Observaciones = LeerODefecto(sec, QStringLiteral("Observaciones"),
-                                   QStringLiteral("Aquí van las observaciones sobre esta variable"));
+    e.Observaciones =
+        LeerODefecto(sec, QStringLiteral("Observaciones"),
+                     QStringLiteral("Aquí van las observaciones sobre esta variable"));
     Marcar(f, true);
 
     f = AñadirPaso(sec + QStringLiteral("UD"), QStringLiteral("    Universo de Discurso"));
@@ -345,9 +344,10 @@ bool Chequeo::Entrada_(int i, QString& mensaje) {
                                                           : SEC_OTRA;
     Marcar(f, true);
 
-    const QString msgCrisps = QStringLiteral("Compruebe que la clave <VCrisps> existe y que contiene "
-                                             "tantos valores como los indicados en la clave "
-                                             "<NumVCrisps>.");
+    const QString msgCrisps =
+        QStringLiteral("Compruebe que la clave <VCrisps> existe y que contiene "
+                       "tantos valores como los indicados en la clave "
+                       "<NumVCrisps>.");
     f = AñadirPaso(sec + QStringLiteral("NVCrisps"),
                    QStringLiteral("    Nº de Valores Concretos (Tamaño Secuencia)"));
     int n = 0;
@@ -357,7 +357,8 @@ bool Chequeo::Entrada_(int i, QString& mensaje) {
     }
     Marcar(f, true);
 
-    f = AñadirPaso(sec + QStringLiteral("VCrisps"), QStringLiteral("    Valores Concretos (Secuencia)"));
+    f = AñadirPaso(sec + QStringLiteral("VCrisps"),
+                   QStringLiteral("    Valores Concretos (Secuencia)"));
     const bool presente = Leer(sec, QStringLiteral("VCrisps"), v);
     const QList<double> limites{e.UniversoDiscurso[0], e.UniversoDiscurso[1]};
     if (n == 0 && presente && v.isEmpty()) {
@@ -409,8 +410,9 @@ bool Chequeo::Salida_(int i) {
     s.Unidades = LeerODefecto(sec, QStringLiteral("Unidades"),
                               QStringLiteral("Sin unidades, ¿adimensional?"));
     s.UndSigla = LeerODefecto(sec, QStringLiteral("UndSigla"), QStringLiteral(" "));
-    s.Observaciones = LeerODefecto(sec, QStringLiteral("Observaciones"),
-                                   QStringLiteral("Aquí van las observaciones sobre esta variable"));
+    s.Observaciones =
+        LeerODefecto(sec, QStringLiteral("Observaciones"),
+                     QStringLiteral("Aquí van las observaciones sobre esta variable"));
     Marcar(f, true);
 
     f = AnadirFila(sec + QStringLiteral("UD"), QStringLiteral("    Universo de Discurso"),
@@ -456,9 +458,9 @@ bool Chequeo::Difusor_(int i) {
 }
 
 bool Chequeo::Conjuntos(int tipo, int i, const QString& sec) {
-    const int f = AnadirFila(sec + QStringLiteral("NConjDif"),
-                             QStringLiteral("    Nº de Conjuntos Difusos"), IcoFlecha, Cargando,
-                             false);
+    const int f =
+        AnadirFila(sec + QStringLiteral("NConjDif"), QStringLiteral("    Nº de Conjuntos Difusos"),
+                   IcoFlecha, Cargando, false);
     QString v;
     int n = 0;
     if (!LeerCuenta(Leer(sec, QStringLiteral("NumConjDifusos"), v), v, n))
@@ -466,14 +468,14 @@ bool Chequeo::Conjuntos(int tipo, int i, const QString& sec) {
     int c = 0;
     while (c <= MaxIndice && Existe(sec, QStringLiteral("CD%1_Etiqueta").arg(c)))
         ++c;
-    // An output needs at least one fuzzy set.
-    if ((c == 0 && tipo == CLASE_SALIDA) || n != c)
+    // An output may have no fuzzy set, as an input may: the program makes one (the empty new
+    // output, deleting its last set, a purge), and a file it writes always opens again.
+    if (n != c)
         return false;
     Marcar(f, true);
 
-    QList<ConjuntoDifuso>& conjuntos = tipo == CLASE_ENTRADA
-                                           ? SistemaLeido.Entradas[i].ConjDifusos
-                                           : SistemaLeido.Salidas[i].ConjDifusos;
+    QList<ConjuntoDifuso>& conjuntos = tipo == CLASE_ENTRADA ? SistemaLeido.Entradas[i].ConjDifusos
+                                                             : SistemaLeido.Salidas[i].ConjDifusos;
     for (int k = 0; k < c; ++k) {
         if (!Eventos())
             return false;
@@ -514,15 +516,14 @@ bool Chequeo::Forma(int tipo, int i, int k, const QString& sec) {
             codigo = c;
     if (codigo < 0)
         return false;
-    int& tipoDestino = difusor ? SistemaLeido.Entradas[i].Difusor.Tipo
-                       : tipo == CLASE_ENTRADA
-                           ? SistemaLeido.Entradas[i].ConjDifusos[k].Tipo
-                           : SistemaLeido.Salidas[i].ConjDifusos[k].Tipo;
+    int& tipoDestino = difusor                 ? SistemaLeido.Entradas[i].Difusor.Tipo
+                       : tipo == CLASE_ENTRADA ? SistemaLeido.Entradas[i].ConjDifusos[k].Tipo
+                                               : SistemaLeido.Salidas[i].ConjDifusos[k].Tipo;
     tipoDestino = codigo;
     Marcar(f, true);
 
-    f = AnadirFila(sec + QStringLiteral("PBasicos") + sk, QStringLiteral("      Parámetros Básicos"),
-                   IcoFlecha, QString(), false);
+    f = AnadirFila(sec + QStringLiteral("PBasicos") + sk,
+                   QStringLiteral("      Parámetros Básicos"), IcoFlecha, QString(), false);
     if (!Leer(sec, difusor ? QStringLiteral("PBasicos") : claveCD + QStringLiteral("PBasicos"), v))
         return false;
     QList<double> basicos;
@@ -588,8 +589,8 @@ bool Chequeo::Regla_(int r) {
     Cabecera(sec + QStringLiteral("General"),
              QStringLiteral("Regla [") + Indice(r) + QStringLiteral("] :"),
              QStringLiteral("ICO_REGLA"));
-    const int f = AnadirFila(sec + QStringLiteral("Estado"), QStringLiteral("    Estado"), IcoFlecha,
-                             Cargando, false);
+    const int f = AnadirFila(sec + QStringLiteral("Estado"), QStringLiteral("    Estado"),
+                             IcoFlecha, Cargando, false);
     SistemaLeido.Reglas.append(Regla());
     Regla& regla = SistemaLeido.Reglas.last();
     QString v;
@@ -606,8 +607,9 @@ bool Chequeo::Regla_(int r) {
     Leer(sec, QStringLiteral("Operador"), v);
     const QString op = v.toUpper();
     regla.Operador = (op == QLatin1String("O") || op == QLatin1String("OR")) ? OP_OR : OP_AND;
-    regla.Observaciones = LeerODefecto(sec, QStringLiteral("Observaciones"),
-                                       QStringLiteral("Aquí van las observaciones sobre esta regla"));
+    regla.Observaciones =
+        LeerODefecto(sec, QStringLiteral("Observaciones"),
+                     QStringLiteral("Aquí van las observaciones sobre esta regla"));
     Marcar(f, true);
 
     if (!Terminos(r, true) || !Terminos(r, false))
@@ -620,11 +622,11 @@ bool Chequeo::Terminos(int r, bool antecedente) {
     const QString sec = QStringLiteral("R") + Indice(r);
     const QString T = antecedente ? QStringLiteral("ANT") : QStringLiteral("CON");
     const QString nombreVar = antecedente ? QStringLiteral("Entrada") : QStringLiteral("Salida");
-    const int f = AnadirFila(
-        antecedente ? sec + QStringLiteral("NAntecedentes") : sec + QStringLiteral("NConsecuentes "),
-        antecedente ? QStringLiteral("    Nº de términos en el antecedente")
-                    : QStringLiteral("    Nº de términos en el consecuente"),
-        IcoFlecha, Cargando, false);
+    const int f = AnadirFila(antecedente ? sec + QStringLiteral("NAntecedentes")
+                                         : sec + QStringLiteral("NConsecuentes "),
+                             antecedente ? QStringLiteral("    Nº de términos en el antecedente")
+                                         : QStringLiteral("    Nº de términos en el consecuente"),
+                             IcoFlecha, Cargando, false);
     QString v;
     int n = 0;
     if (!LeerCuenta(Leer(sec,
@@ -672,8 +674,8 @@ bool Chequeo::Terminos(int r, bool antecedente) {
                  QStringLiteral("ICO_PA"));
         int fe = AnadirFila(sec + T + st + QStringLiteral("Estado"), QStringLiteral("      Estado"),
                             IcoFlecha, Cargando, false);
-        QList<Termino>& lista = antecedente ? SistemaLeido.Reglas[r].Antecedentes
-                                            : SistemaLeido.Reglas[r].Consecuentes;
+        QList<Termino>& lista =
+            antecedente ? SistemaLeido.Reglas[r].Antecedentes : SistemaLeido.Reglas[r].Consecuentes;
         lista.append(Termino());
         LeerVista(sec, clave(u"Activo"), vista);
         lista.last().Estado =
@@ -815,7 +817,8 @@ bool Chequeo::BuscarEtiqueta(int tipo, int indiceVariable, const QString& etique
 
 bool Chequeo::BuscarClaveEtiqueta(int tipo, int indiceVariable, const QString& buscada) {
     QList<ConjuntoDifuso>* conjuntos = nullptr;
-    if (tipo == CLASE_ENTRADA && indiceVariable >= 0 && indiceVariable < SistemaLeido.Entradas.size())
+    if (tipo == CLASE_ENTRADA && indiceVariable >= 0 &&
+        indiceVariable < SistemaLeido.Entradas.size())
         conjuntos = &SistemaLeido.Entradas[indiceVariable].ConjDifusos;
     else if (tipo == CLASE_SALIDA && indiceVariable >= 0 &&
              indiceVariable < SistemaLeido.Salidas.size())
@@ -841,8 +844,7 @@ bool Chequeo::BuscarClaveEtiqueta(int tipo, int indiceVariable, const QString& b
 
 // ---- Loading without a window ----------------------------------------------------------
 
-bool CargarSistema(const QString& fichero, Sistema& destino, QList<Fila>* filas,
-                   QString* mensaje) {
+bool CargarSistema(const QString& fichero, Sistema& destino, QList<Fila>* filas, QString* mensaje) {
     Chequeo chequeo;
     chequeo.SistemaLeido.MotorInferencia = destino.MotorInferencia;
     Kernel::LimpiarSistema(chequeo.SistemaLeido);

@@ -34,10 +34,15 @@ static bool SoloCuatro(int Codigo) {
            (Codigo >= DF_SINGLETON && Codigo <= DF_TRAPECIO);
 }
 
-QString ListaPuntos(const QList<double>& Valores, int Codigo) {
+// The values a list of that shape code holds in the file.
+static QList<double> ValoresEscritos(const QList<double>& Valores, int Codigo) {
     if (SoloCuatro(Codigo))
-        return Valores.size() < 4 ? QString() : ListaValores(Valores.mid(0, 4));
-    return ListaValores(Valores);
+        return Valores.size() < 4 ? QList<double>() : Valores.mid(0, 4);
+    return Valores;
+}
+
+QString ListaPuntos(const QList<double>& Valores, int Codigo) {
+    return ListaValores(ValoresEscritos(Valores, Codigo));
 }
 
 QString ListaPuntos(const std::array<double, 4>& Valores, int Codigo) {
@@ -235,12 +240,32 @@ public:
         Seccion(nombre);
         Clave(QStringView(), QString(iguales, QLatin1Char('=')));
     }
-    bool Terminar() { return APIs::GuardarArchivo(fichero, texto.toUtf8()); }
+    // A list of numbers in the form of that shape code. A value that is not finite would make
+    // a file its own check refuses, so the file is then not written at all.
+    void Lista(QStringView clave, const QList<double>& valores, int codigo) {
+        const QList<double> escritos = ValoresEscritos(valores, codigo);
+        for (const double v : escritos)
+            finitos = finitos && std::isfinite(v);
+        Clave(clave, ListaValores(escritos));
+    }
+    template <std::size_t N>
+    void Lista(QStringView clave, const std::array<double, N>& valores, int codigo) {
+        Lista(clave, QList<double>(valores.begin(), valores.end()), codigo);
+    }
+    // An operator's parameter, unrounded.
+    void Parametro(QStringView clave, double p) {
+        finitos = finitos && std::isfinite(p);
+        Clave(clave, Numeros::SinRedondeo(p));
+    }
+    // Saves the file; false, with the old file untouched, when a number was not finite or
+    // the file could not be written whole.
+    bool Terminar() { return finitos && APIs::GuardarArchivo(fichero, texto.toUtf8()); }
 
 private:
     QString fichero;
     QString texto;
     QString numero;
+    bool finitos = true;
 };
 
 // s.trimmed().toUpper(), without Qt's tables for the ASCII names nearly every system uses.
@@ -256,7 +281,9 @@ QString Mayusculas(const QString& s) {
     }
     return r;
 }
-QString SiNo(bool v) { return v ? QStringLiteral("Si") : QStringLiteral("No"); }
+QString SiNo(bool v) {
+    return v ? QStringLiteral("Si") : QStringLiteral("No");
+}
 QString TextoEstadoVariable(int estado) {
     return estado == EV_ACTIVA ? QStringLiteral("Activa") : QStringLiteral("Pasiva");
 }
@@ -304,10 +331,10 @@ void EscribirConjuntos(Escritor& e, const QList<ConjuntoDifuso>& conjuntos) {
         e.Clave(p + QStringLiteral("Etiqueta"), Mayusculas(cd.Etiqueta));
         e.Clave(p + QStringLiteral("Tipo"),
                 NombreTipoArchivo(cd.Tipo <= CD_TRAPECIO_EXTENDIDO ? cd.Tipo : -1));
-        e.Clave(p + QStringLiteral("PBasicos"), ListaPuntos(cd.PBasicos, cd.Tipo));
+        e.Lista(p + QStringLiteral("PBasicos"), cd.PBasicos, cd.Tipo);
         if (cd.Tipo == CD_TRAPECIO_EXTENDIDO) {
             e.Clave(p + QStringLiteral("NumPExtendidos"), cd.PExtendidos.size() / 2);
-            e.Clave(p + QStringLiteral("PExtendidos"), ListaPuntos(cd.PExtendidos, cd.Tipo));
+            e.Lista(p + QStringLiteral("PExtendidos"), cd.PExtendidos, cd.Tipo);
         }
     }
 }
@@ -318,9 +345,7 @@ template <typename V> void EscribirDatosVariable(Escritor& e, const V& v) {
     e.Clave(QStringLiteral("Unidades"), v.Unidades.trimmed());
     e.Clave(QStringLiteral("UndSigla"), v.UndSigla.trimmed());
     e.Clave(QStringLiteral("Observaciones"), v.Observaciones.trimmed());
-    e.Clave(QStringLiteral("UniversoDiscurso"),
-            ListaPuntos(QList<double>(v.UniversoDiscurso.begin(), v.UniversoDiscurso.end()),
-                        CD_TRAPECIO_EXTENDIDO));
+    e.Lista(QStringLiteral("UniversoDiscurso"), v.UniversoDiscurso, CD_TRAPECIO_EXTENDIDO);
 }
 
 void EscribirTerminos(Escritor& e, const EstadosVariables& estados, const QList<Termino>& terminos,
@@ -371,15 +396,13 @@ bool EscribirSistema(const Sistema& s, const QString& Fichero) {
         EscribirDatosVariable(e, en);
         e.Clave(QStringLiteral("Secuencia"), en.Secuencia.Nombre.trimmed());
         e.Clave(QStringLiteral("NumVCrisps"), en.VCrisps.size());
-        e.Clave(QStringLiteral("VCrisps"), ListaValores(en.VCrisps));
-        e.Clave(QStringLiteral("Difusor"), NombreTipoArchivo(en.Difusor.Tipo >= DF_SINGLETON
-                                                                  ? en.Difusor.Tipo
-                                                                  : -1));
-        e.Clave(QStringLiteral("PBasicos"), ListaPuntos(en.Difusor.PBasicos, en.Difusor.Tipo));
+        e.Lista(QStringLiteral("VCrisps"), en.VCrisps, CD_TRAPECIO_EXTENDIDO);
+        e.Clave(QStringLiteral("Difusor"),
+                NombreTipoArchivo(en.Difusor.Tipo >= DF_SINGLETON ? en.Difusor.Tipo : -1));
+        e.Lista(QStringLiteral("PBasicos"), en.Difusor.PBasicos, en.Difusor.Tipo);
         if (en.Difusor.Tipo == DF_TRAPECIO_EXTENDIDO) {
             e.Clave(QStringLiteral("NumPExtendidos"), en.Difusor.PExtendidos.size() / 2);
-            e.Clave(QStringLiteral("PExtendidos"),
-                    ListaPuntos(en.Difusor.PExtendidos, en.Difusor.Tipo));
+            e.Lista(QStringLiteral("PExtendidos"), en.Difusor.PExtendidos, en.Difusor.Tipo);
         }
         EscribirConjuntos(e, en.ConjDifusos);
     }
@@ -417,14 +440,14 @@ bool EscribirSistema(const Sistema& s, const QString& Fichero) {
     e.Seccion(QStringLiteral("MOTOR DE INFERENCIA"));
     e.Clave(QStringLiteral("OpImplicacion"), InferEngine::NombreImplicacion(m.OpImplicacion));
     e.Clave(QStringLiteral("OpAgregacion"), InferEngine::NombreOperadorTS(m.OpAgregacion.Codigo));
-    e.Clave(QStringLiteral("OpAg-P"), Numeros::SinRedondeo(m.OpAgregacion.P));
+    e.Parametro(QStringLiteral("OpAg-P"), m.OpAgregacion.P);
     e.Clave(QStringLiteral("OpAND"), InferEngine::NombreOperadorTS(m.OpAND.Codigo));
-    e.Clave(QStringLiteral("OpAnd-P"), Numeros::SinRedondeo(m.OpAND.P));
+    e.Parametro(QStringLiteral("OpAnd-P"), m.OpAND.P);
     e.Clave(QStringLiteral("OpOR"), InferEngine::NombreOperadorTS(m.OpOR.Codigo));
-    e.Clave(QStringLiteral("OpOr-P"), Numeros::SinRedondeo(m.OpOR.P));
+    e.Parametro(QStringLiteral("OpOr-P"), m.OpOR.P);
     e.Clave(QStringLiteral("OpDifuminacion"),
             InferEngine::NombreOperadorTS(m.OpDifuminacion.Codigo));
-    e.Clave(QStringLiteral("OpDf-P"), Numeros::SinRedondeo(m.OpDifuminacion.P));
+    e.Parametro(QStringLiteral("OpDf-P"), m.OpDifuminacion.P);
 
     const bool ok = e.Terminar();
     Proceso::FijarAncho(Proceso::AnchoCompleto);

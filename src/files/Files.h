@@ -2,6 +2,7 @@
 
 // System files: the number lists they hold and the writer of a whole system.
 
+#include "common/Numeros.h"
 #include "model/Registros.h"
 
 #include <QList>
@@ -17,9 +18,9 @@ QString ListaPuntos(const QList<double>& Valores, int Codigo);
 QString ListaPuntos(const std::array<double, 4>& Valores, int Codigo);
 QString ListaValores(const QList<double>& Valores);
 
-// The largest magnitude of a universe bound, a point or a crisp value in a file: the engine's
-// areas and centres stay finite well beyond it.
-constexpr double MaximoValorArchivo = 1e15;
+// The largest magnitude of a universe bound, a point or a crisp value in a file: the same one
+// every box where a number is typed holds to.
+constexpr double MaximoValorArchivo = Numeros::MaximoValor;
 
 // Checking modes of LeerLista.
 enum ModoLista : int {
@@ -27,7 +28,7 @@ enum ModoLista : int {
     LISTA_ORDENADA = 1,            // non-decreasing, no limits
     LISTA_EN_LIMITES = 2,          // within Limites(0..1) widened by 0.002, any order
     LISTA_LIBRE = 3,               // no check
-    LISTA_PARES = 4                // x, y pairs: x strictly inside (L0, L1) or (L2, L3), y in [0, 1]
+    LISTA_PARES = 4 // x, y pairs: x strictly inside (L0, L1) or (L2, L3), y in [0, 1]
 };
 
 // Reads the first NumValores numbers of a list text ("," or "." as decimal sign) checked by

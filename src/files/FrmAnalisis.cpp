@@ -20,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -53,17 +52,12 @@ QIcon IconoFila(const QString& clave) {
     return Recursos::Icono(FrmAnalisis::RecursoIcono(clave));
 }
 
-// The file's text as the user sees it: UTF-8 when it is, else Windows-1252 (files written
-// on Windows).
+// The file's text as the user sees it, decoded as the check reads it.
 QString TextoArchivo(const QString& ruta) {
     QByteArray bytes;
     if (Utilities::LeerArchivo(ruta, bytes) != Utilities::LECTURA_CORRECTA)
         return QString();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString texto = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return texto;
-    return ArchivoIni::DecodificarWindows1252(bytes);
+    return ArchivoIni::Decodificar(bytes);
 }
 
 } // namespace
@@ -115,6 +109,7 @@ FrmAnalisis::FrmAnalisis(QWidget* parent)
                  QStringLiteral("Realize las oportunas modificaciones en el fichero de datos:"),
                  RectTwips(5160, 0, 4500, 420));
     LblUbicacion_1->setWordWrap(true);
+    Utilities::EvitarPalabrasSueltas(LblUbicacion_1);
     RichTextBox_Fichero_Datos = new QPlainTextEdit(this);
     RichTextBox_Fichero_Datos->setObjectName(QStringLiteral("RichTextBox_Fichero_Datos"));
     RichTextBox_Fichero_Datos->setGeometry(RectTwips(4590, 450, 4995, 6975));

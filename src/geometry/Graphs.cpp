@@ -11,7 +11,6 @@ namespace Graphs {
 
 namespace {
 
-
 constexpr ColorDibujo Blanco = Colores::Blanco;
 constexpr ColorDibujo Amarillo = Colores::Amarillo;
 
@@ -185,6 +184,20 @@ ColorDibujo ColorTipo(int Tipo) {
     }
 }
 
+RotulosVista MargenesRotulos(int AltoTexto) {
+    // The ticks hang a sixth of the lower margin below 0, and the axis runs a third of it
+    // past 1; a heading takes a quarter more than a line, for the accents of its capitals.
+    const int abajo = (AltoTexto * 6 + 4) / 5 + 2;
+    return {abajo, (AltoTexto * 5 + 3) / 4 + (abajo + 2) / 3 + 2};
+}
+
+namespace {
+// A margin fraction raised to hold Pixeles in an area of that height, never past 2/5 of it.
+double AlMenos(double Fraccion, int Pixeles, int Alto) {
+    return std::max(Fraccion, std::min(0.4, double(Pixeles) / std::max(1, Alto)));
+}
+} // namespace
+
 Margenes AjustarMargenes(AreaDibujo& a, double x0, double Rx, double y0, double y1, double l,
                          double r, double b, double t) {
     double Ry = y1 - y0;
@@ -231,12 +244,17 @@ void DibujarConjuntosDifusos(const Sistema& s, int Tipo, int IdVariable, AreaDib
     if (entrada)
         Rango(v.E->Difusor.PBasicos[0], v.E->Difusor.PBasicos[3], MinD, MaxD);
 
+    const RotulosVista rotulos = MargenesRotulos(PBoxConjuntos.AltoLineaTexto());
+    const int alto = PBoxConjuntos.AltoPixeles();
     const Margenes m = AjustarMargenes(PBoxConjuntos, Min, std::abs(Max - Min), 0, 1, 7 / 100.0,
-                                       2 / 100.0, 13 / 100.0, 12 / 100.0);
+                                       2 / 100.0, AlMenos(13 / 100.0, rotulos.Abajo, alto),
+                                       AlMenos(12 / 100.0, rotulos.Arriba, alto));
     Margenes md{};
-    if (difusor)
+    if (difusor) {
+        const RotulosVista rd = MargenesRotulos(difusor->AltoLineaTexto());
         md = AjustarMargenes(*difusor, MinD, std::abs(MaxD - MinD), 0, 1, 12 / 100.0, 5 / 100.0,
-                             12 / 100.0, 12 / 100.0);
+                             AlMenos(12 / 100.0, rd.Abajo, difusor->AltoPixeles()), 12 / 100.0);
+    }
 
     const double PasoX = std::abs(Max - Min) / DV;
     const float PasoY = 1.0f / float(DH);

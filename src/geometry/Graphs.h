@@ -23,6 +23,16 @@ struct AjustesDibujo {
 // Drawing colour of a set shape (10 to 16) or fuzzifier shape (20 to 24); black for any other.
 ColorDibujo ColorTipo(int Tipo);
 
+// The room, in pixels, that the full view below keeps under and above its plot for its
+// captions when text lines are AltoTexto pixels high: the scale captions below, clear of the
+// value ticks, and the heading above, clear of the membership axis where it runs on past 1.
+// The view keeps its own margins (13/100 and 12/100 of the sets' area, 12/100 both ways for
+// the fuzzifier) where they are larger.
+struct RotulosVista {
+    int Abajo, Arriba;
+};
+RotulosVista MargenesRotulos(int AltoTexto);
+
 // Full view of input (Tipo 0) or output (Tipo 1) IdVariable: grid, axes and ticks, value
 // labels, header, label curves with label IdConjDif highlighted (-1 for none) and, for an
 // input, the fuzzifier in its own area (MarcarDifusor highlights it instead of a label).

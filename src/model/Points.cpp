@@ -46,13 +46,13 @@ QString Par(const QList<double>& E, int i) {
 }
 
 bool Menor(double a, double limite) {
-    return a < limite - Tolerancia;
+    return BajoLimite(a, limite);
 }
 bool Mayor(double a, double limite) {
-    return a > limite + Tolerancia;
+    return SobreLimite(a, limite);
 }
 bool Igual(double a, double limite) {
-    return std::fabs(a - limite) <= Tolerancia;
+    return std::fabs(a - limite) <= ToleranciaLimite;
 }
 
 } // namespace

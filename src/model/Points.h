@@ -39,11 +39,10 @@ bool EliminarPExtendido(QList<double>& E, int K, double& X, double& Y);
 void LimitesPunto(PuntoSeleccionado& Punto, const std::array<double, 4>& P, const QList<double>& E,
                   const std::array<double, 2>& UD);
 // True when (x, y) is admissible for the point; otherwise false with the reason in Mensaje
-// (left untouched on success). Comparisons with the limits allow Tolerancia, so a limit that
+// (left untouched on success). Comparisons with the limits allow ToleranciaLimite, so a limit that
 // the editor shows rounded from its own arithmetic is accepted when typed back.
 bool ValidarPunto(const PuntoSeleccionado& Punto, double x, double y,
                   const std::array<double, 4>& P, const QList<double>& E,
                   const std::array<double, 2>& UD, QString& Mensaje);
-inline constexpr double Tolerancia = 1e-9;
 
 } // namespace Points

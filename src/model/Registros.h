@@ -72,6 +72,29 @@ inline double MaximoMostrado(const std::array<double, 2>& UD) {
 }
 // Neighbouring points of a shape stand at least this far apart, so that no side is vertical.
 inline constexpr double SeparacionPuntos = 0.001;
+// Half a gap: the core of a Singleton, and the peak of a Triangulo, is one gap wide about its
+// centre.
+inline constexpr double MediaSeparacion = 0.0005;
+// A gap and a half: the feet of a Singleton from its centre, and the peak of a Triangulo from
+// its feet, so that its core stays inside them.
+inline constexpr double SeparacionPie = 0.0015;
+// Two gaps: the least width of an Intervalo, and of a Triangulo from its peak's left corner to
+// its right foot.
+inline constexpr double DobleSeparacion = 0.002;
+
+// Every comparison of a typed or proposed value with a limit allows this much either way: a
+// shown bound is a stored one moved by MargenUniverso in doubles (-1.001 + 0.001 is
+// -0.9999999999999999), and the program never refuses the value it shows itself.
+inline constexpr double ToleranciaLimite = 1e-9;
+inline bool BajoLimite(double v, double Minimo) {
+    return v < Minimo - ToleranciaLimite;
+}
+inline bool SobreLimite(double v, double Maximo) {
+    return v > Maximo + ToleranciaLimite;
+}
+inline bool DentroDeLimites(double v, double Minimo, double Maximo) {
+    return !BajoLimite(v, Minimo) && !SobreLimite(v, Maximo);
+}
 
 struct CaracteristicasConjunto {
     double PMC = 0;

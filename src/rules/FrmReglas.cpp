@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -60,7 +61,21 @@ FrmReglas::FrmReglas(VentanasPrograma& Ventanas, QWidget* parent)
     setWindowTitle(QStringLiteral(" Reglas - Base de Conocimiento del ") + QStringLiteral("QOR"));
     setWindowIcon(IconosReglas::Icono(QStringLiteral("REGLAS")));
     CrearControles();
-    setFixedSize(Plataforma::Pixeles(11040), Plataforma::Pixeles(6240));
+    // The tree is as wide as its classification needs in the font in force (its root and its
+    // group counts whole beside a scroll bar, for up to 99,999 rules), and the window, of fixed
+    // size, is wider by as much as the tree grows past its design width.
+    const QFontMetrics fm(ArbolReglas->font());
+    const int icono = ArbolReglas->iconSize().width() > 0 ? ArbolReglas->iconSize().width() : 16;
+    const int sangria = ArbolReglas->indentation();
+    int arbol = 0;
+    for (const auto& [texto, nivel] : {std::pair{QStringLiteral("Clasificación de Reglas:"), 1},
+                                       {QStringLiteral("Semi-Activas: 99999"), 2},
+                                       {QStringLiteral("Regla [99999]"), 3}})
+        arbol = std::max(arbol, nivel * sangria + icono + fm.horizontalAdvance(texto) + 16);
+    arbol += 2 * ArbolReglas->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int crece = std::max(0, arbol - Plataforma::Pixeles(2900));
+    ArbolReglas->setFixedWidth(Plataforma::Pixeles(2900) + crece);
+    setFixedSize(Plataforma::Pixeles(11040) + crece, Plataforma::Pixeles(6240));
     Accion(QStringLiteral("UNDO"))->setEnabled(false);
 }
 

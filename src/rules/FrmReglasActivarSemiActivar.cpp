@@ -132,7 +132,7 @@ FrmReglasActivarSemiActivar::FrmReglasActivarSemiActivar(FrmReglas& Reglas, QWid
             &FrmReglasActivarSemiActivar::BotSemiActivar_Click);
     connect(BotCancelar, &QPushButton::clicked, this,
             &FrmReglasActivarSemiActivar::BotCancelar_Click);
-    adjustSize();
+    Utilities::AjustarAlContenido(this, minimumSize());
     Utilities::CentrarFormulario(this, 0);
 }
 

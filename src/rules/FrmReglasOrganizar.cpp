@@ -38,9 +38,13 @@ FrmReglasOrganizar::FrmReglasOrganizar(QWidget* parent)
     botones->addStretch(1);
     raiz->addLayout(botones);
     CargarListaReglas();
-    // A fixed dialog: the size it opens at is the size it keeps.
+    // A fixed dialog: the size it opens at is the size it keeps, as wide as its longest rule
+    // where the screen has room (a longer one ends in "…" and shows whole as its tool tip).
+    const QSize decoracion = Utilities::DecoracionVentana(this);
+    Utilities::AnchoParaFilas(LstReglas,
+                              Utilities::AreaPantalla(this).width() - decoracion.width() - 40);
     setFixedSize(Utilities::TamanoApertura(
-        QSize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500)), sizeHint(), this));
+        QSize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500)), sizeHint(), this, decoracion));
 
     connect(LstReglas, &QTreeWidget::itemClicked, this, &FrmReglasOrganizar::LstReglas_ItemClick);
     connect(LstReglas, &QTreeWidget::itemSelectionChanged, this, [this] {

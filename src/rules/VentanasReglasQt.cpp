@@ -1,5 +1,6 @@
 #include "rules/VentanasReglasQt.h"
 
+#include "common/UtilitiesQt.h"
 #include "model/Rules.h"
 #include "rules/FrmReglaEliminar.h"
 #include "rules/FrmReglas.h"
@@ -30,6 +31,7 @@ FrmReglas* VentanasReglasQt::Reglas() {
             reglas, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         marco->setWindowIcon(reglas->windowIcon());
+        Utilities::LimitarMarco(reglas);
         marco->adjustSize();
         marco->hide();
     }

@@ -121,7 +121,11 @@ QString GuardarTablaHtml() {
     p.Extension = kExtensionTabla;
     p.Carpeta = CarpetaInicial();
     p.Nombre = QStringLiteral("Tabla");
-    return ConExtensionConfirmada(DialogoGuardar(p), kExtensionTabla);
+    // A page typed with the short extension of web pages keeps it too.
+    const QString ruta = DialogoGuardar(p);
+    return QFileInfo(ruta).fileName().endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive)
+               ? Elegida(ruta)
+               : ConExtensionConfirmada(ruta, kExtensionTabla);
 }
 
 } // namespace DialogosArchivo

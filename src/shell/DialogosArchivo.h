@@ -31,8 +31,8 @@ QString AbrirSistema(const QString& Archivo);
 QString GuardarSistema();
 // The same dialog in a given folder (empty: the start folder) with a given name.
 QString GuardarSistema(const QString& Carpeta, const QString& Nombre);
-// The save dialog of the HTML table, proposing the name "Tabla". The result ends in .HTML,
-// with the same question as above.
+// The save dialog of the HTML table, proposing the name "Tabla". A name typed with .htm or
+// .html (in any letter case) keeps it; any other gets .HTML, with the same question as above.
 QString GuardarTablaHtml();
 
 } // namespace DialogosArchivo

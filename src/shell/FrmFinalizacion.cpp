@@ -49,6 +49,7 @@ FrmFinalizacion::~FrmFinalizacion() { APIs::SiempreEncima(this, false); }
 void FrmFinalizacion::Form_Load() {
     LblNombreAutorCompañia->setText(FrmInicializacion::NombreAplicacion());
     LblComentarios->setText(Comentarios());
+    Utilities::EvitarPalabrasSueltas(LblComentarios);
     Imagen->setPixmap(Recursos::Imagen(QStringLiteral("A"), 48));
     Utilities::CentrarFormulario(this, 0);
     APIs::SiempreEncima(this, true);

@@ -216,23 +216,26 @@ void FrmMdi::CrearMenus() {
                          QStringLiteral("F6")),
              &FrmMdi::mnuInferenciaCalcularSalidasSecuencia_Click);
     NuevoSeparador(m, QStringLiteral("mnuGuion5"));
-    const struct {
-        const char* nombre;
-        const char* texto;
-        const char* atajo;
-    } pasos[] = {
-        {"mnuInferenciaPasoDifuminacion", "(1) Paso a paso [Co&mparación] ...", "Ctrl+M"},
-        {"mnuInferenciaPasoAndOr", "(2) Paso a paso [Activación &Reglas (And/Or)] ...", "Ctrl+R"},
-        {"mnuInferenciaPasoImplicacion", "(3) Paso a paso [&Implicación] ...", "Ctrl+I"},
-        {"mnuInferenciaPasoAgregación", "(4) Paso a paso [&Agregación] ...", "Ctrl+A"},
-        {"mnuInferenciaPasoConcrecion", "(5) Paso a paso [&Concreción]...", "Ctrl+C"},
-    };
-    for (int i = 0; i < 5; ++i) {
-        QAction* a =
-            NuevaAccion(m, QString::fromUtf8(pasos[i].nombre), QString::fromUtf8(pasos[i].texto),
-                        QString::fromUtf8(pasos[i].atajo));
-        connect(a, &QAction::triggered, this, [this, i] { mnuInferenciaPaso_Click(i + 1); });
-    }
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoDifuminacion"),
+                         QStringLiteral("(1) Paso a paso [Co&mparación] ..."),
+                         QStringLiteral("Ctrl+M")),
+             &FrmMdi::mnuInferenciaPasoDifuminacion_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoAndOr"),
+                         QStringLiteral("(2) Paso a paso [Activación &Reglas (And/Or)] ..."),
+                         QStringLiteral("Ctrl+R")),
+             &FrmMdi::mnuInferenciaPasoAndOr_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoImplicacion"),
+                         QStringLiteral("(3) Paso a paso [&Implicación] ..."),
+                         QStringLiteral("Ctrl+I")),
+             &FrmMdi::mnuInferenciaPasoImplicacion_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoAgregación"),
+                         QStringLiteral("(4) Paso a paso [&Agregación] ..."),
+                         QStringLiteral("Ctrl+A")),
+             &FrmMdi::mnuInferenciaPasoAgregación_Click);
+    conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaPasoConcrecion"),
+                         QStringLiteral("(5) Paso a paso [&Concreción]..."),
+                         QStringLiteral("Ctrl+C")),
+             &FrmMdi::mnuInferenciaPasoConcrecion_Click);
     NuevoSeparador(m, QStringLiteral("mnuGuion6"));
     conectar(NuevaAccion(m, QStringLiteral("mnuInferenciaOpciones"),
                          QStringLiteral("&Opciones de Inferencia..."), QStringLiteral("F9")),
@@ -464,6 +467,7 @@ QMdiSubWindow* FrmMdi::AlojarGeneral(FrmGeneral* General) {
     // A child frame otherwise starts at the view's minimum size.
     const QSize tam = General->size();
     QMdiSubWindow* marco = AreaMdi->addSubWindow(General);
+    Utilities::LimitarMarco(General);
     const QMargins m = marco->contentsMargins();
     marco->resize(tam.width() + m.left() + m.right(), tam.height() + m.top() + m.bottom());
     Utilities::AnotarTamanoApertura(marco);
@@ -666,8 +670,21 @@ void FrmMdi::mnuInferenciaCalcularSalidasSecuencia_Click() {
         ventanas.CalcularSalidaSecuencia();
 }
 
-void FrmMdi::mnuInferenciaPaso_Click(int Paso) {
-    ventanas.PasoAPaso(Paso);
+// Each step command shows its window and follows the chain of steps from there.
+void FrmMdi::mnuInferenciaPasoDifuminacion_Click() {
+    ventanas.PasoAPaso(PASO_COMPARACION);
+}
+void FrmMdi::mnuInferenciaPasoAndOr_Click() {
+    ventanas.PasoAPaso(PASO_ACTIVACION);
+}
+void FrmMdi::mnuInferenciaPasoImplicacion_Click() {
+    ventanas.PasoAPaso(PASO_IMPLICACION);
+}
+void FrmMdi::mnuInferenciaPasoAgregación_Click() {
+    ventanas.PasoAPaso(PASO_AGREGACION);
+}
+void FrmMdi::mnuInferenciaPasoConcrecion_Click() {
+    ventanas.PasoAPaso(PASO_CONCRECION);
 }
 void FrmMdi::mnuInferenciaOpciones_Click() {
     ventanas.OpcionesInferencia(-1);
@@ -717,7 +734,10 @@ void FrmMdi::mnuVentanaOrganizar_Click() {
 }
 
 void FrmMdi::Mosaico(bool horizontal) {
-    // Horizontal: one above the other across the whole width; vertical: side by side.
+    // Horizontal: one above the other across the whole width; vertical: side by side. No
+    // window goes below its smallest size: when the area cannot hold them all in one column
+    // (one row), they take as few columns (rows) as hold them, and when not even that, the
+    // last ones overlap the ones before, each still whole inside the area.
     QList<QMdiSubWindow*> ventanas;
     for (QMdiSubWindow* w : AreaMdi->subWindowList())
         if (w->isVisible() && !w->isMinimized())
@@ -726,17 +746,59 @@ void FrmMdi::Mosaico(bool horizontal) {
         return;
     const QRect area = AreaMdi->viewport()->rect();
     const int n = int(ventanas.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* w = ventanas[i];
+    QSize minimo(1, 1);
+    for (QMdiSubWindow* w : std::as_const(ventanas)) {
         if (w->isMaximized())
             w->showNormal();
-        if (horizontal) {
-            const int alto = area.height() / n;
-            w->setGeometry(0, i * alto, area.width(), alto);
-        } else {
-            const int ancho = area.width() / n;
-            w->setGeometry(i * ancho, 0, ancho, area.height());
+        minimo = minimo.expandedTo(w->minimumSize());
+    }
+    // Along: the direction the windows are stacked in; across: the other one.
+    const int largo = horizontal ? area.height() : area.width();
+    const int ancho = horizontal ? area.width() : area.height();
+    auto minLargoDe = [horizontal](const QMdiSubWindow* w) {
+        return horizontal ? w->minimumHeight() : w->minimumWidth();
+    };
+    auto minAnchoDe = [horizontal](const QMdiSubWindow* w) {
+        return horizontal ? w->minimumWidth() : w->minimumHeight();
+    };
+    // The fewest columns (rows) in which every window gets at least its smallest size.
+    for (int filas = 1; filas <= n; ++filas) {
+        const int porFila = (n + filas - 1) / filas;
+        const int celdaAncho = ancho / filas;
+        bool caben = true;
+        for (int i = 0; i < n && caben; ++i) {
+            const int enFila = std::min(porFila, n - (i / porFila) * porFila);
+            caben =
+                minAnchoDe(ventanas[i]) <= celdaAncho && minLargoDe(ventanas[i]) <= largo / enFila;
         }
+        if (!caben)
+            continue;
+        for (int i = 0; i < n; ++i) {
+            const int enFila = std::min(porFila, n - (i / porFila) * porFila);
+            const int celdaLargo = largo / enFila;
+            const int a = (i / porFila) * celdaAncho;
+            const int l = (i % porFila) * celdaLargo;
+            ventanas[i]->setGeometry(horizontal ? QRect(a, l, celdaAncho, celdaLargo)
+                                                : QRect(l, a, celdaLargo, celdaAncho));
+        }
+        return;
+    }
+    const int minLargo = horizontal ? minimo.height() : minimo.width();
+    const int minAncho = horizontal ? minimo.width() : minimo.height();
+    const int caben = std::max(1, largo / minLargo);
+    const int filas = std::max(1, std::min(ancho / std::max(1, minAncho), (n + caben - 1) / caben));
+    const int porFila = (n + filas - 1) / filas;
+    const int paso = porFila * minLargo <= largo || porFila < 2
+                         ? largo / porFila
+                         : (largo - minLargo) / (porFila - 1);
+    const int celdaLargo = std::max(largo / porFila, std::min(minLargo, largo));
+    const int celdaAncho = ancho / filas;
+    for (int i = 0; i < n; ++i) {
+        const int a = (i / porFila) * celdaAncho;
+        const int l = (i % porFila) * paso;
+        const QRect celda =
+            horizontal ? QRect(a, l, celdaAncho, celdaLargo) : QRect(l, a, celdaLargo, celdaAncho);
+        ventanas[i]->setGeometry(celda);
     }
 }
 

@@ -112,7 +112,6 @@ public Q_SLOTS:
     void mnuReglasO_Click();
     void mnuInferenciaCalcularSalidas_Click();
     void mnuInferenciaCalcularSalidasSecuencia_Click();
-    void mnuInferenciaPaso_Click(int Paso);
     void mnuInferenciaOpciones_Click();
     void mnuVentanaCascada_Click();
     void mnuVentanaMhorizontal_Click();
@@ -122,6 +121,15 @@ public Q_SLOTS:
     void mnuAyudaAcercade_Click();
     void Menu_ButtonClick(const QString& Clave);
     void Menu_ButtonMenuClick(const QString& Clave);
+
+public:
+    // The five step commands: plain members, since the meta-object compiler takes no accented
+    // names; their actions reach them by pointer.
+    void mnuInferenciaPasoDifuminacion_Click();
+    void mnuInferenciaPasoAndOr_Click();
+    void mnuInferenciaPasoImplicacion_Click();
+    void mnuInferenciaPasoAgregación_Click();
+    void mnuInferenciaPasoConcrecion_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

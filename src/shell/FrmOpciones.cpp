@@ -29,7 +29,9 @@ const QString kMensajeInvalido =
     QStringLiteral("¡Debe introducir un valor numérico mayor de cero!");
 const QString kSangria = QString(18, QLatin1Char(' '));
 
-QString MensajeExceso(bool entrada) {
+} // namespace
+
+QString FrmOpciones::MensajeExceso(bool entrada) {
     const QString clase = entrada ? QStringLiteral("entrada") : QStringLiteral("salida");
     return QStringLiteral("¡Atención!: Dado que el número máximo de ventanas de variables de ") +
            clase + QStringLiteral("\r\n") + kSangria +
@@ -39,7 +41,6 @@ QString MensajeExceso(bool entrada) {
            QStringLiteral(" hasta el número\r\n") + kSangria +
            QStringLiteral("máximo permitido empezando por las últimas variables cargadas.");
 }
-} // namespace
 
 FrmOpciones::FrmOpciones(VentanasPrograma& Ventanas, QWidget* parent)
     : QDialog(parent), ventanas(Ventanas) {

@@ -37,6 +37,8 @@ public:
     const Opciones& Editadas() const { return OpcionesEditadas; }
     // Writes the four numbers to the settings file.
     void GuardarOpciones();
+    // The message shown before surplus input (or output) windows close.
+    static QString MensajeExceso(bool Entrada);
 
 public Q_SLOTS:
     void BotAceptar_Click();

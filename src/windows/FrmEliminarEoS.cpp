@@ -33,6 +33,7 @@ FrmEliminarEoS::FrmEliminarEoS(QWidget* parent) : QDialog(parent) {
     // Shown on screen with plain line breaks.
     LblAdv->setText(
         QString(TextoAdvertencia).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Utilities::EvitarPalabrasSueltas(LblAdv);
     // Two pictures beside the warning: the caution sign and the kind of variable deleted.
     auto* aviso = new QLabel(this);
     aviso->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));

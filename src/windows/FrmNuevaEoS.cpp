@@ -227,11 +227,10 @@ void FrmNuevaEoS::DibujarVistaPrevia() {
     if (i < 0)
         return;
     const bool entrada = EsSalida == 0;
-    Graphs::DibujarConjuntosDifusos(EsSalida, i, *PBoxVariable, *LblEtiqueta, *LblMin, *LblMed,
-                                    *LblMax, entrada ? PBoxDifusor : nullptr,
-                                    entrada ? LblMinD : nullptr, entrada ? LblMedD : nullptr,
-                                    entrada ? LblMaxD : nullptr, -1, false,
-                                    SubMain::AjustesEnVigor());
+    Graphs::DibujarConjuntosDifusos(
+        EsSalida, i, *PBoxVariable, *LblEtiqueta, *LblMin, *LblMed, *LblMax,
+        entrada ? PBoxDifusor : nullptr, entrada ? LblMinD : nullptr, entrada ? LblMedD : nullptr,
+        entrada ? LblMaxD : nullptr, -1, false, SubMain::AjustesEnVigor());
     PBoxVariable->ColocarRotulos(LblEtiqueta, {LblMin, LblMed, LblMax});
     if (entrada)
         PBoxDifusor->ColocarRotulos(nullptr, {LblMinD, LblMedD, LblMaxD});
@@ -311,21 +310,13 @@ void FrmNuevaEoS::BotAceptar_Click() {
         NombreCambiado = false;
         return;
     }
-    const QString nombre = NuevaVariable::NombreNormalizado(texto);
     const bool copia = OBotOtraVble->isChecked() && LstVariables->currentRow() >= 0;
-    const int origen = LstVariables->currentRow();
-    int nueva = 0;
-    if (EsSalida == 0) {
-        NuevaEntrada = copia ? NuevaVariable::CopiaEntrada(s.Entradas[origen], nombre)
-                             : NuevaVariable::EntradaVacia(nombre);
-        s.Entradas.append(NuevaEntrada);
-        nueva = int(s.Entradas.size()) - 1;
-    } else {
-        NuevaSalida = copia ? NuevaVariable::CopiaSalida(s.Salidas[origen], nombre)
-                            : NuevaVariable::SalidaVacia(nombre);
-        s.Salidas.append(NuevaSalida);
-        nueva = int(s.Salidas.size()) - 1;
-    }
+    const int nueva =
+        NuevaVariable::AñadirVariable(s, EsSalida, texto, copia ? LstVariables->currentRow() : -1);
+    if (EsSalida == 0)
+        NuevaEntrada = s.Entradas.at(nueva);
+    else
+        NuevaSalida = s.Salidas.at(nueva);
     ManagementWindows::RegistrarVentana(EsSalida, nueva);
     Kernel::DialogoEoS.NuevaAceptada = true;
     Kernel::ArchivoActual.Modificado = true;

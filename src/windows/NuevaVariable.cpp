@@ -57,14 +57,27 @@ Entrada EntradaVacia(const QString& Nombre) {
     const double u0 = e.UniversoDiscurso[0];
     const double u1 = e.UniversoDiscurso[1];
     for (int k = 0; k < 25; ++k)
-        e.VCrisps.append(
-            Numeros::Redondear4((u1 - u0 - 2 * MargenUniverso) * Plataforma::Aleatorio() + u0 +
-                                MargenUniverso));
+        e.VCrisps.append(Numeros::Redondear4(
+            (u1 - u0 - 2 * MargenUniverso) * Plataforma::Aleatorio() + u0 + MargenUniverso));
     e.Difusor.Tipo = DF_SINGLETON;
     // A singleton at 0: half a gap on each side of it, then one gap more.
     const double g = SeparacionPuntos;
     e.Difusor.PBasicos = {-(g / 2 + g), -(g / 2), g / 2, g / 2 + g};
     return e;
+}
+
+int AñadirVariable(Sistema& s, int Tipo, const QString& Nombre, int Origen) {
+    const QString nombre = NombreNormalizado(Nombre);
+    if (Tipo == CLASE_ENTRADA) {
+        s.Entradas.append(Origen >= 0 && Origen < s.Entradas.size()
+                              ? CopiaEntrada(s.Entradas.at(Origen), nombre)
+                              : EntradaVacia(nombre));
+        return int(s.Entradas.size()) - 1;
+    }
+    s.Salidas.append(Origen >= 0 && Origen < s.Salidas.size()
+                         ? CopiaSalida(s.Salidas.at(Origen), nombre)
+                         : SalidaVacia(nombre));
+    return int(s.Salidas.size()) - 1;
 }
 
 Salida SalidaVacia(const QString& Nombre) {

@@ -32,6 +32,11 @@ Salida SalidaVacia(const QString& Nombre);
 Entrada CopiaEntrada(const Entrada& Origen, const QString& Nombre);
 Salida CopiaSalida(const Salida& Origen, const QString& Nombre);
 
+// Appends the new variable the new-variable dialog builds on "Aceptar": a copy of variable
+// Origen of that kind, or an empty one when Origen names none, under Nombre (as typed; it is
+// normalised here). Returns its index, the last of its kind.
+int AñadirVariable(Sistema& s, int Tipo, const QString& Nombre, int Origen);
+
 // Deletes variable IdVariable of the loaded system: its window is closed, the rule terms that
 // name it are removed (with their warnings, rules left empty deleted), the record goes into the
 // undo copy of its kind, the windows of later variables follow them down, and the file is

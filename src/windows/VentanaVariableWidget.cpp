@@ -3,6 +3,7 @@
 #include "common/ArbolQt.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/Plataforma.h"
+#include "common/TextoElididoWidget.h"
 #include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
@@ -82,15 +83,14 @@ VentanaVariableWidget::VentanaVariableWidget(int Tipo, VentanasPrograma& Ventana
     posicion->setTextFormat(Qt::PlainText);
     posicion->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000 / 000")) + 8);
     BarraEstado->addWidget(posicion);
-    auto* inf = new QLabel(ArbolVariable::AyudaInicial, BarraEstado);
+    // A long help line ends in "…" and shows whole in its tool tip.
+    auto* inf = new TextoElididoWidget(ArbolVariable::AyudaInicial, BarraEstado);
     inf->setObjectName(QStringLiteral("Inf"));
-    inf->setTextFormat(Qt::PlainText);
     BarraEstado->addWidget(inf, 1);
 
     // The width has a floor and the height a range; the design size is where it opens.
-    setMinimumSize(Pixeles(AnchoMinimo), Pixeles(AltoMinimo));
-    setMaximumHeight(Pixeles(AltoDiseño));
-    resize(Pixeles(AnchoDiseño), Pixeles(AltoDiseño));
+    FijarLimites();
+    resize(QSize(Pixeles(AnchoDiseño), Pixeles(AltoDiseño)).expandedTo(minimumSize()));
 
     connect(ArbolDatos, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* n) { ArbolDatos_NodeClick(n); });
@@ -212,8 +212,8 @@ void VentanaVariableWidget::ArbolDatos_NodeClick(QTreeWidgetItem* Nodo) {
         ArbolVariable::PulsarNodo(tipo, donde, Nodo->data(0, Qt::UserRole).toString());
     if (!p.Valida)
         return;
-    if (auto* inf = BarraEstado->findChild<QLabel*>(QStringLiteral("Inf")))
-        inf->setText(p.Ayuda);
+    if (auto* inf = BarraEstado->findChild<TextoElididoWidget*>(QStringLiteral("Inf")))
+        inf->FijarTexto(p.Ayuda);
     if (!p.Pestaña.isEmpty())
         pestaña = p.Pestaña;
     if (p.ConjDif >= 0)
@@ -271,19 +271,21 @@ void VentanaVariableWidget::Dibujar(int Conjunto, bool MarcarDifusor) {
 }
 
 void VentanaVariableWidget::ColocarEscala(AreaDibujoWidget* Area, int Primera) {
-    // Each membership caption beside the grid line of its value.
+    // Each membership caption beside the grid line of its value; where the drawing is too
+    // low for all five, 0,75 and 0,25 give way so the others stay apart.
     const int ancho = fontMetrics().horizontalAdvance(QStringLiteral("0,00")) + 4;
     const int alto = fontMetrics().height();
+    const double cuarto = std::abs(Area->FraccionY(1.0) - Area->FraccionY(0.75)) * Area->height();
     for (int k = 0; k < 5 && Primera + k < Lbl.size(); ++k) {
         const double valor = 1.0 - k * 0.25;
         const int y = Area->y() + int(Area->FraccionY(valor) * Area->height()) - alto / 2;
         Lbl[Primera + k]->setGeometry(Area->x() - ancho - 2, y, ancho, alto);
+        Lbl[Primera + k]->setVisible(k % 2 == 0 || cuarto >= alto);
     }
 }
 
-void VentanaVariableWidget::Colocar() {
-    const int W = width();
-    const int H = height();
+VentanaVariableWidget::Disposicion VentanaVariableWidget::Disponer(int W, int H) const {
+    Disposicion d;
     const int Wt = Plataforma::Twips(W);
     const int escala = fontMetrics().horizontalAdvance(QStringLiteral("0,00")) + 8;
     const int altoBarra = BarraEstado->sizeHint().height();
@@ -301,23 +303,58 @@ void VentanaVariableWidget::Colocar() {
             anchoArbol = std::max(anchoArbol / 2, anchoArbol - falta);
     }
     anchoArbol = std::min(anchoArbol, W - 2 * kMargen);
-    ArbolDatos->setGeometry(kMargen, kMargen, anchoArbol, altoArbol);
-    BotModParametros->setGeometry(kMargen, kMargen + altoArbol + 2, anchoArbol, altoBoton);
+    d.Arbol = QRect(kMargen, kMargen, anchoArbol, altoArbol);
+    d.Boton = QRect(kMargen, kMargen + altoArbol + 2, anchoArbol, altoBoton);
     const int bajoBoton = kMargen + altoArbol + 2 + altoBoton;
 
     if (PBoxDifusor) {
         const int x = kMargen + anchoArbol + Pixeles(70) + escala;
         const int ancho = std::max(10, std::min(Pixeles(Wt * 3180 / 8835), W - x - kMargen));
         const int altoRotulo = LblGDifusor->sizeHint().height();
-        LblGDifusor->setGeometry(x, kMargen, ancho, altoRotulo);
-        PBoxDifusor->setGeometry(x, kMargen + altoRotulo, ancho,
-                                 std::max(10, bajoBoton - kMargen - altoRotulo));
+        d.RotuloDifusor = QRect(x, kMargen, ancho, altoRotulo);
+        d.Difusor =
+            QRect(x, kMargen + altoRotulo, ancho, std::max(10, bajoBoton - kMargen - altoRotulo));
     }
     const int x = kMargen + escala;
     const int y = bajoBoton + 6;
     const int ancho = std::max(10, std::min(Pixeles(Wt * 8700 / 8835 + 50), W - x - kMargen));
-    PBoxConjDif->setGeometry(x, y, ancho, std::max(10, H - altoBarra - y - 4));
-    BarraEstado->setGeometry(0, H - altoBarra, W, altoBarra);
+    d.Conjuntos = QRect(x, y, ancho, std::max(10, H - altoBarra - y - 4));
+    d.Barra = QRect(0, H - altoBarra, W, altoBarra);
+    return d;
+}
+
+void VentanaVariableWidget::Colocar() {
+    const Disposicion d = Disponer(width(), height());
+    ArbolDatos->setGeometry(d.Arbol);
+    BotModParametros->setGeometry(d.Boton);
+    if (PBoxDifusor) {
+        LblGDifusor->setGeometry(d.RotuloDifusor);
+        PBoxDifusor->setGeometry(d.Difusor);
+    }
+    PBoxConjDif->setGeometry(d.Conjuntos);
+    BarraEstado->setGeometry(d.Barra);
+}
+
+void VentanaVariableWidget::FijarLimites() {
+    // The smallest size of the design, or what the content needs in the font in force: the
+    // button's and the fuzzifier caption's texts whole, and the drawing of the sets tall
+    // enough for its captions and three scale values between them.
+    const int limite = 4 * Pixeles(AnchoDiseño);
+    int W = Pixeles(AnchoMinimo);
+    auto cabe = [this](const Disposicion& d) {
+        return d.Boton.width() >= BotModParametros->sizeHint().width() &&
+               (!LblGDifusor || d.RotuloDifusor.width() >= LblGDifusor->sizeHint().width());
+    };
+    while (W < limite && !cabe(Disponer(W, Pixeles(AltoDiseño))))
+        W += 2;
+    const int linea = PBoxConjDif->AltoLineaTexto();
+    const Graphs::RotulosVista r = Graphs::MargenesRotulos(linea);
+    const int dibujo = r.Abajo + r.Arriba + 2 * fontMetrics().height() + 4;
+    int H = Pixeles(AltoMinimo);
+    while (H < limite && Disponer(W, H).Conjuntos.height() < dibujo)
+        H += 2;
+    setMinimumSize(W, H);
+    setMaximumHeight(std::max(Pixeles(AltoDiseño), H));
 }
 
 void VentanaVariableWidget::Form_Activate() {
@@ -328,6 +365,14 @@ void VentanaVariableWidget::closeEvent(QCloseEvent* e) {
     // Closing is never refused; the window leaves the registry now, not when it is destroyed.
     e->accept();
     SalirDelRegistro();
+}
+
+void VentanaVariableWidget::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        FijarLimites();
+        Colocar();
+    }
 }
 
 void VentanaVariableWidget::resizeEvent(QResizeEvent* e) {

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -88,13 +89,21 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     // Both drawings with the set Conjunto highlighted (-1 none) or the fuzzifier marked.
     void Dibujar(int Conjunto, bool MarcarDifusor);
+    // Where each control goes at a size of the window.
+    struct Disposicion {
+        QRect Arbol, Boton, RotuloDifusor, Difusor, Conjuntos, Barra;
+    };
+    Disposicion Disponer(int W, int H) const;
     void Colocar();
+    // The limits of the window's size, for the font in force.
+    void FijarLimites();
     void ColocarEscala(AreaDibujoWidget* Area, int Primera);
     void AbrirEditor(const QString& Pestaña, int Conjunto);
     void SalirDelRegistro();

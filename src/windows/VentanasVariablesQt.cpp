@@ -1,5 +1,6 @@
 #include "windows/VentanasVariablesQt.h"
 
+#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "windows/FrmEliminarEoS.h"
 #include "windows/FrmEntrada.h"
@@ -31,6 +32,7 @@ QObject* VentanasVariablesQt::CrearVentana(int Tipo) {
         const QSize tam = w->size();
         QMdiSubWindow* marco = area->addSubWindow(w);
         marco->setAttribute(Qt::WA_DeleteOnClose);
+        Utilities::LimitarMarco(w);
         const QMargins m = marco->contentsMargins();
         marco->resize(tam.width() + m.left() + m.right(), tam.height() + m.top() + m.bottom());
         marco->hide();

@@ -13,9 +13,6 @@ namespace CalculoSalidas {
 
 namespace {
 
-// The tolerance of every comparison of a value with a bound of the universe.
-constexpr double kTolerancia = 1e-9;
-
 constexpr ColorDibujo kAmarillo = Colores::Amarillo;
 constexpr ColorDibujo kRojo = Colores::Rojo;
 
@@ -112,9 +109,9 @@ VistaSalida TextosSalida(const Sistema& s, int IdSalida) {
 
 bool ValorValido(const Entrada& e, const QString& Texto, double& Valor) {
     double v = 0;
-    if (!Numeros::Leer(Texto, v) || !std::isfinite(v))
+    if (!Numeros::LeerValor(Texto, v))
         return false;
-    if (v < e.UniversoDiscurso[0] - kTolerancia || v > e.UniversoDiscurso[1] + kTolerancia)
+    if (!DentroDeLimites(v, e.UniversoDiscurso[0], e.UniversoDiscurso[1]))
         return false;
     Valor = v;
     return true;
@@ -126,7 +123,7 @@ int PosicionSlider(const Entrada& e, double V) {
         return 0;
     // The tolerance lets a value made from a position give that position back, where the
     // division lands a hair below the whole number.
-    const double p = std::trunc((V - U0) / (U1 - U0) * 100 + kTolerancia);
+    const double p = std::trunc((V - U0) / (U1 - U0) * 100 + ToleranciaLimite);
     return p < 0 ? 0 : (p > 100 ? 100 : int(p));
 }
 

@@ -53,8 +53,9 @@ struct VistaSalida {
 };
 VistaSalida TextosSalida(const Sistema& s, int IdSalida);
 
-// The number in Texto when it is one and lies within the stored universe of the input (so a
-// value up to MargenUniverso beyond the shown bounds passes), compared with a tolerance of 1e-9.
+// The number in Texto when it is one a box accepts (Numeros::LeerValor) and lies within the
+// stored universe of the input (so a value up to MargenUniverso beyond the shown bounds
+// passes), compared with ToleranciaLimite.
 bool ValorValido(const Entrada& e, const QString& Texto, double& Valor);
 // Slider position (0 to 100) of value V: its place in the stored universe, truncated toward
 // zero and kept within 0 to 100. A position read back from ValorSlider gives itself again.

@@ -1,6 +1,7 @@
 #include "workbench/ControlesQt.h"
 
 #include "common/AreaDibujoWidget.h"
+#include "common/TextoElididoWidget.h"
 #include "resources/Recursos.h"
 
 #include <QHeaderView>
@@ -13,6 +14,17 @@ QLabel* Etiqueta(QWidget* Padre, const char* Nombre, const QString& Texto, bool 
     auto* l = new QLabel(Texto, Padre);
     l->setObjectName(QString::fromLatin1(Nombre));
     l->setTextFormat(Qt::PlainText);
+    if (Negrita) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QLabel* EtiquetaAcortable(QWidget* Padre, const char* Nombre, const QString& Texto, bool Negrita) {
+    auto* l = new TextoElididoWidget(Texto, Padre);
+    l->setObjectName(QString::fromLatin1(Nombre));
     if (Negrita) {
         QFont f = l->font();
         f.setBold(true);

@@ -33,12 +33,12 @@ int IdItem(const QTreeWidgetItem* Item) {
     return Item ? Secuencias::IdDeClave(Item->data(0, Qt::UserRole).toString()) : -1;
 }
 
-// A sequence line in a colour drawn at random for it.
+// A sequence line in a colour drawn at random for it (kept apart from the others' and from
+// the marker's).
 void DibujarVariable(const std::array<double, 2>& Universo, const QList<double>& Valores,
-                     AreaDibujo& Picture) {
+                     ColorDibujo Color, AreaDibujo& Picture) {
     Graphs::DibujarSecuenciaVariable(Universo[0], Universo[1], Secuencias::PosicionX(), Valores,
-                                     Secuencias::ColorAleatorio(Plataforma::Aleatorio()), 2,
-                                     Picture);
+                                     Color, 2, Picture);
 }
 
 // The bar's full width: 4500 twips.
@@ -54,14 +54,14 @@ FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(VentanasPrograma& Ventana
 
     LblTituloE =
         Etiqueta(this, "LblTituloE", QStringLiteral("SECUENCIA DE DATOS DE ENTRADA"), true);
-    LblVariableE = Etiqueta(this, "LblVariableE", QStringLiteral("Entradas"));
-    LblEstadosE = Etiqueta(this, "LblEstadosE", QString());
+    LblVariableE = EtiquetaAcortable(this, "LblVariableE", QStringLiteral("Entradas"));
+    LblEstadosE = EtiquetaAcortable(this, "LblEstadosE", QString());
     PBoxEntrada = Dibujo(this, "PBoxEntrada", QSize(420, 170));
     LblEntradas = Etiqueta(this, "LblEntradas", QStringLiteral(" Visualizar Entradas:"));
     LstEntradas = ListaMarcable(this, "LstEntradas", QStringLiteral("NADA"), 200);
     LblTituloS = Etiqueta(this, "LblTituloS", QStringLiteral("SECUENCIA DE DATOS DE SALIDA"), true);
-    LblVariableS = Etiqueta(this, "LblVariableS", QStringLiteral("Salidas"));
-    LblEstadosS = Etiqueta(this, "LblEstadosS", QString());
+    LblVariableS = EtiquetaAcortable(this, "LblVariableS", QStringLiteral("Salidas"));
+    LblEstadosS = EtiquetaAcortable(this, "LblEstadosS", QString());
     PBoxSalida = Dibujo(this, "PBoxSalida", QSize(420, 170));
     LblSalidas = Etiqueta(this, "LblSalidas", QStringLiteral(" Visualizar Salidas:"));
     LstSalidas = ListaMarcable(this, "LstSalidas", QStringLiteral("NADA"), 200);
@@ -203,26 +203,36 @@ void FrmCalcularSalidaSecuencia::reject() {
 
 void FrmCalcularSalidaSecuencia::DibujarEntradas() {
     PBoxEntrada->Limpiar();
+    QList<int> ids;
     for (int k = 0; k < LstEntradas->topLevelItemCount(); ++k) {
         QTreeWidgetItem* item = LstEntradas->topLevelItem(k);
         const int id = IdItem(item);
-        if (item->checkState(0) != Qt::Checked || id < 0 || id >= S().Entradas.size())
-            continue;
-        entradaActual = id;
-        DibujarVariable(S().Entradas[id].UniversoDiscurso, S().Entradas[id].VCrisps, *PBoxEntrada);
+        if (item->checkState(0) == Qt::Checked && id >= 0 && id < S().Entradas.size())
+            ids << id;
+    }
+    const QList<ColorDibujo> colores = Secuencias::ColoresAleatorios(int(ids.size()));
+    for (qsizetype k = 0; k < ids.size(); ++k) {
+        entradaActual = ids[k];
+        DibujarVariable(S().Entradas[ids[k]].UniversoDiscurso, S().Entradas[ids[k]].VCrisps,
+                        colores[k], *PBoxEntrada);
     }
 }
 
 void FrmCalcularSalidaSecuencia::DibujarSalidas(bool SoloMarcadas) {
     PBoxSalida->Limpiar();
+    QList<int> ids;
     for (int k = 0; k < LstSalidas->topLevelItemCount(); ++k) {
         QTreeWidgetItem* item = LstSalidas->topLevelItem(k);
         const int id = IdItem(item);
-        if ((SoloMarcadas && item->checkState(0) != Qt::Checked) || id < 0 ||
-            id >= S().Salidas.size())
-            continue;
-        salidaActual = id;
-        DibujarVariable(S().Salidas[id].UniversoDiscurso, S().Salidas[id].VCrisps, *PBoxSalida);
+        if ((!SoloMarcadas || item->checkState(0) == Qt::Checked) && id >= 0 &&
+            id < S().Salidas.size())
+            ids << id;
+    }
+    const QList<ColorDibujo> colores = Secuencias::ColoresAleatorios(int(ids.size()));
+    for (qsizetype k = 0; k < ids.size(); ++k) {
+        salidaActual = ids[k];
+        DibujarVariable(S().Salidas[ids[k]].UniversoDiscurso, S().Salidas[ids[k]].VCrisps,
+                        colores[k], *PBoxSalida);
     }
 }
 

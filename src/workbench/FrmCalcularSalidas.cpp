@@ -26,12 +26,24 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace ControlesQt;
 
 namespace {
 
 Sistema& S() {
     return Kernel::SistemaActual;
+}
+
+// A key that reaches the box as a character: printable text, Backspace or Enter. Tab only
+// moves the focus and Esc does nothing here; neither changes the system.
+bool EsCaracter(const QKeyEvent* Tecla) {
+    const int k = Tecla->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Backspace)
+        return true;
+    const QString t = Tecla->text();
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isPrint(); });
 }
 
 } // namespace
@@ -46,15 +58,16 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
     LstEntradas = ListaMarcable(this, "LstEntradas", QStringLiteral("N"), 230);
     FraEntrada = new QGroupBox(QStringLiteral(" Entrada: "), this);
     FraEntrada->setObjectName(QStringLiteral("FraEntrada"));
-    LblEntrada = Etiqueta(FraEntrada, "LblEntrada", QString());
-    LblMin = Etiqueta(FraEntrada, "LblMin", QStringLiteral("MIN:"));
-    LblMax = Etiqueta(FraEntrada, "LblMax", QStringLiteral("MAX:"));
+    LblEntrada = EtiquetaAcortable(FraEntrada, "LblEntrada", QString());
+    LblMin = EtiquetaAcortable(FraEntrada, "LblMin", QStringLiteral("MIN:"));
+    LblMax = EtiquetaAcortable(FraEntrada, "LblMax", QStringLiteral("MAX:"));
     LblMax->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblValor = Etiqueta(FraEntrada, "LblValor", QStringLiteral("Valor:"));
     TboxValor = new QLineEdit(FraEntrada);
     TboxValor->setObjectName(QStringLiteral("TboxValor"));
     TboxValor->installEventFilter(this);
-    LblUnd = Etiqueta(FraEntrada, "LblUnd", QString());
+    Utilities::CajaNumero(TboxValor);
+    LblUnd = EtiquetaAcortable(FraEntrada, "LblUnd", QString());
     SldRango = new QSlider(Qt::Horizontal, FraEntrada);
     SldRango->setObjectName(QStringLiteral("SldRango"));
     SldRango->setRange(0, 100);
@@ -67,11 +80,11 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
     LstSalidas = ListaMarcable(this, "LstSalidas", QStringLiteral("N"), 230);
     FraSalida = new QGroupBox(QStringLiteral(" Salida: "), this);
     FraSalida->setObjectName(QStringLiteral("FraSalida"));
-    LblSalida = Etiqueta(FraSalida, "LblSalida", QString());
-    LblValorSalida = Etiqueta(FraSalida, "LblValorSalida", QString());
-    LblUndSalida = Etiqueta(FraSalida, "LblUndSalida", QString());
+    LblSalida = EtiquetaAcortable(FraSalida, "LblSalida", QString());
+    LblValorSalida = EtiquetaAcortable(FraSalida, "LblValorSalida", QString());
+    LblUndSalida = EtiquetaAcortable(FraSalida, "LblUndSalida", QString());
     LblC = Etiqueta(FraSalida, "LblC", QStringLiteral("Concresor o Defuzzificador"));
-    LblConcresor = Etiqueta(FraSalida, "LblConcresor", QString());
+    LblConcresor = EtiquetaAcortable(FraSalida, "LblConcresor", QString());
     PBoxSalida = Dibujo(FraSalida, "PBoxSalida", QSize(360, 170));
     BotSecuenciaSalida =
         new QPushButton(QStringLiteral(" Calcular secuencia de datos de salida..."), this);
@@ -158,7 +171,34 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
 
     HabilitarEntrada(false);
     CargarEntradas();
-    resize(820, 600);
+    // Large enough for the longest texts of every input and output it may show, within the
+    // screen; it keeps that size while they change.
+    QList<std::pair<QWidget*, QStringList>> textos = {
+        {LblEntrada, {}},
+        {LblMin, {}},
+        {LblMax, {}},
+        {LblUnd, {}},
+        {FraEntrada, {}},
+        {LblSalida, {}},
+        {LblValorSalida, {QStringLiteral("-8,88888888888888")}},
+        {LblUndSalida, {}},
+        {LblConcresor, {}},
+        {FraSalida, {}}};
+    for (const CalculoSalidas::ItemLista& it : CalculoSalidas::ItemsEntradas(S())) {
+        const CalculoSalidas::VistaEntrada v = CalculoSalidas::TextosEntrada(S(), it.Id);
+        for (auto [k, t] :
+             {std::pair{0, v.Nombre}, {1, v.Min}, {2, v.Max}, {3, v.Unidades}, {4, v.Marco}})
+            textos[k].second << t;
+    }
+    for (int i = 0; i < S().Salidas.size(); ++i) {
+        const CalculoSalidas::VistaSalida v = CalculoSalidas::TextosSalida(S(), i);
+        for (auto [k, t] :
+             {std::pair{5, v.Nombre}, {7, v.Unidades}, {8, v.Concresor}, {9, v.Marco}})
+            textos[k].second << t;
+    }
+    resize(Utilities::TamanoApertura(QSize(820, 600), Utilities::TamanoParaTextos(this, textos),
+                                     this, Utilities::DecoracionVentana(this)));
+    Utilities::CentrarAlCrecer(this);
 }
 
 FrmCalcularSalidas::~FrmCalcularSalidas() {
@@ -181,10 +221,20 @@ void FrmCalcularSalidas::showEvent(QShowEvent* Evento) {
 }
 
 void FrmCalcularSalidas::Form_Activate() {
-    CargarSalidas();
-    // The output frame shows the first listed output until another is chosen.
+    // The output frame shows the first listed output until another is chosen; the list ticks
+    // the one shown.
     salidaSeleccionada = CalculoSalidas::SalidaMostrada(S(), salidaSeleccionada);
+    CargarSalidas();
     ActualizarSalida();
+}
+
+void FrmCalcularSalidas::keyPressEvent(QKeyEvent* Evento) {
+    // The window closes only from its title bar: Esc would drop a value still being typed.
+    if (Evento->key() == Qt::Key_Escape) {
+        Evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(Evento);
 }
 
 // ---- Lists ---------------------------------------------------------------------------------
@@ -418,7 +468,7 @@ bool FrmCalcularSalidas::eventFilter(QObject* Objeto, QEvent* Evento) {
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(Evento);
-            if (!k->text().isEmpty())
+            if (EsCaracter(k))
                 Kernel::ArchivoActual.Modificado.MarcarSinCambio();
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 ConfirmarValor(true);

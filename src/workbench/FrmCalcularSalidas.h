@@ -65,6 +65,7 @@ public Q_SLOTS:
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
+    void keyPressEvent(QKeyEvent* Evento) override;
 
 private:
     void CargarEntradas();

@@ -55,7 +55,6 @@ FrmOpcionesInferencia::FrmOpcionesInferencia(VentanasPrograma& Ventanas, QWidget
         botones[f]->setIcon(Recursos::Icono(d.ClaveImagen));
         resumenes[f] = Etiqueta(FrmOperadores, nombresResumenes[f], d.ResumenInicial);
         resumenes[f]->setIndent(24);
-        resumenes[f]->setMinimumWidth(200);
         columnaFases->addWidget(botones[f]);
         columnaFases->addWidget(resumenes[f]);
         columnaFases->addSpacing(6);
@@ -157,8 +156,58 @@ FrmOpcionesInferencia::FrmOpcionesInferencia(VentanasPrograma& Ventanas, QWidget
     connect(BotCancelar, &QPushButton::clicked, this, &FrmOpcionesInferencia::BotCancelar_Click);
 
     DesactivarValorP();
-    adjustSize();
+    ReservarTextos();
+    Utilities::AjustarAlContenido(this, minimumSize());
     Utilities::CentrarFormulario(this, 0);
+}
+
+void FrmOpcionesInferencia::ReservarTextos() {
+    // Every text the dialog may show has its room from the start, so choosing a phase or an
+    // operator never changes the dialog's size: each summary the widest summary of any
+    // operator, in bold and with its line of p; each phase button its caption in bold; the
+    // chosen phase the widest title; the comment the tallest comment at the formula's width.
+    QStringList resumenesTS, comentarios;
+    for (int fase : {FASE_AND, FASE_OR})
+        for (int codigo : CodigosOfrecidos(fase)) {
+            resumenesTS << Resumen({codigo, ValoresP[3]});
+            comentarios << ComentarioOperadorTS(codigo);
+        }
+    QStringList resumenesImp;
+    for (int codigo : CodigosOfrecidos(FASE_IMPLICACION)) {
+        resumenesImp << ResumenImplicacion(codigo);
+        comentarios << ComentarioImplicacion(codigo);
+    }
+    auto negrita = [](QWidget* w) {
+        QFont f = w->font();
+        f.setBold(true);
+        return QFontMetrics(f);
+    };
+    QStringList titulos;
+    for (int f = 0; f < NumFases; ++f) {
+        titulos << Datos(f).Titulo;
+        const QFontMetrics fm = negrita(resumenes[f]);
+        QSize hueco(0, 0);
+        for (const QString& r : f == FASE_IMPLICACION ? resumenesImp : resumenesTS)
+            hueco = hueco.expandedTo(fm.boundingRect(QRect(), Qt::AlignLeft, r).size());
+        resumenes[f]->setMinimumSize(hueco + QSize(resumenes[f]->indent() + 2, 2));
+        QFont letra = botones[f]->font();
+        const QFont antes = letra;
+        letra.setBold(true);
+        botones[f]->setFont(letra);
+        botones[f]->setMinimumWidth(botones[f]->sizeHint().width());
+        botones[f]->setFont(antes);
+    }
+    int ancho = 0;
+    for (const QString& t : titulos)
+        ancho = std::max(ancho, LblSeleccionado->fontMetrics().horizontalAdvance(t));
+    LblSeleccionado->setMinimumWidth(ancho + 2);
+    int alto = 0;
+    for (const QString& c : comentarios)
+        alto = std::max(alto,
+                        LblCom->fontMetrics()
+                            .boundingRect(QRect(0, 0, kAnchoFormula, 100000), Qt::TextWordWrap, c)
+                            .height());
+    LblCom->setMinimumHeight(alto + 4);
 }
 
 // ---- Lifecycle -----------------------------------------------------------------------------

@@ -93,6 +93,7 @@ private:
     void MostrarFaseActual();
     QTreeWidgetItem* ItemDe(const QString& Nombre) const;
     void Guardar();
+    void ReservarTextos();
 
     VentanasPrograma& ventanas;
     OperadoresInferencia copia;

@@ -1,6 +1,7 @@
 #include "workbench/FrmPasoAndOr.h"
 
 #include "common/Numeros.h"
+#include "common/UtilitiesQt.h"
 #include "engine/InferEngine.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"
@@ -88,6 +89,10 @@ void FrmPasoAndOr::Form_Load() {
         item->setData(0, Qt::UserRole, QStringLiteral("R%1").arg(i));
         item->setIcon(0, Recursos::Icono(InOut::TextoEstado(s, CLASE_REGLA, i)));
     }
+    // Wide enough for the longest rule where the screen has room; a longer one ends in "…"
+    // and shows whole as its tool tip.
+    Utilities::AnchoParaFilas(LstReglas, Utilities::AreaPantalla(this).width() -
+                                             Utilities::DecoracionVentana(this).width() - 40);
     const OperadoresInferencia& m = s.MotorInferencia;
     LblOpAnd->setText(QStringLiteral(" Op. And: ") + InferEngine::NombreOperadorTS(m.OpAND.Codigo));
     LblOpOr->setText(QStringLiteral(" Op. Or: ") + InferEngine::NombreOperadorTS(m.OpOR.Codigo));

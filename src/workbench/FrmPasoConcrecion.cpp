@@ -41,13 +41,13 @@ FrmPasoConcrecion::FrmPasoConcrecion(VentanasPrograma& Ventanas, QWidget* parent
     CheckMostrar = new QCheckBox(QString::fromUtf8("Mostrar gráfico etiqueta"), this);
     CheckMostrar->setObjectName(QStringLiteral("CheckMostrar"));
     LblA = Rotulo("LblA", QString::fromUtf8("Punto de Máximo Criterio (PMC): "));
-    LblG = Rotulo("LblG", QStringLiteral("valor..."));
+    LblG = Rotulo("LblG", QStringLiteral("valor..."), true);
     Label6 = Rotulo("Label6", QString::fromUtf8("Área (S): "));
-    LblS = Rotulo("LblS", QStringLiteral("valor..."));
+    LblS = Rotulo("LblS", QStringLiteral("valor..."), true);
     Label5 = Rotulo("Label5", QStringLiteral("Centro de Gravedad (CoG):"));
-    LblW = Rotulo("LblW", QStringLiteral("valor..."));
+    LblW = Rotulo("LblW", QStringLiteral("valor..."), true);
     Label4 = Rotulo("Label4", QStringLiteral("Altura (H):"));
-    LblH = Rotulo("LblH", QStringLiteral("valor..."));
+    LblH = Rotulo("LblH", QStringLiteral("valor..."), true);
     BotPasoAnterior =
         BotonPaso("BotPasoAnterior", QString::fromUtf8(" (4) Ir a Paso a paso [Agregación]..."),
                   PASO_AGREGACION);
@@ -177,8 +177,8 @@ void FrmPasoConcrecion::Dibujar() {
     LblOp->setText(QStringLiteral("CONCRESOR o DEFUZZIFICADOR: ") +
                    Defuzzy::NombreConcresor(o.Concresor));
     const QString sigla = PasoAPaso::TextoSigla(o.UndSigla);
-    LblMin->setText(Numeros::General(o.UniversoDiscurso[0] + 0.001) + sigla);
-    LblMax->setText(Numeros::General(o.UniversoDiscurso[1] - 0.001));
+    LblMin->setText(Numeros::General(MinimoMostrado(o.UniversoDiscurso)) + sigla);
+    LblMax->setText(Numeros::General(MaximoMostrado(o.UniversoDiscurso)));
     LblValor->setText(QStringLiteral("VALOR ACTUAL (V.CRISP): ") + Numeros::General(valor) + sigla);
 }
 

@@ -3,6 +3,7 @@
 #include "common/AreaDibujoWidget.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "engine/Fuzzy.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"
@@ -30,6 +31,7 @@ FrmPasoDifuminacion::FrmPasoDifuminacion(VentanasPrograma& Ventanas, QWidget* pa
     Label1 = Rotulo("Label1", QString::fromUtf8(" Valor actual de difuminación: "));
     TxtVCrisp = new QLineEdit(this);
     TxtVCrisp->setObjectName(QStringLiteral("TxtVCrisp"));
+    Utilities::CajaNumero(TxtVCrisp);
     Label2 =
         Rotulo("Label2", QString::fromUtf8(" Visualize el proceso difuminación según etiqueta:"));
     BotAnt = new QPushButton(QStringLiteral(" Etiq. Anterior"), this);
@@ -47,7 +49,7 @@ FrmPasoDifuminacion::FrmPasoDifuminacion(VentanasPrograma& Ventanas, QWidget* pa
     LblPoss = Rotulo("LblPoss", QString());
     LblMin = Rotulo("LblMin", QString());
     LblMax = Rotulo("LblMax", QString());
-    LblComp = Rotulo("LblComp", QString::fromUtf8("Comparación: "));
+    LblComp = Rotulo("LblComp", QString::fromUtf8("Comparación: "), true);
     BotPasoSgte = BotonPaso(
         "BotPasoSgte", QStringLiteral(" Ir a (2) Paso a paso [Activación Reglas: (And/Or)]..."),
         PASO_ACTIVACION);

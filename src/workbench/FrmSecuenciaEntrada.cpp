@@ -56,16 +56,17 @@ FrmSecuenciaEntrada::FrmSecuenciaEntrada(VentanasPrograma& Ventanas, QWidget* pa
     LstValores->setMinimumWidth(170);
     TxtValor = new QLineEdit(FrmValores);
     TxtValor->setObjectName(QStringLiteral("TxtValor"));
+    Utilities::CajaNumero(TxtValor);
     TxtValor->installEventFilter(this);
     BotAplicar = Boton(FrmValores, "BotAplicar", QStringLiteral("Modificar valor"));
 
     PBoxGrafico = Dibujo(this, "PBoxGrafico", QSize(420, 260));
-    LblMin = Etiqueta(this, "LblMin");
-    LblMax = Etiqueta(this, "LblMax");
-    LblEstados = Etiqueta(this, "LblEstados");
+    LblMin = EtiquetaAcortable(this, "LblMin");
+    LblMax = EtiquetaAcortable(this, "LblMax");
+    LblEstados = EtiquetaAcortable(this, "LblEstados");
     LblEstados->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblVariable = Etiqueta(this, "LblVariable", QString(), true);
-    LblSecuencia = Etiqueta(this, "LblSecuencia", QString(), true);
+    LblVariable = EtiquetaAcortable(this, "LblVariable", QString(), true);
+    LblSecuencia = EtiquetaAcortable(this, "LblSecuencia", QString(), true);
 
     FrmOpciones = new QGroupBox(QStringLiteral(" Generar tipo de secuencia: "), this);
     FrmOpciones->setObjectName(QStringLiteral("FrmOpciones"));
@@ -137,14 +138,28 @@ FrmSecuenciaEntrada::~FrmSecuenciaEntrada() {
 
 // ---- Lifecycle ------------------------------------------------------------------------------
 
+void FrmSecuenciaEntrada::setVisible(bool Visible) {
+    if (Visible && !dimensionada) {
+        // At its first showing, filled and as large as its content asks for within the
+        // screen: every state of the list without scrolling where there is room. It keeps
+        // that size, and its centre if it grows.
+        dimensionada = true;
+        Form_Activate();
+        Utilities::AltoParaFilas(LstValores, this);
+        Utilities::AjustarAlContenido(this);
+        Utilities::CentrarAlCrecer(this);
+    }
+    QDialog::setVisible(Visible);
+}
+
 void FrmSecuenciaEntrada::showEvent(QShowEvent* Evento) {
     QDialog::showEvent(Evento);
     if (Evento->spontaneous())
         return; // the window coming back from being minimised is no new showing
+    Form_Activate();
     // Centred inside the main window, and never partly off the screen.
     Utilities::PosicionarFormulario(this, 0);
     Utilities::MantenerEnPantalla(this);
-    Form_Activate();
 }
 
 const Entrada* FrmSecuenciaEntrada::EntradaEditada() const {

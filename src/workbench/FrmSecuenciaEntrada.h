@@ -63,10 +63,17 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* Evento) override;
+
+public:
+    void setVisible(bool Visible) override;
+
+protected:
     void closeEvent(QCloseEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
+    // Sized to its content at its first showing.
+    bool dimensionada = false;
     void Generar(int Tipo);
     void MostrarNombre(const QString& Nombre);
     void LlenarLista(); // step L

@@ -32,14 +32,15 @@ FrmSecuenciaSalida::FrmSecuenciaSalida(QWidget* parent) : QDialog(parent) {
     LstValores->setMinimumWidth(170);
     TxtValor = new QLineEdit(FrmValores);
     TxtValor->setObjectName(QStringLiteral("TxtValor"));
+    Utilities::CajaNumero(TxtValor);
     TxtValor->setReadOnly(true);
     PBoxGrafico = Dibujo(this, "PBoxGrafico", QSize(420, 260));
-    LblMin = Etiqueta(this, "LblMin");
-    LblMax = Etiqueta(this, "LblMax");
-    LblEstados = Etiqueta(this, "LblEstados");
+    LblMin = EtiquetaAcortable(this, "LblMin");
+    LblMax = EtiquetaAcortable(this, "LblMax");
+    LblEstados = EtiquetaAcortable(this, "LblEstados");
     LblEstados->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblVariable = Etiqueta(this, "LblVariable", QString(), true);
-    LblSecuencia = Etiqueta(this, "LblSecuencia");
+    LblVariable = EtiquetaAcortable(this, "LblVariable", QString(), true);
+    LblSecuencia = EtiquetaAcortable(this, "LblSecuencia");
 
     auto* gv = new QVBoxLayout(FrmValores);
     gv->addWidget(LstValores, 1);
@@ -68,6 +69,20 @@ FrmSecuenciaSalida::FrmSecuenciaSalida(QWidget* parent) : QDialog(parent) {
     });
     connect(LstValores, &QListWidget::itemClicked, this, [this] { LstValores_Click(); });
     resize(680, 420);
+}
+
+void FrmSecuenciaSalida::setVisible(bool Visible) {
+    if (Visible && !dimensionada) {
+        // At its first showing, filled and as large as its content asks for within the
+        // screen: every state of the list without scrolling where there is room. It keeps
+        // that size, and its centre if it grows.
+        dimensionada = true;
+        Form_Activate();
+        Utilities::AltoParaFilas(LstValores, this);
+        Utilities::AjustarAlContenido(this);
+        Utilities::CentrarAlCrecer(this);
+    }
+    QDialog::setVisible(Visible);
 }
 
 void FrmSecuenciaSalida::showEvent(QShowEvent* Evento) {

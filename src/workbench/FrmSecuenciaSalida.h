@@ -40,7 +40,13 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent* Evento) override;
 
+public:
+    void setVisible(bool Visible) override;
+
+protected:
 private:
+    // Sized to its content at its first showing.
+    bool dimensionada = false;
     void Dibujar(int Estado);
 
     QList<double> valores;

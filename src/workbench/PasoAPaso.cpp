@@ -14,10 +14,6 @@ namespace PasoAPaso {
 
 namespace {
 
-// A typed value is compared with a shown bound (a stored bound moved 0.001 inwards in
-// doubles) with this tolerance, so the bound the window shows is accepted when typed.
-constexpr double kTolerancia = 1e-9;
-
 bool SalidaValida(const Sistema& s, int IdSalida) {
     return IdSalida >= 0 && IdSalida < s.Salidas.size();
 }
@@ -55,11 +51,9 @@ int EtiquetaAnterior(int Actual, int NumEtiquetas) {
 
 ComprobacionValor ComprobarValor(const QString& Texto, const Entrada& e, double& Valor) {
     double v = 0;
-    if (!Numeros::Leer(Texto, v))
+    if (!Numeros::LeerValor(Texto, v))
         return VALOR_NO_NUMERO;
-    const double minimo = e.UniversoDiscurso[0] + 0.001;
-    const double maximo = e.UniversoDiscurso[1] - 0.001;
-    if (v < minimo - kTolerancia || v > maximo + kTolerancia)
+    if (!DentroDeLimites(v, MinimoMostrado(e.UniversoDiscurso), MaximoMostrado(e.UniversoDiscurso)))
         return VALOR_FUERA_LIMITES;
     Valor = v;
     return VALOR_ACEPTADO;
@@ -86,8 +80,8 @@ QString TextoSigla(const QString& Sigla) {
 }
 
 QString TextoMinMax(const Entrada& e) {
-    return QStringLiteral("MIN: ") + Numeros::General(e.UniversoDiscurso[0] + 0.001) +
-           QStringLiteral("   MAX: ") + Numeros::General(e.UniversoDiscurso[1] - 0.001) +
+    return QStringLiteral("MIN: ") + Numeros::General(MinimoMostrado(e.UniversoDiscurso)) +
+           QStringLiteral("   MAX: ") + Numeros::General(MaximoMostrado(e.UniversoDiscurso)) +
            TextoSigla(e.UndSigla);
 }
 
@@ -95,10 +89,10 @@ void LimitesComparacion(const Entrada& e, double& Izquierda, double& Derecha) {
     const double v = e.VCrisps.value(0, 0);
     const double pie0 = v + e.Difusor.PBasicos[0];
     const double pie3 = v + e.Difusor.PBasicos[3];
-    Izquierda =
-        Numeros::Redondear4(pie0 < e.UniversoDiscurso[0] ? pie0 : e.UniversoDiscurso[0] + 0.001);
-    Derecha =
-        Numeros::Redondear4(pie3 > e.UniversoDiscurso[1] ? pie3 : e.UniversoDiscurso[1] - 0.001);
+    Izquierda = Numeros::Redondear4(
+        pie0 < e.UniversoDiscurso[0] ? pie0 : MinimoMostrado(e.UniversoDiscurso));
+    Derecha = Numeros::Redondear4(
+        pie3 > e.UniversoDiscurso[1] ? pie3 : MaximoMostrado(e.UniversoDiscurso));
 }
 
 QString TextoComparacion(const Sistema& s, int IdEntrada, int IdEtiqueta) {

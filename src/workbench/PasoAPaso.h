@@ -32,8 +32,8 @@ int EtiquetaAnterior(int Actual, int NumEtiquetas);
 
 // ---- The crisp value typed in step 1 -------------------------------------------------------
 enum ComprobacionValor { VALOR_ACEPTADO, VALOR_NO_NUMERO, VALOR_FUERA_LIMITES };
-// A number (finite) inside the universe as the user sees it, bounds included with a
-// tolerance of 1e-9; Valor receives the number read.
+// A number a box accepts (Numeros::LeerValor) inside the universe as the user sees it, bounds
+// included with ToleranciaLimite; Valor receives the number read.
 ComprobacionValor ComprobarValor(const QString& Texto, const Entrada& e, double& Valor);
 // The message of a refusal (empty for an accepted value) and the title of its box.
 QString MensajeValor(ComprobacionValor c);

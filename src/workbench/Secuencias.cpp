@@ -12,9 +12,6 @@ namespace Secuencias {
 
 namespace {
 
-// The tolerance of every comparison of a typed value with a bound.
-constexpr double kTolerancia = 1e-9;
-
 QList<double> CalcularPosiciones() {
     QList<double> p(NumEstados, 0.0);
     for (int k = 1; k < NumEstados; ++k)
@@ -74,9 +71,7 @@ QString TextoVariable(const QString& Nombre, const QString& UndSigla) {
 
 bool NumeroEnLimites(const QString& Texto, double Minimo, double Maximo, double& Valor) {
     double v = 0;
-    if (!Numeros::Leer(Texto, v) || !std::isfinite(v))
-        return false;
-    if (v < Minimo - kTolerancia || v > Maximo + kTolerancia)
+    if (!Numeros::LeerValor(Texto, v) || !DentroDeLimites(v, Minimo, Maximo))
         return false;
     Valor = v;
     return true;
@@ -161,6 +156,18 @@ ColorDibujo ColorAleatorio(double r) {
     // Lightened towards white, so that even the blue stands out on the dark picture.
     const auto claro = [](int c) { return ColorDibujo(c + (255 - c) * 35 / 100); };
     return claro(rojo) | (claro(verde) << 8) | (claro(azul) << 16);
+}
+
+QList<ColorDibujo> ColoresAleatorios(int N) {
+    // Hues in degrees: yellow at 60; the arc kept clear of it runs from 105 to 375 (15).
+    constexpr double kInicio = 105, kArco = 270;
+    QList<ColorDibujo> colores;
+    if (N <= 0)
+        return colores;
+    const double u = Plataforma::Aleatorio();
+    for (int k = 0; k < N; ++k)
+        colores << ColorAleatorio(std::fmod(kInicio + (u + k) * kArco / N, 360.0) / 360.0);
+    return colores;
 }
 
 QList<ItemVariable> ItemsEntradas(const Sistema& s) {

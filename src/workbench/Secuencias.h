@@ -37,8 +37,9 @@ QStringList TextosEstados(const QList<double>& Valores);
 // Name and units of a variable: "NAME [abbreviation]".
 QString TextoVariable(const QString& Nombre, const QString& UndSigla);
 
-// A typed value or answer that is a number within [Minimo, Maximo], allowing 1e-9 either way
-// (a bound computed from the stored one is accepted when typed).
+// A typed value or answer that is a number a box accepts (Numeros::LeerValor) within
+// [Minimo, Maximo], allowing ToleranciaLimite either way (a bound computed from the stored
+// one is accepted when typed).
 bool NumeroEnLimites(const QString& Texto, double Minimo, double Maximo, double& Valor);
 
 // The text proposed for an end of the linear sequence (a shown bound, rounded to 4 decimals),
@@ -71,6 +72,12 @@ constexpr int AnchoProgresoCompleto = 4500;
 // A light colour for a sequence drawn at random (r in [0, 1)): a hue around the circle,
 // lightened, so sequences on the dark picture stand out and stay apart.
 ColorDibujo ColorAleatorio(double r);
+// Colours for N sequences drawn together, from the one generator: their hues spread evenly,
+// from a random start, over the circle but for 45 degrees either side of the yellow that
+// marks a clicked sequence. Up to six sequences lie at least 45 degrees of hue apart (any two
+// at least 80 apart in red-green-blue, each at least 150 from the yellow); more share the
+// same arc evenly.
+QList<ColorDibujo> ColoresAleatorios(int N);
 
 // The keys and texts of the lists of the sequence computation: "E" & i and "NAME E[i]" for
 // active input i, "S" & j and "NAMES[j]" for active output j.

@@ -1,5 +1,6 @@
 #include "workbench/TablaHtml.h"
 
+#include "common/APIs.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "engine/InferEngine.h"
@@ -11,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 using namespace Plataforma;
 
@@ -71,16 +71,11 @@ QString Cuenta(int Total, const QString& Que, const QStringList& Partes) {
            Partes.join(QStringLiteral(" / ")) + QStringLiteral(")</p>");
 }
 
-bool EsArchivoRegular(const QString& Ruta) {
-    const QFileInfo info(Ruta);
-    // A link is followed: what counts is what the page would replace.
-    return !info.exists() || info.isFile();
-}
-
 } // namespace
 
 QString TextoFecha(const QDate& Fecha) {
-    return QLocale().toString(Fecha, QStringLiteral("ddd, dd-MMM-yy"));
+    return QLocale(QLocale::Spanish, QLocale::Spain)
+        .toString(Fecha, QStringLiteral("ddd, dd-MMM-yy"));
 }
 
 QString TextoTabla(const Sistema& s, const QString& RutaSistema, const QString& Ruta,
@@ -130,17 +125,9 @@ QString TextoTabla(const Sistema& s, const QString& RutaSistema, const QString& 
 }
 
 bool GenerarTablaHtml(const QString& Ruta, const QString& Texto) {
-    if (Ruta.isEmpty() || !EsArchivoRegular(Ruta))
-        return false;
-    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + Texto.toUtf8();
-    QSaveFile f(Ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // The one writer of whole files: on a full disk the old page stays as it was, and a target
+    // that is not a regular file is refused.
+    return APIs::GuardarArchivo(Ruta, QByteArrayLiteral("\xEF\xBB\xBF") + Texto.toUtf8());
 }
 
 QString DialogoGuardarHtml() {
@@ -151,10 +138,12 @@ Resultado Exportar(const Sistema& s, const ArchivoSistema& Archivo, const QDate&
     const QString ruta = DialogoGuardarHtml();
     if (ruta.isEmpty())
         return Cancelada;
+    const bool habia = QFileInfo(ruta).isFile();
     if (!GenerarTablaHtml(ruta, TextoTabla(s, Archivo.Ruta, ruta, Fecha))) {
-        MsgBox(QStringLiteral("No se ha podido guardar la tabla de valores en el archivo ") + ruta +
-                   QStringLiteral(". El archivo queda como estaba."),
-               MB_OK + MB_EXCLAMACION, QStringLiteral("¡Atención!"));
+        MsgBox(
+            QStringLiteral("No se ha podido guardar la tabla de valores en el archivo ") + ruta +
+                (habia ? QStringLiteral(". El archivo queda como estaba.") : QStringLiteral(".")),
+            MB_OK + MB_EXCLAMACION, QStringLiteral("¡Atención!"));
         return Fallida;
     }
     // The page is saved either way; the user is told where when no program shows it.

@@ -11,7 +11,8 @@
 
 namespace TablaHtml {
 
-// The date line's text: "ddd, dd-mmm-yy" with the locale's day and month abbreviations.
+// The date line's text: "ddd, dd-mmm-yy" with Spanish day and month abbreviations, whatever
+// the language of the machine (the page is Spanish throughout).
 QString TextoFecha(const QDate& Fecha);
 
 // The page, 24 lines each ended by CR LF. Ruta is the path chosen for the page (its title),
@@ -26,14 +27,14 @@ QString TextoTabla(const Sistema& s, const QString& RutaSistema, const QString& 
 bool GenerarTablaHtml(const QString& Ruta, const QString& Texto);
 
 // The save dialog of the page: it starts where the user works, proposes the name "Tabla" and
-// gives the chosen path with the extension HTML added when the typed name lacks it (in any
-// letter case), or an empty text when the user cancelled.
+// gives the chosen path with the extension HTML added when the typed name has neither it nor
+// htm (in any letter case), or an empty text when the user cancelled.
 QString DialogoGuardarHtml();
 
 enum Resultado { Cancelada, Fallida, Exportada };
 // The whole export (Archivo names the system file the page cites): the dialog, the page written,
-// and opened with the desktop. A failed write shows its message and opens nothing; a cancelled
-// dialog does nothing else.
+// and opened with the desktop. A failed write shows its message (saying the old file stays as
+// it was when there was one) and opens nothing; a cancelled dialog does nothing else.
 Resultado Exportar(const Sistema& s, const ArchivoSistema& Archivo, const QDate& Fecha);
 
 } // namespace TablaHtml

@@ -1,5 +1,6 @@
 #include "workbench/VentanaPasoQt.h"
 
+#include "common/TextoElididoWidget.h"
 #include "common/UtilitiesQt.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"
@@ -25,8 +26,9 @@ QPushButton* VentanaPasoQt::BotonPaso(const char* Nombre, const QString& Texto, 
     return b;
 }
 
-QLabel* VentanaPasoQt::Rotulo(const char* Nombre, const QString& Texto) {
-    auto* l = new QLabel(Texto, this);
+QLabel* VentanaPasoQt::Rotulo(const char* Nombre, const QString& Texto, bool Cambia) {
+    QLabel* l =
+        Cambia || Texto.isEmpty() ? new TextoElididoWidget(Texto, this) : new QLabel(Texto, this);
     l->setObjectName(QString::fromLatin1(Nombre));
     l->setTextFormat(Qt::PlainText);
     return l;
@@ -68,15 +70,27 @@ void VentanaPasoQt::done(int r) {
     QDialog::done(r);
 }
 
+void VentanaPasoQt::setVisible(bool Visible) {
+    if (Visible && !activada) {
+        // Filled before it shows, so that it opens large enough for what it shows first,
+        // within the screen; it keeps that size while its texts change.
+        activada = true;
+        Activar();
+        Utilities::AjustarAlContenido(this);
+    }
+    QDialog::setVisible(Visible);
+}
+
 void VentanaPasoQt::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (activada)
+    if (colocada)
         return;
-    activada = true;
+    colocada = true;
     Utilities::PosicionarFormulario(this, 0);
     // A window larger than the main window would be centred partly off the screen.
     Utilities::MantenerEnPantalla(this);
-    Activar();
+    // If it grows, its centre stays.
+    Utilities::CentrarAlCrecer(this);
 }
 
 void VentanaPasoQt::closeEvent(QCloseEvent* e) {

@@ -23,16 +23,20 @@ public:
     // Kernel::PasoSiguiente := Paso, then the window closes.
     void IrAPaso(int Paso);
     void done(int r) override;
+    void setVisible(bool Visible) override;
 
 protected:
-    // Runs once, when the window is first shown (after it has been built and filled).
+    // Runs once, when the window is first shown (after it has been built and filled), just
+    // before it appears.
     virtual void Activar() {}
     // Stores what the window showed for its next opening; runs on every close.
     virtual void AlCerrar() {}
     // A step button with its caption, object name and the step it leads to.
     QPushButton* BotonPaso(const char* Nombre, const QString& Texto, int Paso);
-    // A label of plain text with its object name.
-    QLabel* Rotulo(const char* Nombre, const QString& Texto);
+    // A label of plain text with its object name. A label whose text changes with what the
+    // window shows (Cambia, or no text to begin with) ends its text in "…" where its place is
+    // short, and never makes the window grow.
+    QLabel* Rotulo(const char* Nombre, const QString& Texto, bool Cambia = false);
     // A combo box of the trimmed names of the variables Ids of kind Tipo, each with its index
     // as item data, none chosen.
     QComboBox* ListaVariables(const char* Nombre, int Tipo, const QList<int>& Ids);
@@ -47,5 +51,6 @@ protected:
 
 private:
     bool activada = false;
+    bool colocada = false;
     bool cerrada = false;
 };

@@ -90,6 +90,32 @@ TEST_F(ArchivoINI, ArchivoQueNoEsUtf8SeLeeComoWindows1252) {
     EXPECT_EQ(Contenido(), QByteArray("[GENERAL]\r\nTítulo=Café €\r\nNº=4\r\n"));
 }
 
+// Each line is read in its own encoding: a line that is valid UTF-8 as UTF-8, any other as
+// Windows-1252; the byte-order mark and the line ends change nothing.
+TEST_F(ArchivoINI, CadaLineaSeLeeEnSuCodificacion) {
+    Crear("\xEF\xBB\xBF[GENERAL]\r\n"
+          "Título=según\r\n"
+          "Nombre=TEMP\xFF\xFERATURA\r"
+          "N\xBA=3\n"
+          "Euro=\x80 €\n"
+          "Fin=año");
+    const struct {
+        const char* clave;
+        const char* esperado;
+    } casos[] = {{"Título", "según"},
+                 {"Nombre", "TEMPÿþRATURA"},
+                 {"Nº", "3"},
+                 {"Euro", "€ â‚¬"}, // a UTF-8 sequence in a line that is not UTF-8
+                 {"Fin", "año"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(Leer("general", c.clave), QString::fromUtf8(c.esperado)) << c.clave;
+    // A write keeps every other line as it reads, now all in UTF-8.
+    ASSERT_TRUE(APIs::EscribirINI(Ruta(), QStringLiteral("GENERAL"), QStringLiteral("Fin"),
+                                  QStringLiteral("sí")));
+    EXPECT_EQ(Contenido(), QByteArray("[GENERAL]\r\nTítulo=según\r\nNombre=TEMPÿþRATURA\r\n"
+                                      "Nº=3\r\nEuro=€ â‚¬\r\nFin=sí\r\n"));
+}
+
 TEST_F(ArchivoINI, FaltaONoSePuedeLeerDaElValorPorDefecto) {
     EXPECT_EQ(APIs::LeerINI(Ruta(QStringLiteral("no.ini")), QStringLiteral("S"),
                             QStringLiteral("K"), QStringLiteral("?")),

@@ -2,6 +2,7 @@
 #include "files/Files.h"
 #include "files/SistemasPrueba.h"
 #include "support/Dobles.h"
+#include "workbench/TablaHtml.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,10 @@ TEST(Escrituras, UnDiscoLlenoNoDejaNingunArchivoAMedias) {
                                       QString(3000, QLatin1Char('t')));
          }},
         {"copia de seguridad", [&](const QString& r) { return APIs::CopiarArchivo(origen, r); }},
+        {"tabla html",
+         [&](const QString& r) {
+             return TablaHtml::GenerarTablaHtml(r, QString::fromUtf8(Contenido(origen)));
+         }},
     };
     for (const auto& c : casos) {
         const QString ruta = dir.filePath(QStringLiteral("destino"));

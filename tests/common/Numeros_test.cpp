@@ -1,10 +1,11 @@
 #include "common/Numeros.h"
+#include "support/EstadoGlobal.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 
 TEST(Numeros, GeneralRedondeaACuatroDecimalesConSignoDelLocale) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    LocaleFijo espanol(QLocale(QLocale::Spanish, QLocale::Spain));
     const struct {
         double v;
         const char* esperado;
@@ -13,9 +14,8 @@ TEST(Numeros, GeneralRedondeaACuatroDecimalesConSignoDelLocale) {
                  {-0.00001, "0"},   {1234567.0, "1234567"}, {2.10000, "2,1"}};
     for (const auto& c : casos)
         EXPECT_EQ(Numeros::General(c.v), QString::fromUtf8(c.esperado)) << c.v;
-    QLocale::setDefault(QLocale::c());
+    LocaleFijo c(QLocale::c());
     EXPECT_EQ(Numeros::General(1.5), QStringLiteral("1.5"));
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
 }
 
 // The last case is too large to scale: it already is its own rounding.
@@ -51,7 +51,7 @@ TEST(Numeros, LeerAceptaAmbosSignosDecimalesYNadaMas) {
 // Every finite value, however large or small, is written in plain digits and reads back as
 // its 4-decimal rounding; rounding twice changes nothing, so a saved file saves again the same.
 TEST(Numeros, CualquierValorFinitoSeEscribeSinExponenteYSeReleeIgual) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    LocaleFijo espanol(QLocale(QLocale::Spanish, QLocale::Spain));
     const double valores[] = {1e305,
                               -1e305,
                               1.7976931348623157e308,

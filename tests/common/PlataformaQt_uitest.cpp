@@ -1,6 +1,7 @@
 // The Qt side of the seams and the window helpers, offscreen.
 #include "common/APIs.h"
 #include "common/APIsQt.h"
+#include "common/FrmMensaje.h"
 #include "common/Plataforma.h"
 #include "common/PlataformaQt.h"
 #include "common/UtilitiesQt.h"
@@ -11,11 +12,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -31,42 +32,42 @@ TEST(PlataformaQt, CajaDeMensajeConBotonesEnEspanolYTextoLiteral) {
         QStringList botones;
         const char* pulsar;
         int respuesta;
-        QMessageBox::Icon icono;
+        QStyle::StandardPixmap icono;
     } casos[] = {
-        {MB_OK, {QStringLiteral("Aceptar")}, "Aceptar", RES_ACEPTAR, QMessageBox::NoIcon},
+        {MB_OK, {QStringLiteral("Aceptar")}, "Aceptar", RES_ACEPTAR, QStyle::SP_CustomBase},
         {MB_OK_CANCELAR | MB_INFORMACION,
          {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")},
          "Cancelar",
          RES_CANCELAR,
-         QMessageBox::Information},
+         QStyle::SP_MessageBoxInformation},
         {MB_SI_NO_CANCELAR | MB_PREGUNTA,
          {QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Cancelar")},
          "No",
          RES_NO,
-         QMessageBox::Question},
+         QStyle::SP_MessageBoxQuestion},
         {MB_SI_NO | MB_EXCLAMACION,
          {QStringLiteral("Sí"), QStringLiteral("No")},
          "Sí",
          RES_SI,
-         QMessageBox::Warning},
+         QStyle::SP_MessageBoxWarning},
         {MB_REINTENTAR_CANCELAR | MB_CRITICO,
          {QStringLiteral("Reintentar"), QStringLiteral("Cancelar")},
          "Reintentar",
          RES_REINTENTAR,
-         QMessageBox::Critical},
+         QStyle::SP_MessageBoxCritical},
     };
     for (const auto& c : casos) {
         QStringList vistos;
         QString texto;
         Qt::TextFormat formato = Qt::AutoText;
-        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        QStyle::StandardPixmap icono = QStyle::SP_CustomBase;
         AlAparecerModal([&](QWidget* w) {
-            auto* caja = qobject_cast<QMessageBox*>(w);
+            auto* caja = qobject_cast<FrmMensaje*>(w);
             ASSERT_NE(caja, nullptr);
             vistos = TextosDeBotones(caja);
-            texto = caja->text();
-            formato = caja->textFormat();
-            icono = caja->icon();
+            texto = caja->LblTexto->text();
+            formato = caja->LblTexto->textFormat();
+            icono = caja->Icono();
             QTest::mouseClick(BotonConTexto(caja, QString::fromUtf8(c.pulsar)), Qt::LeftButton);
         });
         EXPECT_EQ(MostrarMensajeQt(QStringLiteral("<b>Motor</b>"), c.estilo,
@@ -83,11 +84,11 @@ TEST(PlataformaQt, CajaDeMensajeConBotonesEnEspanolYTextoLiteral) {
     }
     QString conSalto;
     AlAparecerModal([&](QWidget* w) {
-        conSalto = qobject_cast<QMessageBox*>(w)->text();
+        conSalto = qobject_cast<FrmMensaje*>(w)->LblTexto->text();
         QTest::keyClick(w, Qt::Key_Return);
     });
-    MostrarMensajeQt(QStringLiteral("a\r\nb"), MB_OK, QString());
-    EXPECT_EQ(conSalto, QStringLiteral("a\nb"));
+    MostrarMensajeQt(QStringLiteral("a\r\nB"), MB_OK, QString());
+    EXPECT_EQ(conSalto, QStringLiteral("a\nB"));
 
     // Escape is Cancel where there is one; Enter takes the default button.
     const struct {
@@ -178,6 +179,10 @@ TEST(PlataformaQt, InformacionDelSistemaEnUnDialogoPropio) {
     APIs::InstalarInfoSistema(nullptr);
 }
 
+// How long a socket wait may take before the test gives up: a bound for a stalled machine,
+// not a measure; every wait ends as soon as what it waits for has happened.
+constexpr int kPlazo = 30000;
+
 class Instancia : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -221,11 +226,11 @@ TEST_F(Instancia, LaSegundaCopiaAvisaPideActivarYTermina) {
     EXPECT_EQ(QCoreApplication::applicationName(), nombreApp); // the data folder stays put
     QGuiApplication::setApplicationDisplayName(tituloApp);
 
-    ASSERT_TRUE(servidor.waitForNewConnection(2000));
+    ASSERT_TRUE(servidor.waitForNewConnection(kPlazo));
     QLocalSocket* s = servidor.nextPendingConnection();
     ASSERT_NE(s, nullptr);
     if (s->bytesAvailable() == 0)
-        s->waitForReadyRead(2000);
+        s->waitForReadyRead(kPlazo);
     EXPECT_EQ(s->readAll(), QByteArray("QOR-ACTIVAR\n"));
 }
 
@@ -246,11 +251,11 @@ TEST_F(Instancia, LaPrimeraCopiaSoloAtiendeLaPeticionDeActivar) {
     const auto enviar = [this](const QByteArray& bytes) {
         QLocalSocket s;
         s.connectToServer(APIs::RutaInstancia());
-        ASSERT_TRUE(s.waitForConnected(2000));
+        ASSERT_TRUE(s.waitForConnected(kPlazo));
         s.write(bytes);
         s.flush();
         EXPECT_TRUE(
-            QTest::qWaitFor([&s] { return s.state() == QLocalSocket::UnconnectedState; }, 5000));
+            QTest::qWaitFor([&s] { return s.state() == QLocalSocket::UnconnectedState; }, kPlazo));
     };
     enviar("CERRAR\n!!!!!!");
     EXPECT_TRUE(principal.isMinimized());
@@ -286,7 +291,7 @@ TEST_F(Instancia, UnCerrojoAjenoEnLaCarpetaTemporalNoImporta) {
     EXPECT_EQ(titulo, QStringLiteral("QOR"));
     QLocalSocket s;
     s.connectToServer(ruta);
-    EXPECT_TRUE(s.waitForConnected(2000));
+    EXPECT_TRUE(s.waitForConnected(kPlazo));
     EXPECT_FALSE(impostor.hasPendingConnections());
     QLocalServer::removeServer(suplantador);
 }
@@ -299,9 +304,9 @@ TEST_F(Instancia, UnaConexionMudaSeCorta) {
     ASSERT_EQ(terminada, 0);
     QLocalSocket s;
     s.connectToServer(APIs::RutaInstancia());
-    ASSERT_TRUE(s.waitForConnected(2000));
+    ASSERT_TRUE(s.waitForConnected(kPlazo));
     EXPECT_TRUE(
-        QTest::qWaitFor([&s] { return s.state() == QLocalSocket::UnconnectedState; }, 3000));
+        QTest::qWaitFor([&s] { return s.state() == QLocalSocket::UnconnectedState; }, kPlazo));
 }
 
 } // namespace

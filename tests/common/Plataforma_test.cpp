@@ -18,14 +18,18 @@ TEST(Plataforma, LaEsperaRealDejaCorrerLosEventos) {
     QElapsedTimer reloj;
     reloj.start();
     Plataforma::EsperaReal(30);
-    EXPECT_TRUE(atendido); // the user interface keeps working during the wait
+    EXPECT_TRUE(atendido);          // the user interface keeps working during the wait
     EXPECT_GE(reloj.elapsed(), 29); // the timer's own millisecond of rounding allowed
-    // Nothing to wait for: back at once, with events left pending.
+    // Nothing to wait for: back at once, with events left pending. The call left pending is
+    // tied to an object of the test, so it goes with the test instead of running in another.
     atendido = false;
-    QTimer::singleShot(0, [&atendido] { atendido = true; });
-    Plataforma::EsperaReal(0);
-    Plataforma::EsperaReal(-5);
-    EXPECT_FALSE(atendido);
+    {
+        QObject contexto;
+        QTimer::singleShot(0, &contexto, [&atendido] { atendido = true; });
+        Plataforma::EsperaReal(0);
+        Plataforma::EsperaReal(-5);
+        EXPECT_FALSE(atendido);
+    }
 }
 
 TEST(Plataforma, CarpetaDelProgramaEsLaDeDatosDelUsuario) {

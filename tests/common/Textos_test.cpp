@@ -27,3 +27,27 @@ TEST(Textos, PrimeraMayusculaYElRestoMinusculas) {
     EXPECT_EQ(Textos::PrimeraMayuscula(" hola"), " hola");
     EXPECT_EQ(Textos::PrimeraMayuscula(""), "");
 }
+
+// A message's lines go on with the sentence above them when they start in lower case; a line
+// in upper case, an empty line and the indentation of a first line stay as written.
+TEST(Textos, ParrafosDeUnMensaje) {
+    const struct {
+        const char* texto;
+        QStringList parrafos;
+    } casos[] = {
+        {"Uno que sigue\r\n                  en la línea de abajo\r\n   y en otra.",
+         {"Uno que sigue en la línea de abajo y en otra."}},
+        {"El punto (1:2) NO ES VÁLIDO pues \r\nsu coordenada Y: 2 está fuera",
+         {"El punto (1:2) NO ES VÁLIDO pues su coordenada Y: 2 está fuera"}},
+        {"No se encuentra el archivo\r\nCompruebe que el dispositivo está disponible",
+         {"No se encuentra el archivo", "Compruebe que el dispositivo está disponible"}},
+        {"Término eliminado: \r\n\r\n        SI A ES B",
+         {"Término eliminado: ", "", "        SI A ES B"}},
+        {"       ¿Desea eliminar la regla?\r\n\r\nsí o no",
+         {"       ¿Desea eliminar la regla?", "", "sí o no"}},
+        {"una\rdos\nÚltima", {"una dos", "Última"}},
+        {"", {""}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Textos::ParrafosMensaje(QString::fromUtf8(c.texto)), c.parrafos) << c.texto;
+}

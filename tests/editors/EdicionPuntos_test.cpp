@@ -1,5 +1,6 @@
 #include "editors/EdicionPuntos.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace EdicionPuntos;
@@ -308,7 +309,7 @@ TEST(EdicionPuntos, UnaXTecleadaSeCompruebaConSusLimitesIncluidos) {
     EXPECT_TRUE(ValidarY(p, te, 7, m));
 }
 
-TEST(EdicionPuntos, LaFirmaCambiaCuandoElObjetoYaNoEsElSeleccionado) {
+TEST(EdicionPuntos, UnaSeleccionCaducaCuandoSuObjetoCambiaYEntoncesNoSeEscribe) {
     Sistema s;
     Entrada e;
     e.UniversoDiscurso = {-0.001, 10.001};
@@ -318,21 +319,60 @@ TEST(EdicionPuntos, LaFirmaCambiaCuandoElObjetoYaNoEsElSeleccionado) {
     c.PBasicos = {0, 4, 6, 10};
     c.PExtendidos = {2, 0.5, 8, 0.5};
     e.ConjDifusos = {c, c};
+    e.VCrisps = QList<double>(25, 5.0);
     s.Entradas = {e, e};
     PuntoSeleccionado p;
-    Objeto o;
-    ASSERT_TRUE(Leer(s, 0, 0, OBJ_CONJUNTO, 1, o));
-    SeleccionarPunto(p, o, 1, "E2");
-    const Firma f = FirmaDe(s, 0, 0, p);
-    EXPECT_EQ(FirmaDe(s, 0, 0, p), f);
-    EXPECT_NE(FirmaDe(s, 0, 1, p), f); // another variable
-    Sistema t = s;
-    t.Entradas[0].ConjDifusos[1].PExtendidos = {2, 0.5};
-    EXPECT_NE(FirmaDe(t, 0, 0, p), f); // the pair was deleted
-    t = s;
-    t.Entradas[0].ConjDifusos[1].Tipo = CD_TRAPECIO;
-    EXPECT_NE(FirmaDe(t, 0, 0, p), f); // another shape
-    t = s;
-    t.Entradas[0].ConjDifusos.removeFirst();
-    EXPECT_NE(FirmaDe(t, 0, 0, p), f); // the set is gone
+    Firma f;
+    ASSERT_TRUE(Elegir(s, 0, 0, OBJ_CONJUNTO, 1, "E2", p, f).Fila);
+    EXPECT_TRUE(Vigente(s, f));
+    struct Caso {
+        const char* Que;
+        std::function<void(Sistema&)> Cambio;
+        bool Vigente;
+    };
+    const Caso casos[] = {
+        {"otro conjunto", [](Sistema& t) { t.Entradas[0].ConjDifusos[0].PBasicos[1] = 3; }, true},
+        {"otra variable", [](Sistema& t) { t.Entradas[1].UniversoDiscurso[1] = 20.001; }, true},
+        {"par eliminado",
+         [](Sistema& t) {
+             t.Entradas[0].ConjDifusos[1].PExtendidos = {2, 0.5};
+         },
+         false},
+        {"otra forma", [](Sistema& t) { t.Entradas[0].ConjDifusos[1].Tipo = CD_TRAPECIO; }, false},
+        {"conjunto eliminado", [](Sistema& t) { t.Entradas[0].ConjDifusos.removeFirst(); }, false},
+        {"otro punto del objeto", [](Sistema& t) { t.Entradas[0].ConjDifusos[1].PBasicos[2] = 7; },
+         false},
+        // A universe change rescales every set without changing an index or a shape.
+        {"universo", [](Sistema& t) { t.Entradas[0].UniversoDiscurso[1] = 20.001; }, false},
+        {"otro sistema",
+         [](Sistema& t) {
+             t.Entradas[0].ConjDifusos[1].PExtendidos = {1, 0.25, 8, 0.5};
+             t.Entradas.removeLast();
+         },
+         false},
+    };
+    for (const Caso& k : casos) {
+        Sistema t = s;
+        k.Cambio(t);
+        EXPECT_EQ(Vigente(t, f), k.Vigente) << k.Que;
+        // An expired selection writes nothing, whatever was accepted before.
+        PuntoSeleccionado q = p;
+        Firma g = f;
+        QString m;
+        const Sistema antes = t;
+        if (!k.Vigente) {
+            EXPECT_EQ(ComprobarX(t, g, q, "3", m), CADUCADA) << k.Que;
+            q.X = 3;
+            EXPECT_FALSE(AplicarSeleccion(t, g, q)) << k.Que;
+            EXPECT_EQ(t, antes) << k.Que;
+        }
+    }
+    // A current one is applied, and stays picked on its object as it now is.
+    QString m;
+    ASSERT_EQ(ComprobarX(s, f, p, "7", m), ACEPTADA);
+    ASSERT_TRUE(AplicarSeleccion(s, f, p));
+    EXPECT_EQ(s.Entradas[0].ConjDifusos[1].PExtendidos, QList<double>({2, 0.5, 7, 0.5}));
+    EXPECT_TRUE(Vigente(s, f));
+    EXPECT_EQ(p.XLimitadorMin, 6.001);
+    EXPECT_EQ(p.XLimitadorMax, 9.999);
 }

@@ -2,6 +2,7 @@
 #include "editors/EdicionUniverso.h"
 #include "editors/UniversoPrueba.h"
 #include "support/Dobles.h"
+#include "support/EstadoGlobal.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -23,9 +24,7 @@ public:
 
 class EdicionUniversoTest : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
-
+    LocaleFijo espanol{QLocale(QLocale::Spanish, QLocale::Spain)};
     Sistema s = Crear();
     const Sistema original = Crear();
     VistaGuionada vista;

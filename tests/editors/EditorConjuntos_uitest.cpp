@@ -97,13 +97,36 @@ TEST_F(EditorConjuntos, LaNavegacionTieneExtremosYElTituloCuentaDesdeCero) {
     });
 }
 
+// The box shows the typed label in proper case before the warning or the question appears.
 TEST_F(EditorConjuntos, LaEtiquetaRenombradaLlegaALasReglas) {
     EnEntrada(0, 1, [](FrmEntradaModificar* f) {
-        f->TxtEtiqueta->setFocus();
+        QString alAvisar;
+        auto anterior =
+            Plataforma::InstalarMensajes([&](const QString& Texto, int, const QString& Titulo) {
+                EXPECT_EQ(Texto, "La etiqueta <FRIO> ya existe en la actual entrada, por "
+                                 "favor\r\nmodifíquela por otra distinta");
+                EXPECT_EQ(Titulo, "¡Atención!");
+                alAvisar = f->TxtEtiqueta->text();
+                return Plataforma::RES_ACEPTAR;
+            });
+        f->TxtEtiqueta->selectAll();
+        QTest::keyClicks(f->TxtEtiqueta, "frio");
+        QTest::keyClick(f->TxtEtiqueta, Qt::Key_Return);
+        Plataforma::InstalarMensajes(anterior);
+        EXPECT_EQ(alAvisar, "Frio");
+        EXPECT_EQ(f->TxtEtiqueta->text(), "TIBIO");
+
+        QString alPreguntar;
+        AlAparecerModal([&alPreguntar, f](QWidget* w) {
+            auto* d = qobject_cast<FrmMsgImplicaciones*>(w);
+            ASSERT_NE(d, nullptr);
+            alPreguntar = f->TxtEtiqueta->text();
+            d->BotAceptar->click();
+        });
         f->TxtEtiqueta->selectAll();
         QTest::keyClicks(f->TxtEtiqueta, "templado suave");
-        Confirmar(true);
         QTest::keyClick(f->TxtEtiqueta, Qt::Key_Return);
+        EXPECT_EQ(alPreguntar, "Templado Suave");
         EXPECT_EQ(f->TxtEtiqueta->text(), "Templado Suave");
         EXPECT_TRUE(f->isVisible());
     });

@@ -124,11 +124,12 @@ TEST_F(EditorPuntos, UnPuntoSeEligeSeMueveYSeAplica) {
         EXPECT_EQ(f->LblFIncrementoCD->text(), "Incr.: +/- 0,5");
         f->UDCD_X->BotArriba->click();
         EXPECT_EQ(f->TxtCD_X->text(), "3,999");
-        // Typed beyond the limit: refused silently, the box shows the point again.
+        // Typed beyond the limit: refused silently, the box shows the point again, and nothing
+        // is written (the arrows only proposed 3.999).
         Teclear(f->TxtCD_X, "4,5");
         f->BotAplicarCD->click();
         EXPECT_EQ(f->TxtCD_X->text(), "3,999");
-        EXPECT_DOUBLE_EQ(Conj(0).PBasicos[2], 3.999);
+        EXPECT_EQ(Conj(0).PBasicos[2], 3);
         Teclear(f->TxtCD_X, "2,5");
         f->BotAplicarCD->click();
         EXPECT_EQ(Conj(0).PBasicos, (std::array<double, 4>{1, 2, 2.5, 4}));
@@ -142,13 +143,13 @@ TEST_F(EditorPuntos, UnPuntoSeEligeSeMueveYSeAplica) {
 TEST_F(EditorPuntos, UnaSeleccionDeOtroConjuntoOVariableNoSeEscribe) {
     EnEntrada(0, "C", 0, [](FrmEntradaModificar* f) { Clic(f->LstPBConjDif, "B"); });
     const Sistema antes = Kernel::SistemaActual;
-    // Opened again for the other input: the boxes still show the old point.
+    // Opened again for the other input: the old point is dropped as the tab shows, and
+    // "Aplicar" has nothing to write.
     EnEntrada(1, "C", 0, [](FrmEntradaModificar* f) {
-        ASSERT_TRUE(f->BotAplicarCD->isEnabled());
-        Teclear(f->TxtCD_X, "1,5");
-        f->BotAplicarCD->click();
         EXPECT_FALSE(f->BotAplicarCD->isEnabled());
         EXPECT_TRUE(f->TxtCD_X->text().isEmpty());
+        EXPECT_EQ(f->LblCDXmin->text(), "X MIN:");
+        f->BotAplicarCD->click();
     });
     EXPECT_EQ(Kernel::SistemaActual, antes);
     // A point of the fuzzifier clears the set tab's boxes: one point at a time.
@@ -206,6 +207,79 @@ TEST_F(EditorPuntos, PuntosExtendidosSeAnadenEliminanYRestauran) {
         EXPECT_EQ(Conj(1).PExtendidos, QList<double>({8, 0.25}));
     });
     EXPECT_EQ(mensajes.Pendientes(), 0);
+}
+
+// "Eliminar" deletes the extended point selected, and only while one is.
+TEST_F(EditorPuntos, EliminarSigueAlPuntoExtendidoElegido) {
+    EnEntrada(0, "C", 1, [this](FrmEntradaModificar* f) {
+        Clic(f->LstPEConjDif, "E0");
+        ASSERT_TRUE(f->BotEliminarPECD->isEnabled());
+        // A corner chosen next: no extended point is selected or highlighted any more.
+        Clic(f->LstPBConjDif, "B");
+        EXPECT_FALSE(f->BotEliminarPECD->isEnabled());
+        EXPECT_TRUE(f->LstPEConjDif->selectedItems().isEmpty());
+        // An extended point applied stays selected, highlighted and deletable.
+        Clic(f->LstPEConjDif, "E0");
+        EXPECT_TRUE(f->LstPBConjDif->selectedItems().isEmpty());
+        Teclear(f->TxtCD_X, "2,5");
+        f->BotAplicarCD->click();
+        ASSERT_EQ(Conj(1).PExtendidos, QList<double>({2.5, 0.5}));
+        EXPECT_EQ(f->CoordCD->text(), "E0");
+        ASSERT_NE(f->LstPEConjDif->currentItem(), nullptr);
+        EXPECT_EQ(f->LstPEConjDif->currentItem()->data(0, Qt::UserRole).toString(), "E0");
+        EXPECT_TRUE(f->BotEliminarPECD->isEnabled());
+        f->BotEliminarPECD->click();
+        EXPECT_TRUE(Conj(1).PExtendidos.isEmpty());
+    });
+}
+
+// The fuzzifier's kept point offered to a shape without extended points: the message says
+// why under a title that fits it. The restore buttons name what they restore.
+TEST_F(EditorPuntos, RestaurarEnUnDifusorSinPuntosExtendidos) {
+    mensajes.Esperar("El punto extendido solo puede restaurarse en un Trapecio Extendido.",
+                     Plataforma::MB_OK + Plataforma::MB_EXCLAMACION, "P.Extendido no válido",
+                     Plataforma::RES_ACEPTAR);
+    EnEntrada(0, "D", 0, [](FrmEntradaModificar* f) {
+        EXPECT_EQ(f->BotDeshacerEPED->toolTip(), "Deshacer última eliminación P.Extendido");
+        EXPECT_EQ(f->BotDeshacerEPECD->toolTip(), "Deshacer última eliminación P.Extendido");
+        EXPECT_EQ(f->BotDeshacerECD->toolTip(), "Deshacer última eliminación C.Difuso");
+        Clic(f->LstPEDifusor, "E0");
+        f->BotEliminarPED->click();
+        ASSERT_TRUE(Kernel::SistemaActual.Entradas[0].Difusor.PExtendidos.isEmpty());
+        Kernel::SistemaActual.Entradas[0].Difusor.Tipo = DF_TRAPECIO;
+        f->BotDeshacerEPED->click();
+        EXPECT_FALSE(f->BotDeshacerEPED->isEnabled());
+    });
+    EXPECT_TRUE(Kernel::SistemaActual.Entradas[0].Difusor.PExtendidos.isEmpty());
+    EXPECT_EQ(mensajes.Pendientes(), 0);
+}
+
+// Each mirror candidate picked is checked at once: its refusal shows, and a good one clears
+// the message an earlier value left.
+TEST_F(EditorPuntos, ElDialogoDePuntoNuevoCompruebaCadaSimetricoElegido) {
+    // Set ALTO: A 0, B 4, C 6, D 10; the mirrors about 5 of (2, 0.5), (3, 0.7) and (8, 0.5)
+    // are (8, 0.5), which exists, (7, 0.7), free, and (2, 0.5), which exists.
+    Kernel::SistemaActual.Entradas[0].ConjDifusos[1].PExtendidos = {2, 0.5, 3, 0.7, 8, 0.5};
+    Points::QEntrada = true;
+    Points::QDifusor = false;
+    FrmNuevoPExtendido d(0, 1);
+    ASSERT_EQ(d.LstPtoSimetricos->count(), 4);
+    Teclear(d.Txt_X, "4");
+    d.BotAceptar->click();
+    ASSERT_FALSE(d.LblMensaje->text().isEmpty());
+    d.LstPtoSimetricos->setCurrentIndex(2);
+    d.LstPtoSimetricos_Click(2);
+    EXPECT_EQ(d.CoordPE->text(), " E (7 : 0,7) ");
+    EXPECT_TRUE(d.LblMensaje->text().isEmpty()) << d.LblMensaje->text().toStdString();
+    d.LstPtoSimetricos->setCurrentIndex(1);
+    d.LstPtoSimetricos_Click(1);
+    EXPECT_TRUE(d.LblMensaje->text().startsWith("El punto E(8:0,5) NO ES VÁLIDO pues"))
+        << d.LblMensaje->text().toStdString();
+    d.LstPtoSimetricos->setCurrentIndex(2);
+    d.LstPtoSimetricos_Click(2);
+    EXPECT_TRUE(d.LblMensaje->text().isEmpty());
+    d.BotAceptar->click();
+    EXPECT_EQ(Conj(1).PExtendidos, QList<double>({2, 0.5, 3, 0.7, 7, 0.7, 8, 0.5}));
 }
 
 TEST_F(EditorPuntos, ElDialogoDePuntoNuevoRechazaElNucleoYCancelarNoCambiaNada) {

@@ -142,10 +142,13 @@ TEST_F(PestanaConcresorTest, UnClicEnLaCasillaOEnElTextoPreguntaUnaVez) {
 }
 
 TEST_F(PestanaConcresorTest, CodigosSinElementoEnLaLista) {
-    // A description without a picture: the previous formula does not stay.
+    // A description without a picture: the previous formula does not stay, nor does the
+    // previous method stay highlighted.
     s.Salidas[0].Concresor = 20;
     pestana->CargarConcresor();
     EXPECT_TRUE(Marcados().isEmpty());
+    EXPECT_EQ(lista->currentItem(), nullptr);
+    EXPECT_TRUE(lista->selectedItems().isEmpty());
     EXPECT_TRUE(imagen->pixmap().isNull());
     EXPECT_EQ(comentario->text(), "Centro de Área (CoA).");
     // Neither picture nor description.
@@ -154,10 +157,17 @@ TEST_F(PestanaConcresorTest, CodigosSinElementoEnLaLista) {
     EXPECT_TRUE(comentario->text().isEmpty());
     // Choosing a listed method from there, cancelled: still nothing ticked.
     GuionMensajes cajas;
-    cajas.Esperar(kPregunta, kEstilo, "¡Atención!", Plataforma::RES_CANCELAR);
+    cajas.Esperar(kPregunta, kEstilo, "¡Atención!", Plataforma::RES_CANCELAR)
+        .Esperar(kPregunta, kEstilo, "¡Atención!", Plataforma::RES_CANCELAR);
     Item(2)->setCheckState(0, Qt::Checked);
     EXPECT_TRUE(Marcados().isEmpty());
     EXPECT_EQ(s.Salidas[0].Concresor, 1);
+    // Clicked on its text: nothing stays highlighted either.
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(Item(2)).center());
+    EXPECT_TRUE(Marcados().isEmpty());
+    EXPECT_TRUE(lista->selectedItems().isEmpty());
+    EXPECT_EQ(cajas.Pendientes(), 0);
 }
 
 TEST_F(PestanaConcresorTest, MasInformacionAbreLaLeyenda) {

@@ -4,6 +4,7 @@
 #include "resources/Recursos.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
+#include "support/EstadoGlobal.h"
 #include "support/ui/Modales.h"
 
 #include <QApplication>
@@ -36,8 +37,10 @@ public:
 // The general tab's controls on a plain window, wired for input NIVEL of the fixture.
 class PestanaGeneralTest : public ::testing::Test {
 protected:
+    // First member: the locale holds while the rest are built and until they are gone.
+    LocaleFijo espanol{QLocale(QLocale::Spanish, QLocale::Spain)};
+
     PestanaGeneralTest() {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         auto* capa = new QVBoxLayout(&ventana);
         c.TxtNombre = Caja<QLineEdit>(capa, "TxtNombre");
         c.TxtSUnid = Caja<QLineEdit>(capa, "TxtSUnid");
@@ -72,7 +75,6 @@ protected:
         ventana.show();
         QApplication::setActiveWindow(&ventana);
     }
-    ~PestanaGeneralTest() override { QLocale::setDefault(QLocale::c()); }
 
     template <typename T> T* Caja(QVBoxLayout* capa, const char* nombre) {
         auto* w = new T;

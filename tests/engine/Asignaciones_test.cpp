@@ -1,6 +1,8 @@
 // Repeated evaluations allocate nothing once the polylines have reached their size. This test
 // program counts every allocation while a test asks it to: operator new, and malloc, calloc
-// and realloc, which the lists use for their storage.
+// and realloc, which the lists use for their storage. Built with AddressSanitizer, whose
+// allocator stands in for malloc and is running before any replacement could be, the count
+// comes from the sanitizer's allocation hook instead of a replaced malloc.
 
 #include "engine/Defuzzy.h"
 #include "engine/Fuzzy.h"
@@ -15,9 +17,13 @@
 #include <cstdlib>
 #include <new>
 
-extern "C" void* __libc_malloc(std::size_t);
-extern "C" void* __libc_calloc(std::size_t, std::size_t);
-extern "C" void* __libc_realloc(void*, std::size_t);
+#if defined(__SANITIZE_ADDRESS__)
+#define QOR_ASIGNACIONES_POR_GANCHO 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QOR_ASIGNACIONES_POR_GANCHO 1
+#endif
+#endif
 
 namespace {
 
@@ -30,6 +36,23 @@ void Contar() {
 }
 
 } // namespace
+
+#ifdef QOR_ASIGNACIONES_POR_GANCHO
+
+// Called by the sanitizer's allocator for every malloc, calloc, realloc and operator new (it
+// takes both hooks or none).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+namespace {
+[[maybe_unused]] const int gGancho = __sanitizer_install_malloc_and_free_hooks(
+    [](const volatile void*, size_t) { Contar(); }, [](const volatile void*) {});
+} // namespace
+
+#else
+
+extern "C" void* __libc_malloc(std::size_t);
+extern "C" void* __libc_calloc(std::size_t, std::size_t);
+extern "C" void* __libc_realloc(void*, std::size_t);
 
 extern "C" void* malloc(std::size_t n) {
     Contar();
@@ -55,6 +78,8 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+
+#endif
 
 using namespace Construccion;
 

@@ -110,8 +110,8 @@ TEST_F(ChequeoArchivo, CadaFalloMarcaSuFilaYNoCarga) {
         {"MOTOR DE INFERENCIA", "OpDifuminacion", "Maximo", "MIOpDif", nullptr},
     };
     for (const CasoFallo& c : casos) {
-        const QString texto = CambiarClave(base, QLatin1String(c.seccion),
-                                           QLatin1String(c.clave), c.valor);
+        const QString texto =
+            CambiarClave(base, QLatin1String(c.seccion), QLatin1String(c.clave), c.valor);
         ASSERT_NE(texto, base) << c.seccion << "/" << c.clave;
         Sistema destino = Ventilacion();
         QList<Analisis::Fila> filas;
@@ -175,29 +175,64 @@ struct CasoLectura {
 TEST_F(ChequeoArchivo, PalabrasYValoresPorDefecto) {
     const auto e0 = [](const Sistema& s) { return s.Entradas.at(0); };
     const CasoLectura casos[] = {
-        {"GENERAL", "Usuario", "", [](const Sistema& s) { return s.Usuario.trimmed() == "Sin nombre"; }, "usuario vacío"},
-        {"GENERAL", "Título", Borrar, [](const Sistema& s) { return s.Titulo.trimmed() == "Sin título"; }, "título ausente"},
-        {"E0", "Estado", "activada", [&](const Sistema& s) { return e0(s).Estado == EV_ACTIVA; }, "activada"},
-        {"E0", "Estado", "Activo", [&](const Sistema& s) { return e0(s).Estado == EV_PASIVA; }, "activo es pasiva"},
-        {"E0", "Unidades", Borrar, [&](const Sistema& s) { return e0(s).Unidades.texto() == "Sin unidades, ¿adime"; }, "unidades"},
-        {"E0", "UndSigla", Borrar, [&](const Sistema& s) { return e0(s).UndSigla.trimmed().isEmpty(); }, "sigla"},
-        {"E0", "Secuencia", "Aleatoria", [&](const Sistema& s) { return e0(s).Secuencia.Tipo == SEC_ALEATORIA && e0(s).Secuencia.Nombre == "Aleatoria"; }, "aleatoria"},
-        {"E0", "Secuencia", "SENO", [&](const Sistema& s) { return e0(s).Secuencia.Tipo == SEC_OTRA; }, "seno"},
-        {"E0", "CD0_Tipo", "l", [&](const Sistema& s) { return e0(s).ConjDifusos.at(0).Tipo == CD_L; }, "forma en minúsculas"},
-        {"E0", "CD1_NumPExtendidos", "9", [&](const Sistema& s) { return e0(s).ConjDifusos.at(1).PExtendidos.isEmpty(); }, "extendidos de otra forma"},
-        {"R0", "Estado", "semiactiva", [](const Sistema& s) { return s.Reglas.at(0).Estado == ER_SEMIACTIVA; }, "semiactiva"},
-        {"R0", "Estado", "desactivada", [](const Sistema& s) { return s.Reglas.at(0).Estado == ER_PASIVA; }, "desactivada"},
-        {"R0", "Estado", "activo", [](const Sistema& s) { return s.Reglas.at(0).Estado == ER_ACTIVA; }, "activo"},
-        {"R0", "Operador", "or", [](const Sistema& s) { return s.Reglas.at(0).Operador == OP_OR; }, "or"},
-        {"R0", "Operador", "AND", [](const Sistema& s) { return s.Reglas.at(0).Operador == OP_AND; }, "and"},
-        {"R0", "ANT0_Entrada", " temperatura", [](const Sistema& s) { return s.Reglas.at(0).Antecedentes.at(0).Variable.trimmed() == "TEMPERATURA"; }, "nombre en minúsculas"},
-        {"R0", "ANT0_Activo", "no", [](const Sistema& s) { return s.Reglas.at(0).Antecedentes.at(0).Estado == ET_PASIVO; }, "término pasivo"},
-        {"R0", "ANT0_OpNot", "si", [](const Sistema& s) { return s.Reglas.at(0).Antecedentes.at(0).OpNot; }, "si"},
-        {"R0", "ANT0_OpNot", "Sí", [](const Sistema& s) { return !s.Reglas.at(0).Antecedentes.at(0).OpNot; }, "sí con tilde"},
-        {"MOTOR DE INFERENCIA", "OpAg-P", "0.5", [](const Sistema& s) { return s.MotorInferencia.OpAgregacion.P == 0.5; }, "punto"},
-        {"MOTOR DE INFERENCIA", "OpAg-P", "0,5", [](const Sistema& s) { return s.MotorInferencia.OpAgregacion.P == 0.5; }, "coma"},
-        {"MOTOR DE INFERENCIA", "OpDifuminacion", "T-Familia Frank", [](const Sistema& s) { return s.MotorInferencia.OpDifuminacion.Codigo == 7; }, "comparación 7"},
-        {"MOTOR DE INFERENCIA", "OpImplicacion", "R-Godel", [](const Sistema& s) { return s.MotorInferencia.OpImplicacion == 11; }, "implicación sin cálculo"},
+        {"GENERAL", "Usuario", "",
+         [](const Sistema& s) { return s.Usuario.trimmed() == "Sin nombre"; }, "usuario vacío"},
+        {"GENERAL", "Título", Borrar,
+         [](const Sistema& s) { return s.Titulo.trimmed() == "Sin título"; }, "título ausente"},
+        {"E0", "Estado", "activada", [&](const Sistema& s) { return e0(s).Estado == EV_ACTIVA; },
+         "activada"},
+        {"E0", "Estado", "Activo", [&](const Sistema& s) { return e0(s).Estado == EV_PASIVA; },
+         "activo es pasiva"},
+        {"E0", "Unidades", Borrar,
+         [&](const Sistema& s) { return e0(s).Unidades.texto() == "Sin unidades, ¿adime"; },
+         "unidades"},
+        {"E0", "UndSigla", Borrar,
+         [&](const Sistema& s) { return e0(s).UndSigla.trimmed().isEmpty(); }, "sigla"},
+        {"E0", "Secuencia", "Aleatoria",
+         [&](const Sistema& s) {
+             return e0(s).Secuencia.Tipo == SEC_ALEATORIA && e0(s).Secuencia.Nombre == "Aleatoria";
+         },
+         "aleatoria"},
+        {"E0", "Secuencia", "SENO",
+         [&](const Sistema& s) { return e0(s).Secuencia.Tipo == SEC_OTRA; }, "seno"},
+        {"E0", "CD0_Tipo", "l",
+         [&](const Sistema& s) { return e0(s).ConjDifusos.at(0).Tipo == CD_L; },
+         "forma en minúsculas"},
+        {"E0", "CD1_NumPExtendidos", "9",
+         [&](const Sistema& s) { return e0(s).ConjDifusos.at(1).PExtendidos.isEmpty(); },
+         "extendidos de otra forma"},
+        {"R0", "Estado", "semiactiva",
+         [](const Sistema& s) { return s.Reglas.at(0).Estado == ER_SEMIACTIVA; }, "semiactiva"},
+        {"R0", "Estado", "desactivada",
+         [](const Sistema& s) { return s.Reglas.at(0).Estado == ER_PASIVA; }, "desactivada"},
+        {"R0", "Estado", "activo",
+         [](const Sistema& s) { return s.Reglas.at(0).Estado == ER_ACTIVA; }, "activo"},
+        {"R0", "Operador", "or", [](const Sistema& s) { return s.Reglas.at(0).Operador == OP_OR; },
+         "or"},
+        {"R0", "Operador", "AND",
+         [](const Sistema& s) { return s.Reglas.at(0).Operador == OP_AND; }, "and"},
+        {"R0", "ANT0_Entrada", " temperatura",
+         [](const Sistema& s) {
+             return s.Reglas.at(0).Antecedentes.at(0).Variable.trimmed() == "TEMPERATURA";
+         },
+         "nombre en minúsculas"},
+        {"R0", "ANT0_Activo", "no",
+         [](const Sistema& s) { return s.Reglas.at(0).Antecedentes.at(0).Estado == ET_PASIVO; },
+         "término pasivo"},
+        {"R0", "ANT0_OpNot", "si",
+         [](const Sistema& s) { return s.Reglas.at(0).Antecedentes.at(0).OpNot; }, "si"},
+        {"R0", "ANT0_OpNot", "Sí",
+         [](const Sistema& s) { return !s.Reglas.at(0).Antecedentes.at(0).OpNot; }, "sí con tilde"},
+        {"MOTOR DE INFERENCIA", "OpAg-P", "0.5",
+         [](const Sistema& s) { return s.MotorInferencia.OpAgregacion.P == 0.5; }, "punto"},
+        {"MOTOR DE INFERENCIA", "OpAg-P", "0,5",
+         [](const Sistema& s) { return s.MotorInferencia.OpAgregacion.P == 0.5; }, "coma"},
+        {"MOTOR DE INFERENCIA", "OpDifuminacion", "T-Familia Frank",
+         [](const Sistema& s) { return s.MotorInferencia.OpDifuminacion.Codigo == 7; },
+         "comparación 7"},
+        {"MOTOR DE INFERENCIA", "OpImplicacion", "R-Godel",
+         [](const Sistema& s) { return s.MotorInferencia.OpImplicacion == 11; },
+         "implicación sin cálculo"},
     };
     for (const CasoLectura& c : casos) {
         const QString texto =
@@ -293,23 +328,37 @@ TEST_F(ChequeoArchivo, PuntosExtendidosCuentanExactamente) {
         QString texto = CambiarClave(ext, "E0", "CD1_NumPExtendidos", c.cuenta);
         texto = CambiarClave(texto, "E0", "CD1_PExtendidos", c.lista);
         Sistema s;
-        EXPECT_EQ(Cargar(texto, s), c.pasa) << c.cuenta.toStdString() << " " << c.lista.toStdString();
+        EXPECT_EQ(Cargar(texto, s), c.pasa)
+            << c.cuenta.toStdString() << " " << c.lista.toStdString();
         if (c.pasa) {
             EXPECT_EQ(s.Entradas.at(0).ConjDifusos.at(1).PExtendidos.size(), c.valores);
         }
     }
 }
 
-TEST_F(ChequeoArchivo, UnaSalidaNecesitaConjuntosYUnaEntradaNo) {
+TEST_F(ChequeoArchivo, UnaSalidaComoUnaEntradaPuedeNoTenerConjuntos) {
+    // The count must still match the labels, for outputs as for inputs.
     QString sinConjuntos = base;
     for (const char* k : {"CD0_Etiqueta", "CD1_Etiqueta", "CD2_Etiqueta"})
         sinConjuntos = CambiarClave(sinConjuntos, "S0", k, Borrar);
-    sinConjuntos = CambiarClave(sinConjuntos, "S0", "NumConjDifusos", "0");
+    sinConjuntos = CambiarClave(sinConjuntos, "S0", "NumConjDifusos", "1");
     Sistema s;
     QList<Analisis::Fila> filas;
     QString mensaje;
     EXPECT_FALSE(Cargar(sinConjuntos.toUtf8(), s, filas, mensaje));
     EXPECT_EQ(filas.last().Clave, "S0NConjDif");
+
+    // The program makes outputs without sets (an empty new one, its last set deleted, a
+    // purge): saved, they open again as they were.
+    Sistema salidaVacia = Calefactor();
+    salidaVacia.Salidas[0].ConjDifusos.clear();
+    salidaVacia.Reglas.clear();
+    ASSERT_TRUE(Files::EscribirSistema(salidaVacia, Ruta("s.QOR")));
+    ASSERT_TRUE(Analisis::CargarSistema(Ruta("s.QOR"), s, &filas));
+    EXPECT_EQ(filas.last().Estado, Analisis::EstadoSatisfactorio);
+    salidaVacia.Salidas[0].VCrisps.clear(); // a result, not kept in the file
+    s.Salidas[0].VCrisps.clear();
+    EXPECT_TRUE(s == salidaVacia);
 
     Sistema soloEntrada = Calefactor();
     soloEntrada.Salidas.clear();
@@ -338,6 +387,21 @@ TEST_F(ChequeoArchivo, ArchivoEnWindows1252) {
     EXPECT_EQ(s.Entradas.at(0).UndSigla.trimmed(), "ºC");
 }
 
+// A UTF-8 file with one stray byte in one line: every other line reads as written, accents
+// included, and only that line is read as Windows-1252.
+TEST_F(ChequeoArchivo, UnByteInvalidoSoloCambiaSuLinea) {
+    QString texto = CambiarClave(base, "GENERAL", "Título", "Calefacción según norma");
+    texto = CambiarClave(texto, "E0", "Observaciones", "sonda @@");
+    const QByteArray bytes = texto.toUtf8().replace("@@", "\xFF\xFE");
+    Sistema s;
+    QList<Analisis::Fila> filas;
+    QString mensaje;
+    ASSERT_TRUE(Cargar(bytes, s, filas, mensaje)) << mensaje.toStdString();
+    EXPECT_EQ(s.Titulo.trimmed(), "Calefacción según norma");
+    EXPECT_EQ(s.Entradas.at(0).UndSigla.trimmed(), "ºC");
+    EXPECT_EQ(s.Entradas.at(0).Observaciones.trimmed(), "sonda ÿþ");
+}
+
 TEST_F(ChequeoArchivo, FilasYProgresoDeUnaPasadaCorrecta) {
     EsperaInstantanea espera;
     VistaProcesoGrabada proceso;
@@ -355,11 +419,11 @@ TEST_F(ChequeoArchivo, FilasYProgresoDeUnaPasadaCorrecta) {
         else
             EXPECT_EQ(f.Estado, "Correcto") << f.Clave.toStdString();
     }
-    const QStringList primeras = {"Usuario", "Titulo", "Observaciones", "NEntradas", "NSalidas",
-                                  "NReglas", "E0General", "E0NUyO", "E0UD", "E0NVCrisps",
-                                  "E0VCrisps", "E0Dif", "E0TipoDif", "E0PBasicos",
-                                  "E0NConjDif", "E0General0", "E0Etiqueta0", "E0Tipo0",
-                                  "E0PBasicos0"};
+    const QStringList primeras = {"Usuario",     "Titulo",     "Observaciones", "NEntradas",
+                                  "NSalidas",    "NReglas",    "E0General",     "E0NUyO",
+                                  "E0UD",        "E0NVCrisps", "E0VCrisps",     "E0Dif",
+                                  "E0TipoDif",   "E0PBasicos", "E0NConjDif",    "E0General0",
+                                  "E0Etiqueta0", "E0Tipo0",    "E0PBasicos0"};
     for (int i = 0; i < primeras.size(); ++i)
         EXPECT_EQ(ch.Filas.at(i).Clave, primeras.at(i));
     // Check only: no progress window; one second after each general step, once more after

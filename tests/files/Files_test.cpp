@@ -3,6 +3,7 @@
 #include "files/SistemasPrueba.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
+#include "support/EstadoGlobal.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,14 +11,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 using namespace SistemasPrueba;
 
 namespace {
-
-struct LocaleFijo {
-    explicit LocaleFijo(const QLocale& l) { QLocale::setDefault(l); }
-    ~LocaleFijo() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-};
 
 TEST(ListasArchivo, FormatoDeValores) {
     EXPECT_EQ(Files::ListaValores({-1.001, 1.001}), "[-1,001; 1,001]");
@@ -107,34 +106,33 @@ TEST_F(Escritor, SistemaVacioTieneLosBloquesYLaSeccionDelMotor) {
     s.MotorInferencia = MotorBasico();
     s.MotorInferencia.OpAND = {3, 0.25};
     ASSERT_TRUE(Files::EscribirSistema(s, Ruta("vacio.QOR")));
-    const QString esperado = QStringLiteral(
-        "[BLOQUE DE DATOS GENERALES DEL QOR]\n"
-        "=%1\n"
-        "[GENERAL]\n"
-        "Usuario=Ana\n"
-        "Título=\n"
-        "Observaciones=\n"
-        "NumEntradas=0\n"
-        "NumSalidas=0\n"
-        "NumReglas=0\n"
-        "[BLOQUE DE VARIABLES DE ENTRADA]\n"
-        "=%2\n"
-        "[BLOQUE DE VARIABLES DE SALIDA]\n"
-        "=%2\n"
-        "[BLOQUE DE REGLAS - B.CONOCIMIENTO]\n"
-        "=%3\n"
-        "[BLOQUE DEL MOTOR DE INFERENCIA]\n"
-        "=%3\n"
-        "[MOTOR DE INFERENCIA]\n"
-        "OpImplicacion=T-Minimo\n"
-        "OpAgregacion=Maximo\n"
-        "OpAg-P=0\n"
-        "OpAND=Producto Acotado\n"
-        "OpAnd-P=0,25\n"
-        "OpOR=Maximo\n"
-        "OpOr-P=0\n"
-        "OpDifuminacion=Minimo\n"
-        "OpDf-P=0\n")
+    const QString esperado = QStringLiteral("[BLOQUE DE DATOS GENERALES DEL QOR]\n"
+                                            "=%1\n"
+                                            "[GENERAL]\n"
+                                            "Usuario=Ana\n"
+                                            "Título=\n"
+                                            "Observaciones=\n"
+                                            "NumEntradas=0\n"
+                                            "NumSalidas=0\n"
+                                            "NumReglas=0\n"
+                                            "[BLOQUE DE VARIABLES DE ENTRADA]\n"
+                                            "=%2\n"
+                                            "[BLOQUE DE VARIABLES DE SALIDA]\n"
+                                            "=%2\n"
+                                            "[BLOQUE DE REGLAS - B.CONOCIMIENTO]\n"
+                                            "=%3\n"
+                                            "[BLOQUE DEL MOTOR DE INFERENCIA]\n"
+                                            "=%3\n"
+                                            "[MOTOR DE INFERENCIA]\n"
+                                            "OpImplicacion=T-Minimo\n"
+                                            "OpAgregacion=Maximo\n"
+                                            "OpAg-P=0\n"
+                                            "OpAND=Producto Acotado\n"
+                                            "OpAnd-P=0,25\n"
+                                            "OpOR=Maximo\n"
+                                            "OpOr-P=0\n"
+                                            "OpDifuminacion=Minimo\n"
+                                            "OpDf-P=0\n")
                                  .arg(QString(37, QLatin1Char('=')), QString(36, QLatin1Char('=')),
                                       QString(34, QLatin1Char('=')));
     EXPECT_EQ(LeerTexto(Ruta("vacio.QOR")), esperado);
@@ -192,10 +190,18 @@ TEST_F(Escritor, SeccionesDeVariablesYReglas) {
     const int r0 = int(lineas.indexOf("[R0]"));
     ASSERT_GE(r0, 0);
     const QStringList regla = {
-        "Estado=Activa",      "Operador=O",          "Observaciones=Con frío, potencia alta",
-        "NumAntecedentes=1",  "NumConsecuentes=1",   "ANT0_Activo=Si",
-        "ANT0_Entrada=TEMPERATURA", "ANT0_Etiqueta=FRIA", "ANT0_OpNot=Si",
-        "CON0_Activo=No",     "CON0_Salida=POTENCIA", "CON0_Etiqueta=ALTA",
+        "Estado=Activa",
+        "Operador=O",
+        "Observaciones=Con frío, potencia alta",
+        "NumAntecedentes=1",
+        "NumConsecuentes=1",
+        "ANT0_Activo=Si",
+        "ANT0_Entrada=TEMPERATURA",
+        "ANT0_Etiqueta=FRIA",
+        "ANT0_OpNot=Si",
+        "CON0_Activo=No",
+        "CON0_Salida=POTENCIA",
+        "CON0_Etiqueta=ALTA",
         "CON0_OpNot=No",
     };
     for (int i = 0; i < regla.size(); ++i)
@@ -221,11 +227,11 @@ TEST_F(Escritor, UnaEscrituraNuevaNoDejaSeccionesAnteriores) {
 TEST_F(Escritor, ProgresoDeLaEscritura) {
     VistaProcesoGrabada vista;
     ASSERT_TRUE(Files::EscribirSistema(Calefactor(), Ruta("p.QOR")));
-    EXPECT_EQ(vista.Textos(), QStringList({"Almacenando datos generales...",
-                                           "Almacenando conjunto de entradas...",
-                                           "Almacenando conjunto de salidas...",
-                                           "Almacenando conjunto de reglas...",
-                                           "Almacenando motor de inferencia..."}));
+    EXPECT_EQ(
+        vista.Textos(),
+        QStringList({"Almacenando datos generales...", "Almacenando conjunto de entradas...",
+                     "Almacenando conjunto de salidas...", "Almacenando conjunto de reglas...",
+                     "Almacenando motor de inferencia..."}));
     EXPECT_EQ(vista.Anchos(), QList<int>({900, 2250, 3600, 4500}));
     EXPECT_FALSE(vista.Visible());
 }
@@ -240,9 +246,59 @@ TEST_F(Escritor, UnFalloAlEscribirSeInformaYNoTocaElArchivo) {
     if (QFile f(Ruta("ro/x")); !f.open(QIODevice::WriteOnly)) { // root writes anywhere
         EXPECT_FALSE(Files::EscribirSistema(Calefactor(), Ruta("ro/a.QOR")));
     }
-    QFile::setPermissions(Ruta("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(Ruta("ro"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(LeerTexto(Ruta("a.QOR")), antes);
+}
+
+// A number that is not finite wherever the file holds one: the file is not written (its own
+// check would refuse it) and the old file stays as it was. A value the shape does not write
+// changes nothing.
+TEST_F(Escritor, UnNumeroNoFinitoNoSeEscribe) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* donde;
+        std::function<void(Sistema&)> cambiar;
+        bool escrito;
+    } casos[] = {
+        {"universo de una entrada", [&](Sistema& s) { s.Entradas[0].UniversoDiscurso[1] = inf; },
+         false},
+        {"universo de una salida", [&](Sistema& s) { s.Salidas[0].UniversoDiscurso[0] = -inf; },
+         false},
+        {"valor actual", [&](Sistema& s) { s.Entradas[0].VCrisps[0] = nan; }, false},
+        {"estado de la secuencia", [&](Sistema& s) { s.Entradas[0].VCrisps[24] = inf; }, false},
+        {"punto de un conjunto", [&](Sistema& s) { s.Salidas[0].ConjDifusos[1].PBasicos[2] = nan; },
+         false},
+        {"punto extendido",
+         [&](Sistema& s) {
+             ConjuntoDifuso& c = s.Entradas[0].ConjDifusos[0];
+             c.Tipo = CD_TRAPECIO_EXTENDIDO;
+             c.PExtendidos = {c.PBasicos[0], 0.5, inf, 0.5};
+         },
+         false},
+        {"difusor", [&](Sistema& s) { s.Entradas[0].Difusor.PBasicos[3] = inf; }, false},
+        {"parámetro de un operador", [&](Sistema& s) { s.MotorInferencia.OpAND.P = nan; }, false},
+        {"valor que la forma no escribe",
+         [&](Sistema& s) {
+             ConjuntoDifuso& c = s.Entradas[0].ConjDifusos[0];
+             ASSERT_NE(c.Tipo, CD_TRAPECIO_EXTENDIDO);
+             c.PExtendidos = {inf, nan};
+         },
+         true},
+    };
+    const QString ruta = Ruta("a.QOR");
+    ASSERT_TRUE(Files::EscribirSistema(Calefactor(), ruta));
+    const QString antes = LeerTexto(ruta);
+    for (const auto& c : casos) {
+        Sistema s = Calefactor();
+        c.cambiar(s);
+        EXPECT_EQ(Files::EscribirSistema(s, ruta), c.escrito) << c.donde;
+        if (!c.escrito) {
+            EXPECT_TRUE(LeerTexto(ruta) == antes) << c.donde;
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.QOR"});
+    }
 }
 
 // Writing a system and checking the file gives the same system back, and writing that one

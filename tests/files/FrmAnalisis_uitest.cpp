@@ -122,6 +122,27 @@ TEST_F(VentanaAnalisis, CorregirYVolverACargar) {
               QString(bueno).replace("ANT0_Etiqueta=TEMPLADA", "ANT0_Etiqueta=templada"));
 }
 
+// A file with one stray byte: the text to correct shows every other line as written, so a
+// corrected save keeps the accents of the rest of the file.
+TEST_F(VentanaAnalisis, CorregirUnArchivoConUnByteInvalido) {
+    QString texto = CambiarClave(malo, "GENERAL", "Título", "Calefacción según norma");
+    texto = CambiarClave(texto, "E0", "Observaciones", "sonda @@");
+    ASSERT_TRUE(EscribirTexto(Ruta("malo.QOR"), texto.toUtf8().replace("@@", "\xFF\xFE")));
+    const QString visto = QString(texto).replace("@@", "ÿþ");
+    AlAparecerModal([&](QWidget*) {
+        QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Corregir >>
+        EXPECT_EQ(frm.RichTextBox_Fichero_Datos->toPlainText(), visto);
+        frm.RichTextBox_Fichero_Datos->setPlainText(
+            frm.RichTextBox_Fichero_Datos->toPlainText().replace("ANT0_Etiqueta=TIBIA",
+                                                                 "ANT0_Etiqueta=TEMPLADA"));
+        QTest::keyClick(frm.RichTextBox_Fichero_Datos, Qt::Key_End);
+        QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+    });
+    ASSERT_TRUE(frm.Analisis(true, Ruta("malo.QOR")));
+    EXPECT_EQ(Kernel::SistemaActual.Titulo.trimmed(), "Calefacción según norma");
+    EXPECT_EQ(Kernel::SistemaActual.Entradas.at(0).Observaciones.trimmed(), "sonda ÿþ");
+}
+
 TEST_F(VentanaAnalisis, CerrarTrasUnFalloNoCarga) {
     GuionMensajes mensajes;
     mensajes.Esperar(Salir, 292, "Análisis", Plataforma::RES_NO)

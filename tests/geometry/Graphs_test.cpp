@@ -66,7 +66,7 @@ Blancas Clasificar(const AreaDibujoRegistro& a) {
 }
 
 struct Vista {
-    AreaDibujoRegistro conjuntos{500, 300}, difusor{200, 150};
+    AreaDibujoRegistro conjuntos{500, 300}, difusor{200, 200};
     EtiquetaValorRegistro cab, min, med, max, minD, medD, maxD;
     void Dibujar(const Sistema& s, int tipo, int id, int sel, bool marcar,
                  Graphs::AjustesDibujo ajustes = {}) {
@@ -165,6 +165,38 @@ TEST_F(GraphsTest, FullViewOfAnInputGridCaptionsAndCurves) {
     EXPECT_NEAR(bd.horizontales[0].X2, 0.5 + (0.12 * 1 / 0.83) / 5, 1e-9);
     EXPECT_NEAR(bd.verticales[11].Y1, -(0.12 / 0.76) / 7, 1e-9);
     EXPECT_TRUE(v.difusor.Puntos().isEmpty());
+}
+
+// An area too low for the proportional margins keeps room for a line of captions below the
+// plot and for the heading above it, clear of the ticks and of the axis past 1.
+TEST_F(GraphsTest, LowAreasKeepRoomForTheirCaptions) {
+    const Sistema s = Fixture();
+    for (int alto : {90, 120, 160, 400}) {
+        Vista v;
+        v.conjuntos = AreaDibujoRegistro(500, alto);
+        v.difusor = AreaDibujoRegistro(200, alto);
+        v.Dibujar(s, 0, 0, -1, false);
+        const Graphs::RotulosVista r = Graphs::MargenesRotulos(v.conjuntos.AltoLineaTexto());
+        // Fractions from the top: 1 (the plot's top) and 0 (its bottom).
+        const double arriba = v.conjuntos.FraccionY(1) * alto;
+        const double abajo = alto - v.conjuntos.FraccionY(0) * alto;
+        EXPECT_GE(arriba + 1e-9, std::min(double(r.Arriba), 0.4 * alto)) << alto;
+        EXPECT_GE(abajo + 1e-9, std::min(double(r.Abajo), 0.4 * alto)) << alto;
+        EXPECT_GE(arriba + 1e-9, 0.12 * alto) << alto;
+        EXPECT_GE(abajo + 1e-9, 0.13 * alto) << alto;
+        EXPECT_GE(alto - v.difusor.FraccionY(0) * alto + 1e-9,
+                  std::min(double(r.Abajo), 0.4 * alto))
+            << alto;
+        // Room enough for both: the ticks below 0 and the axis past 1 stay out of it.
+        if (r.Abajo + r.Arriba <= 0.6 * alto) {
+            const Blancas b = Clasificar(v.conjuntos);
+            const double alturaLinea = v.conjuntos.AltoLineaTexto();
+            EXPECT_LE((1 - v.conjuntos.FraccionY(b.verticales[0].Y2)) * alto,
+                      alto - 1.25 * alturaLinea)
+                << alto;
+            EXPECT_GE((1 - v.conjuntos.FraccionY(b.verticales[11].Y1)) * alto, alturaLinea) << alto;
+        }
+    }
 }
 
 TEST_F(GraphsTest, SelectedLabelOrFuzzifierIsYellowWithDots) {

@@ -8,8 +8,10 @@
 #include "rules/FrmReglasOrganizar.h"
 #include "rules/FrmReglasPosicion.h"
 #include "rules/ReglasPrueba.h"
+#include "support/Montajes.h"
 #include "support/ui/Capturas.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -90,5 +92,67 @@ TEST_F(AjusteReglasTest, ConLetraGrande) {
     grande.setPointSize(13);
     QApplication::setFont(grande);
     Revisar();
+    QApplication::setFont(antes);
+}
+
+namespace {
+
+// Whether every shown row of the list is whole in its column.
+::testing::AssertionResult FilasEnteras(const QTreeWidget* lista) {
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        const QModelIndex fila = lista->model()->index(i, 0);
+        if (lista->sizeHintForIndex(fila).width() > lista->visualRect(fila).width())
+            return ::testing::AssertionFailure() << fila.data().toString().toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// Two thousand rules and one of eight terms: the tree's classification stays whole beside
+// its scroll bar, and the deletion and organiser dialogs show the long rule whole where the
+// large screen has room; everything fits with either font.
+TEST_F(AjusteReglasTest, MuchasReglasYUnaLarga) {
+    QList<Termino> terminos;
+    for (int k = 0; k < 4; ++k)
+        terminos << Montajes::Term(QStringLiteral("TEMPERATURA"), QStringLiteral("ALTA"))
+                 << Montajes::Term(QStringLiteral("PRESIÓN"), QStringLiteral("BAJA"), true);
+    S().Reglas.insert(
+        0, Montajes::NuevaRegla(
+               terminos, {Montajes::Term(QStringLiteral("VÁLVULA"), QStringLiteral("ABIERTA"))}));
+    while (S().Reglas.size() < 2000)
+        S().Reglas.append(S().Reglas.at(1));
+    auto revisar = [this](const QString& letra) {
+        for (const QSize& tam : PantallasDePrueba()) {
+            PantallaSimulada pantalla(tam);
+            FrmReglas f(marco);
+            f.show();
+            f.Form_Activate();
+            QApplication::processEvents();
+            EXPECT_TRUE(Ajusta(&f, "FrmReglas-2000" + letra));
+            const QTreeWidgetItem* raiz = f.ArbolReglas->topLevelItem(0);
+            ASSERT_NE(raiz, nullptr);
+            const QModelIndex i = f.ArbolReglas->model()->index(0, 0);
+            EXPECT_LE(f.ArbolReglas->sizeHintForIndex(i).width(),
+                      f.ArbolReglas->visualRect(i).width())
+                << raiz->text(0).toStdString();
+            FrmReglaEliminar d(f);
+            d.show();
+            EXPECT_TRUE(Ajusta(&d, "FrmReglaEliminar-larga" + letra));
+            FrmReglasOrganizar o;
+            o.show();
+            EXPECT_TRUE(Ajusta(&o, "FrmReglasOrganizar-larga" + letra));
+            if (tam.width() >= 1600 && letra.isEmpty()) {
+                EXPECT_TRUE(FilasEnteras(d.LstReglas));
+                EXPECT_TRUE(FilasEnteras(o.LstReglas));
+            }
+        }
+    };
+    revisar(QString());
+    const QFont antes = QApplication::font();
+    QFont grande = antes;
+    grande.setPointSize(13);
+    QApplication::setFont(grande);
+    revisar(QStringLiteral("-13pt"));
     QApplication::setFont(antes);
 }

@@ -12,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -106,23 +105,7 @@ namespace ReglasPrueba {
 
 // Runs Accion on the next modal window other than Anterior (the one open now, if any).
 inline void AlAparecerOtroModal(QWidget* Anterior, std::function<void(QWidget*)> Accion) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QElapsedTimer reloj;
-    reloj.start();
-    QObject::connect(t, &QTimer::timeout, t, [t, Anterior, Accion = std::move(Accion), reloj] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != Anterior && modal->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            Accion(modal);
-        } else if (reloj.elapsed() > 5000) {
-            t->stop();
-            t->deleteLater();
-            ADD_FAILURE() << "No apareció la siguiente ventana modal";
-        }
-    });
-    t->start();
+    AlAparecerModal(std::move(Accion), Anterior);
 }
 
 } // namespace ReglasPrueba

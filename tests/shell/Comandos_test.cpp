@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Plataforma;
 using Kernel::ArchivoActual;
 using Kernel::SistemaActual;
@@ -114,37 +116,91 @@ TEST_F(ComandosArchivo, CierreYPreguntaDeGuardarComoTabla) {
         {"cerrar sin cambios", false, Cerrar, {}, false, false, "ORIGINAL", 1},
         {"cerrar y cancelar", true, Cerrar, {{Pregunta, CANCELAR}}, true, true, "ORIGINAL", 0},
         {"cerrar sin guardar", true, Cerrar, {{Pregunta, NO}}, false, false, "ORIGINAL", 1},
-        {"cerrar guardando", true, Cerrar, {{Pregunta, SI}, {Sobrescribir, ACEPTAR}}, false,
-         false, "CAMBIADO", 1},
-        {"guardar rehusado, luego cancelar", true, Cerrar,
-         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, CANCELAR}}, true, true,
-         "ORIGINAL", 0},
-        {"guardar rehusado, luego no", true, Cerrar,
-         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, NO}}, false, false, "ORIGINAL",
+        {"cerrar guardando",
+         true,
+         Cerrar,
+         {{Pregunta, SI}, {Sobrescribir, ACEPTAR}},
+         false,
+         false,
+         "CAMBIADO",
          1},
-        {"nuevo sin guardar: una sola pregunta", true, Nuevo, {{Pregunta, NO}}, true, false,
-         "ORIGINAL", 1},
-        {"nuevo guardando", true, Nuevo, {{Pregunta, SI}, {Sobrescribir, ACEPTAR}}, true, false,
-         "CAMBIADO", 1},
+        {"guardar rehusado, luego cancelar",
+         true,
+         Cerrar,
+         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, CANCELAR}},
+         true,
+         true,
+         "ORIGINAL",
+         0},
+        {"guardar rehusado, luego no",
+         true,
+         Cerrar,
+         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, NO}},
+         false,
+         false,
+         "ORIGINAL",
+         1},
+        {"nuevo sin guardar: una sola pregunta",
+         true,
+         Nuevo,
+         {{Pregunta, NO}},
+         true,
+         false,
+         "ORIGINAL",
+         1},
+        {"nuevo guardando",
+         true,
+         Nuevo,
+         {{Pregunta, SI}, {Sobrescribir, ACEPTAR}},
+         true,
+         false,
+         "CAMBIADO",
+         1},
         {"nuevo cancelado", true, Nuevo, {{Pregunta, CANCELAR}}, true, true, "ORIGINAL", 0},
-        {"abrir sin cambios: no", false, Abrir,
-         {{QStringLiteral("¡Previamente debe ser cerrado el actual archivo Motor!"), NO}}, true,
-         false, "ORIGINAL", 0},
-        {"abrir sin cambios: si, dialogo cancelado", false, Abrir,
-         {{QStringLiteral("¡Previamente debe ser cerrado"), SI}}, false, false, "ORIGINAL", 1},
+        {"abrir sin cambios: no",
+         false,
+         Abrir,
+         {{QStringLiteral("¡Previamente debe ser cerrado el actual archivo Motor!"), NO}},
+         true,
+         false,
+         "ORIGINAL",
+         0},
+        {"abrir sin cambios: si, dialogo cancelado",
+         false,
+         Abrir,
+         {{QStringLiteral("¡Previamente debe ser cerrado"), SI}},
+         false,
+         false,
+         "ORIGINAL",
+         1},
         {"salir cancelado", true, Salir, {{Pregunta, CANCELAR}}, true, true, "ORIGINAL", 0},
         {"salir sin guardar", true, Salir, {{Pregunta, NO}}, false, false, "ORIGINAL", 1},
         // "Sí" to saving, Cancel at the overwrite question and again at the repeated save
         // question: every command that closes first stops with the system as it was.
-        {"salir: guardar rehusado, luego cancelar", true, Salir,
-         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, CANCELAR}}, true, true,
-         "ORIGINAL", 0},
-        {"nuevo: guardar rehusado, luego cancelar", true, Nuevo,
-         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, CANCELAR}}, true, true,
-         "ORIGINAL", 0},
-        {"abrir: guardar rehusado, luego cancelar", true, Abrir,
-         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, CANCELAR}}, true, true,
-         "ORIGINAL", 0},
+        {"salir: guardar rehusado, luego cancelar",
+         true,
+         Salir,
+         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, CANCELAR}},
+         true,
+         true,
+         "ORIGINAL",
+         0},
+        {"nuevo: guardar rehusado, luego cancelar",
+         true,
+         Nuevo,
+         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, CANCELAR}},
+         true,
+         true,
+         "ORIGINAL",
+         0},
+        {"abrir: guardar rehusado, luego cancelar",
+         true,
+         Abrir,
+         {{Pregunta, SI}, {Sobrescribir, CANCELAR}, {Pregunta, CANCELAR}},
+         true,
+         true,
+         "ORIGINAL",
+         0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -161,10 +217,18 @@ TEST_F(ComandosArchivo, CierreYPreguntaDeGuardarComoTabla) {
             for (const auto& [fragmento, respuesta] : c.preguntas)
                 mensajes.EsperarQueContenga(fragmento, respuesta);
             switch (c.orden) {
-            case Cerrar: Comandos::Cerrar(marco); break;
-            case Nuevo: Comandos::Nuevo(marco); break;
-            case Abrir: Comandos::Abrir(marco); break;
-            case Salir: EXPECT_EQ(Comandos::Salir(marco), !c.quedaSistema); break;
+            case Cerrar:
+                Comandos::Cerrar(marco);
+                break;
+            case Nuevo:
+                Comandos::Nuevo(marco);
+                break;
+            case Abrir:
+                Comandos::Abrir(marco);
+                break;
+            case Salir:
+                EXPECT_EQ(Comandos::Salir(marco), !c.quedaSistema);
+                break;
             }
             EXPECT_EQ(mensajes.Pendientes(), 0);
         }
@@ -195,9 +259,10 @@ TEST_F(ComandosArchivo, LosPasosDeCierreMuestranSuProgresoYVacianElSistema) {
     AbrirSistema(false);
     const qsizetype antes = proceso.Textos().size(); // the load shows its own steps
     Comandos::Cerrar(marco);
-    EXPECT_EQ(proceso.Textos().mid(antes), (QStringList{QStringLiteral("Cerrando conjunto de entradas..."),
-                                             QStringLiteral("Cerrando conjunto de salidas..."),
-                                             QStringLiteral("Cerrando, liberando memoria...")}));
+    EXPECT_EQ(proceso.Textos().mid(antes),
+              (QStringList{QStringLiteral("Cerrando conjunto de entradas..."),
+                           QStringLiteral("Cerrando conjunto de salidas..."),
+                           QStringLiteral("Cerrando, liberando memoria...")}));
     EXPECT_EQ(proceso.Anchos().mid(proceso.Anchos().size() - 3), (QList<int>{1350, 2700, 4500}));
     EXPECT_FALSE(proceso.Visible());
     EXPECT_TRUE(ArchivoActual.Ruta.isEmpty());
@@ -236,9 +301,9 @@ TEST_F(ComandosArchivo, UnaEscrituraFallidaNoCambiaNada) {
 
     GuionMensajes mensajes;
     mensajes.EsperarQueContenga(Sobrescribir, RES_ACEPTAR);
-    mensajes.EsperarQueContenga(QStringLiteral("No se ha podido guardar el sistema en el archivo ") +
-                                    protegido,
-                                RES_ACEPTAR, MB_OK + MB_EXCLAMACION);
+    mensajes.EsperarQueContenga(
+        QStringLiteral("No se ha podido guardar el sistema en el archivo ") + protegido,
+        RES_ACEPTAR, MB_OK + MB_EXCLAMACION);
     EXPECT_FALSE(Comandos::Guardar(marco));
     EXPECT_EQ(Contenido(ruta), antes);
     EXPECT_TRUE(ArchivoActual.Modificado);
@@ -283,6 +348,22 @@ TEST_F(ComandosArchivo, UnDiscoLlenoNoPierdeNiElArchivoNiLaCopia) {
     }
 }
 
+// A number that is not finite cannot be written: the save says so, the file keeps what it
+// held and the changes stay unsaved.
+TEST_F(ComandosArchivo, UnNumeroNoFinitoNoSeGuardaYSeAvisa) {
+    AbrirSistema(true);
+    SistemaActual.MotorInferencia.OpAND.P = std::numeric_limits<double>::infinity();
+    const QByteArray antes = Contenido(ruta);
+    GuionMensajes mensajes;
+    mensajes.EsperarQueContenga(Sobrescribir, RES_ACEPTAR);
+    mensajes.EsperarQueContenga(
+        QStringLiteral("No se ha podido guardar el sistema en el archivo ") + ruta, RES_ACEPTAR);
+    EXPECT_FALSE(Comandos::Guardar(marco));
+    EXPECT_EQ(mensajes.Pendientes(), 0);
+    EXPECT_EQ(Contenido(ruta), antes);
+    EXPECT_TRUE(ArchivoActual.Modificado);
+}
+
 TEST_F(ComandosArchivo, SinCopiaDeSeguridadNoSeEscribe) {
     // A file where the backup folder should be: the copy cannot be made.
     QFile estorbo(programa.Ruta(QStringLiteral("COPSEG")));
@@ -292,9 +373,8 @@ TEST_F(ComandosArchivo, SinCopiaDeSeguridadNoSeEscribe) {
     const QByteArray antes = Contenido(ruta);
     GuionMensajes mensajes;
     mensajes.EsperarQueContenga(Sobrescribir, RES_ACEPTAR);
-    mensajes.EsperarQueContenga(QStringLiteral("No se ha podido hacer la copia de seguridad de ") +
-                                    ruta,
-                                RES_ACEPTAR);
+    mensajes.EsperarQueContenga(
+        QStringLiteral("No se ha podido hacer la copia de seguridad de ") + ruta, RES_ACEPTAR);
     EXPECT_FALSE(Comandos::Guardar(marco));
     EXPECT_EQ(Contenido(ruta), antes);
     EXPECT_TRUE(ArchivoActual.Modificado);
@@ -333,14 +413,14 @@ TEST_F(ComandosArchivo, GuardarUnSistemaNuevoPideUnNombreYNuncaUsaLaPlantilla) {
     ArchivoActual.Modificado = true;
     const QByteArray plantilla = Contenido(SubMain::RutaPlantilla());
 
-    {   // Cancelled dialog: still new and modified.
+    { // Cancelled dialog: still new and modified.
         GuionArchivos archivos;
         archivos.ResponderGuardar(QString());
         EXPECT_FALSE(Comandos::Guardar(marco));
         EXPECT_TRUE(ArchivoActual.Nuevo);
         EXPECT_TRUE(ArchivoActual.Modificado);
     }
-    {   // The template itself is refused.
+    { // The template itself is refused.
         GuionArchivos archivos;
         archivos.ResponderGuardar(SubMain::RutaPlantilla());
         GuionMensajes mensajes;
@@ -393,16 +473,29 @@ TEST_F(ComandosArchivo, LaPlantillaLlevaSusVeinteEntradasEnOrdenYSeCargaComoNuev
     ArchivoActual.Ruta = QStringLiteral("quedaba");
     ASSERT_TRUE(Comandos::GenerarNuevo(marco));
     const QString texto = QString::fromUtf8(Contenido(SubMain::RutaPlantilla()));
-    const QStringList claves{"[BLOQUE DE DATOS GENERALES DEL QOR]", "=" + QString(37, '='),
-                             "[GENERAL]", "Usuario=¿Qué usuario?", "Título=¿Qué título?",
+    const QStringList claves{"[BLOQUE DE DATOS GENERALES DEL QOR]",
+                             "=" + QString(37, '='),
+                             "[GENERAL]",
+                             "Usuario=¿Qué usuario?",
+                             "Título=¿Qué título?",
                              "Observaciones=Aquí van las observaciones generales...",
-                             "NumEntradas=0", "NumSalidas=0", "NumReglas=0",
-                             "[BLOQUE DE VARIABLES DE ENTRADA]", "[BLOQUE DE VARIABLES DE SALIDA]",
+                             "NumEntradas=0",
+                             "NumSalidas=0",
+                             "NumReglas=0",
+                             "[BLOQUE DE VARIABLES DE ENTRADA]",
+                             "[BLOQUE DE VARIABLES DE SALIDA]",
                              "[BLOQUE DE REGLAS - B.CONOCIMIENTO]",
-                             "[BLOQUE DEL MOTOR DE INFERENCIA]", "[MOTOR DE INFERENCIA]",
-                             "OpImplicacion=T-Minimo", "OpDifuminacion=Minimo", "OpDf-P=0",
-                             "OpAgregacion=Maximo", "OpAg-P=0", "OpAND=Minimo", "OpAnd-P=0",
-                             "OpOR=Maximo", "OpOr-P=0"};
+                             "[BLOQUE DEL MOTOR DE INFERENCIA]",
+                             "[MOTOR DE INFERENCIA]",
+                             "OpImplicacion=T-Minimo",
+                             "OpDifuminacion=Minimo",
+                             "OpDf-P=0",
+                             "OpAgregacion=Maximo",
+                             "OpAg-P=0",
+                             "OpAND=Minimo",
+                             "OpAnd-P=0",
+                             "OpOR=Maximo",
+                             "OpOr-P=0"};
     qsizetype desde = 0;
     for (const QString& c : claves) {
         const qsizetype p = texto.indexOf(c, desde);
@@ -618,6 +711,30 @@ TEST_F(ComandosArchivo, UnNombreQueLaExtensionConvierteEnOtroArchivoExistentePre
     EXPECT_TRUE(Comandos::GuardarComo(marco));
     EXPECT_TRUE(Contenido(otro).contains("CAMBIADO"));
     EXPECT_EQ(ArchivoActual.Ruta, otro);
+}
+
+// A name typed with either extension of a web page, in any letter case, keeps it.
+TEST_F(ComandosArchivo, LaTablaHtmlConservaLaExtensionEscrita) {
+    const struct {
+        const char* escrito;
+        const char* guardado;
+    } casos[] = {
+        {"x.htm", "x.htm"},
+        {"x.HTM", "x.HTM"},
+        {"x.html", "x.html"},
+        {"x.Html", "x.Html"},
+        {"x", "x.HTML"},
+        {"x.htmx", "x.htmx.HTML"},
+        {"x.htm.txt", "x.htm.txt.HTML"},
+        {"xhtm", "xhtm.HTML"},
+    };
+    GuionArchivos archivos;
+    for (const auto& c : casos) {
+        archivos.ResponderGuardar(datos.filePath(QString::fromUtf8(c.escrito)));
+        EXPECT_EQ(DialogosArchivo::GuardarTablaHtml(),
+                  datos.filePath(QString::fromUtf8(c.guardado)))
+            << c.escrito;
+    }
 }
 
 TEST_F(ComandosArchivo, LaTablaHtmlSeGuardaJuntoAlSistemaConSuExtension) {

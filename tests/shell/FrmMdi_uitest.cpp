@@ -383,6 +383,32 @@ TEST_F(VentanaPrincipal, LasOrdenesDeReglasPasanASuParteQueLasTermina) {
     EXPECT_EQ(ventanas.Llamadas.mid(3), (QStringList{"NuevaSalida", "Paso 1"}));
 }
 
+// Each step command starts the chain at its own step, from its menu item and called alone.
+TEST_F(VentanaPrincipal, CadaOrdenDePasoAPasoEmpiezaEnSuPaso) {
+    Crear();
+    VentanasGrabadas ventanas;
+    const struct {
+        const char* accion;
+        void (FrmMdi::*orden)();
+    } pasos[] = {
+        {"mnuInferenciaPasoDifuminacion", &FrmMdi::mnuInferenciaPasoDifuminacion_Click},
+        {"mnuInferenciaPasoAndOr", &FrmMdi::mnuInferenciaPasoAndOr_Click},
+        {"mnuInferenciaPasoImplicacion", &FrmMdi::mnuInferenciaPasoImplicacion_Click},
+        {"mnuInferenciaPasoAgregación", &FrmMdi::mnuInferenciaPasoAgregación_Click},
+        {"mnuInferenciaPasoConcrecion", &FrmMdi::mnuInferenciaPasoConcrecion_Click},
+    };
+    QStringList esperadas;
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = mdi->Accion(QString::fromUtf8(pasos[i].accion));
+        ASSERT_NE(a, nullptr) << pasos[i].accion;
+        a->setEnabled(true);
+        a->trigger();
+        (mdi.get()->*pasos[i].orden)();
+        esperadas << QStringLiteral("Paso %1").arg(i + 1) << QStringLiteral("Paso %1").arg(i + 1);
+    }
+    EXPECT_EQ(ventanas.Llamadas, esperadas);
+}
+
 TEST_F(VentanaPrincipal, CalcularSinSalidaNiReglaAvisaYNoAbreNada) {
     Crear();
     AbrirDesdeLaBarra();

@@ -1,6 +1,8 @@
 #include "support/Dobles.h"
 
+#include "common/APIs.h"
 #include "common/Messages.h"
+#include "support/EstadoGlobal.h"
 #include "support/Reinicio.h"
 
 #include <QFile>
@@ -341,6 +343,12 @@ namespace {
 class SeamsPorDefecto : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         ReiniciarEstadoPrograma();
+        // The seams a window test may have given the real windows, back to their start: no
+        // progress window, the real wait, events run directly, no system information tool.
+        Proceso::Instalar(nullptr);
+        Plataforma::InstalarEspera(nullptr);
+        Plataforma::InstalarProcesarEventos(nullptr);
+        APIs::InstalarInfoSistema(nullptr);
         Plataforma::InstalarMensajes([](const QString& t, int e, const QString& ti) {
             ADD_FAILURE() << "Mensaje sin guion: \"" << t.toStdString() << "\" estilo " << e
                           << " título \"" << ti.toStdString() << "\"";
@@ -372,6 +380,7 @@ class SeamsPorDefecto : public ::testing::EmptyTestEventListener {
 };
 const bool gSeamsPorDefecto = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeamsPorDefecto);
+    VigilarEstadoGlobal();
     return true;
 }();
 } // namespace

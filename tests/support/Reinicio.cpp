@@ -8,6 +8,7 @@
 #include "model/Outputs.h"
 #include "model/Points.h"
 #include "model/Rules.h"
+#include "shell/DialogosArchivo.h"
 #include "shell/SubMain.h"
 
 void ReiniciarEstadoPrograma() {
@@ -55,4 +56,6 @@ void ReiniciarEstadoPrograma() {
     Messages::TituloAdvertencia.clear();
     Messages::MensajeAdvertencia.clear();
     SubMain::OpcionesActuales = Opciones{};
+    // The file dialogs start where the user works, not where an earlier test chose a file.
+    DialogosArchivo::OlvidarCarpeta();
 }

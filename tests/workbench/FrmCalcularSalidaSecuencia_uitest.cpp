@@ -141,7 +141,8 @@ TEST_F(FrmCalcularSalidaSecuenciaTest, AntesDeInferirLasSalidasNoSeDibujanNiAbre
 TEST_F(FrmCalcularSalidaSecuenciaTest, InferirMuestraElProgresoYDibujaCadaSalida) {
     FrmCalcularSalidaSecuencia w(apertura);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // The bound is for a stalled machine: the wait ends as soon as the window is exposed.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     const QList<QList<double>> esperados = Esperados(Kernel::SistemaActual);
     Kernel::SistemaActual.Salidas[0].VCrisps = {0}; // as an output computation leaves it
 
@@ -195,9 +196,11 @@ TEST_F(FrmCalcularSalidaSecuenciaTest, InferirMuestraElProgresoYDibujaCadaSalida
     EXPECT_EQ(Salida(0).mid(1), esperados[0].mid(1));
     EXPECT_EQ(Salida(0)[0], 0);
     EXPECT_EQ(Salida(1), esperados[1]);
-    // Both outputs drawn, each in its own colour.
-    EXPECT_EQ(ColoresDeLineas(*w.PBoxSalida), (QSet<ColorDibujo>{Secuencias::ColorAleatorio(0.0),
-                                                                 Secuencias::ColorAleatorio(0.5)}));
+    // Both outputs drawn, each in its own colour: from the scripted start (0), the two hues
+    // that split the arc clear of the marker's yellow, 105 and 240 degrees.
+    EXPECT_EQ(ColoresDeLineas(*w.PBoxSalida),
+              (QSet<ColorDibujo>{Secuencias::ColorAleatorio(105 / 360.0),
+                                 Secuencias::ColorAleatorio(240 / 360.0)}));
 
     // After the run, an output's click marks it in yellow and its double click opens it.
     w.LstSalidas_ItemClick(w.LstSalidas->topLevelItem(1));

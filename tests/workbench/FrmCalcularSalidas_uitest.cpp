@@ -173,6 +173,32 @@ TEST_F(FrmCalcularSalidasTest, SalirDelCuadroSoloMarcaElArchivoCuandoCambiaElVal
     EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
 }
 
+// Only a key that reaches the box as a character marks the file; Esc neither closes the window
+// nor drops what was typed.
+TEST_F(FrmCalcularSalidasTest, TabYEscNoMarcanNadaYEscNoCierraLaVentana) {
+    FrmCalcularSalidas w(ventanas);
+    w.show();
+    ElegirX(w);
+    Foco(w.TboxValor, QEvent::FocusIn);
+    for (Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Shift})
+        QTest::keyClick(w.TboxValor, tecla);
+    EXPECT_FALSE(Kernel::ArchivoActual.Modificado);
+    EXPECT_TRUE(w.isVisible());
+
+    w.TboxValor->setText("7");
+    QTest::keyClick(w.TboxValor, Qt::Key_Escape);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.TboxValor->text(), "7");
+    Foco(w.TboxValor, QEvent::FocusOut);
+    EXPECT_DOUBLE_EQ(V(), 7);
+
+    // Deleting a character is one.
+    Kernel::ArchivoActual.Modificado = false;
+    QTest::keyClick(w.TboxValor, Qt::Key_Backspace);
+    EXPECT_TRUE(Kernel::ArchivoActual.Modificado);
+}
+
 TEST_F(FrmCalcularSalidasTest, ElSliderYElValorAleatorioFijanElValor) {
     FrmCalcularSalidas w(ventanas);
     w.show();
@@ -218,6 +244,19 @@ TEST_F(FrmCalcularSalidasTest, ElBotonDeSecuenciaPruebaElSistemaYRecalculaAlVolv
     w.BotSecuenciaSalida->click();
     EXPECT_EQ(ventanas.Llamadas, 1);
     EXPECT_EQ(mensajes.Pendientes(), 0);
+}
+
+TEST_F(FrmCalcularSalidasTest, SinLaSalidaCeroListadaSeMarcaYMuestraLaPrimeraListada) {
+    Sistema& s = Kernel::SistemaActual;
+    s.Salidas.prepend(UnaSalida("W", 0, 10, {Triangulo("B", 0, 4, 10)}, 0));
+    s.Salidas[0].Estado = EV_PASIVA;
+    FrmCalcularSalidas w(ventanas);
+    w.show();
+    EXPECT_EQ(w.SalidaSeleccionada(), 1);
+    ASSERT_EQ(w.LstSalidas->topLevelItemCount(), 1);
+    EXPECT_EQ(w.LstSalidas->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(w.LstSalidas->currentItem(), w.LstSalidas->topLevelItem(0));
+    EXPECT_EQ(w.LblSalida->text(), "Y");
 }
 
 TEST_F(FrmCalcularSalidasTest, SinSalidasListadasNoSeDibujaNada) {

@@ -4,6 +4,7 @@
 #include "support/Dobles.h"
 #include "workbench/CalculoSalidas.h"
 
+#include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -278,4 +279,36 @@ TEST(Secuencias, ProgresoYColores) {
         EXPECT_EQ(std::max(canales), 255) << r;
         EXPECT_GE(std::min(canales), 89) << r;
     }
+}
+
+// Over many seeds and every count of sequences up to six: any two colours are far apart, and
+// each is far from the yellow of the marker; the colours still change from one drawing to the
+// next.
+TEST(Secuencias, LosColoresAleatoriosQuedanSeparados) {
+    auto distancia = [](ColorDibujo a, ColorDibujo b) {
+        const double r = Colores::Rojo8(a) - Colores::Rojo8(b);
+        const double v = Colores::Verde8(a) - Colores::Verde8(b);
+        const double z = Colores::Azul8(a) - Colores::Azul8(b);
+        return std::sqrt(r * r + v * v + z * z);
+    };
+    QSet<ColorDibujo> primeros;
+    for (quint32 semilla = 1; semilla <= 400; ++semilla) {
+        AleatorioFijo aleatorio(semilla);
+        for (int n = 1; n <= 6; ++n) {
+            const QList<ColorDibujo> colores = Secuencias::ColoresAleatorios(n);
+            ASSERT_EQ(colores.size(), n);
+            for (int i = 0; i < n; ++i) {
+                EXPECT_GE(distancia(colores[i], Colores::Amarillo), 150)
+                    << semilla << " " << n << " " << std::hex << colores[i];
+                for (int j = i + 1; j < n; ++j)
+                    EXPECT_GE(distancia(colores[i], colores[j]), 80)
+                        << semilla << " " << n << " " << std::hex << colores[i] << " "
+                        << colores[j];
+            }
+            if (n == 1)
+                primeros.insert(colores[0]);
+        }
+    }
+    EXPECT_GT(primeros.size(), 100);
+    EXPECT_TRUE(Secuencias::ColoresAleatorios(0).isEmpty());
 }

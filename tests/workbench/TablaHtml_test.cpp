@@ -4,6 +4,7 @@
 #include "model/Kernel.h"
 #include "shell/DialogosArchivo.h"
 #include "support/Dobles.h"
+#include "support/EstadoGlobal.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,22 @@ TEST(TablaHtml, LaPaginaEsLaEsperada) {
         EXPECT_EQ(a[i].toStdString(), b[i].toStdString()) << "línea " << i + 1;
 }
 
+// The page is Spanish whatever language the machine speaks; the decimal sign stays the user's.
+TEST(TablaHtml, LaFechaEnEspanolConCualquierIdioma) {
+    for (const QLocale& l : {QLocale(QLocale::English, QLocale::UnitedStates),
+                             QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        LocaleFijo idioma(l);
+        EXPECT_EQ(TablaHtml::TextoFecha(kFecha), "sáb, 12-dic-26") << l.name().toStdString();
+        const QStringList lineas = TablaHtml::TextoTabla(Horno(), QString(), QString(), kFecha)
+                                       .split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lineas[21], QStringLiteral("<p>") + QString(20, QLatin1Char(' ')) +
+                                  QStringLiteral("sáb, 12-dic-26</p>"));
+        EXPECT_TRUE(lineas[9].contains(QStringLiteral("<td><center>") + l.toString(0.5) +
+                                       QStringLiteral("<td>")))
+            << l.name().toStdString();
+    }
+}
+
 TEST(TablaHtml, LosTextosDelSistemaSeEscapan) {
     Sistema s = Horno();
     s.Titulo = QStringLiteral("Horno & <b>negrita</b>");
@@ -142,18 +159,26 @@ TEST_F(ExportarTabla, CancelarNoEscribeNiAbreNada) {
     EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files).isEmpty());
 }
 
+// A failed write says the old file is intact only where there was one.
 TEST_F(ExportarTabla, UnaEscrituraFallidaAvisaYNoAbreNada) {
     // A folder where the page should go: not a regular file, refused.
     const QString estorbo = carpeta.filePath(QStringLiteral("Tabla.HTML"));
     ASSERT_TRUE(QDir().mkpath(estorbo));
+    // A folder that does not exist: there was no file at all.
+    const QString sinCarpeta = carpeta.filePath(QStringLiteral("no/existe/Tabla.HTML"));
     GuionMensajes mensajes;
-    mensajes.Esperar(QStringLiteral("No se ha podido guardar la tabla de valores en el archivo ") +
-                         estorbo + QStringLiteral(". El archivo queda como estaba."),
-                     MB_OK + MB_EXCLAMACION, QStringLiteral("¡Atención!"), RES_ACEPTAR);
-    dialogos.ResponderGuardar(estorbo);
-    EXPECT_EQ(TablaHtml::Exportar(Horno(), archivo, kFecha), TablaHtml::Fallida);
+    for (const QString& ruta : {estorbo, sinCarpeta}) {
+        mensajes.Esperar(
+            QStringLiteral("No se ha podido guardar la tabla de valores en el archivo ") + ruta +
+                QLatin1Char('.'),
+            MB_OK + MB_EXCLAMACION, QStringLiteral("¡Atención!"), RES_ACEPTAR);
+        dialogos.ResponderGuardar(ruta);
+        EXPECT_EQ(TablaHtml::Exportar(Horno(), archivo, kFecha), TablaHtml::Fallida);
+    }
     EXPECT_TRUE(escritorio.Abiertos().isEmpty());
     EXPECT_TRUE(QFileInfo(estorbo).isDir());
+    EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("no"))));
+    EXPECT_EQ(mensajes.Pendientes(), 0);
 }
 
 TEST_F(ExportarTabla, EnUnaCarpetaSinPermisoElArchivoQuedaComoEstaba) {
@@ -163,12 +188,42 @@ TEST_F(ExportarTabla, EnUnaCarpetaSinPermisoElArchivoQuedaComoEstaba) {
         GTEST_SKIP() << "no se puede quitar el permiso de escritura aquí";
     const QString ruta = bloqueada.Ruta(QStringLiteral("Tabla.HTML"));
     GuionMensajes mensajes;
-    mensajes.EsperarQueContenga(QStringLiteral("No se ha podido guardar la tabla de valores"),
-                                RES_ACEPTAR, MB_OK + MB_EXCLAMACION);
+    mensajes.Esperar(QStringLiteral("No se ha podido guardar la tabla de valores en el archivo ") +
+                         ruta + QStringLiteral(". El archivo queda como estaba."),
+                     MB_OK + MB_EXCLAMACION, QStringLiteral("¡Atención!"), RES_ACEPTAR);
     dialogos.ResponderGuardar(ruta);
     EXPECT_EQ(TablaHtml::Exportar(Horno(), archivo, kFecha), TablaHtml::Fallida);
     EXPECT_TRUE(escritorio.Abiertos().isEmpty());
     EXPECT_EQ(Contenido(ruta), "antes");
+}
+
+// A disk that takes fewer bytes than the page needs: the old page stays whole, nothing is left
+// beside it, the failure is told and nothing is opened.
+TEST_F(ExportarTabla, EnUnDiscoLlenoLaPaginaAnteriorQuedaEntera) {
+    const QString ruta = carpeta.filePath(QStringLiteral("tabla.html"));
+    const QByteArray antes("<html>tabla anterior</html>");
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(antes), antes.size());
+    }
+    const qint64 pagina =
+        TablaHtml::TextoTabla(Horno(), archivo.Ruta, ruta, kFecha).toUtf8().size();
+    ASSERT_GT(pagina, 2000);
+    const int r = EnDiscoLimitado(1000, [&] {
+        dialogos.ResponderGuardar(ruta);
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga(QStringLiteral("No se ha podido guardar la tabla de valores"),
+                                    RES_ACEPTAR, MB_OK + MB_EXCLAMACION);
+        const auto hecho = TablaHtml::Exportar(Horno(), archivo, kFecha);
+        EXPECT_EQ(mensajes.Pendientes(), 0);
+        EXPECT_TRUE(escritorio.Abiertos().isEmpty());
+        return hecho == TablaHtml::Fallida;
+    });
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(Contenido(ruta), antes);
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"tabla.html"});
 }
 
 TEST_F(ExportarTabla, SinProgramaQueLaMuestreSeDiceDondeQuedo) {

@@ -13,6 +13,7 @@
 #include "workbench/FrmSecuenciaSalida.h"
 #include "workbench/Secuencias.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -196,4 +197,67 @@ TEST_F(VentanasSecuenciasTest, LasVentanasSeCentranEnLaVentanaPrincipal) {
     FijarVentanaPrincipal(nullptr);
     EXPECT_EQ(vistas, QStringList({"FrmCalcularSalidaSecuencia", "FrmSecuenciaTabla",
                                    "FrmSecuenciaEntrada", "FrmSecuenciaSalida"}));
+}
+
+// With names of 40 characters, and with the desktop's font and a large one: every sequence
+// window fits both screens, and on the large one the input and output sequence windows show
+// all the states of their list without scrolling.
+TEST_F(VentanasSecuenciasTest, NombresLargosYLetraGrande) {
+    const QByteArray x(40, 'X'), y(40, 'Y');
+    Sistema s;
+    s.MotorInferencia = MotorEstandar();
+    s.Entradas = {UnaEntrada(x.constData(), -1e6, 1e6, 2.5, {Triangulo("A", -1e6, 0, 1e6)})};
+    Secuencias::GenerarLineal(-999999.999999, 999999.999999, s.Entradas[0].VCrisps);
+    s.Salidas = {UnaSalida(y.constData(), 0, 10, {Triangulo("B", 0, 4, 10)})};
+    s.Reglas = {Si({Term(x.constData(), "A")}, Term(y.constData(), "B"))};
+    Kernel::SistemaActual = s;
+    auto todasLasFilas = [](QWidget* m) {
+        auto* lista = m->findChild<QListWidget*>(QStringLiteral("LstValores"));
+        ASSERT_NE(lista, nullptr);
+        ASSERT_EQ(lista->count(), Secuencias::NumEstados);
+        EXPECT_TRUE(lista->viewport()->rect().contains(
+            lista->visualItemRect(lista->item(Secuencias::NumEstados - 1))))
+            << m->objectName().toStdString();
+    };
+    auto revisar = [&](const QString& letra) {
+        for (const QSize& tam : PantallasDePrueba()) {
+            PantallaSimulada pantalla(tam);
+            // Windows made for the font and the screen in force, as at start-up.
+            parte.DescargarVentanas();
+            parte.CrearVentanasEntrada();
+            parte.CrearVentanasSalida();
+            const QString sufijo =
+                letra + QStringLiteral("-%1x%2").arg(tam.width()).arg(tam.height());
+            AlAparecerModal([&](QWidget* w) {
+                auto* calculo = qobject_cast<FrmCalcularSalidaSecuencia*>(w);
+                ASSERT_NE(calculo, nullptr);
+                calculo->BotInferir->click();
+                calculo->LstEntradas->topLevelItem(0)->setCheckState(0, Qt::Checked);
+                EXPECT_TRUE(Ajusta(w, "FrmCalcularSalidaSecuencia-largo" + sufijo));
+                for (int k = 0; k < 3; ++k) {
+                    AlAparecerModal([&](QWidget* m) {
+                        EXPECT_TRUE(Ajusta(m, m->objectName() + "-largo" + sufijo));
+                        if (tam.width() >= 1600 && k > 0)
+                            todasLasFilas(m);
+                        m->close();
+                    });
+                    if (k == 0)
+                        calculo->BotTabla->click();
+                    else if (k == 1)
+                        calculo->LstEntradas_DblClick(calculo->LstEntradas->topLevelItem(0));
+                    else
+                        calculo->LstSalidas_DblClick(calculo->LstSalidas->topLevelItem(0));
+                }
+                calculo->close();
+            });
+            VentanasDePrueba().CalcularSalidaSecuencia();
+        }
+    };
+    revisar(QString());
+    const QFont antes = QApplication::font();
+    QFont grande = antes;
+    grande.setPointSize(13);
+    QApplication::setFont(grande);
+    revisar(QStringLiteral("-13pt"));
+    QApplication::setFont(antes);
 }

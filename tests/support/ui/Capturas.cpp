@@ -5,19 +5,31 @@
 #include "common/UtilitiesQt.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLineF>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QTextLayout>
 #include <QToolButton>
+#include <QToolTip>
+#include <QTreeView>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 QList<QSize> PantallasDePrueba() {
     return {QSize(1024, 700), QSize(1600, 1000)};
@@ -56,8 +68,33 @@ bool TextoEnriquecido(const QLabel* l) {
            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
 }
 
+// A label that shortens its own text with "…" shows the whole text in its tool tip.
+QString AcortadoSinAyuda(const QLabel* l) {
+    QString visible;
+    if (auto* e = qobject_cast<const EtiquetaValorWidget*>(l))
+        visible = e->TextoVisible();
+    else if (auto* e = qobject_cast<const TextoElididoWidget*>(l))
+        visible = e->TextoVisible();
+    else
+        return QString();
+    if (visible == l->text())
+        return QString();
+    // The tool tip it shows when the pointer rests on it, asked as the window system asks.
+    const QPoint p = l->rect().center();
+    QHelpEvent evento(QEvent::ToolTip, p, l->mapToGlobal(p));
+    QApplication::sendEvent(const_cast<QLabel*>(l), &evento);
+    const QString ayuda = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    if (ayuda.contains(l->text()))
+        return QString();
+    return QStringLiteral("acorta \"%1\" sin dar el texto entero en su ayuda").arg(l->text());
+}
+
 // What a label shows, cut or not: empty when it shows no text or shortens its own text.
 QString RotuloCortado(const QLabel* l) {
+    const QString acortado = AcortadoSinAyuda(l);
+    if (!acortado.isEmpty())
+        return acortado;
     if (l->text().isEmpty() || !l->pixmap().isNull() || TextoEnriquecido(l) ||
         qobject_cast<const TextoElididoWidget*>(l))
         return QString();
@@ -111,6 +148,276 @@ QString BotonCortado(const QAbstractButton* b) {
     return QString();
 }
 
+// What a label shows: the part that fits for the labels that shorten their own text.
+QString TextoMostrado(const QLabel* l) {
+    if (auto* e = qobject_cast<const EtiquetaValorWidget*>(l))
+        return e->TextoVisible();
+    if (auto* e = qobject_cast<const TextoElididoWidget*>(l))
+        return e->TextoVisible();
+    QString texto = l->text();
+    if (l->buddy()) {
+        texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        texto.remove(QLatin1Char('&'));
+        texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    }
+    return texto;
+}
+
+// Where a label's letters lie, in its parent's coordinates: the lines of its text as the
+// label aligns them, without the blanks at either end of a one-line text. Empty when it shows
+// no text.
+QRect RectTexto(const QLabel* l) {
+    if (l->text().trimmed().isEmpty() || !l->pixmap().isNull() || TextoEnriquecido(l))
+        return {};
+    const QString texto = TextoMostrado(l);
+    if (texto.trimmed().isEmpty())
+        return {};
+    const int m = l->margin();
+    QRect cr = l->contentsRect().adjusted(m, m, -m, -m);
+    if (l->indent() > 0)
+        cr.setLeft(cr.left() + l->indent());
+    const QFontMetrics fm = l->fontMetrics();
+    int banderas = int(l->alignment());
+    if (l->wordWrap())
+        banderas |= Qt::TextWordWrap;
+    QRect r = fm.boundingRect(cr, banderas, texto);
+    if (!l->wordWrap() && !texto.contains(QLatin1Char('\n'))) {
+        const qsizetype delante =
+            texto.size() -
+            QString(texto).remove(QRegularExpression(QStringLiteral("^\\s+"))).size();
+        const qsizetype detras =
+            texto.size() -
+            QString(texto).remove(QRegularExpression(QStringLiteral("\\s+$"))).size();
+        r.setLeft(r.left() + fm.horizontalAdvance(texto.left(delante)));
+        r.setRight(r.right() - fm.horizontalAdvance(texto.right(detras)));
+    }
+    return r.intersected(cr).translated(l->pos());
+}
+
+// Whether anything drawn in the area (a line, a dot, a text) passes through the rectangle,
+// given in the area's coordinates.
+bool TocaDibujo(const AreaDibujoWidget* a, const QRectF& r) {
+    const double w = a->width(), h = a->height();
+    const QFontMetricsF fm(a->font());
+    for (const OperacionDibujo& op : a->Operaciones()) {
+        const QPointF p1(op.FX1 * w, op.FY1 * h);
+        const double medio = std::max(1, op.Ancho) / 2.0;
+        switch (op.Tipo) {
+        case OperacionDibujo::Linea: {
+            const QRectF z = r.adjusted(-medio, -medio, medio, medio);
+            const QLineF segmento(p1, QPointF(op.FX2 * w, op.FY2 * h));
+            if (z.contains(segmento.p1()) || z.contains(segmento.p2()))
+                return true;
+            const QLineF lados[] = {{z.topLeft(), z.topRight()},
+                                    {z.topRight(), z.bottomRight()},
+                                    {z.bottomRight(), z.bottomLeft()},
+                                    {z.bottomLeft(), z.topLeft()}};
+            for (const QLineF& lado : lados)
+                if (segmento.intersects(lado, nullptr) == QLineF::BoundedIntersection)
+                    return true;
+            break;
+        }
+        case OperacionDibujo::Punto:
+            if (r.intersects(QRectF(p1 - QPointF(medio, medio), QSizeF(2 * medio, 2 * medio))))
+                return true;
+            break;
+        case OperacionDibujo::Texto:
+            if (r.intersects(QRectF(p1, QSizeF(fm.horizontalAdvance(op.Cadena), fm.height()))))
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// Captions that lie over a drawing or over another caption: the labels of one parent whose
+// letters overlap, and the labels inside or beside a picture area whose letters cover
+// something drawn there.
+void RevisarRotulos(QWidget* padre, const QWidget* ventana, QStringList& problemas) {
+    QList<QPair<QLabel*, QRect>> rotulos;
+    QList<AreaDibujoWidget*> areas;
+    for (QObject* o : padre->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisibleTo(ventana))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QRect r = RectTexto(l);
+            if (!r.isEmpty())
+                rotulos.append({l, r});
+        } else if (auto* a = qobject_cast<AreaDibujoWidget*>(w)) {
+            areas.append(a);
+        }
+    }
+    for (qsizetype i = 0; i < rotulos.size(); ++i)
+        for (qsizetype j = i + 1; j < rotulos.size(); ++j)
+            if (rotulos[i]
+                    .second.adjusted(1, 1, -1, -1)
+                    .intersects(rotulos[j].second.adjusted(1, 1, -1, -1)))
+                problemas << QStringLiteral("%1 \"%2\" se solapa con %3 \"%4\"")
+                                 .arg(Nombre(rotulos[i].first), rotulos[i].first->text(),
+                                      Nombre(rotulos[j].first), rotulos[j].first->text());
+    auto sobreDibujo = [&](AreaDibujoWidget* a, QLabel* l, QRect r) {
+        const QRectF dentro = QRectF(r.adjusted(1, 1, -1, -1)).intersected(QRectF(a->rect()));
+        if (!dentro.isEmpty() && TocaDibujo(a, dentro))
+            problemas << QStringLiteral("%1 \"%2\" tapa el dibujo de %3")
+                             .arg(Nombre(l), TextoMostrado(l), Nombre(a));
+    };
+    // Captions beside an area, in the same parent.
+    for (AreaDibujoWidget* a : areas)
+        for (const auto& [l, r] : rotulos)
+            sobreDibujo(a, l, r.translated(-a->pos()));
+    // Captions inside the area itself: checked when the area is the parent.
+    if (auto* a = qobject_cast<AreaDibujoWidget*>(padre))
+        for (const auto& [l, r] : rotulos)
+            sobreDibujo(a, l, r);
+}
+
+// The tool tip a row shows when the pointer rests on it, asked as the window system asks.
+QString AyudaDeFila(const QAbstractItemView* v, const QRect& fila) {
+    QWidget* vista = v->viewport();
+    const QPoint p = fila.center();
+    QHelpEvent evento(QEvent::ToolTip, p, vista->mapToGlobal(p));
+    QApplication::sendEvent(vista, &evento);
+    const QString texto = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return texto;
+}
+
+// A row of a list or tree whose text does not fit its column must end in "…" and carry the
+// whole text in its tool tip.
+void RevisarVista(const QAbstractItemView* v, QStringList& problemas) {
+    const QAbstractItemModel* m = v->model();
+    if (!m)
+        return;
+    auto* arbol = qobject_cast<const QTreeView*>(v);
+    const QRect vista = v->viewport()->rect();
+    int vistos = 0;
+    std::function<void(const QModelIndex&)> recorrer = [&](const QModelIndex& padre) {
+        for (int f = 0; f < m->rowCount(padre) && vistos < 5000; ++f) {
+            for (int c = 0; c < m->columnCount(padre); ++c) {
+                const QModelIndex i = m->index(f, c, padre);
+                const QRect r = v->visualRect(i);
+                if (r.isEmpty() || !r.intersects(vista))
+                    continue;
+                ++vistos;
+                const QString texto = i.data(Qt::DisplayRole).toString();
+                if (texto.trimmed().isEmpty() || v->sizeHintForIndex(i).width() <= r.width() + 2)
+                    continue;
+                if (v->textElideMode() == Qt::ElideNone)
+                    problemas << QStringLiteral("%1 corta la fila \"%2\"").arg(Nombre(v), texto);
+                else if (!AyudaDeFila(v, r).contains(texto.trimmed()))
+                    problemas << QStringLiteral("%1 acorta la fila \"%2\" sin dar el texto "
+                                                "entero en su ayuda")
+                                     .arg(Nombre(v), texto);
+            }
+            const QModelIndex primera = m->index(f, 0, padre);
+            if (arbol && arbol->isExpanded(primera))
+                recorrer(primera);
+        }
+    };
+    recorrer(arbol ? arbol->rootIndex() : v->rootIndex());
+}
+
+// A one-line text box shows the start of its text; a box holding a number is wide enough
+// for the digits it is meant to hold (17 significant digits, a sign and the decimal sign,
+// unless the box says how many digits it holds in its property "qorCifras").
+QString CajaCortada(const QLineEdit* e) {
+    if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal ||
+        !(e->alignment() & Qt::AlignLeft))
+        return QString();
+    QLineEdit sonda;
+    sonda.setFont(e->font());
+    sonda.setFrame(e->hasFrame());
+    sonda.setTextMargins(e->textMargins());
+    sonda.resize(e->size());
+    sonda.setText(QStringLiteral("0"));
+    sonda.setCursorPosition(0);
+    const int inicio = sonda.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    const QFontMetrics fm = e->fontMetrics();
+    const int cursor = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    const int x0 = cursor - fm.horizontalAdvance(e->displayText().left(e->cursorPosition()));
+    if (x0 < inicio - 1)
+        return QStringLiteral("no muestra el principio de \"%1\"").arg(e->text());
+    static const QRegularExpression numero(
+        QStringLiteral("^\\s*[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][-+]?\\d+)?\\s*$"));
+    if (!numero.match(e->text()).hasMatch())
+        return QString();
+    const int cifras = e->property("qorCifras").isValid() ? e->property("qorCifras").toInt() : 17;
+    const QString muestra = QStringLiteral("-8,") + QString(std::max(1, cifras - 1), u'8');
+    const int necesario = fm.horizontalAdvance(muestra);
+    const int disponible = e->width() - 2 * inicio;
+    if (necesario > disponible)
+        return QStringLiteral("caja de número de %1 px para %2 cifras que piden %3 px")
+            .arg(disponible)
+            .arg(cifras)
+            .arg(necesario);
+    return QString();
+}
+
+// A running text that wraps over several lines never leaves one word alone on a line. (A
+// centred caption of a few words under a picture is no running text.)
+QString RenglonSuelto(const QLabel* l) {
+    if (!l->wordWrap() || l->text().isEmpty() || TextoEnriquecido(l) ||
+        (l->alignment() & Qt::AlignHCenter))
+        return QString();
+    const int m = l->margin();
+    const int ancho = l->contentsRect().width() - 2 * m - std::max(0, l->indent());
+    if (ancho <= 0)
+        return QString();
+    for (const QString& parrafo : l->text().split(QLatin1Char('\n'))) {
+        QTextLayout capa(parrafo, l->font());
+        QTextOption opcion;
+        opcion.setWrapMode(QTextOption::WordWrap);
+        capa.setTextOption(opcion);
+        QStringList renglones;
+        capa.beginLayout();
+        for (QTextLine r = capa.createLine(); r.isValid(); r = capa.createLine()) {
+            r.setLineWidth(ancho);
+            renglones << parrafo.mid(r.textStart(), r.textLength()).trimmed();
+        }
+        capa.endLayout();
+        if (renglones.size() < 2)
+            continue;
+        for (const QString& r : renglones)
+            if (!r.isEmpty() && !r.contains(QLatin1Char(' ')))
+                return r;
+    }
+    return QString();
+}
+
+// A child frame of the main window's area fits what it holds: the content fills the frame and
+// the frame's inside lies within the content's smallest and largest size.
+void RevisarMarcos(QWidget* Ventana, QStringList& problemas) {
+    for (QMdiArea* area : Ventana->findChildren<QMdiArea*>()) {
+        for (QMdiSubWindow* sub : area->subWindowList()) {
+            QWidget* c = sub->widget();
+            if (!c || !sub->isVisible() || sub->isMinimized())
+                continue;
+            const QSize dentro = sub->contentsRect().size();
+            QSize minimo = c->minimumSize();
+            if (minimo.width() == 0)
+                minimo.setWidth(c->minimumSizeHint().width());
+            if (minimo.height() == 0)
+                minimo.setHeight(c->minimumSizeHint().height());
+            const QSize maximo = c->maximumSize();
+            const QString nombre = Nombre(c);
+            if (dentro.width() < minimo.width() || dentro.height() < minimo.height() ||
+                dentro.width() > maximo.width() || dentro.height() > maximo.height())
+                problemas << QStringLiteral("el marco de %1 mide %2x%3 por dentro, fuera de "
+                                            "%4x%5 .. %6x%7")
+                                 .arg(nombre)
+                                 .arg(dentro.width())
+                                 .arg(dentro.height())
+                                 .arg(minimo.width())
+                                 .arg(minimo.height())
+                                 .arg(std::min(maximo.width(), 99999))
+                                 .arg(std::min(maximo.height(), 99999));
+            else if (c->geometry() != sub->contentsRect())
+                problemas << QStringLiteral("%1 no llena su marco").arg(nombre);
+        }
+    }
+}
+
 } // namespace
 
 QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
@@ -149,6 +456,16 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
             if (!corte.isEmpty())
                 problemas
                     << QStringLiteral("%1 corta \"%2\" (%3)").arg(Nombre(l), l->text(), corte);
+            const QString suelto = RenglonSuelto(l);
+            if (!suelto.isEmpty())
+                problemas
+                    << QStringLiteral("%1 deja \"%2\" sola en un renglón").arg(Nombre(l), suelto);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const QString corte = CajaCortada(e);
+            if (!corte.isEmpty())
+                problemas << QStringLiteral("%1: %2").arg(Nombre(e), corte);
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            RevisarVista(v, problemas);
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             const QString corte = BotonCortado(b);
             if (!corte.isEmpty())
@@ -156,6 +473,11 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
                     << QStringLiteral("%1 corta \"%2\" (%3)").arg(Nombre(b), b->text(), corte);
         }
     }
+    RevisarRotulos(Ventana, Ventana, problemas);
+    for (QWidget* w : Ventana->findChildren<QWidget*>())
+        if (!w->isWindow() && w->isVisibleTo(Ventana) && !DentroDeContenidoDesplazable(w, Ventana))
+            RevisarRotulos(w, Ventana, problemas);
+    RevisarMarcos(Ventana, problemas);
     const QPixmap imagen = Ventana->grab();
     const QString carpeta = qEnvironmentVariable("QOR_CAPTURAS");
     if (!carpeta.isEmpty() && QDir().mkpath(carpeta))

@@ -15,7 +15,14 @@
 // renders the window and lists, one line each, what does not fit: the window
 // larger than the screen or outside it, a visible child widget lying outside its parent (a
 // child window of the main window outside the frame's area), a label whose text is cut
-// without "…", a button or check box whose caption is cut. With the environment variable
+// without "…" (or shortened with "…" without showing the whole text as its tool tip), a
+// button or check box whose caption is cut, a caption whose letters lie over something drawn
+// in a picture area or over another caption, a row of a list or tree cut without "…" and its
+// whole text as its tool tip, a text box that does not show the start of its text, a box
+// holding a number narrower than 17 significant digits with a sign (or the digits its
+// property "qorCifras" names), a running text that wraps with one word alone on a line, and
+// a child frame of the main window's area that its window does not fill or whose inside lies
+// outside the window's smallest and largest sizes. With the environment variable
 // QOR_CAPTURAS naming a folder, the rendering is saved there as <nombre>-<ancho>x<alto>.png.
 
 #include <QList>
