@@ -405,6 +405,8 @@ void FrmGeneral::ArbolDatosGenerales_DblClick() {
         destino.OpcionesInferencia(-1);
         break;
     }
+    // What the dialog or window changed, every window shows.
+    destino.ActualizarVentanas();
 }
 
 void FrmGeneral::LblEntradas_Click() {
