@@ -21,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -137,6 +139,20 @@ void NodoDelArbol(benchmark::State& state) {
     }
 }
 
+// Going back to the rules window from the general view, and back again: two activations, of
+// windows that show the system as it is.
+void Activar(benchmark::State& state) {
+    Escena& e = LaEscena();
+    QMdiArea* area = e.mdi->Area();
+    auto* reglas = qobject_cast<QMdiSubWindow*>(e.f->parentWidget());
+    auto* general = qobject_cast<QMdiSubWindow*>(FrmGeneral::Instancia()->parentWidget());
+    for (auto _ : state) {
+        area->setActiveSubWindow(general);
+        area->setActiveSubWindow(reglas);
+    }
+    state.counters["acciones"] = benchmark::Counter(2.0 * state.iterations());
+}
+
 // Deleting the rule shown with the toolbar ("ER", its question answered "Sí") and putting it
 // back with "UNDO" (the position dialog accepted as it opens): two actions per iteration.
 void EliminarYDeshacer(benchmark::State& state) {
@@ -189,6 +205,7 @@ BENCHMARK(RSiguiente)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(RAnterior)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(IrARegla)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(NodoDelArbol)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(Activar)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(EliminarYDeshacer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(Anadir)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(Organizar)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

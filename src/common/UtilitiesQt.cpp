@@ -357,12 +357,37 @@ QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QString
     return tam;
 }
 
+namespace {
+
+// The width a column's rows need. A long list is measured on its longest texts: measuring
+// every row of a large rule base would cost more than opening the window.
+int AnchoColumna(QAbstractItemView* Lista, int Columna) {
+    constexpr int kMedidas = 64;
+    const QAbstractItemModel* m = Lista->model();
+    const int filas = m->rowCount();
+    if (filas <= kMedidas)
+        return Lista->sizeHintForColumn(Columna);
+    QList<std::pair<qsizetype, int>> largos; // text length, row
+    largos.reserve(filas);
+    for (int f = 0; f < filas; ++f)
+        largos.append({m->index(f, Columna).data().toString().size(), f});
+    std::partial_sort(largos.begin(), largos.begin() + kMedidas, largos.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    int ancho = 0;
+    for (int k = 0; k < kMedidas; ++k)
+        ancho = std::max(ancho,
+                         Lista->sizeHintForIndex(m->index(largos[k].second, Columna)).width());
+    return ancho;
+}
+
+} // namespace
+
 void AnchoParaFilas(QAbstractItemView* Lista, int Maximo) {
     if (!Lista)
         return;
     int ancho = 0;
     for (int c = 0; Lista->model() && c < Lista->model()->columnCount(); ++c)
-        ancho += Lista->sizeHintForColumn(c);
+        ancho += AnchoColumna(Lista, c);
     if (auto* arbol = qobject_cast<QTreeView*>(Lista); arbol && arbol->rootIsDecorated())
         ancho += arbol->indentation();
     ancho += 2 * Lista->frameWidth() + Lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
