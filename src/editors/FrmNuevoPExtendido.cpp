@@ -1,5 +1,6 @@
 #include "editors/FrmNuevoPExtendido.h"
 
+#include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
@@ -174,18 +175,8 @@ FrmNuevoPExtendido::FrmNuevoPExtendido(int IdVariable, int IdConjDif, QWidget* p
     connect(LstPtoSimetricos, &QComboBox::activated, this,
             &FrmNuevoPExtendido::LstPtoSimetricos_Click);
     // A box is read when the user leaves it; Enter presses "Aceptar", which reads both.
-    connect(Txt_X, &QLineEdit::editingFinished, this, [this] {
-        if (!BotAceptar->isDown() && Txt_X->isModified()) {
-            Txt_X->setModified(false);
-            ValidarTxtX();
-        }
-    });
-    connect(Txt_Y, &QLineEdit::editingFinished, this, [this] {
-        if (!BotAceptar->isDown() && Txt_Y->isModified()) {
-            Txt_Y->setModified(false);
-            ValidarTxtY();
-        }
-    });
+    Txt_X->installEventFilter(this);
+    Txt_Y->installEventFilter(this);
     connect(BotAceptar, &QPushButton::clicked, this, &FrmNuevoPExtendido::BotAceptar_Click);
     connect(BotCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -193,6 +184,19 @@ FrmNuevoPExtendido::FrmNuevoPExtendido(int IdVariable, int IdConjDif, QWidget* p
     Utilities::AjustarAlContenido(this, minimumSize());
     Utilities::CentrarFormulario(this, 0);
     Txt_X->setFocus();
+}
+
+bool FrmNuevoPExtendido::eventFilter(QObject* Objeto, QEvent* Evento) {
+    for (QLineEdit* caja : {Txt_X, Txt_Y})
+        if (Objeto == caja && Foco::SalioDeLaCaja(caja, Evento) && !BotAceptar->isDown() &&
+            caja->isModified()) {
+            caja->setModified(false);
+            if (caja == Txt_X)
+                ValidarTxtX();
+            else
+                ValidarTxtY();
+        }
+    return QDialog::eventFilter(Objeto, Evento);
 }
 
 void FrmNuevoPExtendido::MostrarPunto() {

@@ -69,6 +69,10 @@ public Q_SLOTS:
     void ValidarTxtY();
     void BotAceptar_Click();
 
+protected:
+    // A box is read when the user leaves it (the rule every box keeps).
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+
 private:
     void MostrarPunto();
     bool destinoValido = false;

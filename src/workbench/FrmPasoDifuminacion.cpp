@@ -1,6 +1,7 @@
 #include "workbench/FrmPasoDifuminacion.h"
 
 #include "common/AreaDibujoWidget.h"
+#include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
@@ -90,7 +91,8 @@ FrmPasoDifuminacion::FrmPasoDifuminacion(VentanasPrograma& Ventanas, QWidget* pa
 
     connect(BotSgte, &QPushButton::clicked, this, &FrmPasoDifuminacion::BotSgte_Click);
     connect(BotAnt, &QPushButton::clicked, this, &FrmPasoDifuminacion::BotAnt_Click);
-    connect(TxtVCrisp, &QLineEdit::editingFinished, this, &FrmPasoDifuminacion::TxtVCrisp_Validar);
+    connect(TxtVCrisp, &QLineEdit::returnPressed, this, &FrmPasoDifuminacion::TxtVCrisp_Validar);
+    TxtVCrisp->installEventFilter(this);
     connect(CBoxEntradas, &QComboBox::activated, this,
             [this](int i) { ElegirEntrada(CBoxEntradas->itemData(i).toInt()); });
 }
@@ -206,6 +208,12 @@ void FrmPasoDifuminacion::ComandoEtiqueta(bool Siguiente) {
     if (n > 0)
         Dibujar();
     MostrarComparacion();
+}
+
+bool FrmPasoDifuminacion::eventFilter(QObject* Objeto, QEvent* Evento) {
+    if (Objeto == TxtVCrisp && Foco::SalioDeLaCaja(TxtVCrisp, Evento))
+        TxtVCrisp_Validar();
+    return VentanaPasoQt::eventFilter(Objeto, Evento);
 }
 
 void FrmPasoDifuminacion::TxtVCrisp_Validar() {

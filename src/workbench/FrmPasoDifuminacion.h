@@ -45,6 +45,7 @@ public Q_SLOTS:
 protected:
     void Activar() override;
     void AlCerrar() override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     // Shows input Id as the choice of the combo box does.
