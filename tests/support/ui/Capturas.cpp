@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -420,6 +421,15 @@ void RevisarMarcos(QWidget* Ventana, QStringList& problemas) {
 
 } // namespace
 
+// Asking a widget for its tooltip shows one, and showing a tooltip deletes the label of the
+// previous one, which is a child of the window being checked: the walk holds guarded pointers.
+static QList<QPointer<QWidget>> Hijos(QWidget* Ventana) {
+    QList<QPointer<QWidget>> hijos;
+    for (QWidget* w : Ventana->findChildren<QWidget*>())
+        hijos << w;
+    return hijos;
+}
+
 QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
     QStringList problemas;
     if (!Ventana)
@@ -438,8 +448,9 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
         else if (!pantalla.contains(marco))
             problemas << QStringLiteral("%1 queda fuera de la pantalla").arg(NombreVentana);
     }
-    for (QWidget* w : Ventana->findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(Ventana) || DentroDeContenidoDesplazable(w, Ventana))
+    for (const QPointer<QWidget>& w : Hijos(Ventana)) {
+        if (!w || w->isWindow() || !w->isVisibleTo(Ventana) ||
+            DentroDeContenidoDesplazable(w, Ventana))
             continue;
         QWidget* padre = w->parentWidget();
         if (padre && !padre->rect().contains(w->geometry()))
@@ -474,8 +485,9 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
         }
     }
     RevisarRotulos(Ventana, Ventana, problemas);
-    for (QWidget* w : Ventana->findChildren<QWidget*>())
-        if (!w->isWindow() && w->isVisibleTo(Ventana) && !DentroDeContenidoDesplazable(w, Ventana))
+    for (const QPointer<QWidget>& w : Hijos(Ventana))
+        if (w && !w->isWindow() && w->isVisibleTo(Ventana) &&
+            !DentroDeContenidoDesplazable(w, Ventana))
             RevisarRotulos(w, Ventana, problemas);
     RevisarMarcos(Ventana, problemas);
     const QPixmap imagen = Ventana->grab();
