@@ -375,23 +375,24 @@ int AnchoColumna(QAbstractItemView* Lista, int Columna) {
                       [](const auto& a, const auto& b) { return a.first > b.first; });
     int ancho = 0;
     for (int k = 0; k < kMedidas; ++k)
-        ancho = std::max(ancho,
-                         Lista->sizeHintForIndex(m->index(largos[k].second, Columna)).width());
+        ancho =
+            std::max(ancho, Lista->sizeHintForIndex(m->index(largos[k].second, Columna)).width());
     return ancho;
 }
 
 } // namespace
 
-void AnchoParaFilas(QAbstractItemView* Lista, int Maximo) {
-    if (!Lista)
+void AnchoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
+    if (!Lista || !Ventana)
         return;
+    const int maximo = AreaPantalla(Ventana).width() - DecoracionVentana(Ventana).width() - 40;
     int ancho = 0;
     for (int c = 0; Lista->model() && c < Lista->model()->columnCount(); ++c)
         ancho += AnchoColumna(Lista, c);
     if (auto* arbol = qobject_cast<QTreeView*>(Lista); arbol && arbol->rootIsDecorated())
         ancho += arbol->indentation();
     ancho += 2 * Lista->frameWidth() + Lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    Lista->setMinimumWidth(std::max(Lista->minimumWidth(), std::min(ancho, Maximo)));
+    Lista->setMinimumWidth(std::max(Lista->minimumWidth(), std::min(ancho, maximo)));
 }
 
 void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {

@@ -59,9 +59,10 @@ QSize TamanoAperturaAnotado(const QWidget* Marco);
 // window opened at that size, whose labels shorten their own texts (TextoElididoWidget),
 // keeps its size while its texts change.
 QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QStringList>>& Textos);
-// A list's smallest width becomes what its widest row needs, up to Maximo pixels: a window
-// sized to its content then shows every row whole where the screen has room.
-void AnchoParaFilas(QAbstractItemView* Lista, int Maximo);
+// A list's smallest width becomes what its widest row needs, but no more than the screen's
+// width less the window's frame and a margin: Ventana sized to its content then shows every
+// row whole where the screen has room.
+void AnchoParaFilas(QAbstractItemView* Lista, QWidget* Ventana);
 // A list's smallest height becomes what all its rows need, but no more than leaves the
 // window it is in (as that window's layout asks for it) inside the screen.
 void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana);

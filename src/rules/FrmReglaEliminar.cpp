@@ -35,11 +35,10 @@ FrmReglaEliminar::FrmReglaEliminar(FrmReglas& Reglas, QWidget* parent)
     CargarListaReglas();
     // A fixed dialog: the size it opens at is the size it keeps, as wide as its longest rule
     // where the screen has room (a longer one ends in "…" and shows whole as its tool tip).
-    const QSize decoracion = Utilities::DecoracionVentana(this);
-    Utilities::AnchoParaFilas(LstReglas,
-                              Utilities::AreaPantalla(this).width() - decoracion.width() - 40);
-    setFixedSize(Utilities::TamanoApertura(
-        QSize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500)), sizeHint(), this, decoracion));
+    Utilities::AnchoParaFilas(LstReglas, this);
+    setFixedSize(
+        Utilities::TamanoApertura(QSize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500)),
+                                  sizeHint(), this, Utilities::DecoracionVentana(this)));
 
     connect(LstReglas, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {
         if (!cargando)

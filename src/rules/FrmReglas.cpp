@@ -4,7 +4,6 @@
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
-#include "model/InOut.h"
 #include "model/Kernel.h"
 #include "model/Rules.h"
 #include "rules/IconosReglasQt.h"
@@ -151,57 +150,44 @@ bool FrmReglas::ActualizarGrupos(const ContenidoArbol& Nuevo) {
     if (!Nuevo.Abiertas.isEmpty() || !contenidoArbol.Abiertas.isEmpty() ||
         Nuevo.Variables != contenidoArbol.Variables)
         return false;
-    const auto grupo = [](int Estado) {
-        return Estado == ER_ACTIVA       ? QStringLiteral("AC")
-               : Estado == ER_SEMIACTIVA ? QStringLiteral("SE")
-                                         : QStringLiteral("PA");
-    };
-    QTreeWidgetItem* grupos[] = {nodos.Nodo(QStringLiteral("AC")), nodos.Nodo(QStringLiteral("SE")),
-                                 nodos.Nodo(QStringLiteral("PA"))};
-    if (!grupos[0] || !grupos[1] || !grupos[2])
-        return false;
-    const auto itemGrupo = [&](int Estado) {
-        return Estado == ER_ACTIVA ? grupos[0] : Estado == ER_SEMIACTIVA ? grupos[1] : grupos[2];
-    };
+    const int estados[] = {ER_ACTIVA, ER_SEMIACTIVA, ER_PASIVA};
+    for (int e : estados)
+        if (!nodos.Nodo(VistaReglas::ClaveGrupo(e)))
+            return false;
     const QList<Regla>& antes = contenidoArbol.Reglas;
     const QList<Regla>& ahora = Nuevo.Reglas;
     const bool pintaba = ArbolReglas->updatesEnabled();
     ArbolReglas->setUpdatesEnabled(false);
     // The rules gone, from the last one.
     for (qsizetype k = antes.size() - 1; k >= ahora.size(); --k) {
-        const QString clave = QString::number(k) + QStringLiteral("\\RE");
+        const QString clave = VistaReglas::ClaveRegla(int(k));
         delete nodos.Nodo(clave);
         nodos.Quitar(clave);
     }
     QHash<QTreeWidgetItem*, int> colocados; // rules placed in each group so far
     for (qsizetype k = 0; k < ahora.size(); ++k) {
-        QTreeWidgetItem* destino = itemGrupo(ahora.at(k).Estado);
+        const QString grupo = VistaReglas::ClaveGrupo(ahora.at(k).Estado);
+        QTreeWidgetItem* destino = nodos.Nodo(grupo);
         const int posicion = colocados[destino]++;
         const bool existia = k < antes.size();
-        if (existia && grupo(antes.at(k).Estado) == grupo(ahora.at(k).Estado))
+        if (existia && VistaReglas::ClaveGrupo(antes.at(k).Estado) == grupo)
             continue;
-        const QString clave = QString::number(k) + QStringLiteral("\\RE");
-        QTreeWidgetItem* item = existia ? nodos.Nodo(clave) : nullptr;
+        const VistaReglas::Nodo n = VistaReglas::NodoRegla(S(), int(k));
+        QTreeWidgetItem* item = existia ? nodos.Nodo(n.Clave) : nullptr;
         if (!item) {
             item = new QTreeWidgetItem;
-            item->setText(0, QStringLiteral("Regla [") + QString::number(k) + QLatin1Char(']'));
-            item->setData(0, kClave, clave);
+            item->setText(0, n.Texto);
+            item->setData(0, kClave, n.Clave);
             item->setData(0, kEsGrupo, false);
-            nodos.Poner(clave, item);
+            nodos.Poner(n.Clave, item);
         } else if (QTreeWidgetItem* de = item->parent()) {
             de->removeChild(item);
         }
         destino->insertChild(posicion, item);
-        ArbolQt::FijarIcono(item,
-                            QStringLiteral("R") + InOut::TextoEstado(S(), CLASE_REGLA, int(k)),
-                            [](const QString& c) { return IconosReglas::Icono(c); });
+        ArbolQt::FijarIcono(item, n.Icono, [](const QString& c) { return IconosReglas::Icono(c); });
     }
-    grupos[0]->setText(0,
-                       QStringLiteral("Activas: ") + QString::number(Rules::NumReglasActivas(S())));
-    grupos[1]->setText(0, QStringLiteral("Semi-Activas: ") +
-                              QString::number(Rules::NumReglasSemiActivas(S())));
-    grupos[2]->setText(0,
-                       QStringLiteral("Pasivas: ") + QString::number(Rules::NumReglasPasivas(S())));
+    for (int e : estados)
+        nodos.Nodo(VistaReglas::ClaveGrupo(e))->setText(0, VistaReglas::TextoGrupo(S(), e));
     ArbolReglas->setUpdatesEnabled(pintaba);
     return true;
 }
@@ -210,7 +196,7 @@ void FrmReglas::ResaltarRegla() {
     // The rule on show is the tree's current node, scrolled into view.
     if (Rules::NumReglas(S()) < 1)
         return;
-    QTreeWidgetItem* nodo = nodos.Nodo(QString::number(RegActual) + QStringLiteral("\\RE"));
+    QTreeWidgetItem* nodo = nodos.Nodo(VistaReglas::ClaveRegla(RegActual));
     if (!nodo || ArbolReglas->currentItem() == nodo)
         return;
     ArbolReglas->setCurrentItem(nodo);

@@ -15,6 +15,12 @@ QString Num(int n) {
     return QString::number(n);
 }
 
+const QString kRegla = QStringLiteral("\\RE");
+
+QString TextoNodoRegla(const QString& Numero) {
+    return QStringLiteral("Regla [") + Numero + QLatin1Char(']');
+}
+
 // What every node of a rule repeats: its number, its text and the picture of its state. Each
 // is made once and shared by the rule's nodes; the tree of a large base has many.
 struct DatosRegla {
@@ -33,7 +39,7 @@ QList<DatosRegla> DatosReglas(const Sistema& s) {
         if (icono == iconos.constEnd())
             icono = iconos.insert(estado, QStringLiteral("R") + estado);
         const QString numero = Num(k);
-        datos.append({numero, QStringLiteral("Regla [") + numero + QLatin1Char(']'), *icono});
+        datos.append({numero, TextoNodoRegla(numero), *icono});
     }
     return datos;
 }
@@ -157,24 +163,14 @@ QList<Nodo> Nodos(const Sistema& s, const QSet<QString>* Abiertas) {
     nodos.reserve(4 + s.Reglas.size() + s.Entradas.size() + s.Salidas.size() + terminos);
     nodos.append({QStringLiteral("CL"), QString(), QStringLiteral("Clasificación de Reglas:"),
                   QStringLiteral("CL"), false, true});
-    auto grupo = [&](const char* clave, const char* texto, int cuenta) {
-        nodos.append({QString::fromLatin1(clave), QStringLiteral("CL"),
-                      QString::fromUtf8(texto) + Num(cuenta), QStringLiteral("CC"), true, true});
-    };
-    grupo("PA", "Pasivas: ", Rules::NumReglasPasivas(s));
-    grupo("SE", "Semi-Activas: ", Rules::NumReglasSemiActivas(s));
-    grupo("AC", "Activas: ", Rules::NumReglasActivas(s));
+    for (int estado : {ER_PASIVA, ER_SEMIACTIVA, ER_ACTIVA})
+        nodos.append({ClaveGrupo(estado), QStringLiteral("CL"), TextoGrupo(s, estado),
+                      QStringLiteral("CC"), true, true});
     const QList<DatosRegla> datos = DatosReglas(s);
-    const QString ac = QStringLiteral("AC"), se = QStringLiteral("SE"), pa = QStringLiteral("PA");
-    const QString re = QStringLiteral("\\RE");
     for (int i = 0; i < s.Reglas.size(); ++i) {
-        const int estado = s.Reglas.at(i).Estado;
         const DatosRegla& d = datos.at(i);
-        nodos.append({Unir({d.Numero, re}),
-                      estado == ER_ACTIVA       ? ac
-                      : estado == ER_SEMIACTIVA ? se
-                                                : pa,
-                      d.Texto, d.Icono, false, false});
+        nodos.append({Unir({d.Numero, kRegla}), ClaveGrupo(s.Reglas.at(i).Estado), d.Texto, d.Icono,
+                      false, false});
     }
     NodosVariables(s, CLASE_ENTRADA, datos, Abiertas, nodos);
     NodosVariables(s, CLASE_SALIDA, datos, Abiertas, nodos);
@@ -182,6 +178,34 @@ QList<Nodo> Nodos(const Sistema& s, const QSet<QString>* Abiertas) {
 }
 
 } // namespace
+
+QString ClaveGrupo(int Estado) {
+    return Estado == ER_ACTIVA       ? QStringLiteral("AC")
+           : Estado == ER_SEMIACTIVA ? QStringLiteral("SE")
+                                     : QStringLiteral("PA");
+}
+
+QString TextoGrupo(const Sistema& s, int Estado) {
+    return Estado == ER_ACTIVA ? QStringLiteral("Activas: ") + Num(Rules::NumReglasActivas(s))
+           : Estado == ER_SEMIACTIVA
+               ? QStringLiteral("Semi-Activas: ") + Num(Rules::NumReglasSemiActivas(s))
+               : QStringLiteral("Pasivas: ") + Num(Rules::NumReglasPasivas(s));
+}
+
+QString ClaveRegla(int IdRegla) {
+    return Num(IdRegla) + kRegla;
+}
+
+Nodo NodoRegla(const Sistema& s, int IdRegla) {
+    const int estado =
+        IdRegla >= 0 && IdRegla < s.Reglas.size() ? s.Reglas.at(IdRegla).Estado : ER_ACTIVA;
+    return {ClaveRegla(IdRegla),
+            ClaveGrupo(estado),
+            TextoNodoRegla(Num(IdRegla)),
+            QStringLiteral("R") + InOut::TextoEstado(s, CLASE_REGLA, IdRegla),
+            false,
+            false};
+}
 
 QList<Nodo> NodosArbol(const Sistema& s) {
     return Nodos(s, nullptr);

@@ -34,6 +34,15 @@ QList<Nodo> NodosArbol(const Sistema& s);
 // open builds this: a large base has far fewer nodes than rule terms.
 QList<Nodo> NodosArbol(const Sistema& s, const QSet<QString>& Abiertas);
 
+// The state groups: a rule of state Estado is listed under the group of key ClaveGrupo
+// ("AC", "SE" or "PA"), whose text TextoGrupo gives with its count of rules ("Activas: 12").
+QString ClaveGrupo(int Estado);
+QString TextoGrupo(const Sistema& s, int Estado);
+// The key of rule IdRegla's node in its state group ("12\RE"), and the whole node as
+// NodosArbol makes it.
+QString ClaveRegla(int IdRegla);
+Nodo NodoRegla(const Sistema& s, int IdRegla);
+
 // A node key read back: Codigo is its last two characters, Numero the number before its first
 // "\" (0 when there is none or it is not a number).
 struct ClaveNodo {

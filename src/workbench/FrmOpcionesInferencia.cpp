@@ -237,11 +237,16 @@ void FrmOpcionesInferencia::Form_Activate() {
 }
 
 void FrmOpcionesInferencia::Guardar() {
-    if (hayCambios) {
-        Kernel::SistemaActual.MotorInferencia = copia;
-        ventanas.CargarArbolDatosGenerales();
+    if (!hayCambios) {
+        // The file counts as modified; no window has anything new to show.
+        Kernel::ArchivoActual.Modificado.MarcarSinCambio();
+        return;
     }
+    Kernel::SistemaActual.MotorInferencia = copia;
+    // Marked first, so the general view drawn now is current and the end of the command
+    // does not draw it again.
     Kernel::ArchivoActual.Modificado = true;
+    ventanas.CargarArbolDatosGenerales();
 }
 
 void FrmOpcionesInferencia::BotAceptar_Click() {

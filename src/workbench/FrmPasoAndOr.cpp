@@ -91,8 +91,7 @@ void FrmPasoAndOr::Form_Load() {
     }
     // Wide enough for the longest rule where the screen has room; a longer one ends in "…"
     // and shows whole as its tool tip.
-    Utilities::AnchoParaFilas(LstReglas, Utilities::AreaPantalla(this).width() -
-                                             Utilities::DecoracionVentana(this).width() - 40);
+    Utilities::AnchoParaFilas(LstReglas, this);
     const OperadoresInferencia& m = s.MotorInferencia;
     LblOpAnd->setText(QStringLiteral(" Op. And: ") + InferEngine::NombreOperadorTS(m.OpAND.Codigo));
     LblOpOr->setText(QStringLiteral(" Op. Or: ") + InferEngine::NombreOperadorTS(m.OpOR.Codigo));

@@ -61,19 +61,16 @@ public Q_SLOTS:
     void BotAceptar_Click();
     void BotCancelar_Click();
 
-protected:
-    void showEvent(QShowEvent* Evento) override;
-
 public:
+    // At its first showing it is filled and sized to its content.
     void setVisible(bool Visible) override;
 
 protected:
+    void showEvent(QShowEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
-    // Sized to its content at its first showing.
-    bool dimensionada = false;
     void Generar(int Tipo);
     void MostrarNombre(const QString& Nombre);
     void LlenarLista(); // step L
@@ -81,6 +78,8 @@ private:
     const Entrada* EntradaEditada() const;
 
     VentanasPrograma& ventanas;
+    // Sized to its content at its first showing.
+    bool dimensionada = false;
     struct Secuencia secuenciaEditada;
     QList<double> valoresEditados;
     double minimo = 0, maximo = 0;

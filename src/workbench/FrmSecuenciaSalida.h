@@ -37,18 +37,18 @@ public Q_SLOTS:
     void Form_Activate();
     void LstValores_Click();
 
-protected:
-    void showEvent(QShowEvent* Evento) override;
-
 public:
+    // At its first showing it is filled and sized to its content.
     void setVisible(bool Visible) override;
 
 protected:
+    void showEvent(QShowEvent* Evento) override;
+
 private:
-    // Sized to its content at its first showing.
-    bool dimensionada = false;
     void Dibujar(int Estado);
 
+    // Sized to its content at its first showing.
+    bool dimensionada = false;
     QList<double> valores;
     double minimo = 0, maximo = 0;
 };

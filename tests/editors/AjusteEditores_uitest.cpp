@@ -144,12 +144,8 @@ TEST_F(AjusteEditores, CadaPestanaCabeEnAmbasPantallas) {
 }
 
 TEST_F(AjusteEditores, ConLetraGrande) {
-    const QFont antes = QApplication::font();
-    QFont grande = antes;
-    grande.setPointSize(13);
-    QApplication::setFont(grande);
+    LetraGrande grande;
     Revisar(QStringLiteral("-13pt"));
-    QApplication::setFont(antes);
 }
 
 // The editors' dialogs: the new set and the new extended point, the defuzzifier information,
@@ -195,11 +191,5 @@ TEST_F(AjusteEditores, SusDialogosCaben) {
             }
         }
     };
-    revisar(QString());
-    const QFont antes = QApplication::font();
-    QFont grande = antes;
-    grande.setPointSize(13);
-    QApplication::setFont(grande);
-    revisar(QStringLiteral("-13pt"));
-    QApplication::setFont(antes);
+    ConAmbasLetras(revisar);
 }

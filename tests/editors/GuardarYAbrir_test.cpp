@@ -1,5 +1,6 @@
-// The paths that once saved a file the program then refused to open, and the boxes that took
-// a number no file may hold.
+// The edits that could leave a system its own file check refuses (an output without sets, a
+// number beyond 1e15, a rescale or rounding past a bound, a point picked on a set that changed
+// since) save a file that opens again, and every box refuses a number no file may hold.
 
 #include "common/Messages.h"
 #include "editors/ConjuntosEditor.h"

@@ -87,12 +87,8 @@ TEST_F(AjusteReglasTest, LaVentanaYSusDialogosCabenEnAmbasPantallas) {
 }
 
 TEST_F(AjusteReglasTest, ConLetraGrande) {
-    const QFont antes = QApplication::font();
-    QFont grande = antes;
-    grande.setPointSize(13);
-    QApplication::setFont(grande);
+    LetraGrande grande;
     Revisar();
-    QApplication::setFont(antes);
 }
 
 namespace {
@@ -148,11 +144,5 @@ TEST_F(AjusteReglasTest, MuchasReglasYUnaLarga) {
             }
         }
     };
-    revisar(QString());
-    const QFont antes = QApplication::font();
-    QFont grande = antes;
-    grande.setPointSize(13);
-    QApplication::setFont(grande);
-    revisar(QStringLiteral("-13pt"));
-    QApplication::setFont(antes);
+    ConAmbasLetras(revisar);
 }

@@ -375,6 +375,8 @@ TEST_F(FrmReglasTest, ListaDeEstados) {
     }
     EXPECT_EQ(S().Reglas[1].Estado, ER_PASIVA);
     EXPECT_EQ(f.Nodo("1\\RE")->parent(), f.Nodo("PA"));
+    EXPECT_EQ(f.Nodo("PA")->text(0), "Pasivas: 1");
+    EXPECT_EQ(f.Nodo("1\\RE")->text(0), "Regla [1]");
     EXPECT_EQ(f.LblEstadoTxt->text(), "PASIVA");
     EXPECT_EQ(Textos(f.LstOpcEstado), QStringList{"Activar/Semi-Activar"});
     EXPECT_TRUE(marco.llamadas.contains("Ventanas"));

@@ -72,6 +72,23 @@ TEST(VistaReglas, ArbolAgrupaPorEstadoYPorVariable) {
     EXPECT_EQ(Buscar(nodos, "0\\SA")->Texto, "VÁLVULA en:");
 }
 
+// A window that moves a few rule nodes builds each piece as the whole tree has it.
+TEST(VistaReglas, GruposYNodosDeReglaComoEnElArbol) {
+    const Sistema s = Fixture();
+    const QList<Nodo> nodos = VistaReglas::NodosArbol(s);
+    for (int estado : {ER_ACTIVA, ER_SEMIACTIVA, ER_PASIVA}) {
+        const Nodo* grupo = Buscar(nodos, VistaReglas::ClaveGrupo(estado));
+        ASSERT_NE(grupo, nullptr) << estado;
+        EXPECT_EQ(VistaReglas::TextoGrupo(s, estado), grupo->Texto);
+    }
+    for (int k = 0; k < s.Reglas.size(); ++k) {
+        EXPECT_EQ(VistaReglas::ClaveRegla(k), QString::number(k) + "\\RE");
+        const Nodo* regla = Buscar(nodos, VistaReglas::ClaveRegla(k));
+        ASSERT_NE(regla, nullptr) << k;
+        EXPECT_EQ(VistaReglas::NodoRegla(s, k), *regla) << k;
+    }
+}
+
 TEST(VistaReglas, SoloLasVariablesAbiertasListanSusReglas) {
     const Sistema s = Fixture();
     const QList<Nodo> todos = VistaReglas::NodosArbol(s);

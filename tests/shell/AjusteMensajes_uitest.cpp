@@ -73,12 +73,8 @@ TEST(AjusteMensajes, LosMensajesLargosSeLeenEnRenglonesDeVariasPalabras) {
 
 TEST(AjusteMensajes, ConLetraGrande) {
     const QStringList textos = MensajesLargos();
-    const QFont antes = QApplication::font();
-    QFont grande = antes;
-    grande.setPointSize(13);
-    QApplication::setFont(grande);
+    LetraGrande grande;
     Revisar(textos);
-    QApplication::setFont(antes);
 }
 
 // The message on lowering the window limit is one paragraph, whatever lines it was written in.

@@ -71,18 +71,6 @@ protected:
 
 } // namespace
 
-// Runs Revisar with the desktop's font and again with a 13-point one; it gets a suffix for
-// the names of its renderings.
-static void ConAmbasLetras(const std::function<void(const QString&)>& Revisar) {
-    Revisar(QString());
-    const QFont antes = QApplication::font();
-    QFont grande = antes;
-    grande.setPointSize(13);
-    QApplication::setFont(grande);
-    Revisar(QStringLiteral("-13pt"));
-    QApplication::setFont(antes);
-}
-
 TEST_F(AjusteVentanas, VentanaPrincipalConLaVistaGeneral) {
     ConAmbasLetras([](const QString& letra) {
         for (const QSize& tam : PantallasDePrueba()) {
@@ -322,12 +310,8 @@ TEST_F(AjusteVentanas, DialogosYAvisos) {
 
 // A desktop with a larger font: the windows laid out in twips grow to their texts.
 TEST_F(AjusteVentanas, DialogosYAvisosConLetraGrande) {
-    const QFont antes = QApplication::font();
-    QFont grande = antes;
-    grande.setPointSize(13);
-    QApplication::setFont(grande);
+    LetraGrande grande;
     RevisarDialogos();
-    QApplication::setFont(antes);
 }
 
 // The checker itself: it sees a child outside its window and a text cut without "…".

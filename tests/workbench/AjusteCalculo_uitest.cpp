@@ -51,16 +51,6 @@ protected:
     VentanasPrograma ventanas;
 };
 
-void ConAmbasLetras(const std::function<void(const QString&)>& Revisar) {
-    Revisar(QString());
-    const QFont antes = QApplication::font();
-    QFont grande = antes;
-    grande.setPointSize(13);
-    QApplication::setFont(grande);
-    Revisar(QStringLiteral("-13pt"));
-    QApplication::setFont(antes);
-}
-
 } // namespace
 
 TEST_F(AjusteCalculo, TextosLargosSinCrecerNiSalirDeLaPantalla) {
@@ -111,8 +101,9 @@ TEST_F(AjusteCalculo, LasOpcionesDeInferenciaNoCambianDeTamano) {
                     const QString nombre =
                         QStringLiteral("FrmOpcionesInferencia-F%1O%2%3").arg(f).arg(k).arg(letra);
                     EXPECT_EQ(d.size(), tamano) << nombre.toStdString();
-                    if (k == 0 || k + 1 == d.LstOp->topLevelItemCount())
+                    if (k == 0 || k + 1 == d.LstOp->topLevelItemCount()) {
                         EXPECT_TRUE(Ajusta(&d, nombre));
+                    }
                 }
             }
             d.BotCancelar_Click();

@@ -121,13 +121,7 @@ TEST(AjustePasos, NombresYReglasLargos) {
             EXPECT_EQ(revisadas.size(), 5);
         }
     };
-    revisar(QString());
-    const QFont antes = QApplication::font();
-    QFont grande = antes;
-    grande.setPointSize(13);
-    QApplication::setFont(grande);
-    revisar(QStringLiteral("-13pt"));
-    QApplication::setFont(antes);
+    ConAmbasLetras(revisar);
     Kernel::LimpiarSistema(Kernel::SistemaActual);
     Kernel::EntradaPaso.clear();
     Kernel::SalidaPaso.clear();

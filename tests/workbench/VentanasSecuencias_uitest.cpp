@@ -253,11 +253,5 @@ TEST_F(VentanasSecuenciasTest, NombresLargosYLetraGrande) {
             VentanasDePrueba().CalcularSalidaSecuencia();
         }
     };
-    revisar(QString());
-    const QFont antes = QApplication::font();
-    QFont grande = antes;
-    grande.setPointSize(13);
-    QApplication::setFont(grande);
-    revisar(QStringLiteral("-13pt"));
-    QApplication::setFont(antes);
+    ConAmbasLetras(revisar);
 }

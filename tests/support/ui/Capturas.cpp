@@ -44,6 +44,22 @@ PantallaSimulada::~PantallaSimulada() {
     Utilities::FijarAreaPantalla(QRect());
 }
 
+LetraGrande::LetraGrande() : antes(QApplication::font()) {
+    QFont grande = antes;
+    grande.setPointSize(13);
+    QApplication::setFont(grande);
+}
+
+LetraGrande::~LetraGrande() {
+    QApplication::setFont(antes);
+}
+
+void ConAmbasLetras(const std::function<void(const QString&)>& Revisar) {
+    Revisar(QString());
+    LetraGrande grande;
+    Revisar(QStringLiteral("-13pt"));
+}
+
 namespace {
 
 QString Nombre(const QWidget* w) {

@@ -25,11 +25,14 @@
 // outside the window's smallest and largest sizes. With the environment variable
 // QOR_CAPTURAS naming a folder, the rendering is saved there as <nombre>-<ancho>x<alto>.png.
 
+#include <QFont>
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 class QWidget;
 
@@ -48,6 +51,23 @@ public:
 private:
     QSize tamano;
 };
+
+// While it lives, the application's font is the desktop's at 13 points: the windows laid out
+// for the usual font are checked with a larger one. The font is put back at its end.
+class LetraGrande {
+public:
+    LetraGrande();
+    ~LetraGrande();
+    LetraGrande(const LetraGrande&) = delete;
+    LetraGrande& operator=(const LetraGrande&) = delete;
+
+private:
+    QFont antes;
+};
+
+// Runs Revisar with the desktop's font and again under LetraGrande; it gets a suffix for the
+// names of its renderings (empty, then "-13pt").
+void ConAmbasLetras(const std::function<void(const QString&)>& Revisar);
 
 QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& Nombre);
 ::testing::AssertionResult Ajusta(QWidget* Ventana, const QString& Nombre);
