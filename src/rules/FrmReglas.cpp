@@ -211,6 +211,11 @@ void FrmReglas::MostrarVacia() {
     const bool construibles = Rules::ReglasConstruibles(S());
     Accion(QStringLiteral("AR"))->setEnabled(construibles);
     LblSinReglas->setText(VistaReglas::TextoSinReglas(construibles));
+    // The base may have been emptied elsewhere (a variable deleted with the terms of every
+    // rule): the panels must not go on counting the rules that were there.
+    paneles.value(QStringLiteral("Reg"))
+        ->setText(VistaReglas::TextoPanelRegla(RegActual, 0, false));
+    paneles.value(QStringLiteral("NReg"))->setText(VistaReglas::TextoPanelNumero(0, false));
 }
 
 void FrmReglas::CargarRegla(int IdRegla) {
@@ -373,8 +378,8 @@ void FrmReglas::Reiniciar() {
     for (const char* clave : {"AR", "ER", "ORG"})
         Accion(QString::fromLatin1(clave))->setEnabled(true);
     Accion(QStringLiteral("UNDO"))->setEnabled(false);
-    // The status bar as the window showed it when created: an empty base leaves the panels as
-    // they are, so the next system must not see the rule and count of the one closed.
+    // The status bar as the window showed it when created: the next system must not see the
+    // rule and count of the one closed.
     paneles.value(QStringLiteral("Reg"))->clear();
     paneles.value(QStringLiteral("NReg"))->clear();
     Inf(QString::fromUtf8(kInfInicial));

@@ -294,8 +294,8 @@ TEST_F(DialogosReglasTest, LaParteDeReglasDelInterfaz) {
     S().Reglas.clear();
     Kernel::SistemaCambiado();
     parte.MostrarReglas();
-    EXPECT_EQ(f->Panel("Reg"), "");
-    EXPECT_EQ(f->Panel("NReg"), "");
+    EXPECT_EQ(f->Panel("Reg"), " Actual: Ninguna ");
+    EXPECT_EQ(f->Panel("NReg"), " Nº Reglas: 0 ");
     EXPECT_EQ(f->Panel("Inf"), "Base de Conocimiento");
     EXPECT_TRUE(f->FraRegla->isHidden());
 }

@@ -200,6 +200,9 @@ protected:
             const int n = int(s.Reglas.size());
             if (ventanaReglas->FraRegla->isVisible() != (n > 0))
                 return QStringLiteral("la regla de la ventana de reglas");
+            if (ventanaReglas->Panel(QStringLiteral("NReg")).trimmed() !=
+                QStringLiteral("Nº Reglas: %1").arg(n))
+                return QStringLiteral("la cuenta de reglas de la ventana de reglas");
             if (n > 0) {
                 QStringList filas;
                 for (const VistaReglas::Fila& f :
