@@ -295,7 +295,9 @@ void FrmReglas::CargarComboReglas() {
     while (CBoxNReglas->count() > comunes)
         CBoxNReglas->removeItem(CBoxNReglas->count() - 1);
     CBoxNReglas->addItems(entradas.mid(comunes));
-    CBoxNReglas->setCurrentIndex(n < 1 ? 0 : -1);
+    // The box names the rule on show, also when the list is filled after the rule was shown
+    // (a new rule).
+    CBoxNReglas->setCurrentIndex(n < 1 ? 0 : reglaMostrada < n ? reglaMostrada : -1);
     cargando = false;
 }
 

@@ -197,6 +197,7 @@ TEST_F(FrmReglasTest, AñadirUnaReglaEnSusDosPartes) {
     EXPECT_EQ(avisos.Mostradas()[0].Mensaje, "REGLA Nº 3 >> [DESACTIVADA]");
     EXPECT_EQ(f.RegActual, 3);
     EXPECT_EQ(f.CBoxNReglas->count(), 4);
+    EXPECT_EQ(f.CBoxNReglas->currentText(), "3");
     EXPECT_TRUE(Activa(f, "ER"));
     EXPECT_EQ(f.Panel("Reg"), " Regla [3] ");
     EXPECT_TRUE(Kernel::ArchivoActual.Modificado);

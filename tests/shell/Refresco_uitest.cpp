@@ -203,6 +203,8 @@ protected:
             if (ventanaReglas->Panel(QStringLiteral("NReg")).trimmed() !=
                 QStringLiteral("Nº Reglas: %1").arg(n))
                 return QStringLiteral("la cuenta de reglas de la ventana de reglas");
+            if (n > 0 && ventanaReglas->CBoxNReglas->currentIndex() != ventanaReglas->RegActual)
+                return QStringLiteral("el número de regla de la ventana de reglas");
             if (n > 0) {
                 QStringList filas;
                 for (const VistaReglas::Fila& f :
