@@ -582,6 +582,11 @@ private:
         Anotar(QStringLiteral("universo %1 %2 %3 «%4»")
                    .arg(Var(tipo, id), minimo ? "mínimo" : "máximo", fijar ? "fijar" : "mover",
                         texto));
+        AplicarLimite(tipo, id, minimo, texto, fijar);
+    }
+    // A bound typed or stepped into the general tab, its purge question answered as the user
+    // answers it.
+    void AplicarLimite(int tipo, int id, bool minimo, const QString& texto, bool fijar) {
         const auto confirmar = [](int t) {
             return Implicaciones::Confirmar(t, CAMBIO_ELIMINAR_CONJUNTO);
         };
@@ -604,13 +609,7 @@ private:
         const QString caja = minimo ? EdicionUniverso::TextoMinimo(S(), tipo, id)
                                     : EdicionUniverso::TextoMaximo(S(), tipo, id);
         const QString texto = EdicionUniverso::PasoUpDown(S(), tipo, id, caja, signo).Texto;
-        const auto confirmar = [](int t) {
-            return Implicaciones::Confirmar(t, CAMBIO_ELIMINAR_CONJUNTO);
-        };
-        if (minimo)
-            EdicionUniverso::AplicarMinimo(S(), tipo, id, texto, fijar, confirmar);
-        else
-            EdicionUniverso::AplicarMaximo(S(), tipo, id, texto, fijar, confirmar);
+        AplicarLimite(tipo, id, minimo, texto, fijar);
     }
     void ValorActual() {
         if (S().Entradas.isEmpty())
