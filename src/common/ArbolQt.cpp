@@ -24,6 +24,10 @@ int Padres::Ranura(const QString& Clave, QTreeWidgetItem* Item) {
 bool Padres::Colocar(int Ranura, QTreeWidgetItem* Item, bool Nuevo) {
     auto& [padre, colocados] = ranuras[Ranura];
     const int posicion = colocados++;
+    // What sits in the place and goes makes way, so an item that stays is left where it is.
+    for (QTreeWidgetItem* antes = padre->child(posicion);
+         antes && antes != Item && !conservados.contains(antes); antes = padre->child(posicion))
+        apartados.append(padre->takeChild(posicion));
     if (Nuevo) {
         padre->insertChild(posicion, Item);
         return true;
@@ -43,7 +47,10 @@ bool Padres::Colocar(int Ranura, QTreeWidgetItem* Item, bool Nuevo) {
 }
 
 qsizetype Padres::Recortar(const QList<QTreeWidgetItem*>& Candidatos) {
-    qsizetype quitados = 0;
+    // Every item still in what was taken out went to another place.
+    qsizetype quitados = apartados.size();
+    qDeleteAll(apartados);
+    apartados.clear();
     auto recortar = [&](QTreeWidgetItem* padre, int quedan) {
         while (padre->childCount() > quedan) {
             delete padre->takeChild(padre->childCount() - 1);
@@ -62,6 +69,15 @@ qsizetype Padres::Recortar(const QList<QTreeWidgetItem*>& Candidatos) {
 }
 
 } // namespace Detalle
+
+void Indice::CambiarClaves(const std::function<QString(const QString&)>& Mapa) {
+    QHash<QString, Entrada> nuevas;
+    nuevas.reserve(items.size());
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        if (QString clave = Mapa(it.key()); !clave.isEmpty())
+            nuevas.insert(std::move(clave), it.value());
+    items = std::move(nuevas);
+}
 
 void FijarTexto(QTreeWidgetItem* Item, const QString& Texto) {
     if (Item->text(0) != Texto)

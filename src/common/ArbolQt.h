@@ -10,10 +10,12 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include <functional>
 #include <utility>
 
 namespace ArbolQt {
@@ -28,6 +30,11 @@ public:
     // For a window that changes a few items itself: an item made, an item taken away.
     void Poner(const QString& Clave, QTreeWidgetItem* Item) { items[Clave].Item = Item; }
     void Quitar(const QString& Clave) { items.remove(Clave); }
+    // The nodes were renamed (variables renumbered): each key becomes Mapa(key), and a key
+    // mapped to an empty one leaves the index, so its item goes at the next update. An item
+    // keeps its expansion, selection and place under its new key; the next update gives it
+    // the node's data.
+    void CambiarClaves(const std::function<QString(const QString&)>& Mapa);
 
 private:
     template <typename Lista, typename F>
@@ -50,14 +57,18 @@ public:
     // Nodes come in runs under one parent: its key is looked up once a run.
     bool EsLaUltima(const QString& Clave) const { return Clave == ultimaClave; }
     int Ultima() const { return ultimaRanura; }
+    // The items this update keeps, which every other item of the tree makes way for.
+    void Conservar(QSet<QTreeWidgetItem*> Items) { conservados = std::move(Items); }
     // Puts Item as the next child of slot Ranura; returns whether it had to be made or moved.
     bool Colocar(int Ranura, QTreeWidgetItem* Item, bool Nuevo);
-    // What no node took: the children after the placed ones of each parent, and every child
-    // of an item of Candidatos that is no parent.
+    // What no node took: the items taken out of the way, the children after the placed ones
+    // of each parent, and every child of an item of Candidatos that is no parent.
     qsizetype Recortar(const QList<QTreeWidgetItem*>& Candidatos);
 
 private:
     QTreeWidget* arbol;
+    QSet<QTreeWidgetItem*> conservados;
+    QList<QTreeWidgetItem*> apartados; // out of the tree, deleted at the end
     QHash<QString, int> porClave;
     QList<std::pair<QTreeWidgetItem*, int>> ranuras; // item, children placed
     QString ultimaClave;
@@ -84,6 +95,15 @@ qsizetype Actualizar(QTreeWidget* Arbol, Indice& Items, const Lista& Nodos, F Re
     const quint32 vuelta = ++Items.vuelta;
     Items.items.reserve(n);
     Detalle::Padres padres(Arbol);
+    // An item that goes is taken out of the place of one that stays, rather than the one that
+    // stays being moved: a moved item loses the expansion of its branches, its selection and
+    // the current node inside it.
+    QSet<QTreeWidgetItem*> quedan;
+    quedan.reserve(n);
+    for (qsizetype i = 0; i < n && algunaQueda; ++i)
+        if (QTreeWidgetItem* item = Items.Nodo(Nodos[i].Clave))
+            quedan.insert(item);
+    padres.Conservar(std::move(quedan));
     QList<QTreeWidgetItem*> conHijos; // items that had children before
     qsizetype cambios = 0;
     for (qsizetype i = 0; i < n; ++i) {
