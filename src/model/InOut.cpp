@@ -5,6 +5,10 @@
 #include "model/Kernel.h"
 #include "model/Listas.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace InOut {
 
 int TipoVariable = CLASE_ENTRADA;
@@ -155,6 +159,35 @@ int IndiceEoS(const Sistema& s, int Tipo, const QString& Nombre) {
                 return i;
     }
     return -1;
+}
+
+QList<int> PosicionesTrasCambio(const QStringList& Antes, const QStringList& Ahora) {
+    QHash<QString, int> porNombre;
+    for (int i = int(Ahora.size()) - 1; i >= 0; --i)
+        porNombre.insert(NombreClave(Ahora.at(i)), i);
+    QList<int> posiciones(Antes.size(), -1);
+    QList<bool> tomada(Ahora.size(), false);
+    for (int j = 0; j < Antes.size(); ++j) {
+        const int i = porNombre.value(NombreClave(Antes.at(j)), -1);
+        if (i >= 0 && !tomada.at(i)) {
+            posiciones[j] = i;
+            tomada[i] = true;
+        }
+    }
+    if (Antes.size() == Ahora.size())
+        for (int j = 0; j < Antes.size(); ++j)
+            if (posiciones.at(j) < 0 && !tomada.at(j) &&
+                !porNombre.contains(NombreClave(Antes.at(j)))) {
+                // Renamed in place, unless its new name is an earlier variable's.
+                const bool deOtra =
+                    std::any_of(Antes.cbegin(), Antes.cend(),
+                                [&](const QString& a) { return MismoNombre(a, Ahora.at(j)); });
+                if (!deOtra) {
+                    posiciones[j] = j;
+                    tomada[j] = true;
+                }
+            }
+    return posiciones;
 }
 
 int IndiceEtiquetaEoS(const Sistema& s, int Tipo, int IdVariable, const QString& Etiqueta) {

@@ -5,6 +5,8 @@
 
 #include "model/Registros.h"
 
+#include <QStringList>
+
 #include <functional>
 
 namespace InOut {
@@ -35,6 +37,12 @@ int EstadoEoS(const Sistema& s, int Tipo, int IdVariable);
 // Position of the first variable / label with that name; -1 when none.
 int IndiceEoS(const Sistema& s, int Tipo, const QString& Nombre);
 int IndiceEtiquetaEoS(const Sistema& s, int Tipo, int IdVariable, const QString& Etiqueta);
+
+// Where each variable of an earlier list of names of one kind (what a window last showed)
+// stands in the list as it is now, -1 for none. A variable is found by its name, so one
+// deleted before it moves it down; a name no longer there is a variable renamed in place when
+// the number of variables is the same and no other variable took its position.
+QList<int> PosicionesTrasCambio(const QStringList& Antes, const QStringList& Ahora);
 
 // True when a variable of that kind already has the name; with Avisar, the user is told
 // where through a message box.

@@ -3,6 +3,7 @@
 #include "common/Numeros.h"
 #include "common/Utilities.h"
 #include "engine/InferEngine.h"
+#include "model/InOut.h"
 #include "model/Rules.h"
 
 #include <cmath>
@@ -138,6 +139,38 @@ QList<Nodo> NodosArbol(const Sistema& s, const ArchivoSistema& archivo) {
 
 QList<Nodo> NodosArbol(const Sistema& s, const ArchivoSistema& archivo, TextosReglas& Anteriores) {
     return Nodos(s, archivo, &Anteriores);
+}
+
+VariablesArbol Variables(const Sistema& s) {
+    VariablesArbol v;
+    for (const Entrada& e : s.Entradas)
+        v.Entradas.append(e.Nombre.texto());
+    for (const Salida& o : s.Salidas)
+        v.Salidas.append(o.Nombre.texto());
+    return v;
+}
+
+ClavesTrasCambio::ClavesTrasCambio(const VariablesArbol& Antes, const Sistema& Ahora) {
+    const VariablesArbol ahora = Variables(Ahora);
+    entradas = InOut::PosicionesTrasCambio(Antes.Entradas, ahora.Entradas);
+    salidas = InOut::PosicionesTrasCambio(Antes.Salidas, ahora.Salidas);
+    for (const QList<int>* posiciones : {&entradas, &salidas})
+        for (int j = 0; j < posiciones->size(); ++j)
+            renumeradas = renumeradas || posiciones->at(j) != j;
+}
+
+QString ClavesTrasCambio::operator()(const QString& Clave) const {
+    QString seccion, elemento;
+    PartirClave(Clave, seccion, elemento);
+    const QList<int>* posiciones = seccion == kEntrada  ? &entradas
+                                   : seccion == kSalida ? &salidas
+                                                        : nullptr;
+    int j = -1;
+    // The section's own node, and its "< VACIO >", are no variable's.
+    if (!posiciones || elemento.isEmpty() || elemento == kVacio || !LeerIndice(elemento, j))
+        return Clave;
+    const int i = j >= 0 && j < posiciones->size() ? posiciones->at(j) : -1;
+    return i < 0 ? QString() : seccion + QString::number(i);
 }
 
 void PartirClave(const QString& Clave, QString& Seccion, QString& Elemento) {

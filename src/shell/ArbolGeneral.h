@@ -36,6 +36,28 @@ struct TextosReglas {
 QList<Nodo> NodosArbol(const Sistema& sistema, const ArchivoSistema& archivo,
                        TextosReglas& Anteriores);
 
+// The names of the inputs and of the outputs a tree was built with, kept by the view.
+struct VariablesArbol {
+    QStringList Entradas;
+    QStringList Salidas;
+};
+VariablesArbol Variables(const Sistema& sistema);
+// How the keys of a tree built with the variables Antes name the same nodes in the tree of
+// Ahora: an input's or an output's node follows its variable when variables are renumbered (a
+// deleted one's has an empty key); every other key stays.
+class ClavesTrasCambio {
+public:
+    ClavesTrasCambio(const VariablesArbol& Antes, const Sistema& Ahora);
+    // Whether a variable that stays changed its index, or one went.
+    bool Renumeradas() const { return renumeradas; }
+    QString operator()(const QString& Clave) const;
+
+private:
+    QList<int> entradas; // earlier index -> index now, -1 when gone
+    QList<int> salidas;
+    bool renumeradas = false;
+};
+
 // Splits a key at its first "\": the section keeps the "\", the item is the rest.
 void PartirClave(const QString& Clave, QString& Seccion, QString& Elemento);
 // An item is an index when it is numeric; it is rounded to a 16-bit whole number.

@@ -168,6 +168,18 @@ void FrmGeneral::CargarArbolDatosGenerales() {
     revision = Kernel::RevisionSistema();
     const QList<ArbolGeneral::Nodo> lista =
         ArbolGeneral::NodosArbol(Kernel::SistemaActual, Kernel::ArchivoActual, textosReglas);
+    // Inputs and outputs are keyed by their index: when one before them is deleted, their
+    // nodes and the node recorded follow them, and a recorded node that went names nothing.
+    if (const ArbolGeneral::ClavesTrasCambio claves(variablesArbol, Kernel::SistemaActual);
+        claves.Renumeradas()) {
+        nodos.CambiarClaves([&claves](const QString& clave) { return claves(clave); });
+        const QString recordado = claves(seccionNodo + elementoNodo);
+        if (recordado.isEmpty())
+            elementoNodo.clear();
+        else
+            ArbolGeneral::PartirClave(recordado, seccionNodo, elementoNodo);
+    }
+    variablesArbol = ArbolGeneral::Variables(Kernel::SistemaActual);
 
     // Building the tree from nothing shows its progress; bringing it up to date after a
     // command takes a moment and shows none (the window would flash after every command).
@@ -188,10 +200,9 @@ void FrmGeneral::CargarArbolDatosGenerales() {
                             if (const int ancho = AvanceSeccion(n.Clave); desdeCero && ancho > 0)
                                 Proceso::FijarAncho(ancho);
                             ArbolQt::FijarTexto(item, n.Texto);
-                            if (nuevo) {
-                                item->setData(0, Qt::UserRole, n.Clave);
+                            ArbolQt::FijarDato(item, Qt::UserRole, n.Clave);
+                            if (nuevo)
                                 item->setData(0, Qt::UserRole + 1, n.EsSeccion);
-                            }
                             ArbolQt::FijarIcono(item, n.Icono, [this](const QString& clave) {
                                 return ListaIconos.value(clave);
                             });

@@ -235,6 +235,13 @@ QStringList ClavesIconos(int Tipo) {
     return claves;
 }
 
+QString ClaveDeVariable(const QString& Clave, int IdVariable) {
+    const qsizetype barra = Clave.lastIndexOf(QLatin1Char('\\'));
+    if (barra < 0)
+        return Clave;
+    return Clave.left(barra + 1) + QString::number(IdVariable);
+}
+
 int CodigoNodo(int Tipo, int Parte, const QString& Clave) {
     const QStringList partes = Clave.split(QLatin1Char('\\'));
     bool ok = false;

@@ -30,6 +30,10 @@ QString IconoTitulo(const Sistema& s, int Tipo, int IdVariable);
 // Every picture key the tree of that kind can use.
 QStringList ClavesIconos(int Tipo);
 
+// The key of the same node in the tree of the variable now at IdVariable (its index after a
+// variable before it was deleted): the index that ends the key is replaced.
+QString ClaveDeVariable(const QString& Clave, int IdVariable);
+
 // CodigoNodo: Parte 0 gives the node code (10 to 26 for an input, 10 to 16 and 20 to 24 for an
 // output, 0 for anything else); Parte 1 the set index of a set's key (0 when it has none).
 int CodigoNodo(int Tipo, int Parte, const QString& Clave);

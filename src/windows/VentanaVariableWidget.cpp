@@ -170,13 +170,19 @@ void VentanaVariableWidget::CargarArbolDatos() {
     reconstruyendo = true;
     // The tree follows the record and keeps what the user opened, chose and scrolled to; the
     // root opens when it is first made, the other nodes start closed.
+    // Keys carry the variable's index: when a variable before it is deleted, they follow it
+    // to its new index, so the nodes stay as the user left them.
+    if (variableArbol >= 0 && variableArbol != idVariable)
+        nodos.CambiarClaves([this](const QString& clave) {
+            return ArbolVariable::ClaveDeVariable(clave, idVariable);
+        });
+    variableArbol = idVariable;
     QTreeWidgetItem* raizNueva = nullptr;
     ArbolQt::Actualizar(ArbolDatos, nodos,
                         ArbolVariable::Nodos(Kernel::SistemaActual, tipo, idVariable),
                         [&](QTreeWidgetItem* item, const ArbolVariable::Nodo& n, bool nuevo) {
                             ArbolQt::FijarTexto(item, n.Texto);
-                            if (nuevo)
-                                item->setData(0, Qt::UserRole, n.Clave);
+                            ArbolQt::FijarDato(item, Qt::UserRole, n.Clave);
                             ArbolQt::FijarIcono(item, n.Icono, [this](const QString& clave) {
                                 return Iconos.value(clave);
                             });

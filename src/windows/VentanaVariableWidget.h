@@ -116,6 +116,7 @@ private:
     QString pestaña;
     int conjDif = 0;
     ArbolQt::Indice nodos;
+    int variableArbol = -1; // the variable index the tree's keys carry
     bool reconstruyendo = false;
     quint64 revision = 0;
     int reconstrucciones = 0;

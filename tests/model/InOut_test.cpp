@@ -145,3 +145,24 @@ TEST(InOut, IncrementoUpDownPorAnchura) {
     for (const auto& c : casos)
         EXPECT_EQ(InOut::IncrementoUpDown(c.mayor, c.menor), c.paso) << c.mayor << " " << c.menor;
 }
+
+TEST(InOut, PosicionesDeLasVariablesTrasUnCambio) {
+    const struct {
+        const char* caso;
+        QStringList antes, ahora;
+        QList<int> posiciones;
+    } casos[] = {
+        {"nada cambia", {"A", "B"}, {" a ", "B"}, {0, 1}},
+        {"borrada la primera", {"A", "B", "C"}, {"B", "C"}, {-1, 0, 1}},
+        {"borrada la última", {"A", "B", "C"}, {"A", "B"}, {0, 1, -1}},
+        {"añadida al final", {"A", "B"}, {"A", "B", "C"}, {0, 1}},
+        {"renombrada en su sitio", {"A", "B"}, {"A", "X"}, {0, 1}},
+        // Deleted and another added before the window looked again: the position of the one
+        // deleted is the moved one's, not the deleted one's under a new name.
+        {"borrada y otra añadida", {"A", "B"}, {"B", "C"}, {-1, 0}},
+        {"borrada y otra con su nombre", {"A", "B"}, {"B", "A"}, {1, 0}},
+        {"sin variables", {"A"}, {}, {-1}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(InOut::PosicionesTrasCambio(c.antes, c.ahora), c.posiciones) << c.caso;
+}

@@ -276,3 +276,39 @@ TEST(ArbolGeneral, PanelDeDetallePorNodoYClaveCaducada) {
         EXPECT_EQ(d.Indice, c.indice) << (c.seccion + c.elemento).toStdString();
     }
 }
+
+TEST(ArbolGeneral, LasClavesDeLasVariablesLasSiguenAlRenumerarse) {
+    const Sistema s = SistemaPoblado();
+    const VariablesArbol antes = Variables(s);
+    Sistema sin = s;
+    sin.Entradas.removeFirst();
+    const ClavesTrasCambio claves(antes, sin);
+    EXPECT_TRUE(claves.Renumeradas());
+    const struct {
+        const char* antes;
+        const char* ahora;
+    } casos[] = {
+        {"ENTRADA\\0", ""}, // the input deleted
+        {"ENTRADA\\1", "ENTRADA\\0"},
+        {"ENTRADA\\", "ENTRADA\\"},
+        {"SALIDA\\0", "SALIDA\\0"},
+        {"REGLA\\1", "REGLA\\1"},
+        {"RAIZ\\", "RAIZ\\"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(claves(c.antes), c.ahora) << c.antes;
+
+    // A name changed in place, or a variable added at the end, renames nothing.
+    Sistema otra = s;
+    otra.Entradas[0].Nombre = "caudal";
+    otra.Salidas << otra.Salidas.at(0);
+    otra.Salidas[1].Nombre = "bomba";
+    EXPECT_FALSE(ClavesTrasCambio(antes, otra).Renumeradas());
+    // The last output deleted: its node goes.
+    Sistema sinSalida = s;
+    sinSalida.Salidas.clear();
+    const ClavesTrasCambio sinElla(antes, sinSalida);
+    EXPECT_TRUE(sinElla.Renumeradas());
+    EXPECT_EQ(sinElla("SALIDA\\0"), "");
+    EXPECT_EQ(sinElla("SALIDA\\VACIO"), "SALIDA\\VACIO");
+}

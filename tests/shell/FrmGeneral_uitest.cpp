@@ -280,12 +280,19 @@ TEST_F(FrmGeneralTest, UnaClaveQueYaNoExisteMuestraElEstadoGeneralYNoHaceNada) {
     EXPECT_FALSE(f.PBoxGeneral->isHidden());
     EXPECT_TRUE(f.PBoxVariable->isHidden());
     EXPECT_TRUE(f.PBoxDifusor->isHidden());
-    // The rebuild keeps the recorded key.
+    // The rebuild records no input in its place: an input added later at the same index is
+    // not the one the user chose.
     f.CargarArbolDatosGenerales();
     EXPECT_EQ(f.SeccionNodo(), "ENTRADA\\");
-    EXPECT_EQ(f.ElementoNodo(), "1");
+    EXPECT_EQ(f.ElementoNodo(), "");
+    Kernel::SistemaActual.Entradas.append(Kernel::SistemaActual.Entradas.at(0));
+    Kernel::SistemaActual.Entradas[1].Nombre = "NUEVA";
+    f.CargarArbolDatosGenerales();
+    EXPECT_EQ(f.ElementoNodo(), "");
     f.MostrarDetalle();
     EXPECT_FALSE(f.PBoxGeneral->isHidden());
+    QTest::keyClick(f.ArbolDatosGenerales, Qt::Key_Return);
+    EXPECT_TRUE(destinos.llamadas.isEmpty());
 }
 
 TEST_F(FrmGeneralTest, SeReconstruyeAlActivarseYElCierreSoloLaOculta) {
@@ -404,6 +411,7 @@ TEST_F(FrmGeneralTest, DobleClickEnLaDescripcionAbreElDialogoYMuestraElCambio) {
     });
     QTest::keyClick(f.ArbolDatosGenerales, Qt::Key_Return);
     EXPECT_EQ(titulo, " Descripción del Sistema");
+    ASSERT_NE(f.Nodo("DESCRIPCION\\TITULO"), nullptr);
     EXPECT_EQ(f.Nodo("DESCRIPCION\\TITULO")->text(0), "Título: CALDERA");
 }
 
@@ -453,7 +461,7 @@ TEST_F(FrmGeneralTest, UnDobleClicJustoTrasActivarseAbreLaVariableYElArbolSigueC
     area.setActiveSubWindow(otra);
     area.setActiveSubWindow(marco);
     EXPECT_EQ(f->Reconstrucciones(), 2);
-    EXPECT_EQ(f->Nodo("ENTRADA\\1"), nodo);
+    ASSERT_EQ(f->Nodo("ENTRADA\\1"), nodo);
     EXPECT_EQ(nodo->text(0), "E[1]: PRESION");
     EXPECT_EQ(f->ArbolDatosGenerales->currentItem(), nodo);
     EXPECT_FALSE(f->Nodo("REGLA\\")->isExpanded());
