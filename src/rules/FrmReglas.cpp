@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace {
 
 constexpr int kClave = ListaReglas::RolClave;
@@ -36,6 +38,15 @@ Sistema& S() {
 // The node of an input or an output, under which the rules that name it are listed.
 bool EsVariable(const QString& Clave) {
     return Clave.endsWith(QStringLiteral("\\EN")) || Clave.endsWith(QStringLiteral("\\SA"));
+}
+
+// The key of the variable a node is, or lies under; empty for the root, the state groups and
+// their rules.
+QString VariableDelNodo(const QTreeWidgetItem* Nodo) {
+    for (; Nodo; Nodo = Nodo->parent())
+        if (const QString clave = Nodo->data(0, kClave).toString(); EsVariable(clave))
+            return clave;
+    return QString();
 }
 
 } // namespace
@@ -95,51 +106,68 @@ void FrmReglas::Inf(const QString& Texto) {
 // ---- Display ------------------------------------------------------------------------------
 
 FrmReglas::ContenidoArbol FrmReglas::ContenidoActual() const {
-    ContenidoArbol c;
-    // The list shares its rules with the system: comparing it later costs next to nothing
-    // while the rules are the same ones.
-    c.Reglas = S().Reglas;
-    for (const Entrada& e : S().Entradas)
-        c.Variables.append({e.Nombre.texto(), e.Estado});
-    for (const Salida& o : S().Salidas)
-        c.Variables.append({o.Nombre.texto(), o.Estado});
-    c.Abiertas = variablesAbiertas;
-    return c;
+    return {VistaReglas::Contenido(S()), variablesAbiertas};
+}
+
+void FrmReglas::RenombrarNodos(const ContenidoArbol& Nuevo) {
+    const VistaReglas::ClavesTrasCambio claves(contenidoArbol.Sistema, S());
+    // The rules listed under the open variables are the only other keys that can change.
+    if (!claves.Renumeradas() &&
+        (variablesAbiertas.isEmpty() || Nuevo.Sistema.Reglas == contenidoArbol.Sistema.Reglas))
+        return;
+    nodos.CambiarClaves([&claves](const QString& clave) { return claves(clave); });
+    if (!claves.Renumeradas())
+        return;
+    QSet<QString> abiertas;
+    for (const QString& clave : std::as_const(variablesAbiertas))
+        if (QString nueva = claves(clave); !nueva.isEmpty())
+            abiertas.insert(std::move(nueva));
+    variablesAbiertas = std::move(abiertas);
+    if (!ramaUsuario.isEmpty())
+        ramaUsuario = claves(ramaUsuario);
 }
 
 void FrmReglas::CargarArbolReglas() {
     // Only what changed is touched: on a large base a rebuild of every node would cost more
     // than the command that asked for it, and the groups the user opened stay open. A
     // variable's rules are listed while its node is open (they are most of the nodes), and a
-    // tree whose rules and variables are the ones it shows is left as it is.
+    // tree whose rules and variables are the ones it shows is left as it is: its current node
+    // and its scroll position are the user's.
+    const bool porVentana = std::exchange(arbolPorVentana, true);
+    actualPerdido = false;
     ContenidoArbol contenido = ContenidoActual();
-    const bool hecho = nodos.Nodo(QStringLiteral("CL")) &&
-                       (contenido == contenidoArbol || ActualizarGrupos(contenido));
-    contenidoArbol = std::move(contenido);
-    if (hecho) {
-        ResaltarRegla();
-        ventanas.ActualizarMenuReglas();
-        return;
+    const bool hayArbol = nodos.Nodo(QStringLiteral("CL"));
+    if (hayArbol && !(contenido.Sistema == contenidoArbol.Sistema)) {
+        RenombrarNodos(contenido);
+        contenido.Abiertas = variablesAbiertas;
     }
-    const QList<VistaReglas::Nodo> lista = VistaReglas::NodosArbol(S(), variablesAbiertas);
-    ArbolQt::Actualizar(ArbolReglas, nodos, lista,
-                        [](QTreeWidgetItem* item, const VistaReglas::Nodo& n, bool nuevo) {
-                            ArbolQt::FijarTexto(item, n.Texto);
-                            if (nuevo) {
-                                item->setData(0, kClave, n.Clave);
-                                item->setData(0, kEsGrupo, n.EsGrupo);
-                                if (EsVariable(n.Clave))
-                                    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-                            }
-                            // A group's picture follows its expansion (the expansion handlers
-                            // change it); the key kept is the node's.
-                            ArbolQt::FijarIcono(item, n.Icono, [](const QString& clave) {
-                                return IconosReglas::Icono(clave);
-                            });
-                            if (nuevo && n.Expandido)
-                                item->setExpanded(true);
-                        });
-    ResaltarRegla();
+    const bool hecho = hayArbol && (contenido == contenidoArbol || ActualizarGrupos(contenido));
+    contenidoArbol = std::move(contenido);
+    if (!hecho) {
+        const QList<VistaReglas::Nodo> lista = VistaReglas::NodosArbol(S(), variablesAbiertas);
+        ArbolQt::Actualizar(
+            ArbolReglas, nodos, lista,
+            [](QTreeWidgetItem* item, const VistaReglas::Nodo& n, bool nuevo) {
+                ArbolQt::FijarTexto(item, n.Texto);
+                // A node kept under a new key (variables renumbered) answers to it.
+                ArbolQt::FijarDato(item, kClave, n.Clave);
+                if (nuevo) {
+                    item->setData(0, kEsGrupo, n.EsGrupo);
+                    if (EsVariable(n.Clave))
+                        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+                }
+                // A group's picture follows its expansion (the expansion handlers change it);
+                // the key kept is the node's.
+                ArbolQt::FijarIcono(
+                    item, n.Icono, [](const QString& clave) { return IconosReglas::Icono(clave); });
+                if (nuevo && n.Expandido)
+                    item->setExpanded(true);
+            });
+    }
+    arbolPorVentana = porVentana;
+    // The node the user stood on went: the rule on show takes its place.
+    if (std::exchange(actualPerdido, false))
+        ResaltarRegla();
     ventanas.ActualizarMenuReglas();
 }
 
@@ -148,14 +176,15 @@ bool FrmReglas::ActualizarGrupos(const ContenidoArbol& Nuevo) {
     // node in the group of its state: the rules added, taken away or changed in state are the
     // only nodes to touch, whatever else the rules changed.
     if (!Nuevo.Abiertas.isEmpty() || !contenidoArbol.Abiertas.isEmpty() ||
-        Nuevo.Variables != contenidoArbol.Variables)
+        Nuevo.Sistema.Entradas != contenidoArbol.Sistema.Entradas ||
+        Nuevo.Sistema.Salidas != contenidoArbol.Sistema.Salidas)
         return false;
     const int estados[] = {ER_ACTIVA, ER_SEMIACTIVA, ER_PASIVA};
     for (int e : estados)
         if (!nodos.Nodo(VistaReglas::ClaveGrupo(e)))
             return false;
-    const QList<Regla>& antes = contenidoArbol.Reglas;
-    const QList<Regla>& ahora = Nuevo.Reglas;
+    const QList<Regla>& antes = contenidoArbol.Sistema.Reglas;
+    const QList<Regla>& ahora = Nuevo.Sistema.Reglas;
     const bool pintaba = ArbolReglas->updatesEnabled();
     ArbolReglas->setUpdatesEnabled(false);
     // The rules gone, from the last one.
@@ -193,14 +222,32 @@ bool FrmReglas::ActualizarGrupos(const ContenidoArbol& Nuevo) {
 }
 
 void FrmReglas::ResaltarRegla() {
-    // The rule on show is the tree's current node, scrolled into view.
     if (Rules::NumReglas(S()) < 1)
         return;
-    QTreeWidgetItem* nodo = nodos.Nodo(VistaReglas::ClaveRegla(RegActual));
-    if (!nodo || ArbolReglas->currentItem() == nodo)
+    QTreeWidgetItem* nodo = nullptr;
+    // Under the user's variable only while its rules are listed: scrolling to a node under a
+    // closed one would open it.
+    if (QTreeWidgetItem* variable = ramaUsuario.isEmpty() ? nullptr : nodos.Nodo(ramaUsuario);
+        variable && variable->isExpanded()) {
+        const QString clave = VistaReglas::ClaveReglaEnVariable(S(), RegActual, ramaUsuario);
+        if (QTreeWidgetItem* n = clave.isEmpty() ? nullptr : nodos.Nodo(clave);
+            n && n->parent() == variable)
+            nodo = n;
+    }
+    if (!nodo)
+        nodo = nodos.Nodo(VistaReglas::ClaveRegla(RegActual));
+    if (!nodo)
         return;
-    ArbolReglas->setCurrentItem(nodo);
+    const bool porVentana = std::exchange(arbolPorVentana, true);
+    if (ArbolReglas->currentItem() != nodo)
+        ArbolReglas->setCurrentItem(nodo);
     ArbolReglas->scrollToItem(nodo);
+    arbolPorVentana = porVentana;
+}
+
+void FrmReglas::Navegar(int IdRegla) {
+    CargarRegla(IdRegla);
+    ResaltarRegla();
 }
 
 void FrmReglas::MostrarVacia() {
@@ -247,8 +294,8 @@ void FrmReglas::CargarRegla(int IdRegla) {
     ObservacionesCambiadas = false;
     ListaReglas::MostrarFilas(LstVistaAntecedente, VistaReglas::FilasAntecedente(S(), IdRegla));
     ListaReglas::MostrarFilas(LstVistaConsecuente, VistaReglas::FilasConsecuente(S(), IdRegla));
-    // The tree and the number list follow the rule shown, whichever way it was reached.
-    ResaltarRegla();
+    // The number list names the rule shown, whichever way it was reached; the tree is the
+    // user's, and follows only navigation.
     if (CBoxNReglas->currentIndex() != IdRegla && IdRegla < CBoxNReglas->count()) {
         cargando = true;
         CBoxNReglas->setCurrentIndex(IdRegla);
@@ -320,11 +367,15 @@ void FrmReglas::SeleccionarNodoRegla(const QString& Clave) {
 // ---- Navigation ---------------------------------------------------------------------------
 
 void FrmReglas::Form_Activate() {
-    // A window that shows the system as it is only shows the rule it was asked for.
+    // A window that shows the system as it is only shows the rule it was asked for (by the
+    // general view, the deletion dialog), which is navigation.
+    const bool pedida = RegActual != reglaMostrada;
     if (Atrasada())
         Refrescar();
-    else if (FraRegla->isVisible() && RegActual != reglaMostrada)
+    else if (FraRegla->isVisible() && pedida)
         CargarRegla(RegActual);
+    if (pedida)
+        ResaltarRegla();
 }
 
 bool FrmReglas::Atrasada() const {
@@ -349,12 +400,19 @@ void FrmReglas::ArbolReglas_NodeClick(QTreeWidgetItem* Nodo) {
         SeleccionarNodoRegla(Nodo->data(0, kClave).toString());
 }
 
+void FrmReglas::ArbolReglas_NodoActual(QTreeWidgetItem* Nodo) {
+    if (arbolPorVentana)
+        actualPerdido = true;
+    else
+        ramaUsuario = VariableDelNodo(Nodo);
+}
+
 void FrmReglas::BotAtras_Click() {
-    CargarRegla(RegActual - 1);
+    Navegar(RegActual - 1);
 }
 
 void FrmReglas::BotSgte_Click() {
-    CargarRegla(RegActual + 1);
+    Navegar(RegActual + 1);
 }
 
 void FrmReglas::CBoxNReglas_Click(int Indice) {
@@ -363,7 +421,7 @@ void FrmReglas::CBoxNReglas_Click(int Indice) {
     bool ok = false;
     const int n = CBoxNReglas->itemText(Indice).toInt(&ok);
     if (ok)
-        CargarRegla(n);
+        Navegar(n);
 }
 
 // ---- Window life --------------------------------------------------------------------------
@@ -371,7 +429,17 @@ void FrmReglas::CBoxNReglas_Click(int Indice) {
 void FrmReglas::Reiniciar() {
     // The next system is shown afresh, whatever it is.
     revision = 0;
+    // No node of this system's tree is kept: a key of the next one (its first input, "0\\EN")
+    // would otherwise keep this one's item, opened, with nothing listed under it.
+    {
+        const bool porVentana = std::exchange(arbolPorVentana, true);
+        ArbolReglas->clear();
+        arbolPorVentana = porVentana;
+    }
+    nodos = ArbolQt::Indice{};
+    contenidoArbol = ContenidoArbol{};
     variablesAbiertas.clear();
+    ramaUsuario.clear();
     reglaMostrada = -1;
     RegActual = 0;
     PosicionDeshacer = 0;

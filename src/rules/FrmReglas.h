@@ -8,6 +8,7 @@
 
 #include "common/ArbolQt.h"
 #include "model/Registros.h"
+#include "rules/VistaReglas.h"
 #include "shell/VentanasPrograma.h"
 
 #include <QHash>
@@ -147,17 +148,27 @@ private:
     void FinFilaEstado();
     void Inf(const QString& Texto);
     void Refrescar();
-    // The tree's node of the rule shown becomes its current node.
+    // The tree's current node changed: by the user, who then works in its branch; or by the
+    // window, which noted that the node the user stood on went.
+    void ArbolReglas_NodoActual(QTreeWidgetItem* Nodo);
+    // Navigation (the navigation buttons, "Ir a Regla", a rule asked for elsewhere, a command
+    // that leaves another rule on show): the node of the rule on show becomes the tree's
+    // current node, in the branch the user works in: under the variable whose rules the user
+    // went through, while that variable's rules are listed, otherwise in its state group.
     void ResaltarRegla();
+    // CargarRegla, then the tree follows.
+    void Navegar(int IdRegla);
     // What the tree is made from: the rules, the variables' names and states, the variables
     // whose rules are listed.
     struct ContenidoArbol {
-        QList<Regla> Reglas;
-        QList<QPair<QString, int>> Variables;
+        VistaReglas::ContenidoArbol Sistema;
         QSet<QString> Abiertas;
         bool operator==(const ContenidoArbol&) const = default;
     };
     ContenidoArbol ContenidoActual() const;
+    // Variables renumbered, or rules whose terms moved under an open variable: the nodes the
+    // tree keeps are given the keys they have now, so they stay as the user left them.
+    void RenombrarNodos(const ContenidoArbol& Nuevo);
     // The tree brought to Nuevo by touching only the rules' nodes in the state groups, when
     // that is all that can differ; false when a whole update is needed.
     bool ActualizarGrupos(const ContenidoArbol& Nuevo);
@@ -176,6 +187,13 @@ private:
     int reconstrucciones = 0;
     int reglaMostrada = -1;
     QSet<QString> variablesAbiertas;
+    // The node key of the variable whose rules the user went through last; empty: the state
+    // groups.
+    QString ramaUsuario;
+    // The tree is being changed by the window itself, not by the user; a current node it
+    // took away is noted.
+    bool arbolPorVentana = false;
+    bool actualPerdido = false;
     ContenidoArbol contenidoArbol;
     QHash<QString, QAction*> acciones;
     ArbolQt::Indice nodos;

@@ -120,6 +120,8 @@ void FrmReglas::AñadirRegla() {
     if (Rules::NumReglas(S()) >= 1)
         Accion(QStringLiteral("ER"))->setEnabled(true);
     ActualizarBarraEstadoReglas();
+    // The rule added (or the one left on show when it was not) is where the tree goes.
+    ResaltarRegla();
 }
 
 bool FrmReglas::EliminarRegla() {
@@ -138,7 +140,7 @@ bool FrmReglas::EliminarRegla() {
         RegActual = ComandosReglas::ReglaTrasEliminar(r, n);
         CargarArbolReglas();
         CargarComboReglas();
-        CargarRegla(RegActual);
+        Navegar(RegActual);
     } else {
         Plataforma::MsgBox(ComandosReglas::TextoBaseSinReglas(),
                            Plataforma::MB_OK | Plataforma::MB_EXCLAMACION,
@@ -166,7 +168,7 @@ void FrmReglas::DeshacerEliminarRegla() {
     }
     CargarArbolReglas();
     CargarComboReglas();
-    CargarRegla(PosicionDeshacer);
+    Navegar(PosicionDeshacer);
     if (Rules::NumReglas(S()) >= 1)
         Accion(QStringLiteral("ER"))->setEnabled(true);
     ActualizarBarraEstadoReglas();
@@ -179,6 +181,7 @@ void FrmReglas::OrganizarReglas() {
     }
     CargarRegla(RegActual);
     CargarArbolReglas();
+    ResaltarRegla();
 }
 
 // ---- State list ---------------------------------------------------------------------------

@@ -205,6 +205,12 @@ void FrmReglas::CrearControles() {
 
     connect(ArbolReglas, &QTreeWidget::itemClicked, this, &FrmReglas::ArbolReglas_NodeClick);
     connect(ArbolReglas, &QTreeWidget::itemActivated, this, &FrmReglas::ArbolReglas_NodeClick);
+    // The press too: a press that takes the focus from the observations asks about them, and
+    // the button may then be released over the question, so no click follows; the node the
+    // press made current shows its rule all the same.
+    connect(ArbolReglas, &QTreeWidget::itemPressed, this, &FrmReglas::ArbolReglas_NodeClick);
+    connect(ArbolReglas, &QTreeWidget::currentItemChanged, this,
+            &FrmReglas::ArbolReglas_NodoActual);
     connect(ArbolReglas, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* n) {
         if (n->data(0, kEsGrupo).toBool())
             n->setIcon(0, IconosReglas::Icono(QStringLiteral("CA")));

@@ -215,6 +215,120 @@ QList<Nodo> NodosArbol(const Sistema& s, const QSet<QString>& Abiertas) {
     return Nodos(s, &Abiertas);
 }
 
+QString ClaveReglaEnVariable(const Sistema& s, int IdRegla, const QString& ClaveVariable) {
+    const ClaveNodo v = LeerClave(ClaveVariable);
+    const bool entrada = v.Codigo == QStringLiteral("EN");
+    if ((!entrada && v.Codigo != QStringLiteral("SA")) || IdRegla < 0 || IdRegla >= s.Reglas.size())
+        return QString();
+    const QString nombre = InOut::NombreEoS(s, entrada ? CLASE_ENTRADA : CLASE_SALIDA, v.Numero);
+    if (nombre.isEmpty())
+        return QString();
+    const Regla& r = s.Reglas.at(IdRegla);
+    const QList<Termino>& terminos = entrada ? r.Antecedentes : r.Consecuentes;
+    for (int t = 0; t < terminos.size(); ++t)
+        if (MismoNombre(terminos.at(t).Variable, nombre))
+            return Num(IdRegla) + kSep + Num(t) +
+                   (entrada ? QStringLiteral("\\AN") : QStringLiteral("\\CO"));
+    return QString();
+}
+
+ContenidoArbol Contenido(const Sistema& s) {
+    ContenidoArbol c;
+    // The list shares its rules with the system: comparing it later costs next to nothing
+    // while the rules are the same ones.
+    c.Reglas = s.Reglas;
+    for (const Entrada& e : s.Entradas)
+        c.Entradas.append({e.Nombre.texto(), e.Estado});
+    for (const Salida& o : s.Salidas)
+        c.Salidas.append({o.Nombre.texto(), o.Estado});
+    return c;
+}
+
+namespace {
+
+QStringList Nombres(const QList<QPair<QString, int>>& Variables) {
+    QStringList l;
+    l.reserve(Variables.size());
+    for (const auto& v : Variables)
+        l.append(v.first);
+    return l;
+}
+
+QStringList Nombres(const Sistema& s, int Tipo) {
+    QStringList l;
+    const int n = int(Tipo == CLASE_ENTRADA ? s.Entradas.size() : s.Salidas.size());
+    for (int j = 0; j < n; ++j)
+        l.append(InOut::NombreEoS(s, Tipo, j));
+    return l;
+}
+
+// Whether a variable that stays changed its index, or one went; one added at the end renames
+// nothing.
+bool Cambiadas(const QList<int>& Posiciones) {
+    for (int j = 0; j < Posiciones.size(); ++j)
+        if (Posiciones.at(j) != j)
+            return true;
+    return false;
+}
+
+} // namespace
+
+ClavesTrasCambio::ClavesTrasCambio(const ContenidoArbol& Antes, const Sistema& Ahora)
+    : antes(Antes), ahora(Ahora),
+      entradas(InOut::PosicionesTrasCambio(Nombres(Antes.Entradas), Nombres(Ahora, CLASE_ENTRADA))),
+      salidas(InOut::PosicionesTrasCambio(Nombres(Antes.Salidas), Nombres(Ahora, CLASE_SALIDA))) {
+    renumeradas = Cambiadas(entradas) || Cambiadas(salidas);
+}
+
+QString ClavesTrasCambio::operator()(const QString& Clave) const {
+    if (Clave.endsWith(QStringLiteral("\\EN")))
+        return Variable(Clave, CLASE_ENTRADA);
+    if (Clave.endsWith(QStringLiteral("\\SA")))
+        return Variable(Clave, CLASE_SALIDA);
+    if (Clave.endsWith(QStringLiteral("\\AN")))
+        return ReglaEnVariable(Clave, CLASE_ENTRADA);
+    if (Clave.endsWith(QStringLiteral("\\CO")))
+        return ReglaEnVariable(Clave, CLASE_SALIDA);
+    return Clave;
+}
+
+QString ClavesTrasCambio::Variable(const QString& Clave, int Tipo) const {
+    const QList<int>& posiciones = Tipo == CLASE_ENTRADA ? entradas : salidas;
+    const int j = LeerClave(Clave).Numero;
+    const int i = j >= 0 && j < posiciones.size() ? posiciones.at(j) : -1;
+    if (i < 0)
+        return QString();
+    return Num(i) + (Tipo == CLASE_ENTRADA ? QStringLiteral("\\EN") : QStringLiteral("\\SA"));
+}
+
+QString ClavesTrasCambio::ReglaEnVariable(const QString& Clave, int Tipo) const {
+    // "k\t\AN": rule k listed at its term t; the variable that term named, where it is now.
+    const QStringList partes = Clave.split(kSep);
+    if (partes.size() != 3)
+        return QString();
+    bool ok = false, okT = false;
+    const int k = partes.at(0).toInt(&ok);
+    const int t = partes.at(1).toInt(&okT);
+    if (!ok || !okT || k < 0 || k >= antes.Reglas.size())
+        return QString();
+    const Regla& r = antes.Reglas.at(k);
+    const QList<Termino>& terminos = Tipo == CLASE_ENTRADA ? r.Antecedentes : r.Consecuentes;
+    if (t < 0 || t >= terminos.size())
+        return QString();
+    const auto& variables = Tipo == CLASE_ENTRADA ? antes.Entradas : antes.Salidas;
+    const QList<int>& posiciones = Tipo == CLASE_ENTRADA ? entradas : salidas;
+    for (int j = 0; j < variables.size(); ++j)
+        if (MismoNombre(variables.at(j).first, terminos.at(t).Variable)) {
+            const int i = posiciones.value(j, -1);
+            if (i < 0)
+                return QString();
+            const QString variable =
+                Num(i) + (Tipo == CLASE_ENTRADA ? QStringLiteral("\\EN") : QStringLiteral("\\SA"));
+            return ClaveReglaEnVariable(ahora, k, variable);
+        }
+    return QString();
+}
+
 ClaveNodo LeerClave(const QString& Clave) {
     ClaveNodo c;
     c.Codigo = Clave.right(2);

@@ -43,6 +43,44 @@ QString TextoGrupo(const Sistema& s, int Estado);
 QString ClaveRegla(int IdRegla);
 Nodo NodoRegla(const Sistema& s, int IdRegla);
 
+// The key of rule IdRegla's node under the variable whose node key is ClaveVariable ("2\EN"):
+// the rule at its first term on that variable ("12\1\AN"); empty when the rule does not name
+// it or the key names no variable.
+QString ClaveReglaEnVariable(const Sistema& s, int IdRegla, const QString& ClaveVariable);
+
+// What a tree was built from, kept by its window to compare with the system when it is shown
+// again: the rules, and the names and states of the inputs and of the outputs.
+struct ContenidoArbol {
+    QList<Regla> Reglas;
+    QList<QPair<QString, int>> Entradas;
+    QList<QPair<QString, int>> Salidas;
+    bool operator==(const ContenidoArbol&) const = default;
+};
+ContenidoArbol Contenido(const Sistema& s);
+
+// How the keys of a tree built from Antes name the same nodes in the tree of Ahora. A variable's
+// node follows its variable when variables are renumbered (a deleted one has no key any more),
+// and a rule listed under a variable follows the term that lists it there (its position changes
+// when an earlier term goes); the groups and the rules' nodes in them keep their keys. An empty
+// key: the node is gone.
+class ClavesTrasCambio {
+public:
+    ClavesTrasCambio(const ContenidoArbol& Antes, const Sistema& Ahora);
+    // Whether a variable that stays changed its index, or one went: the keys that name
+    // variables must then be renamed.
+    bool Renumeradas() const { return renumeradas; }
+    QString operator()(const QString& Clave) const;
+
+private:
+    QString Variable(const QString& Clave, int Tipo) const;
+    QString ReglaEnVariable(const QString& Clave, int Tipo) const;
+    const ContenidoArbol& antes;
+    const Sistema& ahora;
+    QList<int> entradas; // earlier index -> index now, -1 when gone
+    QList<int> salidas;
+    bool renumeradas = false;
+};
+
 // A node key read back: Codigo is its last two characters, Numero the number before its first
 // "\" (0 when there is none or it is not a number).
 struct ClaveNodo {

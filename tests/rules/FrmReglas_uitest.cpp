@@ -14,8 +14,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
+#include <ostream>
 
 using namespace ReglasPrueba;
 using Plataforma::MB_EXCLAMACION;
@@ -36,6 +41,34 @@ protected:
         return l;
     }
 };
+
+// Where the user stands in the rules tree: the current node, the nodes open, the scroll.
+struct Lugar {
+    QString actual;
+    QStringList abiertos;
+    int desplazamiento = 0;
+    bool operator==(const Lugar&) const = default;
+};
+
+void PrintTo(const Lugar& l, std::ostream* os) {
+    *os << l.actual.toStdString() << " [" << l.abiertos.join(' ').toStdString() << "] "
+        << l.desplazamiento;
+}
+
+Lugar LugarDe(const FrmReglas& f) {
+    Lugar l;
+    if (QTreeWidgetItem* n = f.ArbolReglas->currentItem())
+        l.actual = n->data(0, Qt::UserRole).toString();
+    for (QTreeWidgetItemIterator it(f.ArbolReglas); *it; ++it)
+        if ((*it)->isExpanded())
+            l.abiertos << (*it)->data(0, Qt::UserRole).toString();
+    l.desplazamiento = f.ArbolReglas->verticalScrollBar()->value();
+    return l;
+}
+
+bool Visible(const FrmReglas& f, QTreeWidgetItem* n) {
+    return n && f.ArbolReglas->viewport()->rect().contains(f.ArbolReglas->visualItemRect(n));
+}
 
 } // namespace
 
@@ -546,4 +579,206 @@ TEST_F(FrmReglasTest, UnTicQueAbreElDialogoDeActivacionSobreviveAUnaActivacionDe
     QApplication::processEvents();
     EXPECT_EQ(S().Reglas[1].Estado, ER_ACTIVA);
     EXPECT_EQ(Textos(f.LstOpcEstado), QStringList{"Desactivar"});
+}
+
+// The tree is the user's: a refresh leaves the node the user stands on, what is open and the
+// scroll as they were; navigation makes the rule shown the current node, under the variable
+// whose rules the user goes through while that variable lists it, else in its state group.
+TEST_F(FrmReglasTest, ElArbolGuardaElSitioDelUsuarioYSoloLaNavegacionLoMueve) {
+    // Forty rules, rule k as the fixture's rule k % 3: PRESIÓN lists rule k at its second
+    // term when k % 3 is 0, at its first when it is 2, and not at all when it is 1.
+    const QList<Regla> tres = SistemaPrueba::Crear().Reglas;
+    auto añadir = [&](FrmReglas& f) {
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga("se añadirá al final", Plataforma::RES_ACEPTAR)
+            .EsperarQueContenga("en su Antecedente.!", Plataforma::RES_ACEPTAR)
+            .EsperarQueContenga("en su Consecuente.!", Plataforma::RES_ACEPTAR);
+        GuionAdvertencias avisos;
+        avisos.Responder(GuionAdvertencias::Aceptar);
+        AlAparecerModal([&](QWidget* ant) {
+            auto* c = static_cast<FrmReglasConstructor*>(ant);
+            Clic(c->LstEoS, FilaConTexto(c->LstEoS, "PRESIÓN"));
+            Clic(c->LstEtiquetas, FilaConTexto(c->LstEtiquetas, "ALTA"));
+            c->BotAgregar->click();
+            AlAparecerOtroModal(ant, [&](QWidget* con) {
+                auto* d = static_cast<FrmReglasConstructor*>(con);
+                Clic(d->LstEoS, FilaConTexto(d->LstEoS, "VÁLVULA"));
+                Clic(d->LstEtiquetas, FilaConTexto(d->LstEtiquetas, "ABIERTA"));
+                d->BotAgregar->click();
+                Pulsar(d, "Aceptar");
+            });
+            Pulsar(c, "Aceptar");
+        });
+        f.AñadirRegla();
+    };
+    auto borrarYRestaurar = [&](FrmReglas& f) {
+        {
+            GuionMensajes mensajes;
+            mensajes.EsperarQueContenga("eliminar la actual regla [20]", Plataforma::RES_SI);
+            ASSERT_TRUE(f.EliminarRegla());
+        }
+        AlAparecerModal([](QWidget* w) { Pulsar(w, "Aceptar"); }); // at its former place
+        f.DeshacerEliminarRegla();
+    };
+    auto cambiado = [&](std::function<void()> cambio) {
+        return [cambio](FrmReglas& f) {
+            cambio();
+            Kernel::SistemaCambiado();
+            f.ActualizarSiAtrasada();
+        };
+    };
+    struct Caso {
+        const char* nombre;
+        bool enVariable; // the user clicked rule 20 under PRESIÓN; else in its state group
+        std::function<void(FrmReglas&)> hacer;
+        const char* actual; // the current node afterwards; nullptr: the place untouched
+        int regla;          // the rule on show afterwards
+    };
+    const Caso casos[] = {
+        {"nada cambió", true, [](FrmReglas& f) { f.Form_Activate(); }, nullptr, 20},
+        {"un valor actual", true,
+         cambiado([&] { S().Entradas[0].VCrisps[0] = 50; }), nullptr, 20},
+        {"un nombre", true, cambiado([&] {
+             S().Entradas[1].Nombre = "CAUDAL";
+             Rules::RenombrarVariableEnReglas(S(), CLASE_ENTRADA, "PRESIÓN", "CAUDAL");
+         }),
+         nullptr, 20},
+        {"R. Siguiente", true, [](FrmReglas& f) { f.BotSgte->click(); }, "21\\1\\AN", 21},
+        // Rule 19 is not listed under PRESIÓN; the next rule that is goes back there.
+        {"R. Anterior", true, [](FrmReglas& f) { f.BotAtras->click(); }, "19\\RE", 19},
+        {"R. Anterior dos veces", true,
+         [](FrmReglas& f) {
+             f.BotAtras->click();
+             f.BotAtras->click();
+         },
+         "18\\1\\AN", 18},
+        {"Ir a Regla", true,
+         [](FrmReglas& f) {
+             f.CBoxNReglas->setCurrentIndex(5);
+             f.CBoxNReglas_Click(5);
+         },
+         "5\\0\\AN", 5},
+        {"R. Siguiente en los grupos", false, [](FrmReglas& f) { f.BotSgte->click(); },
+         "21\\RE", 21},
+        {"una regla añadida", true, añadir, "40\\0\\AN", 40},
+        {"una regla borrada y restaurada", true, borrarYRestaurar, "20\\0\\AN", 20},
+        {"reglas organizadas", true,
+         [](FrmReglas& f) {
+             AlAparecerModal([](QWidget* w) { w->close(); });
+             f.OrganizarReglas();
+         },
+         "20\\0\\AN", 20},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        S() = SistemaPrueba::Crear();
+        S().Reglas.clear();
+        for (int k = 0; k < 40; ++k)
+            S().Reglas << tres.at(k % 3);
+        Kernel::SistemaCambiado();
+        FrmReglas f(marco);
+        f.show();
+        f.Form_Activate();
+        f.Nodo("1\\EN")->setExpanded(true);
+        QTreeWidgetItem* elegido = f.Nodo(c.enVariable ? "20\\0\\AN" : "20\\RE");
+        Clic(f.ArbolReglas, elegido);
+        ASSERT_EQ(f.RegActual, 20);
+        // The click leaves the user where they clicked.
+        EXPECT_EQ(f.ArbolReglas->currentItem(), elegido);
+        QScrollBar* barra = f.ArbolReglas->verticalScrollBar();
+        if (c.actual) {
+            barra->setValue(barra->maximum());
+        } else {
+            // The user walks on to the last node, at the bottom of the tree.
+            f.ArbolReglas->setFocus();
+            QTest::keyClick(f.ArbolReglas, Qt::Key_End);
+            ASSERT_EQ(f.ArbolReglas->currentItem(), f.Nodo("0\\SA"));
+        }
+        ASSERT_GT(barra->value(), 0);
+        const Lugar antes = LugarDe(f);
+
+        c.hacer(f);
+        EXPECT_EQ(f.RegActual, c.regla);
+        EXPECT_EQ(f.FraRegla->title(), QStringLiteral(" REGLA [%1] : ").arg(c.regla));
+        // The tree shows the system as it is now.
+        ASSERT_NE(f.Nodo("1\\EN"), nullptr);
+        EXPECT_EQ(f.Nodo("1\\EN")->text(0), NombreClave(S().Entradas[1].Nombre) + " en:");
+        if (!c.actual) {
+            EXPECT_EQ(LugarDe(f), antes);
+            continue;
+        }
+        const Lugar despues = LugarDe(f);
+        EXPECT_EQ(despues.actual, c.actual);
+        EXPECT_TRUE(Visible(f, f.ArbolReglas->currentItem()));
+        EXPECT_EQ(despues.abiertos, antes.abiertos);
+    }
+}
+
+// A press on a rule's node takes the focus from the observations typed in: the question comes
+// first, and the button is released over it, so no click reaches the tree. Whatever the
+// answer, the node the press made current and the rule on show are the same.
+TEST_F(FrmReglasTest, TrasLaPreguntaDeLasObservacionesElArbolYLaReglaCoinciden) {
+    for (int respuesta : {Plataforma::RES_SI, Plataforma::RES_NO}) {
+        SCOPED_TRACE(respuesta);
+        S() = SistemaPrueba::Crear();
+        FrmReglas f(marco);
+        f.show();
+        f.Form_Activate();
+        ASSERT_EQ(f.RegActual, 0);
+        QTest::keyClicks(f.TxtObservaciones, "nota");
+        QTreeWidgetItem* nodo = f.Nodo("2\\RE");
+        const QPoint donde = f.ArbolReglas->visualItemRect(nodo).center();
+        {
+            GuionMensajes mensajes;
+            mensajes.EsperarQueContenga("Han cambiado las Observaciones", respuesta);
+            QFocusEvent fuera(QEvent::FocusOut, Qt::MouseFocusReason);
+            QApplication::sendEvent(f.TxtObservaciones, &fuera);
+        }
+        QTest::mousePress(f.ArbolReglas->viewport(), Qt::LeftButton, {}, donde);
+        QTest::mouseRelease(f.StaBarReglas, Qt::LeftButton);
+        EXPECT_EQ(f.ArbolReglas->currentItem(), nodo);
+        EXPECT_EQ(f.RegActual, 2);
+        EXPECT_EQ(f.FraRegla->title(), " REGLA [2] : ");
+        EXPECT_EQ(f.Panel("Reg"), "Regla [2] ");
+        // The observations were rule 0's, and stay there only when kept.
+        EXPECT_EQ(S().Reglas[0].Observaciones.trimmed() == "Nota",
+                  respuesta == Plataforma::RES_SI);
+    }
+}
+
+// An input deleted before the one whose rules the user goes through: that input's node, now
+// under a new key, stays open with the user's rule current, and the view where it was.
+TEST_F(FrmReglasTest, BorrarUnaEntradaAnteriorNoCierraNiDesplazaElArbol) {
+    // Forty rules that name both inputs: no rule goes with TEMPERATURA.
+    const QList<Regla> tres = S().Reglas;
+    S().Reglas.clear();
+    for (int k = 0; k < 40; ++k)
+        S().Reglas << tres.at(k % 2 ? 2 : 0);
+    FrmReglas f(marco);
+    f.show();
+    f.Form_Activate();
+    f.Nodo("1\\EN")->setExpanded(true);
+    f.Nodo("0\\SA")->setExpanded(true);
+    QTreeWidgetItem* regla = f.Nodo("20\\1\\AN"); // PRESIÓN is rule 20's second term
+    Clic(f.ArbolReglas, regla);
+    QScrollBar* barra = f.ArbolReglas->verticalScrollBar();
+    barra->setValue(barra->maximum() / 2);
+    const int desplazamiento = barra->value();
+    ASSERT_GT(desplazamiento, 0);
+
+    {
+        GuionAdvertencias avisos;
+        avisos.Responder(GuionAdvertencias::AceptarTodas);
+        Rules::EliminarTerminosVariable(S(), CLASE_ENTRADA, 0);
+    }
+    S().Entradas.removeFirst();
+    Kernel::SistemaCambiado();
+    f.ActualizarSiAtrasada();
+
+    ASSERT_EQ(f.Nodo("20\\0\\AN"), regla);
+    EXPECT_EQ(f.ArbolReglas->currentItem(), regla);
+    EXPECT_EQ(LugarDe(f).abiertos, (QStringList{"CL", "PA", "SE", "AC", "0\\EN", "0\\SA"}));
+    EXPECT_EQ(f.Nodo("0\\EN")->text(0), "PRESIÓN en:");
+    EXPECT_EQ(f.Nodo("0\\EN")->childCount(), 40);
+    EXPECT_EQ(barra->value(), desplazamiento);
 }

@@ -155,6 +155,68 @@ TEST(VistaReglas, ClavesDeNodoYSuEfecto) {
     EXPECT_EQ(VistaReglas::ReglaDeClave("R"), -1);
 }
 
+TEST(VistaReglas, NodoDeUnaReglaBajoUnaVariable) {
+    const Sistema s = Fixture();
+    const struct {
+        int regla;
+        const char* variable;
+        const char* clave;
+    } casos[] = {
+        {2, "0\\EN", "2\\1\\AN"}, // at its first term on the input, as the tree lists it
+        {3, "0\\EN", "3\\0\\AN"},
+        {0, "0\\SA", "0\\0\\CO"},
+        {1, "1\\EN", ""}, // a rule that does not name the input
+        {0, "5\\EN", ""}, // an input that does not exist
+        {9, "0\\EN", ""}, // a rule that does not exist
+        {0, "AC", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(VistaReglas::ClaveReglaEnVariable(s, c.regla, c.variable), c.clave)
+            << c.regla << " " << c.variable;
+}
+
+TEST(VistaReglas, LasClavesSiguenALasVariablesRenumeradasYALosTerminos) {
+    const Sistema s = Fixture();
+    const VistaReglas::ContenidoArbol antes = VistaReglas::Contenido(s);
+
+    // TEMPERATURA deleted with its terms: rule 1 named nothing else and went with it.
+    Sistema sin = s;
+    sin.Entradas.removeFirst();
+    for (Regla& r : sin.Reglas)
+        r.Antecedentes.removeIf(
+            [](const Termino& t) { return MismoNombre(t.Variable, "TEMPERATURA"); });
+    sin.Reglas.removeAt(1);
+    const VistaReglas::ClavesTrasCambio borrada(antes, sin);
+    EXPECT_TRUE(borrada.Renumeradas());
+    const struct {
+        const char* antes;
+        const char* ahora;
+    } tras[] = {
+        {"CL", "CL"},
+        {"AC", "AC"},
+        {"2\\RE", "2\\RE"},
+        {"0\\EN", ""}, // the deleted input
+        {"1\\EN", "0\\EN"},
+        {"0\\SA", "0\\SA"},
+        {"0\\1\\AN", "0\\0\\AN"}, // PRESIÓN was its second term and is now its first
+        {"0\\0\\AN", ""},       // that term named TEMPERATURA
+        {"2\\0\\AN", "2\\0\\AN"}, // rule 2 now is the former rule 3
+        {"3\\1\\AN", ""},       // no rule 3 any more
+        {"0\\0\\CO", "0\\0\\CO"},
+    };
+    for (const auto& t : tras)
+        EXPECT_EQ(borrada(t.antes), t.ahora) << t.antes;
+
+    // A variable renamed keeps its place; its rules, which follow the name, keep their keys.
+    Sistema renombrada = s;
+    renombrada.Entradas[0].Nombre = "CALOR";
+    Rules::RenombrarVariableEnReglas(renombrada, CLASE_ENTRADA, "TEMPERATURA", "CALOR");
+    const VistaReglas::ClavesTrasCambio claves(antes, renombrada);
+    EXPECT_FALSE(claves.Renumeradas());
+    for (const char* clave : {"0\\EN", "1\\EN", "2\\1\\AN", "3\\0\\AN", "3\\1\\AN"})
+        EXPECT_EQ(claves(clave), clave);
+}
+
 TEST(VistaReglas, FilasDeUnaReglaOConElConsecuenteUnidoPorY) {
     Sistema s = Fixture();
     s.Salidas << s.Salidas.at(0);

@@ -41,6 +41,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -92,6 +93,16 @@ Sistema Completo(Sistema s) {
     s.MotorInferencia.OpAgregacion.Codigo = 10;
     s.MotorInferencia.OpOR.Codigo = 10;
     return s;
+}
+
+// Deletes variable Fila of the deletion dialog that the command opens.
+void BorrarEnElDialogo(int Fila) {
+    AlAparecerModal([Fila](QWidget* w) {
+        auto* d = qobject_cast<FrmEliminarEoS*>(w);
+        ASSERT_NE(d, nullptr);
+        d->LstVariables->setCurrentRow(Fila);
+        d->BotAceptar->click();
+    });
 }
 
 class Refresco : public ::testing::Test {
@@ -161,6 +172,17 @@ protected:
     }
 
     void Orden(const char* Accion) { mdi->Accion(QString::fromLatin1(Accion))->trigger(); }
+
+    // TEMPERATURA, the first input, deleted from the menu: rule 1 named only it and goes.
+    void BorrarTemperatura() {
+        GuionAdvertencias avisos;
+        avisos.Responder(GuionAdvertencias::AceptarTodas)
+            .Responder(GuionAdvertencias::AceptarTodas);
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga("regla nº 1,", Plataforma::RES_ACEPTAR);
+        BorrarEnElDialogo(0);
+        Orden("mnuVariablesEE");
+    }
 
     // What each open window shows against what the system asks it to show; the first
     // difference, or an empty text.
@@ -254,16 +276,6 @@ protected:
     QPointer<FrmReglas> ventanaReglas;
 };
 
-// Deletes variable Fila of the deletion dialog that the command opens.
-void BorrarEnElDialogo(int Fila) {
-    AlAparecerModal([Fila](QWidget* w) {
-        auto* d = qobject_cast<FrmEliminarEoS*>(w);
-        ASSERT_NE(d, nullptr);
-        d->LstVariables->setCurrentRow(Fila);
-        d->BotAceptar->click();
-    });
-}
-
 } // namespace
 
 TEST_F(Refresco, CadaVentanaMuestraElSistemaTrasUnaOrdenHechaEnOtraParte) {
@@ -277,16 +289,7 @@ TEST_F(Refresco, CadaVentanaMuestraElSistemaTrasUnaOrdenHechaEnOtraParte) {
     const Cambio cambios[] = {
         {"una orden que no cambia nada", [&] { Orden("mnuVerGeneral"); },
          [](const Sistema& s) { return s.Entradas.size() == 2 && s.Reglas.size() == 3; }},
-        {"borrar una entrada",
-         [&] {
-             GuionAdvertencias avisos;
-             avisos.Responder(GuionAdvertencias::AceptarTodas)
-                 .Responder(GuionAdvertencias::AceptarTodas);
-             GuionMensajes mensajes;
-             mensajes.EsperarQueContenga("regla nº 1,", Plataforma::RES_ACEPTAR);
-             BorrarEnElDialogo(0); // TEMPERATURA
-             Orden("mnuVariablesEE");
-         },
+        {"borrar una entrada", [&] { BorrarTemperatura(); },
          [](const Sistema& s) { return s.Entradas.size() == 1 && s.Reglas.size() == 2; }},
         {"borrar la salida",
          [&] {
@@ -387,4 +390,79 @@ TEST_F(Refresco, CadaVentanaMuestraElSistemaTrasUnaOrdenHechaEnOtraParte) {
         EXPECT_EQ(Reconstrucciones(), tras);
         EXPECT_EQ(Desfase(), QString());
     }
+}
+
+TEST_F(Refresco, BorrarUnaEntradaAnteriorDejaCadaArbolComoElUsuarioLoTenia) {
+    // PRESIÓN's window: "Valores" open, "Universo de Discurso" chosen, scrolled down a row.
+    QTreeWidget* datos = entrada->ArbolDatos;
+    entrada->Nodo("15\\1")->setExpanded(true);
+    QTreeWidgetItem* universo = entrada->Nodo("16\\1");
+    datos->setCurrentItem(universo);
+    ASSERT_GE(datos->verticalScrollBar()->maximum(), 1);
+    datos->verticalScrollBar()->setValue(1);
+    // The rules window: PRESIÓN's rules (opened by the fixture) and VÁLVULA's listed, rule 0
+    // chosen under PRESIÓN, where it is listed at its second term.
+    ventanaReglas->Nodo("0\\SA")->setExpanded(true);
+    QTreeWidgetItem* regla = ventanaReglas->Nodo("0\\1\\AN");
+    ReglasPrueba::Clic(ventanaReglas->ArbolReglas, regla);
+    ASSERT_EQ(ventanaReglas->ArbolReglas->currentItem(), regla);
+    // The general view: PRESIÓN chosen (by the fixture).
+    QTreeWidgetItem* presion = general->Nodo("ENTRADA\\1");
+    ASSERT_EQ(general->ArbolDatosGenerales->currentItem(), presion);
+
+    BorrarTemperatura();
+    ASSERT_EQ(SistemaActual.Entradas.size(), 1);
+
+    ASSERT_EQ(entrada->IdVariable(), 0);
+    EXPECT_EQ(entrada->Nodo("16\\0"), universo);
+    ASSERT_NE(entrada->Nodo("15\\0"), nullptr);
+    EXPECT_TRUE(entrada->Nodo("15\\0")->isExpanded());
+    EXPECT_EQ(datos->currentItem(), universo);
+    EXPECT_TRUE(universo->isSelected());
+    EXPECT_EQ(datos->verticalScrollBar()->value(), 1);
+
+    // PRESIÓN is input 0 now, and rule 0 names it in its first term.
+    QTreeWidgetItem* variable = ventanaReglas->Nodo("0\\EN");
+    ASSERT_NE(variable, nullptr);
+    EXPECT_EQ(variable->text(0), "PRESIÓN en:");
+    EXPECT_TRUE(variable->isExpanded());
+    EXPECT_EQ(ventanaReglas->Nodo("1\\EN"), nullptr);
+    // The output's node, moved up a place, stays open.
+    ASSERT_NE(ventanaReglas->Nodo("0\\SA"), nullptr);
+    EXPECT_TRUE(ventanaReglas->Nodo("0\\SA")->isExpanded());
+    EXPECT_EQ(ventanaReglas->Nodo("0\\0\\AN"), regla);
+    EXPECT_EQ(ventanaReglas->ArbolReglas->currentItem(), regla);
+
+    EXPECT_EQ(general->Nodo("ENTRADA\\0"), presion);
+    EXPECT_EQ(general->ArbolDatosGenerales->currentItem(), presion);
+    EXPECT_EQ(general->ElementoNodo(), "0");
+    EXPECT_EQ(Desfase(), QString());
+}
+
+TEST_F(Refresco, OtroSistemaAbiertoMuestraSuArbolDeReglasDesdeCero) {
+    // Every variable's rules listed (PRESIÓN's by the fixture).
+    for (const char* clave : {"0\\EN", "0\\SA"})
+        ventanaReglas->Nodo(QString::fromLatin1(clave))->setExpanded(true);
+    {
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga("Previamente debe ser cerrado", Plataforma::RES_SI);
+        GuionArchivos archivos;
+        archivos.ResponderAbrir(rutaB);
+        Orden("mnuArchivoAbrir");
+    }
+    ASSERT_EQ(SistemaActual.Titulo.trimmed(), QStringLiteral("Otro"));
+    VentanasDePrueba().MostrarReglas();
+    ASSERT_TRUE(ventanaReglas->isVisible());
+    // Closed as in a window just made, and each opens on its rules.
+    for (const char* clave : {"0\\EN", "1\\EN", "0\\SA"}) {
+        QTreeWidgetItem* n = ventanaReglas->Nodo(QString::fromLatin1(clave));
+        ASSERT_NE(n, nullptr) << clave;
+        EXPECT_FALSE(n->isExpanded()) << clave;
+        EXPECT_EQ(n->childCount(), 0) << clave;
+        n->setExpanded(true);
+        ASSERT_NE(ventanaReglas->Nodo(QString::fromLatin1(clave)), nullptr) << clave;
+        EXPECT_GT(ventanaReglas->Nodo(QString::fromLatin1(clave))->childCount(), 0) << clave;
+    }
+    EXPECT_EQ(ventanaReglas->Nodo("1\\EN")->text(0), "CAUDAL en:");
+    EXPECT_EQ(Desfase(), QString());
 }
