@@ -25,9 +25,16 @@ bool Padres::Colocar(int Ranura, QTreeWidgetItem* Item, bool Nuevo) {
     auto& [padre, colocados] = ranuras[Ranura];
     const int posicion = colocados++;
     // What sits in the place and goes makes way, so an item that stays is left where it is.
-    for (QTreeWidgetItem* antes = padre->child(posicion);
-         antes && antes != Item && !conservados.contains(antes); antes = padre->child(posicion))
+    for (QTreeWidgetItem* antes = padre->child(posicion); antes && antes != Item;
+         antes = padre->child(posicion)) {
+        if (!hechos) {
+            conservados = hacer();
+            hechos = true;
+        }
+        if (conservados.contains(antes))
+            break;
         apartados.append(padre->takeChild(posicion));
+    }
     if (Nuevo) {
         padre->insertChild(posicion, Item);
         return true;

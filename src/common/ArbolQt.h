@@ -57,8 +57,9 @@ public:
     // Nodes come in runs under one parent: its key is looked up once a run.
     bool EsLaUltima(const QString& Clave) const { return Clave == ultimaClave; }
     int Ultima() const { return ultimaRanura; }
-    // The items this update keeps, which every other item of the tree makes way for.
-    void Conservar(QSet<QTreeWidgetItem*> Items) { conservados = std::move(Items); }
+    // The items this update keeps, which every other item of the tree makes way for; made by
+    // Hacer the first time an item is found out of its place (on most updates, never).
+    void Conservar(std::function<QSet<QTreeWidgetItem*>()> Hacer) { hacer = std::move(Hacer); }
     // Puts Item as the next child of slot Ranura; returns whether it had to be made or moved.
     bool Colocar(int Ranura, QTreeWidgetItem* Item, bool Nuevo);
     // What no node took: the items taken out of the way, the children after the placed ones
@@ -67,7 +68,9 @@ public:
 
 private:
     QTreeWidget* arbol;
+    std::function<QSet<QTreeWidgetItem*>()> hacer;
     QSet<QTreeWidgetItem*> conservados;
+    bool hechos = false;
     QList<QTreeWidgetItem*> apartados; // out of the tree, deleted at the end
     QHash<QString, int> porClave;
     QList<std::pair<QTreeWidgetItem*, int>> ranuras; // item, children placed
@@ -98,12 +101,14 @@ qsizetype Actualizar(QTreeWidget* Arbol, Indice& Items, const Lista& Nodos, F Re
     // An item that goes is taken out of the place of one that stays, rather than the one that
     // stays being moved: a moved item loses the expansion of its branches, its selection and
     // the current node inside it.
-    QSet<QTreeWidgetItem*> quedan;
-    quedan.reserve(n);
-    for (qsizetype i = 0; i < n && algunaQueda; ++i)
-        if (QTreeWidgetItem* item = Items.Nodo(Nodos[i].Clave))
-            quedan.insert(item);
-    padres.Conservar(std::move(quedan));
+    padres.Conservar([&Items, &Nodos, n] {
+        QSet<QTreeWidgetItem*> quedan;
+        quedan.reserve(n);
+        for (qsizetype i = 0; i < n; ++i)
+            if (QTreeWidgetItem* item = Items.Nodo(Nodos[i].Clave))
+                quedan.insert(item);
+        return quedan;
+    });
     QList<QTreeWidgetItem*> conHijos; // items that had children before
     qsizetype cambios = 0;
     for (qsizetype i = 0; i < n; ++i) {

@@ -303,18 +303,25 @@ QString ClavesTrasCambio::Variable(const QString& Clave, int Tipo) const {
 
 QString ClavesTrasCambio::ReglaEnVariable(const QString& Clave, int Tipo) const {
     // "k\t\AN": rule k listed at its term t; the variable that term named, where it is now.
-    const QStringList partes = Clave.split(kSep);
-    if (partes.size() != 3)
-        return QString();
+    const QStringView clave(Clave);
+    const qsizetype barra = clave.indexOf(kSep);
+    const qsizetype otra = barra < 0 ? -1 : clave.indexOf(kSep, barra + 1);
     bool ok = false, okT = false;
-    const int k = partes.at(0).toInt(&ok);
-    const int t = partes.at(1).toInt(&okT);
+    const int k = barra < 0 ? -1 : clave.left(barra).toInt(&ok);
+    const int t = otra < 0 ? -1 : clave.mid(barra + 1, otra - barra - 1).toInt(&okT);
     if (!ok || !okT || k < 0 || k >= antes.Reglas.size())
         return QString();
     const Regla& r = antes.Reglas.at(k);
     const QList<Termino>& terminos = Tipo == CLASE_ENTRADA ? r.Antecedentes : r.Consecuentes;
     if (t < 0 || t >= terminos.size())
         return QString();
+    // A rule whose terms did not change, among variables that kept their places, keeps its key:
+    // on a large base, most of them.
+    if (!renumeradas && k < ahora.Reglas.size()) {
+        const Regla& nueva = ahora.Reglas.at(k);
+        if (terminos == (Tipo == CLASE_ENTRADA ? nueva.Antecedentes : nueva.Consecuentes))
+            return Clave;
+    }
     const auto& variables = Tipo == CLASE_ENTRADA ? antes.Entradas : antes.Salidas;
     const QList<int>& posiciones = Tipo == CLASE_ENTRADA ? entradas : salidas;
     for (int j = 0; j < variables.size(); ++j)

@@ -778,6 +778,7 @@ TEST_F(FrmReglasTest, BorrarUnaEntradaAnteriorNoCierraNiDesplazaElArbol) {
     ASSERT_EQ(f.Nodo("20\\0\\AN"), regla);
     EXPECT_EQ(f.ArbolReglas->currentItem(), regla);
     EXPECT_EQ(LugarDe(f).abiertos, (QStringList{"CL", "PA", "SE", "AC", "0\\EN", "0\\SA"}));
+    ASSERT_NE(f.Nodo("0\\EN"), nullptr);
     EXPECT_EQ(f.Nodo("0\\EN")->text(0), "PRESIÓN en:");
     EXPECT_EQ(f.Nodo("0\\EN")->childCount(), 40);
     EXPECT_EQ(barra->value(), desplazamiento);
