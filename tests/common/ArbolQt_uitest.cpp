@@ -87,6 +87,7 @@ TEST_F(ArbolQtTest, LoQueSeVaDelanteNoMueveLoQueQueda) {
     Actualizar(Nodos(rutas(false)));
     EXPECT_EQ(N("X"), nullptr);
     EXPECT_EQ(N("a11"), a11);
+    ASSERT_TRUE(N("A") && N("a1"));
     EXPECT_TRUE(N("A")->isExpanded());
     EXPECT_TRUE(N("a1")->isExpanded());
     EXPECT_EQ(arbol.currentItem(), a11);
