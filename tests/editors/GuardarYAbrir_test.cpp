@@ -96,8 +96,8 @@ TEST(GuardarYAbrir, UnaSalidaSinConjuntosSeGuardaYVuelveAAbrir) {
          }},
         {"purga",
          [](Sistema& s) {
-             ASSERT_TRUE(
-                 EdicionUniverso::AplicarMinimo(s, CLASE_SALIDA, 0, "9,5", true, Confirmar));
+             ASSERT_EQ(EdicionUniverso::AplicarMinimo(s, CLASE_SALIDA, 0, "9,5", true, Confirmar),
+                       EdicionUniverso::LIMITE_GUARDADO);
          }},
     };
     for (const Caso& c : casos) {
@@ -146,11 +146,13 @@ TEST(GuardarYAbrir, UnNumeroMasAllaDe1e15SeRechazaComoUnoQueNoLoEs) {
          }},
         {"mínimo del universo",
          [&](const QString& t) {
-             return EdicionUniverso::AplicarMinimo(s, 0, 0, t, false, Confirmar);
+             return EdicionUniverso::AplicarMinimo(s, 0, 0, t, false, Confirmar) ==
+                    EdicionUniverso::LIMITE_GUARDADO;
          }},
         {"máximo del universo",
          [&](const QString& t) {
-             return EdicionUniverso::AplicarMaximo(s, 0, 0, t, false, Confirmar);
+             return EdicionUniverso::AplicarMaximo(s, 0, 0, t, false, Confirmar) ==
+                    EdicionUniverso::LIMITE_GUARDADO;
          }},
         {"valor actual",
          [&](const QString& t) {
@@ -203,10 +205,12 @@ TEST(GuardarYAbrir, UnaEdicionCuyoResultadoNoSeGuardariaSeRechaza) {
     Sistema s = Base();
     s.Entradas[0].ConjDifusos[EXT].PExtendidos = {2.501, 0.5, 8, 0.25};
     Sistema antes = s;
-    EXPECT_FALSE(EdicionUniverso::AplicarMaximo(s, 0, 0, "0,0003", false, Confirmar));
+    EXPECT_EQ(EdicionUniverso::AplicarMaximo(s, 0, 0, "0,0003", false, Confirmar),
+              EdicionUniverso::LIMITE_NO_GUARDABLE);
     EXPECT_EQ(s, antes);
     // Wide enough, the same change is made and saves.
-    EXPECT_TRUE(EdicionUniverso::AplicarMaximo(s, 0, 0, "5", false, Confirmar));
+    EXPECT_EQ(EdicionUniverso::AplicarMaximo(s, 0, 0, "5", false, Confirmar),
+              EdicionUniverso::LIMITE_GUARDADO);
     EXPECT_EQ(FilaFallida(s), QString());
 
     // On a universe that narrow, the default points of a new shape would run together.
