@@ -94,8 +94,8 @@ void FrmModificarVariable::CargarPuntos(int Obj, int IdConj, const QString& Form
     g->BotEliminar->setEnabled(false);
     if (Obj == OBJ_CONJUNTO)
         g->BotDeshacer->setEnabled(false);
-    // A point picked on an object that has changed since (a universe change, a purge, another
-    // system) is dropped whenever its tab shows the object again.
+    // A point picked on an object that has changed since (a universe change, a purge) or in a
+    // system closed since is dropped, with its typed text, whenever its tab shows again.
     if (g->BotAplicar->isEnabled() && !SeleccionVigente(Obj))
         LimpiarCoordenadas(Obj);
     Objeto o;
@@ -138,6 +138,7 @@ void FrmModificarVariable::SeleccionarPunto(int Obj, int IdConj, const QString& 
     g->BotAplicar->setEnabled(true);
     const EdicionPuntos::Seleccion s = EdicionPuntos::Elegir(
         Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj, IdConj, Clave, PuntoActual, firma);
+    cargaFirma = Kernel::CargaSistema();
     if (!firma.Valida()) {
         LimpiarCoordenadas(Obj);
         return;
@@ -176,8 +177,8 @@ bool FrmModificarVariable::SeleccionVigente(int Obj) {
         return false;
     if (Obj == OBJ_CONJUNTO && PuntoActual.IdConjDif != IdConjDif)
         return false;
-    return firma.Clase == Diseno.Clase && firma.IdVariable == IdVariable &&
-           EdicionPuntos::Vigente(Kernel::SistemaActual, firma);
+    return cargaFirma == Kernel::CargaSistema() && firma.Clase == Diseno.Clase &&
+           firma.IdVariable == IdVariable && EdicionPuntos::Vigente(Kernel::SistemaActual, firma);
 }
 
 bool FrmModificarVariable::ValidarX(int Obj) {
