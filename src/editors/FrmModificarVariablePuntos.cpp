@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 using EdicionPuntos::Objeto;
@@ -60,6 +61,14 @@ void FrmModificarVariable::ConectarGrupo(int Obj) {
     };
     connect(g->LstPB, &QTreeWidget::itemClicked, this, clic);
     connect(g->LstPE, &QTreeWidget::itemClicked, this, clic);
+    // A row selected from the keyboard (the arrows, the space bar) is picked as a click picks
+    // it, so the highlight, the boxes and "Eliminar" always agree.
+    for (QTreeWidget* lista : {g->LstPB, g->LstPE})
+        connect(lista, &QTreeWidget::itemSelectionChanged, this, [lista, clic] {
+            const QList<QTreeWidgetItem*> elegidos = lista->selectedItems();
+            if (elegidos.size() == 1)
+                clic(elegidos.first());
+        });
     connect(g->BotAñadir, &QPushButton::clicked, this, [this, Obj] { AñadirPExtendido(Obj); });
     connect(g->BotEliminar, &QPushButton::clicked, this, [this, Obj] { EliminarPExtendido(Obj); });
     connect(g->BotDeshacer, &QPushButton::clicked, this, [this, Obj] { DeshacerEPExtendido(Obj); });
@@ -270,6 +279,8 @@ void FrmModificarVariable::ResaltarPunto(int Obj) {
     const QString clave = extendido ? QStringLiteral("E%1").arg(PuntoActual.NumPExtendido)
                                     : QString(QChar(u'A' + PuntoActual.Punto));
     QTreeWidget* lista = extendido ? g->LstPE : g->LstPB;
+    // Highlighting the point again is no new pick: the boxes keep what the apply left.
+    const QSignalBlocker sinElegir(lista);
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
         if (lista->topLevelItem(i)->data(0, Qt::UserRole).toString() == clave)
             lista->setCurrentItem(lista->topLevelItem(i));

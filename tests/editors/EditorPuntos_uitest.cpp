@@ -236,6 +236,46 @@ TEST_F(EditorPuntos, EliminarSigueAlPuntoExtendidoElegido) {
     });
 }
 
+// The current row moved by the keyboard picks its point as a click does, in either list of
+// either tab: one point highlighted, the boxes showing it, "Eliminar" only for an extended one.
+TEST_F(EditorPuntos, LasFlechasDelTecladoEligenElPuntoComoUnClic) {
+    EnEntrada(0, "C", 1, [](FrmEntradaModificar* f) {
+        const struct {
+            QTreeWidget* Lista;
+            QTreeWidget* Otra;
+            QLabel* Letra;
+            QLineEdit* X;
+            QPushButton* Eliminar;
+            const char* Clave;
+            const char* TextoX;
+        } pasos[] = {
+            {f->LstPBConjDif, f->LstPEConjDif, f->CoordCD, f->TxtCD_X, f->BotEliminarPECD, "A",
+             "0"},
+            {f->LstPBConjDif, f->LstPEConjDif, f->CoordCD, f->TxtCD_X, f->BotEliminarPECD, "B",
+             "4"},
+            {f->LstPEConjDif, f->LstPBConjDif, f->CoordCD, f->TxtCD_X, f->BotEliminarPECD, "E0",
+             "2"},
+            {f->LstPEDifusor, f->LstPBDifusor, f->CoordD, f->TxtD_X, f->BotEliminarPED, "E0",
+             "-1,5"},
+            {f->LstPBDifusor, f->LstPEDifusor, f->CoordD, f->TxtD_X, f->BotEliminarPED, "A", "-2"},
+        };
+        // E0 of the set picked first, as in a click.
+        Clic(f->LstPEConjDif, "E0");
+        for (const auto& p : pasos) {
+            if (p.Lista == f->LstPEDifusor)
+                f->SeleccionarPestana("D");
+            QTest::keyClick(p.Lista, Qt::Key_Down);
+            const QString clave = QString::fromLatin1(p.Clave);
+            ASSERT_EQ(p.Lista->selectedItems().size(), 1) << p.Clave;
+            EXPECT_EQ(p.Lista->selectedItems().first()->data(0, Qt::UserRole).toString(), clave);
+            EXPECT_TRUE(p.Otra->selectedItems().isEmpty()) << p.Clave;
+            EXPECT_EQ(p.Letra->text(), clave);
+            EXPECT_EQ(p.X->text(), p.TextoX) << p.Clave;
+            EXPECT_EQ(p.Eliminar->isEnabled(), clave.startsWith(u'E')) << p.Clave;
+        }
+    });
+}
+
 // The fuzzifier's kept point offered to a shape without extended points: the message says
 // why under a title that fits it. The restore buttons name what they restore.
 TEST_F(EditorPuntos, RestaurarEnUnDifusorSinPuntosExtendidos) {
