@@ -3,6 +3,7 @@
 #include "common/Plataforma.h"
 #include "common/Textos.h"
 #include "editors/EdicionUniverso.h"
+#include "files/Guardable.h"
 #include "model/InOut.h"
 #include "model/Rules.h"
 
@@ -13,6 +14,15 @@ namespace {
 bool Mantener(const QString& texto) {
     return Plataforma::MsgBox(texto, Plataforma::MB_SI_NO | Plataforma::MB_PREGUNTA,
                               QStringLiteral("¡Atención!")) == Plataforma::RES_SI;
+}
+
+// A bound the file could not hold is refused as every such edit is, with its reason; the other
+// refusals (a text that is no number, the other bound reached, a cancelled purge) say nothing.
+void AvisarSiNoGuardable(EdicionUniverso::Aplicacion r) {
+    if (r == EdicionUniverso::LIMITE_NO_GUARDABLE)
+        Plataforma::MsgBox(Guardable::MensajeNoGuardable(),
+                           Plataforma::MB_OK | Plataforma::MB_EXCLAMACION,
+                           QStringLiteral("¡Atención!"));
 }
 
 } // namespace
@@ -129,19 +139,23 @@ QString Pestana::ComprobarObservaciones(int Id, const QString& Texto) {
 }
 
 QString Pestana::AplicarMinimo(int Id, const QString& Texto) {
-    const bool guardado =
+    const EdicionUniverso::Aplicacion r =
         EdicionUniverso::AplicarMinimo(sistema, tipo, Id, Texto, FijarConjuntos, [this](int) {
             return vista.ConfirmarImplicacion(CAMBIO_ELIMINAR_CONJUNTO);
         });
-    return guardado ? Texto : EdicionUniverso::TextoMinimo(sistema, tipo, Id);
+    AvisarSiNoGuardable(r);
+    return r == EdicionUniverso::LIMITE_GUARDADO ? Texto
+                                                 : EdicionUniverso::TextoMinimo(sistema, tipo, Id);
 }
 
 QString Pestana::AplicarMaximo(int Id, const QString& Texto) {
-    const bool guardado =
+    const EdicionUniverso::Aplicacion r =
         EdicionUniverso::AplicarMaximo(sistema, tipo, Id, Texto, FijarConjuntos, [this](int) {
             return vista.ConfirmarImplicacion(CAMBIO_ELIMINAR_CONJUNTO);
         });
-    return guardado ? Texto : EdicionUniverso::TextoMaximo(sistema, tipo, Id);
+    AvisarSiNoGuardable(r);
+    return r == EdicionUniverso::LIMITE_GUARDADO ? Texto
+                                                 : EdicionUniverso::TextoMaximo(sistema, tipo, Id);
 }
 
 } // namespace DatosGenerales

@@ -62,7 +62,8 @@ public:
     // The mode of the sets: fixed or moved with the universe (moved when the editor is made).
     bool FijarConjuntos = false;
     // What the minimum (maximum) box must show after its apply: its own text when the bound
-    // was stored, the stored bound otherwise.
+    // was stored, the stored bound otherwise. A bound refused because the variable would no
+    // longer save is explained in a message box.
     QString AplicarMinimo(int Id, const QString& Texto);
     QString AplicarMaximo(int Id, const QString& Texto);
 

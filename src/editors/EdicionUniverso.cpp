@@ -91,21 +91,21 @@ bool Guardar(Sistema& s, int Tipo, int Id, bool Minimo, double N, bool Fijar) {
     return true;
 }
 
-bool Aplicar(Sistema& s, int Tipo, int Id, const QString& Texto, bool Minimo, bool Fijar,
-             const InOut::ConfirmarEliminacionConjDif& Confirmar) {
+Aplicacion Aplicar(Sistema& s, int Tipo, int Id, const QString& Texto, bool Minimo, bool Fijar,
+                   const InOut::ConfirmarEliminacionConjDif& Confirmar) {
     const auto* ud = Universo(s, Tipo, Id);
     double v = 0;
     if (!ud || !Numeros::LeerValor(Texto, v))
-        return false;
+        return LIMITE_RECHAZADO;
     // A universe of zero width leaves no valid point and no crisp value that "Aceptar" takes.
     if (Minimo ? !BajoLimite(v, MaximoMostrado(s, Tipo, Id))
                : !SobreLimite(v, MinimoMostrado(s, Tipo, Id)))
-        return false;
+        return LIMITE_RECHAZADO;
     const double N = Minimo ? v - MargenUniverso : v + MargenUniverso;
     const double actual = (*ud)[Minimo ? 0 : 1];
     // The same bound typed again (Enter, then leaving the box) changes nothing at all.
     if (std::abs(N - actual) <= ToleranciaLimite)
-        return true;
+        return LIMITE_GUARDADO;
     const bool estrecha = Minimo ? N > actual : N < actual;
     if (Fijar && estrecha) {
         bool cancelado = false;
@@ -116,20 +116,20 @@ bool Aplicar(Sistema& s, int Tipo, int Id, const QString& Texto, bool Minimo, bo
         // Reached again after the questions, so the bound goes to this system and not to a
         // copy taken while they were shown.
         if (cancelado || !Universo(s, Tipo, Id))
-            return false;
+            return LIMITE_RECHAZADO;
     }
-    return Guardar(s, Tipo, Id, Minimo, N, Fijar);
+    return Guardar(s, Tipo, Id, Minimo, N, Fijar) ? LIMITE_GUARDADO : LIMITE_NO_GUARDABLE;
 }
 
 } // namespace
 
-bool AplicarMinimo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fijar,
-                   const InOut::ConfirmarEliminacionConjDif& Confirmar) {
+Aplicacion AplicarMinimo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fijar,
+                         const InOut::ConfirmarEliminacionConjDif& Confirmar) {
     return Aplicar(s, Tipo, Id, Texto, true, Fijar, Confirmar);
 }
 
-bool AplicarMaximo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fijar,
-                   const InOut::ConfirmarEliminacionConjDif& Confirmar) {
+Aplicacion AplicarMaximo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fijar,
+                         const InOut::ConfirmarEliminacionConjDif& Confirmar) {
     return Aplicar(s, Tipo, Id, Texto, false, Fijar, Confirmar);
 }
 

@@ -18,19 +18,26 @@ double MaximoMostrado(const Sistema& s, int Tipo, int Id);
 QString TextoMinimo(const Sistema& s, int Tipo, int Id);
 QString TextoMaximo(const Sistema& s, int Tipo, int Id);
 
+// What the apply of a typed bound did.
+enum Aplicacion {
+    LIMITE_GUARDADO,    // the bound is stored, or the text names the bound already stored
+    LIMITE_RECHAZADO,   // not a number a box accepts, the other shown bound reached, or the
+                        // purge cancelled: the box is put back without a word
+    LIMITE_NO_GUARDABLE // the variable would no longer save into a file that opens again:
+                        // the box is put back and the user is told why
+};
+
 // Applies the text typed as the minimum (maximum): the sets follow the mode (moved when
 // Fijar is false; in the fix mode L / Gamma sets stretched on widening, the purge on
 // narrowing), an input's crisp values are mapped onto the new universe, and the bound is
-// stored. True when the bound is stored, or the text names the bound already stored (then
-// nothing changes); false when the text is not a number a box accepts (Numeros::LeerValor),
-// reaches the other shown bound (compared with ToleranciaLimite), the purge was cancelled, or
-// the variable would no longer save into a file that opens again: the box must show
-// TextoMinimo (TextoMaximo) again, and neither the bound nor the crisp values nor the sets
-// still present have changed.
-bool AplicarMinimo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fijar,
-                   const InOut::ConfirmarEliminacionConjDif& Confirmar);
-bool AplicarMaximo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fijar,
-                   const InOut::ConfirmarEliminacionConjDif& Confirmar);
+// stored. A text is read as every box reads a number (Numeros::LeerValor) and a bound must
+// stay off the other shown bound (compared with ToleranciaLimite). Unless the bound is
+// stored, the box must show TextoMinimo (TextoMaximo) again, and neither the bound nor the
+// crisp values nor the sets still present have changed.
+Aplicacion AplicarMinimo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fijar,
+                         const InOut::ConfirmarEliminacionConjDif& Confirmar);
+Aplicacion AplicarMaximo(Sistema& s, int Tipo, int Id, const QString& Texto, bool Fijar,
+                         const InOut::ConfirmarEliminacionConjDif& Confirmar);
 
 // The current value typed in the input editor's box, checked and stored by "Aceptar": a number
 // a box accepts, inside the shown universe (with ToleranciaLimite). Nothing is stored

@@ -250,6 +250,8 @@ protected:
     bool cerrando = false;
     bool enEtiqueta = false; // the label procedure is running (its dialogs take the focus)
     GrupoPuntos* grupoDifusor = nullptr;
-    // What the selected point was picked on (see EdicionPuntos::Firma).
+    // What the selected point was picked on (see EdicionPuntos::Firma), and the load of the
+    // system it was picked in: another system with the same variable never takes it.
     EdicionPuntos::Firma firma;
+    quint64 cargaFirma = 0;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 using EdicionPuntos::Objeto;
@@ -60,6 +61,14 @@ void FrmModificarVariable::ConectarGrupo(int Obj) {
     };
     connect(g->LstPB, &QTreeWidget::itemClicked, this, clic);
     connect(g->LstPE, &QTreeWidget::itemClicked, this, clic);
+    // A row selected from the keyboard (the arrows, the space bar) is picked as a click picks
+    // it, so the highlight, the boxes and "Eliminar" always agree.
+    for (QTreeWidget* lista : {g->LstPB, g->LstPE})
+        connect(lista, &QTreeWidget::itemSelectionChanged, this, [lista, clic] {
+            const QList<QTreeWidgetItem*> elegidos = lista->selectedItems();
+            if (elegidos.size() == 1)
+                clic(elegidos.first());
+        });
     connect(g->BotAñadir, &QPushButton::clicked, this, [this, Obj] { AñadirPExtendido(Obj); });
     connect(g->BotEliminar, &QPushButton::clicked, this, [this, Obj] { EliminarPExtendido(Obj); });
     connect(g->BotDeshacer, &QPushButton::clicked, this, [this, Obj] { DeshacerEPExtendido(Obj); });
@@ -94,8 +103,8 @@ void FrmModificarVariable::CargarPuntos(int Obj, int IdConj, const QString& Form
     g->BotEliminar->setEnabled(false);
     if (Obj == OBJ_CONJUNTO)
         g->BotDeshacer->setEnabled(false);
-    // A point picked on an object that has changed since (a universe change, a purge, another
-    // system) is dropped whenever its tab shows the object again.
+    // A point picked on an object that has changed since (a universe change, a purge) or in a
+    // system closed since is dropped, with its typed text, whenever its tab shows again.
     if (g->BotAplicar->isEnabled() && !SeleccionVigente(Obj))
         LimpiarCoordenadas(Obj);
     Objeto o;
@@ -138,6 +147,7 @@ void FrmModificarVariable::SeleccionarPunto(int Obj, int IdConj, const QString& 
     g->BotAplicar->setEnabled(true);
     const EdicionPuntos::Seleccion s = EdicionPuntos::Elegir(
         Kernel::SistemaActual, Diseno.Clase, IdVariable, Obj, IdConj, Clave, PuntoActual, firma);
+    cargaFirma = Kernel::CargaSistema();
     if (!firma.Valida()) {
         LimpiarCoordenadas(Obj);
         return;
@@ -176,8 +186,8 @@ bool FrmModificarVariable::SeleccionVigente(int Obj) {
         return false;
     if (Obj == OBJ_CONJUNTO && PuntoActual.IdConjDif != IdConjDif)
         return false;
-    return firma.Clase == Diseno.Clase && firma.IdVariable == IdVariable &&
-           EdicionPuntos::Vigente(Kernel::SistemaActual, firma);
+    return cargaFirma == Kernel::CargaSistema() && firma.Clase == Diseno.Clase &&
+           firma.IdVariable == IdVariable && EdicionPuntos::Vigente(Kernel::SistemaActual, firma);
 }
 
 bool FrmModificarVariable::ValidarX(int Obj) {
@@ -269,6 +279,8 @@ void FrmModificarVariable::ResaltarPunto(int Obj) {
     const QString clave = extendido ? QStringLiteral("E%1").arg(PuntoActual.NumPExtendido)
                                     : QString(QChar(u'A' + PuntoActual.Punto));
     QTreeWidget* lista = extendido ? g->LstPE : g->LstPB;
+    // Highlighting the point again is no new pick: the boxes keep what the apply left.
+    const QSignalBlocker sinElegir(lista);
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
         if (lista->topLevelItem(i)->data(0, Qt::UserRole).toString() == clave)
             lista->setCurrentItem(lista->topLevelItem(i));

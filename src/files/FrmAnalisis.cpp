@@ -330,7 +330,7 @@ void FrmAnalisis::Pasadas() {
 void FrmAnalisis::FinAnalisis() {
     if (CargarTrasAnalisis) {
         Kernel::SistemaActual = chequeo.SistemaLeido; // the one place a file replaces it
-        Kernel::SistemaCambiado();
+        Kernel::SistemaSustituido();
     }
     BotOpciones->setText(TxtAnalizar);
     Resultado = true;

@@ -15,6 +15,7 @@ bool DesdeCalculoSecuencia = false;
 
 namespace {
 quint64 gRevision = 1;
+quint64 gCarga = 1;
 } // namespace
 
 quint64 RevisionSistema() {
@@ -23,6 +24,15 @@ quint64 RevisionSistema() {
 
 void SistemaCambiado() {
     ++gRevision;
+}
+
+quint64 CargaSistema() {
+    return gCarga;
+}
+
+void SistemaSustituido() {
+    ++gCarga;
+    SistemaCambiado();
 }
 
 void LimpiarSistema(Sistema& sistema) {

@@ -29,6 +29,12 @@ extern bool DesdeCalculoSecuencia;
 // such as a current value. A window notes the revision it shows and refreshes when it is behind.
 quint64 RevisionSistema();
 void SistemaCambiado();
+// The load of the system in memory. It goes up when another system takes the place of the
+// loaded one (a load, a new system, a close) and never with an edit: what a window keeps of
+// one system, such as a point picked in an editor, belongs to that load only.
+quint64 CargaSistema();
+// Another system took the place of the loaded one: raises the load and the revision.
+void SistemaSustituido();
 
 // Empties the texts and the lists of inputs, rules and outputs; the operators stay.
 void LimpiarSistema(Sistema& sistema);

@@ -152,7 +152,7 @@ void PasosCierre(Marco& m) {
     if (!Archivo().Nuevo)
         DialogosArchivo::RecordarCarpeta(Archivo().Ruta);
     Kernel::LimpiarSistema(Kernel::SistemaActual);
-    Kernel::SistemaCambiado();
+    Kernel::SistemaSustituido();
     Archivo().Nuevo = false;
     Archivo().Abierto = false;
     Archivo().Modificado = false;

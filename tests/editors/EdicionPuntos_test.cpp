@@ -40,6 +40,9 @@ TEST(EdicionPuntos, LasListasNombranLasLetrasDeCadaForma) {
         // The peak and the Singleton show the centre of their core.
         {Obj("Triangulo", {-2, -0.0005, 0.0005, 2}, {}, {-10, 10}, true),
          {"A=A->(-2:0)", "B=B->(0:1)", "C=C->(2:0)"}},
+        // A peak far from the middle of its feet (a set of the heater example).
+        {Obj("Triangulo", {-0.001, -0.0005, 0.0005, 40}, {}, {-0.001, 40.001}),
+         {"A=A->(-0,001:0)", "B=B->(0:1)", "C=C->(40:0)"}},
         {Obj("Singleton", {2.999, 3, 3, 3.001}), {"A=A->(3:1)"}},
         {Obj("Trapecio", {1.23456, 2, 3, 4}),
          {"A=A->(1,2346:0)", "B=B->(2:1)", "C=C->(3:1)", "D=D->(4:0)"}},
@@ -203,6 +206,7 @@ TEST(EdicionPuntos, AplicarEscribeLosCamposDeSuFormaYElValorOfrecidoNoCambiaNada
                             Obj("L", {-0.001, 0, 3, 4}),
                             Obj("Gamma", {1, 2, 10, 10.001}),
                             Obj("Triangulo", {0, 0.4995, 0.5005, 1}),
+                            Obj("Triangulo", {-0.001, -0.0005, 0.0005, 40}, {}, {-0.001, 40.001}),
                             Obj("Trapecio", {1, 2, 3, 4}),
                             Obj("Trapecio Extendido", {0, 4, 6, 10}, {2, 0.5, 8, 0.25}),
                             Obj("Triangulo", {-2, -0.0005, 0.0005, 2}, {}, {-10, 10}, true)};

@@ -1,6 +1,7 @@
 #include "editors/DatosGenerales.h"
 #include "editors/EdicionUniverso.h"
 #include "editors/UniversoPrueba.h"
+#include "files/Guardable.h"
 #include "support/Dobles.h"
 #include "support/EstadoGlobal.h"
 
@@ -140,6 +141,27 @@ TEST_F(EdicionUniversoTest, TextosRechazadosDevuelvenElLimiteGuardado) {
     EXPECT_EQ(s.Entradas[0].UniversoDiscurso[0], -1.001);
 }
 
+TEST_F(EdicionUniversoTest, UnLimiteQueElArchivoNoGuardariaSeDevuelveConSuMensaje) {
+    // Shown universe [0, 30], an extended point 0.001 from its corner A: narrowed that far,
+    // the two would run together in the file.
+    Entrada& e = s.Entradas[0];
+    e.UniversoDiscurso = {-0.001, 30.001};
+    e.ConjDifusos[EXT].PExtendidos = {2.501, 0.5, 8, 0.25};
+    const Sistema antes = s;
+    {
+        GuionMensajes cajas;
+        cajas.Esperar(Guardable::MensajeNoGuardable(), Plataforma::MB_EXCLAMACION,
+                      QStringLiteral("¡Atención!"), Plataforma::RES_ACEPTAR);
+        EXPECT_EQ(entrada.AplicarMaximo(0, "0,3"), "30");
+        EXPECT_EQ(cajas.Pendientes(), 0);
+        EXPECT_EQ(s, antes);
+    }
+    // A text that is no number is put back without a word (an unscripted box fails).
+    EXPECT_EQ(entrada.AplicarMaximo(0, "0,3x"), "30");
+    EXPECT_EQ(entrada.AplicarMinimo(0, "30"), "0");
+    EXPECT_EQ(s, antes);
+}
+
 TEST_F(EdicionUniversoTest, PasoDeLasFlechasSegunElUniversoMostrado) {
     const struct {
         double min, max, paso;
@@ -170,12 +192,15 @@ TEST_F(EdicionUniversoTest, UnaCopiaTomadaDuranteLaPreguntaNoSeLlevaElLimite) {
     GuionAdvertencias avisos;
     avisos.Responder(GuionAdvertencias::AceptarTodas);
     Sistema copia;
-    EXPECT_TRUE(EdicionUniverso::AplicarMinimo(s, CLASE_ENTRADA, 0, "2", true, [&](int) {
-        copia = s;
-        return true;
-    }));
+    EXPECT_EQ(EdicionUniverso::AplicarMinimo(s, CLASE_ENTRADA, 0, "2", true,
+                                             [&](int) {
+                                                 copia = s;
+                                                 return true;
+                                             }),
+              EdicionUniverso::LIMITE_GUARDADO);
     EXPECT_NEAR(Nivel().UniversoDiscurso[0], 1.999, 1e-12);
     EXPECT_EQ(Nivel().ConjDifusos.size(), 3);
+    ASSERT_EQ(copia.Entradas.size(), original.Entradas.size());
     EXPECT_EQ(copia.Entradas[0].UniversoDiscurso, original.Entradas[0].UniversoDiscurso);
     EXPECT_EQ(copia.Entradas[0].ConjDifusos, original.Entradas[0].ConjDifusos);
 }

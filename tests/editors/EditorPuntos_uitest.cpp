@@ -7,8 +7,10 @@
 
 #include "common/AreaDibujoWidget.h"
 #include "common/Plataforma.h"
+#include "files/Files.h"
 #include "model/Kernel.h"
 #include "model/Points.h"
+#include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
 #include "support/Montajes.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -233,6 +236,46 @@ TEST_F(EditorPuntos, EliminarSigueAlPuntoExtendidoElegido) {
     });
 }
 
+// The current row moved by the keyboard picks its point as a click does, in either list of
+// either tab: one point highlighted, the boxes showing it, "Eliminar" only for an extended one.
+TEST_F(EditorPuntos, LasFlechasDelTecladoEligenElPuntoComoUnClic) {
+    EnEntrada(0, "C", 1, [](FrmEntradaModificar* f) {
+        const struct {
+            QTreeWidget* Lista;
+            QTreeWidget* Otra;
+            QLabel* Letra;
+            QLineEdit* X;
+            QPushButton* Eliminar;
+            const char* Clave;
+            const char* TextoX;
+        } pasos[] = {
+            {f->LstPBConjDif, f->LstPEConjDif, f->CoordCD, f->TxtCD_X, f->BotEliminarPECD, "A",
+             "0"},
+            {f->LstPBConjDif, f->LstPEConjDif, f->CoordCD, f->TxtCD_X, f->BotEliminarPECD, "B",
+             "4"},
+            {f->LstPEConjDif, f->LstPBConjDif, f->CoordCD, f->TxtCD_X, f->BotEliminarPECD, "E0",
+             "2"},
+            {f->LstPEDifusor, f->LstPBDifusor, f->CoordD, f->TxtD_X, f->BotEliminarPED, "E0",
+             "-1,5"},
+            {f->LstPBDifusor, f->LstPEDifusor, f->CoordD, f->TxtD_X, f->BotEliminarPED, "A", "-2"},
+        };
+        // E0 of the set picked first, as in a click.
+        Clic(f->LstPEConjDif, "E0");
+        for (const auto& p : pasos) {
+            if (p.Lista == f->LstPEDifusor)
+                f->SeleccionarPestana("D");
+            QTest::keyClick(p.Lista, Qt::Key_Down);
+            const QString clave = QString::fromLatin1(p.Clave);
+            ASSERT_EQ(p.Lista->selectedItems().size(), 1) << p.Clave;
+            EXPECT_EQ(p.Lista->selectedItems().first()->data(0, Qt::UserRole).toString(), clave);
+            EXPECT_TRUE(p.Otra->selectedItems().isEmpty()) << p.Clave;
+            EXPECT_EQ(p.Letra->text(), clave);
+            EXPECT_EQ(p.X->text(), p.TextoX) << p.Clave;
+            EXPECT_EQ(p.Eliminar->isEnabled(), clave.startsWith(u'E')) << p.Clave;
+        }
+    });
+}
+
 // The fuzzifier's kept point offered to a shape without extended points: the message says
 // why under a title that fits it. The restore buttons name what they restore.
 TEST_F(EditorPuntos, RestaurarEnUnDifusorSinPuntosExtendidos) {
@@ -370,4 +413,106 @@ TEST_F(EditorPuntos, ElDialogoDePuntoNuevoAvanzaSaltaElNucleoYOfreceSimetricos) 
     EXPECT_TRUE(otro.LblMensaje->text().contains("limitador"))
         << otro.LblMensaje->text().toStdString();
     EXPECT_EQ(Conj(1).PExtendidos.size(), 4);
+}
+
+namespace {
+
+// The editor within the program: systems opened, closed and made new through the menus.
+class PuntoYSistema : public ::testing::Test {
+public:
+    void SetUp() override {
+        Kernel::SistemaActual = Sistema{};
+        Kernel::ArchivoActual = ArchivoSistema{};
+        SubMain::OpcionesActuales = Opciones{};
+        Sistema s = Ejemplo();
+        s.MotorInferencia = Montajes::MotorEstandar();
+        rutaA = datos.filePath(QStringLiteral("A.QOR"));
+        rutaB = datos.filePath(QStringLiteral("B.QOR"));
+        ASSERT_TRUE(Files::EscribirSistema(s, rutaA));
+        // The same input under another name.
+        s.Entradas[0].Nombre = "HUMEDAD";
+        ASSERT_TRUE(Files::EscribirSistema(s, rutaB));
+        mdi = std::make_unique<FrmMdi>(VentanasDePrueba());
+        mdi->show();
+    }
+    void TearDown() override {
+        mdi.reset();
+        Kernel::SistemaActual = Sistema{};
+        Kernel::ArchivoActual = ArchivoSistema{};
+    }
+    void Abrir(const QString& Ruta) {
+        GuionArchivos archivos;
+        archivos.ResponderAbrir(Ruta);
+        mdi->Accion(QStringLiteral("mnuArchivoAbrir"))->trigger();
+    }
+    void EnConjunto1(std::function<void(FrmEntradaModificar*)> Accion) {
+        AlAparecerModal([Accion](QWidget* w) {
+            auto* f = qobject_cast<FrmEntradaModificar*>(w);
+            ASSERT_NE(f, nullptr);
+            Accion(f);
+            if (f->isVisible())
+                f->BotAceptar->click();
+        });
+        VentanasDePrueba().ModificarEntrada(0, "C", 1);
+    }
+
+    CarpetaProgramaTemporal programa;
+    EsperaInstantanea espera;
+    QTemporaryDir datos;
+    QString rutaA, rutaB;
+    VentanasEditoresQt parte{VentanasDePrueba()};
+    std::unique_ptr<FrmMdi> mdi;
+};
+
+} // namespace
+
+// A point picked, with the value typed for it, belongs to the system it was picked in: once
+// that system is closed, another with the same input never shows it nor takes it.
+TEST_F(PuntoYSistema, UnPuntoElegidoNoPasaAOtroSistema) {
+    const struct {
+        const char* Que;
+        std::function<void(PuntoYSistema&)> Cambiar;
+    } casos[] = {
+        {"cerrar y abrir el mismo archivo",
+         [](PuntoYSistema& t) {
+             t.mdi->Accion(QStringLiteral("mnuArchivoCerrar"))->trigger();
+             t.Abrir(t.rutaA);
+         }},
+        {"abrir otro archivo",
+         [](PuntoYSistema& t) {
+             GuionMensajes previo;
+             previo.EsperarQueContenga(QStringLiteral("¡Previamente debe ser cerrado el actual "),
+                                       Plataforma::RES_SI);
+             t.Abrir(t.rutaB);
+         }},
+        {"sistema nuevo con la misma entrada",
+         [](PuntoYSistema& t) {
+             const Entrada e = Kernel::SistemaActual.Entradas.at(0);
+             t.mdi->Accion(QStringLiteral("mnuArchivoNuevo"))->trigger();
+             ASSERT_TRUE(Kernel::ArchivoActual.Nuevo);
+             Kernel::SistemaActual.Entradas = {e};
+         }},
+    };
+    for (const auto& c : casos) {
+        if (Kernel::ArchivoActual.Abierto)
+            mdi->Accion(QStringLiteral("mnuArchivoCerrar"))->trigger();
+        Abrir(rutaA);
+        ASSERT_TRUE(Kernel::ArchivoActual.Abierto) << c.Que;
+        // C of set 1 picked and 7 typed, not applied; "Aceptar".
+        EnConjunto1([](FrmEntradaModificar* f) {
+            Clic(f->LstPBConjDif, "C");
+            ASSERT_TRUE(f->BotAplicarCD->isEnabled());
+            Teclear(f->TxtCD_X, "7");
+        });
+        c.Cambiar(*this);
+        ASSERT_FALSE(Kernel::SistemaActual.Entradas.isEmpty()) << c.Que;
+        const ConjuntoDifuso antes = Kernel::SistemaActual.Entradas[0].ConjDifusos[1];
+        EnConjunto1([&c](FrmEntradaModificar* f) {
+            EXPECT_TRUE(f->TxtCD_X->text().isEmpty()) << c.Que;
+            EXPECT_TRUE(f->CoordCD->text().isEmpty()) << c.Que;
+            EXPECT_FALSE(f->BotAplicarCD->isEnabled()) << c.Que;
+            f->BotAplicarCD->click();
+        });
+        EXPECT_EQ(Kernel::SistemaActual.Entradas[0].ConjDifusos[1], antes) << c.Que;
+    }
 }

@@ -96,8 +96,8 @@ TEST(GuardarYAbrir, UnaSalidaSinConjuntosSeGuardaYVuelveAAbrir) {
          }},
         {"purga",
          [](Sistema& s) {
-             ASSERT_TRUE(
-                 EdicionUniverso::AplicarMinimo(s, CLASE_SALIDA, 0, "9,5", true, Confirmar));
+             ASSERT_EQ(EdicionUniverso::AplicarMinimo(s, CLASE_SALIDA, 0, "9,5", true, Confirmar),
+                       EdicionUniverso::LIMITE_GUARDADO);
          }},
     };
     for (const Caso& c : casos) {
@@ -146,11 +146,13 @@ TEST(GuardarYAbrir, UnNumeroMasAllaDe1e15SeRechazaComoUnoQueNoLoEs) {
          }},
         {"mínimo del universo",
          [&](const QString& t) {
-             return EdicionUniverso::AplicarMinimo(s, 0, 0, t, false, Confirmar);
+             return EdicionUniverso::AplicarMinimo(s, 0, 0, t, false, Confirmar) ==
+                    EdicionUniverso::LIMITE_GUARDADO;
          }},
         {"máximo del universo",
          [&](const QString& t) {
-             return EdicionUniverso::AplicarMaximo(s, 0, 0, t, false, Confirmar);
+             return EdicionUniverso::AplicarMaximo(s, 0, 0, t, false, Confirmar) ==
+                    EdicionUniverso::LIMITE_GUARDADO;
          }},
         {"valor actual",
          [&](const QString& t) {
@@ -203,10 +205,12 @@ TEST(GuardarYAbrir, UnaEdicionCuyoResultadoNoSeGuardariaSeRechaza) {
     Sistema s = Base();
     s.Entradas[0].ConjDifusos[EXT].PExtendidos = {2.501, 0.5, 8, 0.25};
     Sistema antes = s;
-    EXPECT_FALSE(EdicionUniverso::AplicarMaximo(s, 0, 0, "0,0003", false, Confirmar));
+    EXPECT_EQ(EdicionUniverso::AplicarMaximo(s, 0, 0, "0,0003", false, Confirmar),
+              EdicionUniverso::LIMITE_NO_GUARDABLE);
     EXPECT_EQ(s, antes);
     // Wide enough, the same change is made and saves.
-    EXPECT_TRUE(EdicionUniverso::AplicarMaximo(s, 0, 0, "5", false, Confirmar));
+    EXPECT_EQ(EdicionUniverso::AplicarMaximo(s, 0, 0, "5", false, Confirmar),
+              EdicionUniverso::LIMITE_GUARDADO);
     EXPECT_EQ(FilaFallida(s), QString());
 
     // On a universe that narrow, the default points of a new shape would run together.
@@ -221,4 +225,46 @@ TEST(GuardarYAbrir, UnaEdicionCuyoResultadoNoSeGuardariaSeRechaza) {
               FormasDefecto::FORMA_NO_GUARDABLE);
     EXPECT_EQ(s, antes);
     EXPECT_EQ(FilaFallida(s), QString());
+}
+
+// A bound moved near the largest magnitude: rounding at that size maps what sits on the moved
+// bound past it, crisp values as well as set points, and only the check of each against the
+// universe catches it: the bound is refused as one the file could not hold, and nothing changes.
+TEST(GuardarYAbrir, UnLimiteCercaDe1e15QueSacariaValoresOConjuntosDelUniversoSeRechaza) {
+    struct Caso {
+        const char* Que;
+        std::function<void(Entrada&)> Preparar;
+        bool Minimo;
+        const char* Texto;
+    };
+    const Caso casos[] = {
+        // Crisp values on the bound moved; the set stays well inside.
+        {"valores en el mínimo",
+         [](Entrada& e) { e.VCrisps = QList<double>(25, e.UniversoDiscurso[0]); }, true,
+         "-999999999999999"},
+        {"valores en el máximo",
+         [](Entrada& e) { e.VCrisps = QList<double>(25, e.UniversoDiscurso[1]); }, false,
+         "999999999999999"},
+        // The sets stay ordered, but the L's corners on the minimum are mapped below it.
+        {"L y Gamma en los extremos",
+         [](Entrada& e) {
+             e.UniversoDiscurso = {-9.9003, 9.4514};
+             e.ConjDifusos = {Montajes::Conjunto("BAJO", CD_L, -9.9003, -9.9003, -2, 0),
+                              Montajes::Conjunto("ALTO", CD_GAMMA, 0, 2, 9.4514, 9.4514)};
+             e.VCrisps = QList<double>(25, 0.5);
+         },
+         false, "999999999999999,88"},
+    };
+    for (const Caso& c : casos) {
+        Sistema s = Base();
+        s.Reglas.clear();
+        c.Preparar(s.Entradas[1]);
+        ASSERT_EQ(FilaFallida(s), QString()) << c.Que;
+        const Sistema antes = s;
+        const auto r = c.Minimo
+                           ? EdicionUniverso::AplicarMinimo(s, 0, 1, c.Texto, false, Confirmar)
+                           : EdicionUniverso::AplicarMaximo(s, 0, 1, c.Texto, false, Confirmar);
+        EXPECT_EQ(r, EdicionUniverso::LIMITE_NO_GUARDABLE) << c.Que;
+        EXPECT_EQ(s, antes) << c.Que;
+    }
 }

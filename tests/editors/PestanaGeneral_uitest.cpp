@@ -1,6 +1,7 @@
 #include "editors/FrmMsgVariacionUDiscurso.h"
 #include "editors/PestanaGeneralQt.h"
 #include "editors/UniversoPrueba.h"
+#include "files/Guardable.h"
 #include "resources/Recursos.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
@@ -204,6 +205,23 @@ TEST_F(PestanaGeneralTest, UniversoPorTecladoYFlechas) {
     pestana->UDMin_DownClick();
     EXPECT_EQ(c.TxtMin->text(), "1");
     EXPECT_NEAR(s.Entradas[0].UniversoDiscurso[0], 0.999, 1e-12);
+}
+
+TEST_F(PestanaGeneralTest, UnLimiteQueElArchivoNoGuardariaSeExplicaUnaVez) {
+    // Shown [0, 30], an extended point 0.001 from its corner: a maximum of 0,3 would leave a
+    // file that does not open again.
+    s.Entradas[0].UniversoDiscurso = {-0.001, 30.001};
+    s.Entradas[0].ConjDifusos[EXT].PExtendidos = {2.501, 0.5, 8, 0.25};
+    c.TxtMax->setText("30");
+    const Sistema antes = s;
+    GuionMensajes cajas;
+    cajas.Esperar(Guardable::MensajeNoGuardable(), Plataforma::MB_EXCLAMACION,
+                  QStringLiteral("¡Atención!"), Plataforma::RES_ACEPTAR);
+    // Enter explains and puts the bound back; leaving then applies the bound itself, silently.
+    Escribir(c.TxtMax, "0,3", true);
+    EXPECT_EQ(c.TxtMax->text(), "30");
+    EXPECT_EQ(cajas.Mostrados().size(), 1);
+    EXPECT_EQ(s, antes);
 }
 
 TEST_F(PestanaGeneralTest, ModoFijoCanceladoYNotaDeLosModos) {
