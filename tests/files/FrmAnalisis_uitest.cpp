@@ -125,7 +125,7 @@ TEST_F(VentanaAnalisis, CorregirYVolverACargar) {
 // A file with one stray byte: the text to correct shows every other line as written, so a
 // corrected save keeps the accents of the rest of the file.
 TEST_F(VentanaAnalisis, CorregirUnArchivoConUnByteInvalido) {
-    QString texto = CambiarClave(malo, "GENERAL", "Título", "Calefacción según norma");
+    QString texto = CambiarClave(malo, "GENERAL", "Título", "Calefacción según norma @@");
     texto = CambiarClave(texto, "E0", "Observaciones", "sonda @@");
     ASSERT_TRUE(EscribirTexto(Ruta("malo.QOR"), texto.toUtf8().replace("@@", "\xFF\xFE")));
     const QString visto = QString(texto).replace("@@", "ÿþ");
@@ -139,7 +139,7 @@ TEST_F(VentanaAnalisis, CorregirUnArchivoConUnByteInvalido) {
         QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
     });
     ASSERT_TRUE(frm.Analisis(true, Ruta("malo.QOR")));
-    EXPECT_EQ(Kernel::SistemaActual.Titulo.trimmed(), "Calefacción según norma");
+    EXPECT_EQ(Kernel::SistemaActual.Titulo.trimmed(), "Calefacción según norma ÿþ");
     EXPECT_EQ(Kernel::SistemaActual.Entradas.at(0).Observaciones.trimmed(), "sonda ÿþ");
 }
 
