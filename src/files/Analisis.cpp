@@ -226,8 +226,8 @@ void Chequeo::NoLeido(bool cargar, QString& mensaje) {
                            Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
                            QStringLiteral("¡Atención!"));
     const int f = AñadirPaso(QStringLiteral("Lectura"),
-                             grande ? QStringLiteral("Archivo de más de 64 MB")
-                                    : QStringLiteral("No se puede leer el archivo"));
+                             grande ? QStringLiteral("Ocupa más de 64 MB")
+                                    : QStringLiteral("No se puede leer"));
     filaFallida = f;
     Marcar(f, false, true);
     mensaje = grande ? QStringLiteral("El archivo ocupa más de 64 MB y el programa no lee "

@@ -167,8 +167,8 @@ TEST_F(VentanaAnalisis, UnArchivoQueNoSePudoLeerNoSeOfreceParaCorregir) {
         const char* nombre;
         const char* fila;
         bool grande; // over 64 MB (sparse), else readable by nobody
-    } casos[] = {{"enorme.QOR", "Archivo de más de 64 MB", true},
-                 {"cerrado.QOR", "No se puede leer el archivo", false}};
+    } casos[] = {{"enorme.QOR", "Ocupa más de 64 MB", true},
+                 {"cerrado.QOR", "No se puede leer", false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         const QString ruta = Ruta(QString::fromLatin1(c.nombre));
@@ -194,6 +194,9 @@ TEST_F(VentanaAnalisis, UnArchivoQueNoSePudoLeerNoSeOfreceParaCorregir) {
             if (QTreeWidgetItem* fila = frm.LstVista->topLevelItem(0)) {
                 EXPECT_EQ(fila->text(0), QString::fromUtf8(c.fila));
                 EXPECT_EQ(fila->text(1), "Incorrecto");
+                // Shown whole beside its icon.
+                EXPECT_LE(frm.LstVista->fontMetrics().horizontalAdvance(fila->text(0)) + 16 + 12,
+                          frm.LstVista->columnWidth(0));
             }
             EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
             EXPECT_FALSE(frm.BotOpciones->isEnabled());
