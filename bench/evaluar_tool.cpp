@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         // A box says it all (the file's row, when there is one, says it again in short).
         if (!aviso.isEmpty())
             mensaje.clear();
-        QString donde = !aviso.isEmpty()    ? aviso
+        QString donde = !aviso.isEmpty()   ? aviso
                         : !filas.isEmpty() ? filas.last().Clave + QStringLiteral(" (") +
                                                  filas.last().Texto.trimmed() + QLatin1Char(')')
                                            : QStringLiteral("el archivo no existe");

@@ -225,9 +225,9 @@ void Chequeo::NoLeido(bool cargar, QString& mensaje) {
         Plataforma::MsgBox(Utilities::MensajeDemasiadoGrande(fichero),
                            Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
                            QStringLiteral("¡Atención!"));
-    const int f = AñadirPaso(QStringLiteral("Lectura"),
-                             grande ? QStringLiteral("Ocupa más de 64 MB")
-                                    : QStringLiteral("No se puede leer"));
+    const int f =
+        AñadirPaso(QStringLiteral("Lectura"), grande ? QStringLiteral("Ocupa más de 64 MB")
+                                                     : QStringLiteral("No se puede leer"));
     filaFallida = f;
     Marcar(f, false, true);
     mensaje = grande ? QStringLiteral("El archivo ocupa más de 64 MB y el programa no lee "

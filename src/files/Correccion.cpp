@@ -49,8 +49,8 @@ Lectura LeerParaCorregir(const QString& Fichero) {
 }
 
 QString MotivoSinCorreccion(Resultado Estado, const QString& Fichero) {
-    const QString enUnEditor =
-        QStringLiteral(" y no se puede corregir en esta ventana; corríjalo con un editor de textos.");
+    const QString enUnEditor = QStringLiteral(
+        " y no se puede corregir en esta ventana; corríjalo con un editor de textos.");
     switch (Estado) {
     case CORRECCION_POSIBLE:
         return QString();

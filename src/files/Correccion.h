@@ -16,10 +16,10 @@ constexpr qsizetype ArchivoMaximo = qsizetype(2) * 1024 * 1024;
 
 enum Resultado {
     CORRECCION_POSIBLE = 0,
-    CORRECCION_ILEGIBLE = 1,          // missing, no regular file, or unreadable
-    CORRECCION_DEMASIADO_GRANDE = 2,  // over the largest file the program reads
-    CORRECCION_LINEA_LARGA = 3,       // a line longer than LineaMaxima
-    CORRECCION_ARCHIVO_LARGO = 4      // a file larger than ArchivoMaximo
+    CORRECCION_ILEGIBLE = 1,         // missing, no regular file, or unreadable
+    CORRECCION_DEMASIADO_GRANDE = 2, // over the largest file the program reads
+    CORRECCION_LINEA_LARGA = 3,      // a line longer than LineaMaxima
+    CORRECCION_ARCHIVO_LARGO = 4     // a file larger than ArchivoMaximo
 };
 
 struct Lectura {

@@ -394,8 +394,8 @@ void FrmAnalisis::AbrirCorreccion() {
 // that was opened: a file changed or gone since is left alone. When it cannot be saved the
 // user is told and keeps the text; otherwise a new pass starts.
 void FrmAnalisis::GuardarCorreccion() {
-    const Correccion::ResultadoGuardado r = Correccion::Guardar(
-        FicheroAnalisis, leidos, RichTextBox_Fichero_Datos->toPlainText());
+    const Correccion::ResultadoGuardado r =
+        Correccion::Guardar(FicheroAnalisis, leidos, RichTextBox_Fichero_Datos->toPlainText());
     if (r == Correccion::ARCHIVO_CAMBIADO) {
         Plataforma::MsgBox(Correccion::MensajeArchivoCambiado(FicheroAnalisis),
                            Plataforma::MB_EXCLAMACION, TituloMensajes);

@@ -123,16 +123,16 @@ TEST_F(ArchivoINI, UnByteInvalidoNoCambiaLasSecuenciasUtf8DeSuLinea) {
         QByteArray linea;
         const char* valor;
     } casos[] = {
-        {"T\xC3\xADtulo=Caf\xC3\xA9 \xFF", "Café ÿ"},         // one bad byte
-        {"T\xC3\xADtulo=a\xFF\r", "aÿ"},                        // ended by CR LF
-        {"T\xC3\xADtulo=\xC0\xAF", "À¯"},                        // overlong "/"
-        {"T\xC3\xADtulo=\xE0\x80\xAF", "à€¯"},                  // overlong in three bytes
-        {"T\xC3\xADtulo=\xED\xA0\x80", "í\u00A0€"},             // an encoded surrogate
-        {"T\xC3\xADtulo=\xF4\x90\x80\x80", "ô\u0090€€"},        // past U+10FFFF
-        {"T\xC3\xADtulo=\xF0\x9F\x98\x80\x80", "😀€"},          // four bytes, then a stray one
-        {"T\xC3\xADtulo=a\xC3", "aÃ"},                           // cut at the end of the line
-        {"T\xC3\xADtulo=\xE2\x82 x", "â‚ x"},                    // cut before a blank
-        {"T\xEDtulo=Caf\xE9 \x80", "Café €"},                     // Windows-1252, as ever
+        {"T\xC3\xADtulo=Caf\xC3\xA9 \xFF", "Café ÿ"},    // one bad byte
+        {"T\xC3\xADtulo=a\xFF\r", "aÿ"},                 // ended by CR LF
+        {"T\xC3\xADtulo=\xC0\xAF", "À¯"},                // overlong "/"
+        {"T\xC3\xADtulo=\xE0\x80\xAF", "à€¯"},           // overlong in three bytes
+        {"T\xC3\xADtulo=\xED\xA0\x80", "í\u00A0€"},      // an encoded surrogate
+        {"T\xC3\xADtulo=\xF4\x90\x80\x80", "ô\u0090€€"}, // past U+10FFFF
+        {"T\xC3\xADtulo=\xF0\x9F\x98\x80\x80", "😀€"},    // four bytes, then a stray one
+        {"T\xC3\xADtulo=a\xC3", "aÃ"},                   // cut at the end of the line
+        {"T\xC3\xADtulo=\xE2\x82 x", "â‚ x"},            // cut before a blank
+        {"T\xEDtulo=Caf\xE9 \x80", "Café €"},            // Windows-1252, as ever
     };
     for (const auto& c : casos) {
         Crear("[GENERAL]\r\n" + c.linea + "\nN\xC2\xBA=3\r\n");

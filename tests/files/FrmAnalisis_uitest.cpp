@@ -20,8 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace SistemasPrueba;
@@ -257,12 +257,11 @@ TEST_F(VentanaAnalisis, UnArchivoCambiadoTrasAbrirLaCorreccionNoSeSobrescribe) {
         SCOPED_TRACE(c.caso);
         ASSERT_TRUE(EscribirTexto(ruta, malo.toUtf8()));
         GuionMensajes mensajes;
-        mensajes
-            .Esperar("El archivo " + ruta +
-                         " ha cambiado desde que se abrió para corregirlo, o ya no se puede "
-                         "leer, y no se sobrescribe. El texto corregido se conserva en la "
-                         "ventana.",
-                     48, "Análisis", Plataforma::RES_ACEPTAR);
+        mensajes.Esperar("El archivo " + ruta +
+                             " ha cambiado desde que se abrió para corregirlo, o ya no se puede "
+                             "leer, y no se sobrescribe. El texto corregido se conserva en la "
+                             "ventana.",
+                         48, "Análisis", Plataforma::RES_ACEPTAR);
         AlAparecerModal([&](QWidget*) {
             QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Corregir >>
             const QString corregido = frm.RichTextBox_Fichero_Datos->toPlainText().replace(
@@ -292,15 +291,14 @@ TEST_F(VentanaAnalisis, UnArchivoCambiadoTrasAbrirLaCorreccionNoSeSobrescribe) {
 // window keeps answering; the file is left as it was.
 TEST_F(VentanaAnalisis, UnaLineaDeDiezMBNoBloqueaLaCorreccion) {
     const QString ruta = Ruta("larga.QOR");
-    const QByteArray bytes = "[GENERAL]\r\nUsuario=" + QByteArray(10 * 1000 * 1000, 'x') +
-                             "\r\nTítulo=t\r\n";
+    const QByteArray bytes =
+        "[GENERAL]\r\nUsuario=" + QByteArray(10 * 1000 * 1000, 'x') + "\r\nTítulo=t\r\n";
     ASSERT_TRUE(EscribirTexto(ruta, bytes));
     GuionMensajes mensajes;
-    mensajes
-        .Esperar("El archivo " + ruta +
-                     " tiene líneas de más de 10.000 caracteres y no se puede corregir en esta "
-                     "ventana; corríjalo con un editor de textos.",
-                 48, "Análisis", Plataforma::RES_ACEPTAR);
+    mensajes.Esperar("El archivo " + ruta +
+                         " tiene líneas de más de 10.000 caracteres y no se puede corregir en esta "
+                         "ventana; corríjalo con un editor de textos.",
+                     48, "Análisis", Plataforma::RES_ACEPTAR);
     qint64 ms = -1;
     AlAparecerModal([&](QWidget*) {
         EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
