@@ -77,9 +77,12 @@ int main(int argc, char** argv) {
     QList<Analisis::Fila> filas;
     QString mensaje;
     if (!Analisis::CargarSistema(args.first(), s, &filas, &mensaje)) {
-        QString donde = !filas.isEmpty() ? filas.last().Clave + QStringLiteral(" (") +
-                                               filas.last().Texto.trimmed() + QLatin1Char(')')
-                        : !aviso.isEmpty() ? aviso
+        // A box says it all (the file's row, when there is one, says it again in short).
+        if (!aviso.isEmpty())
+            mensaje.clear();
+        QString donde = !aviso.isEmpty()   ? aviso
+                        : !filas.isEmpty() ? filas.last().Clave + QStringLiteral(" (") +
+                                                 filas.last().Texto.trimmed() + QLatin1Char(')')
                                            : QStringLiteral("el archivo no existe");
         std::fprintf(stderr, "evaluar: %s no pasa la comprobación: %s%s%s\n",
                      qPrintable(args.first()), qPrintable(donde), mensaje.isEmpty() ? "" : " - ",

@@ -176,6 +176,20 @@ int SiempreEncima(QWidget* Formulario, bool Activar) {
     return 1;
 }
 
+ApartarVentanasEncima::ApartarVentanasEncima() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            apartadas.append(w);
+            w->hide();
+        }
+}
+
+ApartarVentanasEncima::~ApartarVentanasEncima() {
+    for (const QPointer<QWidget>& w : apartadas)
+        if (w && w->isHidden() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            w->show();
+}
+
 bool MostrarDialogoInfoSistema() {
     QDialog dialogo(Plataforma::VentanaPrincipal());
     dialogo.setObjectName(QStringLiteral("DlgInfoSistema"));

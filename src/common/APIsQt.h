@@ -2,10 +2,11 @@
 
 // The services of APIs that work on windows or end the program.
 
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 namespace APIs {
 
@@ -30,6 +31,21 @@ void LiberarInstancia();
 // Keeps the window above every other window (Activar) or puts it back among them, where it
 // is and as large as it is. Returns non-zero on success.
 int SiempreEncima(QWidget* Formulario, bool Activar);
+
+// While it lives, the windows kept above every other one (the start-up, progress and closing
+// screens) step aside, so a message or a question shown meanwhile is in front of them all and
+// whole. Each comes back afterwards unless it was closed, or let down among the others,
+// meanwhile.
+class ApartarVentanasEncima {
+public:
+    ApartarVentanasEncima();
+    ~ApartarVentanasEncima();
+    ApartarVentanasEncima(const ApartarVentanasEncima&) = delete;
+    ApartarVentanasEncima& operator=(const ApartarVentanasEncima&) = delete;
+
+private:
+    QList<QPointer<QWidget>> apartadas;
+};
 
 // The dialog of the machine's details that MostrarInfoSistema shows.
 bool MostrarDialogoInfoSistema();

@@ -59,6 +59,52 @@ QString MayusculasAlineadas(const QString& texto) {
     return r;
 }
 
+QChar CaracterWindows1252(unsigned char b) {
+    return b >= 0x80 && b < 0xA0 ? QChar(kCp1252[b - 0x80]) : QChar(b);
+}
+
+// The length of the well-formed UTF-8 sequence that starts at p (n bytes there), with its
+// code point, or 0 when none starts there: Unicode's table of well-formed byte sequences, so
+// overlong forms, encoded surrogates, code points past U+10FFFF and cut sequences are none.
+int SecuenciaUtf8(const unsigned char* p, qsizetype n, char32_t& punto) {
+    const unsigned char b = p[0];
+    if (b < 0x80) {
+        punto = b;
+        return 1;
+    }
+    int largo = 0;
+    unsigned char min = 0x80, max = 0xBF; // the range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        largo = 2;
+        punto = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        largo = 3;
+        punto = b & 0x0F;
+        if (b == 0xE0)
+            min = 0xA0;
+        else if (b == 0xED)
+            max = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        largo = 4;
+        punto = b & 0x07;
+        if (b == 0xF0)
+            min = 0x90;
+        else if (b == 0xF4)
+            max = 0x8F;
+    } else {
+        return 0;
+    }
+    if (n < largo)
+        return 0;
+    for (int k = 1; k < largo; ++k) {
+        const unsigned char c = p[k];
+        if (k == 1 ? (c < min || c > max) : (c < 0x80 || c > 0xBF))
+            return 0;
+        punto = (punto << 6) | (c & 0x3F);
+    }
+    return largo;
+}
+
 const QString& Normalizado(QStringView nombre, int cual) {
     thread_local QString buffers[2];
     NormalizarEn(nombre, buffers[cual]);
@@ -67,12 +113,26 @@ const QString& Normalizado(QStringView nombre, int cual) {
 
 } // namespace
 
-QString ArchivoIni::DecodificarWindows1252(QByteArrayView bytes) {
+QString ArchivoIni::DecodificarMixto(QByteArrayView bytes) {
     QString s;
     s.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        s.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252[b - 0x80]) : QChar(b));
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        char32_t punto = 0;
+        const int largo = SecuenciaUtf8(p + i, n - i, punto);
+        if (largo == 0) {
+            s.append(CaracterWindows1252(p[i]));
+            ++i;
+            continue;
+        }
+        if (punto >= 0x10000) {
+            s.append(QChar::highSurrogate(punto));
+            s.append(QChar::lowSurrogate(punto));
+        } else {
+            s.append(QChar(char16_t(punto)));
+        }
+        i += largo;
     }
     return s;
 }
@@ -85,7 +145,8 @@ QString ArchivoIni::Decodificar(QByteArrayView bytes) {
     if (!utf8.hasError())
         return texto;
     // Line by line, so one stray byte (or one line pasted from a Windows file) changes only
-    // its own line. Line ends are ASCII in both encodings and are kept as they are.
+    // its own line, and within it only the bytes that begin no UTF-8 sequence. Line ends are
+    // ASCII in both encodings and are kept as they are.
     texto.clear();
     texto.reserve(bytes.size());
     const qsizetype n = bytes.size();
@@ -96,7 +157,7 @@ QString ArchivoIni::Decodificar(QByteArrayView bytes) {
         const QByteArrayView linea = bytes.sliced(desde, fin - desde);
         utf8.resetState();
         const QString comoUtf8 = utf8.decode(linea);
-        texto += utf8.hasError() ? DecodificarWindows1252(linea) : comoUtf8;
+        texto += utf8.hasError() ? DecodificarMixto(linea) : comoUtf8;
         if (fin < n)
             texto += QLatin1Char(bytes[fin++]);
         desde = fin;

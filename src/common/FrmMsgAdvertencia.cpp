@@ -1,5 +1,6 @@
 #include "common/FrmMsgAdvertencia.h"
 
+#include "common/APIsQt.h"
 #include "common/Messages.h"
 #include "common/Plataforma.h"
 #include "common/PlataformaQt.h"
@@ -66,6 +67,7 @@ void FrmMsgAdvertencia::BotAceptarTodas_Click() {
 
 void FrmMsgAdvertencia::Mostrar() {
     // Loaded afresh for every warning; closing it by its frame touches no flag.
+    const APIs::ApartarVentanasEncima delante;
     FrmMsgAdvertencia dialogo(Plataforma::VentanaPrincipal());
     dialogo.exec();
 }

@@ -93,6 +93,7 @@ QString DialogoGuardarQt(const PeticionArchivo& p) {
 QString PedirTextoQt(const QString& mensaje, const QString& titulo, const QString& propuesto) {
     // Over the modal window that asks (an editor), else over the main window.
     QWidget* padre = QApplication::activeModalWidget();
+    const APIs::ApartarVentanasEncima delante;
     QInputDialog caja(padre ? padre : VentanaPrincipal());
     caja.setWindowTitle(titulo);
     caja.setLabelText(QString(mensaje).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -116,6 +117,7 @@ QWidget* VentanaPrincipal() {
 }
 
 int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo) {
+    const APIs::ApartarVentanasEncima delante;
     FrmMensaje caja(texto, estilo, titulo, VentanaPrincipal());
     caja.exec();
     return caja.Respuesta();

@@ -11,6 +11,7 @@
 #include "model/Points.h"
 #include "resources/Recursos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -187,8 +188,12 @@ FrmNuevoPExtendido::FrmNuevoPExtendido(int IdVariable, int IdConjDif, QWidget* p
 }
 
 bool FrmNuevoPExtendido::eventFilter(QObject* Objeto, QEvent* Evento) {
+    // The focus goes to "Aceptar" when it is clicked, before the click: the click reads both
+    // boxes itself, so a refused Y keeps the dialog open at the first click as at the first
+    // Enter, instead of being put back here and accepted by the click.
+    const bool haciaAceptar = QApplication::focusWidget() == BotAceptar;
     for (QLineEdit* caja : {Txt_X, Txt_Y})
-        if (Objeto == caja && Foco::SalioDeLaCaja(caja, Evento) && !BotAceptar->isDown() &&
+        if (Objeto == caja && Foco::SalioDeLaCaja(caja, Evento) && !haciaAceptar &&
             caja->isModified()) {
             caja->setModified(false);
             if (caja == Txt_X)

@@ -163,31 +163,23 @@ void Chequeo::CargarYChequear(bool cargar, const QString& fichero_, bool& error,
         Proceso::FijarTexto(QStringLiteral("Cargando archivo..."));
         Proceso::FijarAncho(3825);
     }
+    Lectura = Utilities::LECTURA_NO_ES_ARCHIVO;
     if (!Utilities::ExisteArchivo(fichero, true)) {
         error = true;
         if (cargar)
             Proceso::Cerrar();
         return;
     }
+    ini.reset();
     {
         QByteArray bytes;
-        const auto lectura = Utilities::LeerArchivo(fichero, bytes);
-        if (lectura == Utilities::LECTURA_DEMASIADO_GRANDE)
-            Plataforma::MsgBox(Utilities::MensajeDemasiadoGrande(fichero),
-                               Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
-                               QStringLiteral("¡Atención!"));
-        if (lectura == Utilities::LECTURA_DEMASIADO_GRANDE ||
-            lectura == Utilities::LECTURA_NO_ES_ARCHIVO) {
-            error = true;
-            if (cargar)
-                Proceso::Cerrar();
-            return;
-        }
-        ini = std::make_shared<const ArchivoIni>(ArchivoIni::Desde(bytes));
+        Lectura = Utilities::LeerArchivo(fichero, bytes);
+        if (Lectura == Utilities::LECTURA_CORRECTA)
+            ini = std::make_shared<const ArchivoIni>(ArchivoIni::Desde(bytes));
     }
     FijarProgreso(0);
     Filas.clear();
-    Filas.reserve(ini->NumLineas() + 16); // about one row per line of the file
+    Filas.reserve(ini ? ini->NumLineas() + 16 : 1); // about one row per line of the file
     for (int t = 0; t < 2; ++t) {
         clavesVariables[t].clear();
         clavesEtiquetas[t].clear();
@@ -196,6 +188,11 @@ void Chequeo::CargarYChequear(bool cargar, const QString& fichero_, bool& error,
     filaFallida = -1;
     if (Vista)
         Vista->FilasVaciadas();
+    if (!ini) {
+        NoLeido(cargar, mensaje);
+        error = true;
+        return;
+    }
 
     const bool ok = Pasada(mensaje);
     if (ok) {
@@ -215,6 +212,28 @@ void Chequeo::CargarYChequear(bool cargar, const QString& fichero_, bool& error,
     ini.reset();
     if (cargar)
         Proceso::Cerrar();
+}
+
+// The file is there but its text could not be read: the first row says why, and nothing of
+// the file is checked (an empty text would fail a later row for a reason that is not the
+// file's).
+void Chequeo::NoLeido(bool cargar, QString& mensaje) {
+    const bool grande = Lectura == Utilities::LECTURA_DEMASIADO_GRANDE;
+    if (cargar)
+        Proceso::Cerrar(); // nothing more is loaded
+    if (grande)
+        Plataforma::MsgBox(Utilities::MensajeDemasiadoGrande(fichero),
+                           Plataforma::MB_OK + Plataforma::MB_EXCLAMACION,
+                           QStringLiteral("¡Atención!"));
+    const int f =
+        AñadirPaso(QStringLiteral("Lectura"), grande ? QStringLiteral("Ocupa más de 64 MB")
+                                                     : QStringLiteral("No se puede leer"));
+    filaFallida = f;
+    Marcar(f, false, true);
+    mensaje = grande ? QStringLiteral("El archivo ocupa más de 64 MB y el programa no lee "
+                                      "archivos tan grandes.")
+                     : QStringLiteral("Compruebe que el archivo existe y que tiene permiso para "
+                                      "leerlo.");
 }
 
 bool Chequeo::Pasada(QString& mensaje) {

@@ -4,6 +4,7 @@
 // every value as it reads it and records one row per step. The analysis window shows the
 // rows; tools load files through CargarSistema without any window.
 
+#include "common/Utilities.h"
 #include "model/Registros.h"
 
 #include <QElapsedTimer>
@@ -61,6 +62,10 @@ public:
     // without marking any row.
     bool Detener = false;
     Oyente* Vista = nullptr;
+    // How the last run read the file: anything but LECTURA_CORRECTA means that its text was
+    // not read (missing, too large, unreadable); a file that is there then fails at a first
+    // row that says why.
+    Utilities::ResultadoLectura Lectura = Utilities::LECTURA_CORRECTA;
 
     // One pass over the file. error: the file is missing or a check failed (false: every
     // check passed). mensaje: set only by the failed checks that explain themselves.
@@ -83,6 +88,7 @@ public:
     int FilaFallida() const { return filaFallida; }
 
 private:
+    void NoLeido(bool cargar, QString& mensaje);
     bool Pasada(QString& mensaje);
     bool DatosGenerales();
     bool Cuenta(const QString& claveFila, const QString& textoFila, const QString& claveCuenta,

@@ -7,13 +7,13 @@
 #include "common/Utilities.h"
 #include "common/UtilitiesQt.h"
 #include "files/Analisis.h"
+#include "files/Correccion.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -50,14 +50,6 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect
 
 QIcon IconoFila(const QString& clave) {
     return Recursos::Icono(FrmAnalisis::RecursoIcono(clave));
-}
-
-// The file's text as the user sees it, decoded as the check reads it.
-QString TextoArchivo(const QString& ruta) {
-    QByteArray bytes;
-    if (Utilities::LeerArchivo(ruta, bytes) != Utilities::LECTURA_CORRECTA)
-        return QString();
-    return ArchivoIni::Decodificar(bytes);
 }
 
 } // namespace
@@ -242,6 +234,7 @@ bool FrmAnalisis::Analisis(bool ConCarga, const QString& Fichero) {
     BotOpciones->setEnabled(true);
     Continuar = false;
     Resultado = false;
+    leidos.clear();
     LstVista->clear();
     chequeo.Filas.clear();
     TxtBoxMensajes_Error->clear();
@@ -277,6 +270,7 @@ void FrmAnalisis::Pasadas() {
         TxtBoxMensajes_Error->hide(); // an old explanation does not belong to this pass
         MostrarAviso(false);
         BotOpciones->setText(TxtCancelar);
+        BotOpciones->setEnabled(true);
         LblUbicacion_2->setText(QStringLiteral("ANALIZANDO DATOS"));
         chequeo.Detener = false;
         bool error = true;
@@ -304,6 +298,9 @@ void FrmAnalisis::Pasadas() {
         const bool conAviso = !mensaje.trimmed().isEmpty();
         LblUbicacion_2->setText(QStringLiteral("¡ DETECTADO ERROR !"));
         BotOpciones->setText(TxtCorregir);
+        // A text the check could not read is never offered for correction: a save would
+        // replace a file nobody saw.
+        BotOpciones->setEnabled(chequeo.Lectura == Utilities::LECTURA_CORRECTA);
         TxtBoxMensajes_Error->setPlainText(mensaje);
         TxtBoxMensajes_Error->setVisible(conAviso);
         MostrarAviso(conAviso);
@@ -374,22 +371,37 @@ void FrmAnalisis::BotOpciones_Click() {
     }
 }
 
+// Opens the file's text for correction, read again now: a file that cannot be read, or whose
+// text the box cannot show at once, is not offered, and the user is told why.
 void FrmAnalisis::AbrirCorreccion() {
+    Correccion::Lectura lectura = Correccion::LeerParaCorregir(FicheroAnalisis);
+    if (lectura.Estado != Correccion::CORRECCION_POSIBLE) {
+        Plataforma::MsgBox(Correccion::MotivoSinCorreccion(lectura.Estado, FicheroAnalisis),
+                           Plataforma::MB_EXCLAMACION, TituloMensajes);
+        return;
+    }
+    leidos = std::move(lectura.Bytes);
     Redimensionar(AltoFallo, AnchoCorreccion);
     BotOpciones->setEnabled(false);
     BotOpciones->setText(TxtAceptar);
     MostrarAviso(false);
     MostrarCorreccion(true);
-    RichTextBox_Fichero_Datos->setPlainText(TextoArchivo(FicheroAnalisis));
+    RichTextBox_Fichero_Datos->setPlainText(lectura.Texto);
     RichTextBox_Fichero_Datos->setFocus();
 }
 
-// Saves the corrected text (a fresh file renamed over the old one). When it cannot be
-// saved the user is told and keeps the text to try again; otherwise a new pass starts.
+// Saves the corrected text (a fresh file renamed over the old one), and only over the text
+// that was opened: a file changed or gone since is left alone. When it cannot be saved the
+// user is told and keeps the text; otherwise a new pass starts.
 void FrmAnalisis::GuardarCorreccion() {
-    const bool ok =
-        APIs::GuardarArchivo(FicheroAnalisis, RichTextBox_Fichero_Datos->toPlainText().toUtf8());
-    if (!ok) {
+    const Correccion::ResultadoGuardado r =
+        Correccion::Guardar(FicheroAnalisis, leidos, RichTextBox_Fichero_Datos->toPlainText());
+    if (r == Correccion::ARCHIVO_CAMBIADO) {
+        Plataforma::MsgBox(Correccion::MensajeArchivoCambiado(FicheroAnalisis),
+                           Plataforma::MB_EXCLAMACION, TituloMensajes);
+        return;
+    }
+    if (r == Correccion::GUARDADO_FALLIDO) {
         const QFileInfo info(FicheroAnalisis);
         const QFileInfo carpeta(info.absolutePath());
         const bool soloLectura =
@@ -407,6 +419,7 @@ void FrmAnalisis::GuardarCorreccion() {
                 Plataforma::MB_EXCLAMACION, TituloMensajes);
         return;
     }
+    leidos.clear();
     Continuar = true;
     Redimensionar(AltoChequeo, AnchoChequeo);
     MostrarCorreccion(false);

@@ -7,6 +7,7 @@
 
 #include "files/Analisis.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QString>
 
@@ -109,6 +110,7 @@ private:
 
     Analisis::Chequeo chequeo;
     QEventLoop* espera = nullptr; // the wait after a failed pass
+    QByteArray leidos; // the file as the open correction read it: a save must find it again
     bool enPasada = false;
     bool ocupado = false; // inside Analisis
     bool listaPendiente = false; // rows of a hidden run not yet in LstVista

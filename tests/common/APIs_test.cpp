@@ -105,7 +105,7 @@ TEST_F(ArchivoINI, CadaLineaSeLeeEnSuCodificacion) {
     } casos[] = {{"Título", "según"},
                  {"Nombre", "TEMPÿþRATURA"},
                  {"Nº", "3"},
-                 {"Euro", "€ â‚¬"}, // a UTF-8 sequence in a line that is not UTF-8
+                 {"Euro", "€ €"}, // a UTF-8 sequence in a line that is not UTF-8
                  {"Fin", "año"}};
     for (const auto& c : casos)
         EXPECT_EQ(Leer("general", c.clave), QString::fromUtf8(c.esperado)) << c.clave;
@@ -113,7 +113,36 @@ TEST_F(ArchivoINI, CadaLineaSeLeeEnSuCodificacion) {
     ASSERT_TRUE(APIs::EscribirINI(Ruta(), QStringLiteral("GENERAL"), QStringLiteral("Fin"),
                                   QStringLiteral("sí")));
     EXPECT_EQ(Contenido(), QByteArray("[GENERAL]\r\nTítulo=según\r\nNombre=TEMPÿþRATURA\r\n"
-                                      "Nº=3\r\nEuro=€ â‚¬\r\nFin=sí\r\n"));
+                                      "Nº=3\r\nEuro=€ €\r\nFin=sí\r\n"));
+}
+
+// In a line that is not valid UTF-8 only the bytes that begin no UTF-8 sequence are read as
+// Windows-1252: a UTF-8 key keeps matching whatever bad byte its value holds.
+TEST_F(ArchivoINI, UnByteInvalidoNoCambiaLasSecuenciasUtf8DeSuLinea) {
+    const struct {
+        QByteArray linea;
+        const char* valor;
+    } casos[] = {
+        {"T\xC3\xADtulo=Caf\xC3\xA9 \xFF", "Café ÿ"},    // one bad byte
+        {"T\xC3\xADtulo=a\xFF\r", "aÿ"},                 // ended by CR LF
+        {"T\xC3\xADtulo=\xC0\xAF", "À¯"},                // overlong "/"
+        {"T\xC3\xADtulo=\xE0\x80\xAF", "à€¯"},           // overlong in three bytes
+        {"T\xC3\xADtulo=\xED\xA0\x80", "í\u00A0€"},      // an encoded surrogate
+        {"T\xC3\xADtulo=\xF4\x90\x80\x80", "ô\u0090€€"}, // past U+10FFFF
+        {"T\xC3\xADtulo=\xF0\x9F\x98\x80\x80", "😀€"},    // four bytes, then a stray one
+        {"T\xC3\xADtulo=a\xC3", "aÃ"},                   // cut at the end of the line
+        {"T\xC3\xADtulo=\xE2\x82 x", "â‚ x"},            // cut before a blank
+        {"T\xEDtulo=Caf\xE9 \x80", "Café €"},            // Windows-1252, as ever
+    };
+    for (const auto& c : casos) {
+        Crear("[GENERAL]\r\n" + c.linea + "\nN\xC2\xBA=3\r\n");
+        EXPECT_EQ(Leer("GENERAL", "Título"), QString::fromUtf8(c.valor))
+            << c.linea.toHex(' ').constData();
+        EXPECT_EQ(Leer("GENERAL", "Nº"), QStringLiteral("3")) << c.linea.toHex(' ').constData();
+    }
+    // The byte-order mark goes whatever the first line holds.
+    Crear("\xEF\xBB\xBF[GENERAL]\r\nT\xC3\xADtulo=x\xFF\r\n");
+    EXPECT_EQ(Leer("GENERAL", "Título"), QStringLiteral("xÿ"));
 }
 
 TEST_F(ArchivoINI, FaltaONoSePuedeLeerDaElValorPorDefecto) {

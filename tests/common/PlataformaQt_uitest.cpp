@@ -2,8 +2,11 @@
 #include "common/APIs.h"
 #include "common/APIsQt.h"
 #include "common/FrmMensaje.h"
+#include "common/FrmMsgAdvertencia.h"
+#include "common/FrmProceso.h"
 #include "common/Plataforma.h"
 #include "common/PlataformaQt.h"
+#include "common/Utilities.h"
 #include "common/UtilitiesQt.h"
 #include "support/Dobles.h"
 #include "support/ui/Modales.h"
@@ -20,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Plataforma;
@@ -119,6 +123,51 @@ TEST(PlataformaQt, SiempreEncimaConservaSitioYTamano) {
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(APIs::SiempreEncima(nullptr, true), 0);
+}
+
+// A message or a warning shown while the waiting window is up comes in front of it, whole:
+// the windows kept above the others step aside while it shows, and come back after it unless
+// they were closed meanwhile.
+TEST(PlataformaQt, UnMensajeQuedaDelanteDeLaVentanaDeEspera) {
+    const std::function<void()> mostrar[] = {
+        [] {
+            MostrarMensajeQt(Utilities::MensajeDemasiadoGrande(QStringLiteral("/tmp/enorme.QOR")),
+                             MB_OK | MB_EXCLAMACION, QStringLiteral("¡Atención!"));
+        },
+        [] { FrmMsgAdvertencia::Mostrar(); },
+    };
+    for (const auto& m : mostrar) {
+        FrmProceso proceso;
+        proceso.Mostrar();
+        proceso.FijarTexto(QStringLiteral("Cargando archivo..."));
+        ASSERT_TRUE(proceso.isVisible());
+        ASSERT_TRUE(proceso.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        const auto encima = [](QWidget* salvo) {
+            QStringList v;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != salvo && w->isVisible() &&
+                    w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                    v << w->objectName();
+            return v;
+        };
+        QStringList vistas{QStringLiteral("?")};
+        AlAparecerModal([&](QWidget* w) {
+            vistas = encima(w);
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        m();
+        EXPECT_EQ(vistas, QStringList());
+        EXPECT_TRUE(proceso.isVisible());
+        EXPECT_TRUE(proceso.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        // Closed while the message showed: it stays closed.
+        AlAparecerModal([&](QWidget* w) {
+            proceso.Cerrar();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        m();
+        EXPECT_FALSE(proceso.isVisible());
+    }
 }
 
 TEST(PlataformaQt, CentrarYPosicionarFormularios) {

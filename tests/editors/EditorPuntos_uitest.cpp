@@ -514,5 +514,49 @@ TEST_F(PuntoYSistema, UnPuntoElegidoNoPasaAOtroSistema) {
             f->BotAplicarCD->click();
         });
         EXPECT_EQ(Kernel::SistemaActual.Entradas[0].ConjDifusos[1], antes) << c.Que;
+
+// A refused Y ("1,5" beyond 1, "1e16" no number a box takes) is put back to the previous Y and
+// keeps the dialog open at the first "Aceptar", clicked or pressed with Enter alike; the second
+// one inserts the point with that Y.
+TEST_F(EditorPuntos, UnaYRechazadaDejaAbiertoElDialogoAlPrimerAceptarPorClicOPorIntro) {
+    Points::QEntrada = true;
+    Points::QDifusor = false;
+    for (const bool clic : {true, false}) {
+        for (const char* y : {"1,5", "1e16"}) {
+            SCOPED_TRACE(std::string(clic ? "clic " : "Intro ") + y);
+            Kernel::SistemaActual = Ejemplo();
+            auto anterior = Plataforma::InstalarAleatorio([] { return 0.9; });
+            FrmNuevoPExtendido d(0, 1);
+            Plataforma::InstalarAleatorio(anterior);
+            const auto aceptar = [&] {
+                if (clic)
+                    QTest::mouseClick(d.BotAceptar, Qt::LeftButton);
+                else
+                    QTest::keyClick(d.Txt_Y, Qt::Key_Return);
+            };
+            bool abierto = false;
+            QString yVista, mensaje;
+            QList<double> puntos;
+            AlAparecerModal([&](QWidget*) {
+                Teclear(d.Txt_X, "1");
+                d.Txt_Y->setFocus();
+                Teclear(d.Txt_Y, QString::fromLatin1(y));
+                aceptar();
+                abierto = d.isVisible();
+                yVista = d.Txt_Y->text();
+                mensaje = d.LblMensaje->text();
+                puntos = Conj(1).PExtendidos;
+                if (d.isVisible())
+                    aceptar();
+                if (d.isVisible())
+                    d.reject();
+            });
+            d.exec();
+            EXPECT_TRUE(abierto);
+            EXPECT_EQ(yVista, "0,9");
+            EXPECT_EQ(mensaje, "");
+            EXPECT_EQ(puntos, QList<double>({2, 0.5}));
+            EXPECT_EQ(Conj(1).PExtendidos, QList<double>({1, 0.9, 2, 0.5}));
+        }
     }
 }

@@ -387,17 +387,18 @@ TEST_F(ChequeoArchivo, ArchivoEnWindows1252) {
     EXPECT_EQ(s.Entradas.at(0).UndSigla.trimmed(), "ºC");
 }
 
-// A UTF-8 file with one stray byte in one line: every other line reads as written, accents
-// included, and only that line is read as Windows-1252.
+// A UTF-8 file with stray bytes: every other line reads as written, accents included, and
+// in their own lines only those bytes are read as Windows-1252, so the accented key of the
+// title still matches.
 TEST_F(ChequeoArchivo, UnByteInvalidoSoloCambiaSuLinea) {
-    QString texto = CambiarClave(base, "GENERAL", "Título", "Calefacción según norma");
+    QString texto = CambiarClave(base, "GENERAL", "Título", "Calefacción según norma @@");
     texto = CambiarClave(texto, "E0", "Observaciones", "sonda @@");
     const QByteArray bytes = texto.toUtf8().replace("@@", "\xFF\xFE");
     Sistema s;
     QList<Analisis::Fila> filas;
     QString mensaje;
     ASSERT_TRUE(Cargar(bytes, s, filas, mensaje)) << mensaje.toStdString();
-    EXPECT_EQ(s.Titulo.trimmed(), "Calefacción según norma");
+    EXPECT_EQ(s.Titulo.trimmed(), "Calefacción según norma ÿþ");
     EXPECT_EQ(s.Entradas.at(0).UndSigla.trimmed(), "ºC");
     EXPECT_EQ(s.Entradas.at(0).Observaciones.trimmed(), "sonda ÿþ");
 }

@@ -1,3 +1,4 @@
+#include "common/Utilities.h"
 #include "files/Files.h"
 #include "files/FrmAnalisis.h"
 #include "files/SistemasPrueba.h"
@@ -8,6 +9,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,6 +44,13 @@ protected:
     }
     void TearDown() override { Kernel::LimpiarSistema(Kernel::SistemaActual); }
     QString Ruta(const QString& n) const { return dir.filePath("sistemas/" + n); }
+    // Closes the window, answering yes to its question with a script of its own, so the
+    // analysis ends whatever the messages shown before.
+    void Cerrar() {
+        GuionMensajes pregunta;
+        pregunta.Esperar(Salir, 292, "Análisis", Plataforma::RES_SI);
+        frm.close();
+    }
 
     // Status of the row with that key, "?" when there is none.
     QString Estado(const QString& clave) const {
@@ -125,7 +137,7 @@ TEST_F(VentanaAnalisis, CorregirYVolverACargar) {
 // A file with one stray byte: the text to correct shows every other line as written, so a
 // corrected save keeps the accents of the rest of the file.
 TEST_F(VentanaAnalisis, CorregirUnArchivoConUnByteInvalido) {
-    QString texto = CambiarClave(malo, "GENERAL", "Título", "Calefacción según norma");
+    QString texto = CambiarClave(malo, "GENERAL", "Título", "Calefacción según norma @@");
     texto = CambiarClave(texto, "E0", "Observaciones", "sonda @@");
     ASSERT_TRUE(EscribirTexto(Ruta("malo.QOR"), texto.toUtf8().replace("@@", "\xFF\xFE")));
     const QString visto = QString(texto).replace("@@", "ÿþ");
@@ -139,8 +151,172 @@ TEST_F(VentanaAnalisis, CorregirUnArchivoConUnByteInvalido) {
         QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
     });
     ASSERT_TRUE(frm.Analisis(true, Ruta("malo.QOR")));
-    EXPECT_EQ(Kernel::SistemaActual.Titulo.trimmed(), "Calefacción según norma");
+    EXPECT_EQ(Kernel::SistemaActual.Titulo.trimmed(), "Calefacción según norma ÿþ");
     EXPECT_EQ(Kernel::SistemaActual.Entradas.at(0).Observaciones.trimmed(), "sonda ÿþ");
+}
+
+// A file whose text the check could not read says why at its first row, and its text is
+// never offered for correction: the file stays byte for byte as it was.
+TEST_F(VentanaAnalisis, UnArchivoQueNoSePudoLeerNoSeOfreceParaCorregir) {
+    {
+        SinPrivilegiosDeArchivos sin;
+        if (!sin.Activo())
+            GTEST_SKIP() << "no se pueden dejar los permisos de root";
+    }
+    const struct {
+        const char* nombre;
+        const char* fila;
+        bool grande; // over 64 MB (sparse), else readable by nobody
+    } casos[] = {{"enorme.QOR", "Ocupa más de 64 MB", true},
+                 {"cerrado.QOR", "No se puede leer", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = Ruta(QString::fromLatin1(c.nombre));
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            if (c.grande) {
+                ASSERT_TRUE(f.resize(Utilities::TamanoMaximoArchivo + 1));
+            } else {
+                ASSERT_EQ(f.write(bueno.toUtf8()), bueno.toUtf8().size());
+            }
+        }
+        if (!c.grande) {
+            ASSERT_TRUE(QFile::setPermissions(ruta, {}));
+        }
+        const QFileInfo antes(ruta);
+        GuionMensajes mensajes;
+        if (c.grande)
+            mensajes.Esperar(Utilities::MensajeDemasiadoGrande(ruta), 48, "¡Atención!",
+                             Plataforma::RES_ACEPTAR);
+        AlAparecerModal([&](QWidget*) {
+            EXPECT_EQ(frm.LstVista->topLevelItemCount(), 1);
+            if (QTreeWidgetItem* fila = frm.LstVista->topLevelItem(0)) {
+                EXPECT_EQ(fila->text(0), QString::fromUtf8(c.fila));
+                EXPECT_EQ(fila->text(1), "Incorrecto");
+                // Shown whole beside its icon.
+                EXPECT_LE(frm.LstVista->fontMetrics().horizontalAdvance(fila->text(0)) + 16 + 12,
+                          frm.LstVista->columnWidth(0));
+            }
+            EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
+            EXPECT_FALSE(frm.BotOpciones->isEnabled());
+            EXPECT_TRUE(frm.TxtBoxMensajes_Error->isVisible());
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+            EXPECT_FALSE(frm.RichTextBox_Fichero_Datos->isVisible());
+            if (frm.RichTextBox_Fichero_Datos->isVisible()) { // what a user would go on to do
+                QTest::keyClicks(frm.RichTextBox_Fichero_Datos, "[GENERAL]");
+                QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+            }
+            Cerrar();
+        });
+        {
+            SinPrivilegiosDeArchivos sin;
+            EXPECT_FALSE(frm.Analisis(true, ruta));
+        }
+        const QFileInfo despues(ruta);
+        EXPECT_EQ(despues.size(), antes.size());
+        EXPECT_EQ(despues.lastModified(), antes.lastModified());
+        if (!c.grande) {
+            QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+            EXPECT_EQ(LeerTexto(ruta), bueno);
+        }
+        EXPECT_TRUE(Kernel::SistemaActual == Ventilacion());
+        EXPECT_EQ(mensajes.Pendientes(), 0);
+        QFile::remove(ruta);
+    }
+}
+
+// A file changed on disk, or made unreadable, after its text was opened for correction is
+// left alone by "Aceptar": the user is told and keeps the corrected text.
+TEST_F(VentanaAnalisis, UnArchivoCambiadoTrasAbrirLaCorreccionNoSeSobrescribe) {
+    {
+        SinPrivilegiosDeArchivos sin;
+        if (!sin.Activo())
+            GTEST_SKIP() << "no se pueden dejar los permisos de root";
+    }
+    const QString ruta = Ruta("malo.QOR");
+    // Other bytes of the same size at the same time: only the bytes tell the change.
+    const QByteArray otro = QString(malo).replace("TIBIA", "TIBIO").toUtf8();
+    const struct {
+        const char* caso;
+        std::function<void()> cambiar;
+        QByteArray queda;
+    } casos[] = {
+        {"otros bytes",
+         [&] {
+             const QDateTime hora = QFileInfo(ruta).lastModified();
+             ASSERT_TRUE(EscribirTexto(ruta, otro));
+             QFile f(ruta);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(hora, QFileDevice::FileModificationTime));
+         },
+         otro},
+        {"ilegible", [&] { ASSERT_TRUE(QFile::setPermissions(ruta, {})); }, malo.toUtf8()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(EscribirTexto(ruta, malo.toUtf8()));
+        GuionMensajes mensajes;
+        mensajes.Esperar("El archivo " + ruta +
+                             " ha cambiado desde que se abrió para corregirlo, o ya no se puede "
+                             "leer, y no se sobrescribe. El texto corregido se conserva en la "
+                             "ventana.",
+                         48, "Análisis", Plataforma::RES_ACEPTAR);
+        AlAparecerModal([&](QWidget*) {
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Corregir >>
+            const QString corregido = frm.RichTextBox_Fichero_Datos->toPlainText().replace(
+                "ANT0_Etiqueta=TIBIA", "ANT0_Etiqueta=TEMPLADA");
+            frm.RichTextBox_Fichero_Datos->setPlainText(corregido);
+            QTest::keyClick(frm.RichTextBox_Fichero_Datos, Qt::Key_End);
+            c.cambiar();
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Aceptar
+            EXPECT_EQ(frm.BotOpciones->text(), "Aceptar");
+            EXPECT_TRUE(frm.RichTextBox_Fichero_Datos->isVisible());
+            EXPECT_EQ(frm.RichTextBox_Fichero_Datos->toPlainText(), corregido);
+            Cerrar();
+        });
+        {
+            SinPrivilegiosDeArchivos sin; // a file without read permission binds root too
+            EXPECT_FALSE(frm.Analisis(true, ruta));
+        }
+        QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.queda);
+        EXPECT_TRUE(Kernel::SistemaActual == Ventilacion());
+    }
+}
+
+// A line of 10 MB: "Corregir >>" answers at once, saying why the text is not offered, and the
+// window keeps answering; the file is left as it was.
+TEST_F(VentanaAnalisis, UnaLineaDeDiezMBNoBloqueaLaCorreccion) {
+    const QString ruta = Ruta("larga.QOR");
+    const QByteArray bytes =
+        "[GENERAL]\r\nUsuario=" + QByteArray(10 * 1000 * 1000, 'x') + "\r\nTítulo=t\r\n";
+    ASSERT_TRUE(EscribirTexto(ruta, bytes));
+    GuionMensajes mensajes;
+    mensajes.Esperar("El archivo " + ruta +
+                         " tiene líneas de más de 10.000 caracteres y no se puede corregir en esta "
+                         "ventana; corríjalo con un editor de textos.",
+                     48, "Análisis", Plataforma::RES_ACEPTAR);
+    qint64 ms = -1;
+    AlAparecerModal([&](QWidget*) {
+        EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
+        QElapsedTimer reloj;
+        reloj.start();
+        QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+        frm.repaint();
+        QApplication::processEvents();
+        ms = reloj.elapsed();
+        EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
+        EXPECT_FALSE(frm.RichTextBox_Fichero_Datos->isVisible());
+        Cerrar();
+    });
+    EXPECT_FALSE(frm.Analisis(true, ruta));
+    // A bound only a stalled machine misses: the refusal reads and scans 10 MB once.
+    EXPECT_LT(ms, 3000);
+    EXPECT_EQ(QFileInfo(ruta).size(), bytes.size());
+    EXPECT_EQ(mensajes.Pendientes(), 0);
 }
 
 TEST_F(VentanaAnalisis, CerrarTrasUnFalloNoCarga) {

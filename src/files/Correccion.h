@@ -1,0 +1,47 @@
+#pragma once
+
+// The text of a system file that the analysis window offers for correction, and its save.
+// The window shows only a text it read whole, and only one its text box shows at once (a box
+// that lays out a line of millions of characters at every click stops answering); it writes
+// the corrected text only over the file it read, unchanged since (or where that file is gone).
+
+#include <QByteArray>
+#include <QString>
+
+namespace Correccion {
+
+// The longest line (characters) and the largest file (bytes) the text box shows at once.
+constexpr qsizetype LineaMaxima = 10000;
+constexpr qsizetype ArchivoMaximo = qsizetype(2) * 1024 * 1024;
+
+enum Resultado {
+    CORRECCION_POSIBLE = 0,
+    CORRECCION_ILEGIBLE = 1,         // missing, no regular file, or unreadable
+    CORRECCION_DEMASIADO_GRANDE = 2, // over the largest file the program reads
+    CORRECCION_LINEA_LARGA = 3,      // a line longer than LineaMaxima
+    CORRECCION_ARCHIVO_LARGO = 4     // a file larger than ArchivoMaximo
+};
+
+struct Lectura {
+    Resultado Estado = CORRECCION_ILEGIBLE;
+    QByteArray Bytes; // the file as read, which a save must find again
+    QString Texto;    // decoded as the check reads it; empty unless the correction is possible
+};
+
+// Reads the file and decides whether its text can be offered for correction.
+Lectura LeerParaCorregir(const QString& Fichero);
+// Why the text of Fichero is not offered (empty for CORRECCION_POSIBLE).
+QString MotivoSinCorreccion(Resultado Estado, const QString& Fichero);
+
+enum ResultadoGuardado {
+    GUARDADO = 0,
+    ARCHIVO_CAMBIADO = 1, // the file there no longer holds what was read: it is left alone
+    GUARDADO_FALLIDO = 2  // the write failed: the file is as it was
+};
+// Writes Texto (UTF-8) over Fichero only while the file still holds Leidos, byte for byte, or
+// anew when there is no file there any more.
+ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto);
+// What the user is told when the file changed since it was read.
+QString MensajeArchivoCambiado(const QString& Fichero);
+
+} // namespace Correccion
