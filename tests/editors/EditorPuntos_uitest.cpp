@@ -514,6 +514,8 @@ TEST_F(PuntoYSistema, UnPuntoElegidoNoPasaAOtroSistema) {
             f->BotAplicarCD->click();
         });
         EXPECT_EQ(Kernel::SistemaActual.Entradas[0].ConjDifusos[1], antes) << c.Que;
+    }
+}
 
 // A refused Y ("1,5" beyond 1, "1e16" no number a box takes) is put back to the previous Y and
 // keeps the dialog open at the first "Aceptar", clicked or pressed with Enter alike; the second
