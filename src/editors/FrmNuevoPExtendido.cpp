@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -188,10 +189,13 @@ FrmNuevoPExtendido::FrmNuevoPExtendido(int IdVariable, int IdConjDif, QWidget* p
 }
 
 bool FrmNuevoPExtendido::eventFilter(QObject* Objeto, QEvent* Evento) {
-    // The focus goes to "Aceptar" when it is clicked, before the click: the click reads both
-    // boxes itself, so a refused Y keeps the dialog open at the first click as at the first
-    // Enter, instead of being put back here and accepted by the click.
-    const bool haciaAceptar = QApplication::focusWidget() == BotAceptar;
+    // A click on "Aceptar" takes the focus before the click: the click reads both boxes itself,
+    // so a refused Y keeps the dialog open at the first click as at the first Enter, instead of
+    // being put back here and accepted by the click. Reaching the button with Tab still leaves
+    // the box as any other move does.
+    const bool haciaAceptar = Evento->type() == QEvent::FocusOut &&
+                              static_cast<QFocusEvent*>(Evento)->reason() == Qt::MouseFocusReason &&
+                              QApplication::focusWidget() == BotAceptar;
     for (QLineEdit* caja : {Txt_X, Txt_Y})
         if (Objeto == caja && Foco::SalioDeLaCaja(caja, Evento) && !haciaAceptar &&
             caja->isModified()) {

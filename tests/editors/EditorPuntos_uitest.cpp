@@ -562,3 +562,29 @@ TEST_F(EditorPuntos, UnaYRechazadaDejaAbiertoElDialogoAlPrimerAceptarPorClicOPor
         }
     }
 }
+
+// Reaching "Aceptar" with Tab leaves the box as any other move does: the refused Y is put back
+// at once, before the button is pressed.
+TEST_F(EditorPuntos, UnaYRechazadaSeDevuelveAlLlegarConTabulacionAAceptar) {
+    Points::QEntrada = true;
+    Points::QDifusor = false;
+    Kernel::SistemaActual = Ejemplo();
+    auto anterior = Plataforma::InstalarAleatorio([] { return 0.9; });
+    FrmNuevoPExtendido d(0, 1);
+    Plataforma::InstalarAleatorio(anterior);
+    QString yVista;
+    bool abierto = false;
+    AlAparecerModal([&](QWidget*) {
+        Teclear(d.Txt_X, "1");
+        d.Txt_Y->setFocus();
+        Teclear(d.Txt_Y, QStringLiteral("1,5"));
+        d.BotAceptar->setFocus(Qt::TabFocusReason);
+        yVista = d.Txt_Y->text();
+        abierto = d.isVisible();
+        d.reject();
+    });
+    d.exec();
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(yVista, "0,9");
+    EXPECT_EQ(Conj(1).PExtendidos, QList<double>({2, 0.5}));
+}
