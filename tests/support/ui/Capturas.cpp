@@ -33,7 +33,9 @@
 #include <functional>
 
 QList<QSize> PantallasDePrueba() {
-    return {QSize(1024, 700), QSize(1600, 1000)};
+    // 819x560 is the 1024x700 screen with the desktop scaled by 125 %, as Qt's units see it:
+    // the font keeps its size in those units, so only the room shrinks.
+    return {QSize(1024, 700), QSize(1600, 1000), QSize(819, 560)};
 }
 
 PantallaSimulada::PantallaSimulada(const QSize& Tamano) : tamano(Tamano) {
