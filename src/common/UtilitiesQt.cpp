@@ -1,5 +1,6 @@
 #include "common/UtilitiesQt.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/Plataforma.h"
 #include "common/PlataformaQt.h"
 
@@ -46,6 +47,30 @@ QRect Pantalla(QWidget* w) {
     return s ? s->geometry() : QRect(0, 0, 800, 600);
 }
 
+// The usual title bar and borders around a window.
+constexpr QSize kDecoracionUsual(16, 40);
+
+// The outer size of a window: its frame as the window system reports it, or, for a window of
+// its own that it reports no frame for (not yet, or no window manager), the usual one, so
+// that the frame that comes later still lies inside the screen. A maximised window is placed
+// by the window system.
+QSize TamanoConMarco(const QWidget* marco) {
+    const QSize f = marco->frameGeometry().size();
+    if (marco->isWindow() && f == marco->size() &&
+        !(marco->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return f + kDecoracionUsual;
+    return f;
+}
+
+// Moves the window to p, then back inside the area (origin, size) as far as it fits there
+// with its frame.
+void MoverDentro(QWidget* marco, QPoint p, QSize area, QPoint origen) {
+    const QSize tamano = TamanoConMarco(marco);
+    p.setX(std::max(origen.x(), std::min(p.x(), origen.x() + area.width() - tamano.width())));
+    p.setY(std::max(origen.y(), std::min(p.y(), origen.y() + area.height() - tamano.height())));
+    marco->move(p);
+}
+
 // Mode 0 centres the window in an area of the given size, mode 1 places it at random within
 // it; the origin is added by the caller.
 bool Colocar(QWidget* marco, int Modo, QSize area, QPoint origen) {
@@ -53,7 +78,7 @@ bool Colocar(QWidget* marco, int Modo, QSize area, QPoint origen) {
     const int libreX = area.width() - tamano.width();
     const int libreY = area.height() - tamano.height();
     if (Modo == 0) {
-        marco->move(origen + QPoint(libreX / 2, libreY / 2));
+        MoverDentro(marco, origen + QPoint(libreX / 2, libreY / 2), area, origen);
         return true;
     }
     if (Modo == 1) {
@@ -61,7 +86,7 @@ bool Colocar(QWidget* marco, int Modo, QSize area, QPoint origen) {
         // equal places to windows placed within the same second.
         const double r1 = Plataforma::Aleatorio();
         const double r2 = Plataforma::Aleatorio();
-        marco->move(origen + QPoint(int(libreX * r1), int(libreY * r2)));
+        MoverDentro(marco, origen + QPoint(int(libreX * r1), int(libreY * r2)), area, origen);
         return true;
     }
     return false;
@@ -81,15 +106,47 @@ void FijarAreaPantalla(const QRect& Area) {
     gAreaSimulada = Area;
 }
 
+namespace {
+// The part of the window that scrolls where the content does not fit, if it has one.
+AreaDesplazableWidget* Desplazable(const QWidget* Formulario) {
+    return Formulario ? Formulario->findChild<AreaDesplazableWidget*>(
+                            QString(), Qt::FindDirectChildrenOnly)
+                      : nullptr;
+}
+
+// What the window asks of its layout now: an area that scrolls caches the content's size in
+// its window's layout until told that the content changed.
+void ReleerDesplazable(QWidget* Ventana) {
+    if (AreaDesplazableWidget* a = Desplazable(Ventana))
+        a->updateGeometry();
+}
+} // namespace
+
 QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario, QSize Decoracion) {
-    const QSize limite = AreaPantalla(Formulario).size() - Decoracion;
-    return Disenado.expandedTo(Contenido).boundedTo(limite.expandedTo(QSize(1, 1)));
+    const QSize limite = (AreaPantalla(Formulario).size() - Decoracion).expandedTo(QSize(1, 1));
+    QSize tam = Disenado.expandedTo(Contenido);
+    if (AreaDesplazableWidget* a = Desplazable(Formulario)) {
+        // Held to the screen, the content scrolls: room for the bar across the other way, so
+        // that it does not have to scroll both ways.
+        const int barra = a->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, a);
+        const bool alto = tam.height() > limite.height(), ancho = tam.width() > limite.width();
+        if (alto)
+            tam.rwidth() += barra;
+        if (ancho)
+            tam.rheight() += barra;
+    }
+    return tam.boundedTo(limite);
 }
 
 QSize DecoracionVentana(const QWidget* Formulario) {
-    if (Formulario && Formulario->isVisible())
-        return (Formulario->frameGeometry().size() - Formulario->size()).expandedTo(QSize(0, 0));
-    return {16, 40};
+    if (Formulario && Formulario->isVisible()) {
+        const QSize medida =
+            (Formulario->frameGeometry().size() - Formulario->size()).expandedTo(QSize(0, 0));
+        // A window of its own that the window system reports no frame for may get one yet.
+        if (!Formulario->isWindow() || !medida.isNull())
+            return medida;
+    }
+    return kDecoracionUsual;
 }
 
 namespace {
@@ -215,7 +272,7 @@ void MantenerEnPantalla(QWidget* Formulario) {
     if (!marco->isWindow())
         return;
     const QRect area = AreaPantalla(marco);
-    const QRect f = marco->frameGeometry();
+    const QRect f(marco->frameGeometry().topLeft(), TamanoConMarco(marco));
     QPoint p = f.topLeft();
     if (f.right() > area.right())
         p.setX(area.right() - f.width() + 1);
@@ -347,6 +404,7 @@ QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QString
                 largo = c;
         poner(w, largo);
     }
+    ReleerDesplazable(Ventana);
     if (Ventana->layout())
         Ventana->layout()->activate();
     const QSize tam = Ventana->sizeHint();
@@ -427,6 +485,7 @@ void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
         capa->invalidate();
         capa->activate();
     }
+    ReleerDesplazable(Ventana);
     if (QLayout* l = Ventana->layout()) {
         l->invalidate();
         l->activate();

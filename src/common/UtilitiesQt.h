@@ -18,7 +18,9 @@ class QWidget;
 namespace Utilities {
 
 // Modo 0 centres the window on its screen, 1 places it at a random place of the screen;
-// other values leave it where it is.
+// other values leave it where it is. A window placed stays inside the screen with its frame
+// as far as it fits there (a window system that reports no frame yet is taken to add the
+// usual title bar and borders).
 void CentrarFormulario(QWidget* Formulario, int Modo);
 // As CentrarFormulario, but against the outer size of the main window (only its size, not its
 // position); Modo 2 puts the window at Izquierda, Arriba (twips).
@@ -36,7 +38,8 @@ void FijarAreaPantalla(const QRect& Area);
 QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario,
                      QSize Decoracion = QSize(0, 0));
 // What the window system adds around a window (title bar and borders): measured once the
-// window is shown, else a usual title bar and border.
+// window is shown, else (and while the window system reports none) a usual title bar and
+// border.
 QSize DecoracionVentana(const QWidget* Formulario);
 // For a window laid out in twips: each label and button whose text does not fit in the
 // font in force grows to what its text needs (a wrapping label downwards), what lies below
@@ -46,7 +49,8 @@ void AjustarAlTexto(QWidget* Formulario);
 // Runs Activar each time the window is activated: as a child of the main window (its frame's
 // activation, followed to whatever frame it is put in) or as a window of its own.
 void AlActivarse(QWidget* Ventana, std::function<void()> Activar);
-// Moves a window (its frame) back inside the screen area when part of it lies outside.
+// Moves a window (its frame, as DecoracionVentana takes it) back inside the screen area when
+// part of it lies outside.
 void MantenerEnPantalla(QWidget* Formulario);
 // The size a child window of the main window opened with, which arranging the windows
 // keeps: noted by whoever sizes it at opening (its frame's present size), read back by the

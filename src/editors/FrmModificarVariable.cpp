@@ -1,5 +1,6 @@
 #include "editors/FrmModificarVariable.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
@@ -434,9 +435,10 @@ void FrmModificarVariable::InicializarControles() {
     auto* filaAceptar = new QHBoxLayout;
     filaAceptar->addStretch(1);
     filaAceptar->addWidget(BotAceptar);
-    auto* capa = new QVBoxLayout(this);
+    auto* capa = new QVBoxLayout();
     capa->addWidget(Tab, 1);
-    capa->addLayout(filaAceptar);
+    // The tabs scroll where the screen is too small for them; "Aceptar" stays below.
+    AreaDesplazableWidget* area = AreaDesplazableWidget::Envolver(this, capa, filaAceptar);
 
     InicializarSegunda();
     ConectarGenerales();
@@ -459,8 +461,12 @@ void FrmModificarVariable::InicializarControles() {
     connect(BotAceptar, &QPushButton::clicked, this, &FrmModificarVariable::BotAceptar_Click);
 
     // 9690 x 5145 twips at the least; more when the desktop's font needs it.
+    // As large as the tabs need at their smallest, within the screen.
     setMinimumSize(Plataforma::Pixeles(9690), Plataforma::Pixeles(5145));
-    resize(minimumSizeHint().expandedTo(minimumSize()));
+    layout()->activate();
+    const QSize alrededor = sizeHint() - area->sizeHint(); // the button row and the margins
+    resize(Utilities::TamanoApertura(minimumSize(), area->widget()->minimumSizeHint() + alrededor,
+                                     this, Utilities::DecoracionVentana(this)));
     PrimeraActivacion = true;
 }
 

@@ -12,8 +12,12 @@
 //     }
 //
 // Ajusta fails with the list of problems that ProblemasDeAjuste finds. ProblemasDeAjuste
-// renders the window and lists, one line each, what does not fit: the window
-// larger than the screen or outside it, a visible child widget lying outside its parent (a
+// renders the window and lists, one line each, what does not fit: the window with its frame
+// larger than the screen or outside it (where the platform reports no frame, as offscreen,
+// with the usual title bar and borders of a desktop, unless it has the whole screen), a
+// control lying outside the screen (outside a part that scrolls), a combo box whose text is
+// cut without "…" and its whole text as its tool tip, a drawing that hides the caption of
+// its minimum or its maximum, a visible child widget lying outside its parent (a
 // child window of the main window outside the frame's area), a label whose text is cut
 // without "…" (or shortened with "…" without showing the whole text as its tool tip), a
 // button or check box whose caption is cut, a caption whose letters lie over something drawn
