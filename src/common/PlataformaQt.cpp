@@ -13,12 +13,16 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTranslator>
+#include <QTreeView>
 #include <QUrl>
 
 #include <vector>
@@ -66,6 +70,58 @@ private:
     bool cursor = false;
 };
 
+// The kind of a row of a file dialog, in Spanish: Qt's own catalogue leaves "Folder" in
+// English, and the kind of a file follows the desktop's language.
+class IconosArchivo : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& Info) const override {
+        if (Info.isRoot())
+            return QStringLiteral("Unidad");
+        if (Info.isDir())
+            return QStringLiteral("Carpeta");
+        if (Info.isSymLink() && !Info.exists())
+            return QStringLiteral("Acceso directo");
+        const QString extension = Info.suffix();
+        return extension.isEmpty() ? QStringLiteral("Archivo")
+                                   : QStringLiteral("Archivo ") + extension.toUpper();
+    }
+};
+
+// Each column of the detailed view at least as wide as its caption, whatever width the
+// dialog's saved state gives it; checked each time the dialog shows.
+class CabecerasEnteras : public QObject {
+public:
+    explicit CabecerasEnteras(QFileDialog* Dialogo) : QObject(Dialogo), dialogo(Dialogo) {
+        Dialogo->installEventFilter(this);
+    }
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+        if (Objeto == dialogo && Evento->type() == QEvent::Show)
+            Ensanchar();
+        return false;
+    }
+
+private:
+    void Ensanchar() {
+        for (QTreeView* vista : dialogo->findChildren<QTreeView*>()) {
+            QHeaderView* cabecera = vista->header();
+            const QFontMetrics fm = cabecera->fontMetrics();
+            const int margen =
+                2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+            // Room for the sort arrow besides the caption.
+            const int flecha =
+                cabecera->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, cabecera);
+            for (int c = 0; cabecera->model() && c < cabecera->count(); ++c) {
+                const QString texto =
+                    cabecera->model()->headerData(c, Qt::Horizontal).toString();
+                const int necesita = fm.horizontalAdvance(texto) + 2 * margen + flecha;
+                if (cabecera->sectionSize(c) < necesita)
+                    cabecera->resizeSection(c, necesita);
+            }
+        }
+    }
+    QFileDialog* dialogo;
+};
+
 QString RutaInicial(const PeticionArchivo& p) {
     if (p.Carpeta.isEmpty())
         return p.Nombre;
@@ -76,14 +132,23 @@ QString RutaInicial(const PeticionArchivo& p) {
 // before replacing a file is about the file that will be written.
 QString DialogoGuardarQt(const PeticionArchivo& p) {
     QFileDialog dialogo(VentanaPrincipal(), p.Titulo, p.Carpeta, p.Filtro);
+    PrepararDialogoArchivo(dialogo);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog speaks Spanish with its translations whatever the desktop's language.
-    dialogo.setOption(QFileDialog::DontUseNativeDialog);
     if (!p.Extension.isEmpty())
         dialogo.setDefaultSuffix(p.Extension);
     if (!p.Nombre.isEmpty())
         dialogo.selectFile(RutaInicial(p));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return QString();
+    return dialogo.selectedFiles().constFirst();
+}
+
+QString DialogoAbrirQt(const PeticionArchivo& p) {
+    QFileDialog dialogo(VentanaPrincipal(), p.Titulo, RutaInicial(p), p.Filtro);
+    PrepararDialogoArchivo(dialogo);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return QString();
     return dialogo.selectedFiles().constFirst();
@@ -106,6 +171,16 @@ QString PedirTextoQt(const QString& mensaje, const QString& titulo, const QStrin
 }
 
 } // namespace
+
+void PrepararDialogoArchivo(QFileDialog& Dialogo) {
+    // Qt's own dialog speaks Spanish with its translations whatever the desktop's language.
+    Dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    // The dialog does not own its provider, and its model may still ask it while the dialog
+    // goes away: one provider serves every dialog of the run.
+    static IconosArchivo iconos;
+    Dialogo.setIconProvider(&iconos);
+    new CabecerasEnteras(&Dialogo);
+}
 
 void FijarVentanaPrincipal(QWidget* ventana) {
     gPrincipal = ventana;
@@ -158,11 +233,7 @@ bool InstalarTraduccionesQt() {
 void InstalarPlataformaQt() {
     InstalarMensajes(&MostrarMensajeQt);
     InstalarDialogosArchivo(
-        [](const PeticionArchivo& p) {
-            return QFileDialog::getOpenFileName(VentanaPrincipal(), p.Titulo, RutaInicial(p),
-                                                p.Filtro, nullptr,
-                                                QFileDialog::DontUseNativeDialog);
-        },
+        [](const PeticionArchivo& p) { return DialogoAbrirQt(p); },
         [](const PeticionArchivo& p) { return DialogoGuardarQt(p); });
     InstalarAbrirConEscritorio(
         [](const QString& ruta) { return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta)); });
