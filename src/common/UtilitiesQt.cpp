@@ -50,16 +50,15 @@ QRect Pantalla(QWidget* w) {
 // The usual title bar and borders around a window.
 constexpr QSize kDecoracionUsual(16, 40);
 
-// The outer size of a window: its frame as the window system reports it, or, for a window of
-// its own that it reports no frame for (not yet, or no window manager), the usual one, so
-// that the frame that comes later still lies inside the screen. A maximised window is placed
-// by the window system.
+// The outer size of a window of its own: its frame as the window system reports it, and
+// never less than the usual title bar and borders, since a window system may report none yet
+// (or none at all) and add them later: the window still lies inside the screen then. A
+// maximised window is placed by the window system.
 QSize TamanoConMarco(const QWidget* marco) {
     const QSize f = marco->frameGeometry().size();
-    if (marco->isWindow() && f == marco->size() &&
-        !(marco->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return f + kDecoracionUsual;
-    return f;
+    if (!marco->isWindow() || (marco->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return f;
+    return f.expandedTo(marco->size() + kDecoracionUsual);
 }
 
 // Moves the window to p, then back inside the area (origin, size) as far as it fits there
@@ -142,9 +141,8 @@ QSize DecoracionVentana(const QWidget* Formulario) {
     if (Formulario && Formulario->isVisible()) {
         const QSize medida =
             (Formulario->frameGeometry().size() - Formulario->size()).expandedTo(QSize(0, 0));
-        // A window of its own that the window system reports no frame for may get one yet.
-        if (!Formulario->isWindow() || !medida.isNull())
-            return medida;
+        // A window of its own may get a larger frame than the one reported so far.
+        return Formulario->isWindow() ? medida.expandedTo(kDecoracionUsual) : medida;
     }
     return kDecoracionUsual;
 }
@@ -272,7 +270,14 @@ void MantenerEnPantalla(QWidget* Formulario) {
     if (!marco->isWindow())
         return;
     const QRect area = AreaPantalla(marco);
-    const QRect f(marco->frameGeometry().topLeft(), TamanoConMarco(marco));
+    QRect f(marco->frameGeometry().topLeft(), TamanoConMarco(marco));
+    // Larger than the screen (opened on a larger one, or in a larger font): as small as the
+    // screen, or as its smallest size allows; its content scrolls where it has a part that does.
+    const QSize sobra = (f.size() - area.size()).expandedTo(QSize(0, 0));
+    if (!sobra.isNull() && !(marco->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        marco->resize((marco->size() - sobra).expandedTo(marco->minimumSize()));
+        f.setSize(TamanoConMarco(marco));
+    }
     QPoint p = f.topLeft();
     if (f.right() > area.right())
         p.setX(area.right() - f.width() + 1);

@@ -19,8 +19,7 @@ namespace Utilities {
 
 // Modo 0 centres the window on its screen, 1 places it at a random place of the screen;
 // other values leave it where it is. A window placed stays inside the screen with its frame
-// as far as it fits there (a window system that reports no frame yet is taken to add the
-// usual title bar and borders).
+// as far as it fits there (taken as DecoracionVentana takes it).
 void CentrarFormulario(QWidget* Formulario, int Modo);
 // As CentrarFormulario, but against the outer size of the main window (only its size, not its
 // position); Modo 2 puts the window at Izquierda, Arriba (twips).
@@ -38,8 +37,9 @@ void FijarAreaPantalla(const QRect& Area);
 QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario,
                      QSize Decoracion = QSize(0, 0));
 // What the window system adds around a window (title bar and borders): measured once the
-// window is shown, else (and while the window system reports none) a usual title bar and
-// border.
+// window is shown, and never less for a window of its own than a usual title bar and border,
+// which is what it is before the window shows: a window system may report no frame, or not
+// yet the one it adds.
 QSize DecoracionVentana(const QWidget* Formulario);
 // For a window laid out in twips: each label and button whose text does not fit in the
 // font in force grows to what its text needs (a wrapping label downwards), what lies below
@@ -50,7 +50,8 @@ void AjustarAlTexto(QWidget* Formulario);
 // activation, followed to whatever frame it is put in) or as a window of its own.
 void AlActivarse(QWidget* Ventana, std::function<void()> Activar);
 // Moves a window (its frame, as DecoracionVentana takes it) back inside the screen area when
-// part of it lies outside.
+// part of it lies outside; a window larger than the area first shrinks to it, as far as its
+// smallest size allows.
 void MantenerEnPantalla(QWidget* Formulario);
 // The size a child window of the main window opened with, which arranging the windows
 // keeps: noted by whoever sizes it at opening (its frame's present size), read back by the

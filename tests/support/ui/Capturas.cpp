@@ -440,19 +440,19 @@ void RevisarMarcos(QWidget* Ventana, QStringList& problemas) {
     }
 }
 
-// The frame a window of its own will have on the screen. Where the window system reports
-// none (the tests' offscreen platform, or a window manager that has not told yet), the usual
-// title bar and borders that a desktop adds: a window that fits only without them leaves the
-// screen once it gets them. A maximised window, or one given the whole screen where nothing
-// honours that state, keeps what the window system leaves it. The window's position is its
-// frame's, as the program places it.
+// The frame a window of its own will have on a desktop: the one the platform reports, but no
+// thinner than the usual title bar and borders (the tests' offscreen platform reports two
+// pixels a side, and a window manager may report none until it has drawn one): a window that
+// fits only without them leaves the screen once it gets them. A maximised window, or one
+// given the whole screen where nothing honours that state, keeps what the window system
+// leaves it. The window's position is its frame's, as the program places it.
 QRect MarcoEnPantalla(const QWidget* Ventana, const QRect& pantalla) {
     const QRect marco = Ventana->frameGeometry();
-    const bool entera = (Ventana->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
-                        Ventana->geometry() == pantalla;
-    if (marco.size() != Ventana->size() || entera)
+    if ((Ventana->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+        Ventana->geometry() == pantalla || marco == pantalla)
         return marco;
-    return QRect(marco.topLeft(), marco.size() + Utilities::DecoracionVentana(nullptr));
+    return QRect(marco.topLeft(),
+                 marco.size().expandedTo(Ventana->size() + Utilities::DecoracionVentana(nullptr)));
 }
 
 // A window of its own lies inside the screen with its frame.

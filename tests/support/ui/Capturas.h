@@ -13,8 +13,8 @@
 //
 // Ajusta fails with the list of problems that ProblemasDeAjuste finds. ProblemasDeAjuste
 // renders the window and lists, one line each, what does not fit: the window with its frame
-// larger than the screen or outside it (where the platform reports no frame, as offscreen,
-// with the usual title bar and borders of a desktop, unless it has the whole screen), a
+// larger than the screen or outside it (a frame no thinner than the usual title bar and
+// borders of a desktop, unless the window has the whole screen), a
 // control lying outside the screen (outside a part that scrolls), a combo box whose text is
 // cut without "…" and its whole text as its tool tip, a drawing that hides the caption of
 // its minimum or its maximum, a visible child widget lying outside its parent (a
