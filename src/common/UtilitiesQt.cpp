@@ -275,7 +275,9 @@ void MantenerEnPantalla(QWidget* Formulario) {
     // screen, or as its smallest size allows; its content scrolls where it has a part that does.
     const QSize sobra = (f.size() - area.size()).expandedTo(QSize(0, 0));
     if (!sobra.isNull() && !(marco->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        marco->resize((marco->size() - sobra).expandedTo(marco->minimumSize()));
+        marco->resize(TamanoApertura(marco->size(), marco->size(), marco,
+                                     TamanoConMarco(marco) - marco->size())
+                          .expandedTo(marco->minimumSize()));
         f.setSize(TamanoConMarco(marco));
     }
     QPoint p = f.topLeft();
@@ -471,9 +473,10 @@ void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
     Lista->setMinimumHeight(std::max(Lista->minimumHeight(), std::min(alto, disponible)));
 }
 
-void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
-    // Measured as it will show, with its style's sizes, and with the limits its parts were
-    // given just now (a list's smallest height inside a frame) in force.
+namespace {
+// Lays the window out as it will show, with its style's sizes, and with the limits its parts
+// were given just now (a list's smallest height inside a frame) in force.
+void Medir(QWidget* Ventana) {
     Ventana->ensurePolished();
     // A hidden window's layouts wait for it to show: the inner ones first, then the window's.
     QList<std::pair<int, QLayout*>> capas;
@@ -495,8 +498,26 @@ void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
         l->invalidate();
         l->activate();
     }
+}
+} // namespace
+
+void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
+    Medir(Ventana);
     Ventana->resize(TamanoApertura(Minimo.isValid() ? Minimo : Ventana->size(),
                                    Ventana->sizeHint().expandedTo(Ventana->minimumSize()), Ventana,
+                                   DecoracionVentana(Ventana)));
+}
+
+void AjustarAlMinimo(QWidget* Ventana, QSize Minimo) {
+    Medir(Ventana);
+    QSize contenido = Ventana->minimumSizeHint();
+    if (AreaDesplazableWidget* a = Desplazable(Ventana)) {
+        // What scrolls at its smallest, and what lies around it as the window asks for it.
+        const QSize alrededor = Ventana->sizeHint() - a->sizeHint();
+        contenido = a->widget() ? a->widget()->minimumSizeHint() + alrededor : contenido;
+    }
+    Ventana->resize(TamanoApertura(Minimo.isValid() ? Minimo : Ventana->size(),
+                                   contenido.expandedTo(Ventana->minimumSize()), Ventana,
                                    DecoracionVentana(Ventana)));
 }
 

@@ -75,6 +75,9 @@ void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana);
 // layout asks for, within the screen: an adjustSize that knows the screen in force and is not
 // held to two thirds of it.
 void AjustarAlContenido(QWidget* Ventana, QSize Minimo = QSize());
+// As AjustarAlContenido, but with the smallest size its content asks for (for a window whose
+// content scrolls where it does not fit, the content's smallest size with what lies around it).
+void AjustarAlMinimo(QWidget* Ventana, QSize Minimo = QSize());
 // When the window grows, its centre stays where it was, and the window inside the screen.
 void CentrarAlCrecer(QWidget* Ventana);
 

@@ -438,7 +438,7 @@ void FrmModificarVariable::InicializarControles() {
     auto* capa = new QVBoxLayout();
     capa->addWidget(Tab, 1);
     // The tabs scroll where the screen is too small for them; "Aceptar" stays below.
-    AreaDesplazableWidget* area = AreaDesplazableWidget::Envolver(this, capa, filaAceptar);
+    AreaDesplazableWidget::Envolver(this, capa, filaAceptar);
 
     InicializarSegunda();
     ConectarGenerales();
@@ -460,13 +460,10 @@ void FrmModificarVariable::InicializarControles() {
     connect(Tab, &QTabWidget::currentChanged, this, &FrmModificarVariable::Tab_Click);
     connect(BotAceptar, &QPushButton::clicked, this, &FrmModificarVariable::BotAceptar_Click);
 
-    // 9690 x 5145 twips at the least; more when the desktop's font needs it.
-    // As large as the tabs need at their smallest, within the screen.
+    // 9690 x 5145 twips at the least; more when the desktop's font needs its tabs larger,
+    // within the screen.
     setMinimumSize(Plataforma::Pixeles(9690), Plataforma::Pixeles(5145));
-    layout()->activate();
-    const QSize alrededor = sizeHint() - area->sizeHint(); // the button row and the margins
-    resize(Utilities::TamanoApertura(minimumSize(), area->widget()->minimumSizeHint() + alrededor,
-                                     this, Utilities::DecoracionVentana(this)));
+    Utilities::AjustarAlMinimo(this, minimumSize());
     PrimeraActivacion = true;
 }
 
@@ -528,6 +525,12 @@ void FrmModificarVariable::Form_Activate() {
     CargarConjDif(IdConjDif);
     Tab_Click(Tab->currentIndex());
     PrimeraActivacion = false;
+    // Large enough for what the variable's tabs now hold at their smallest, as far as the
+    // screen allows; only what does not fit scrolls.
+    const QSize antes = size();
+    Utilities::AjustarAlMinimo(this, antes);
+    if (size() != antes)
+        Utilities::CentrarFormulario(this, 0);
 }
 
 void FrmModificarVariable::Tab_Click(int Indice) {

@@ -1,6 +1,7 @@
 // A small screen and long texts: the fit check itself on windows that break its rules about
 // the screen, combo boxes and scale captions; the general view's command captions at every
 // width; and a drawing's end captions for bounds of fourteen digits.
+#include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/ComboElididoWidget.h"
 #include "common/TextoElididoWidget.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +110,29 @@ TEST(Capturas, VeListasCortadasYEscalasSinUnExtremo) {
     corto->setGeometry(10, 10, 480, 28);
     max->show();
     EXPECT_TRUE(Ajusta(&v, QStringLiteral("listas")));
+}
+
+// A part that scrolls although its window could grow within the screen fails; held to a
+// screen too small for its content, it passes, as it does once its window is large enough.
+TEST(Capturas, VeUnContenidoQueDesplazaConSitioEnLaPantalla) {
+    PantallaSimulada pantalla(QSize(1024, 700));
+    QWidget v;
+    auto* capa = new QVBoxLayout;
+    auto* grande = new QWidget;
+    grande->setMinimumSize(500, 400);
+    capa->addWidget(grande);
+    AreaDesplazableWidget::Envolver(&v, capa);
+    v.resize(300, 200);
+    v.move(10, 10);
+    v.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Contiene(ProblemasDeAjuste(&v, QStringLiteral("pequena")), "desplaza su contenido"));
+    v.resize(520, 420);
+    EXPECT_TRUE(Ajusta(&v, QStringLiteral("holgada")));
+    grande->setMinimumSize(1100, 400);
+    v.move(0, 0);
+    v.resize(1024 - 16, 460);
+    EXPECT_TRUE(Ajusta(&v, QStringLiteral("sujeta")));
 }
 
 namespace {

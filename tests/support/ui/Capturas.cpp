@@ -1,5 +1,6 @@
 #include "support/ui/Capturas.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/ComboElididoWidget.h"
 #include "common/TextoElididoWidget.h"
@@ -564,6 +565,29 @@ void RevisarEscalas(QWidget* Ventana, QStringList& problemas) {
     }
 }
 
+// A part that scrolls does so only where the screen leaves its window no room: a window that
+// could grow within the screen and still scrolls opened smaller than its content.
+void RevisarDesplazamientos(QWidget* Ventana, const QRect& pantalla, QStringList& problemas) {
+    if (!Ventana->isWindow())
+        return;
+    const QRect marco = MarcoEnPantalla(Ventana, pantalla);
+    for (AreaDesplazableWidget* a : Ventana->findChildren<AreaDesplazableWidget*>()) {
+        bool enMarco = false;
+        for (QWidget* p = a->parentWidget(); p && !enMarco; p = p->parentWidget())
+            enMarco = qobject_cast<QMdiSubWindow*>(p) != nullptr;
+        if (!a->widget() || !a->isVisibleTo(Ventana) || a->window() != Ventana || enMarco)
+            continue;
+        const QSize falta = a->widget()->minimumSizeHint() - a->viewport()->size();
+        if ((falta.width() > 0 && marco.width() + falta.width() <= pantalla.width()) ||
+            (falta.height() > 0 && marco.height() + falta.height() <= pantalla.height()))
+            problemas << QStringLiteral("%1 desplaza su contenido (le faltan %2x%3) aunque la "
+                                        "pantalla deja sitio a su ventana")
+                             .arg(Nombre(a))
+                             .arg(std::max(0, falta.width()))
+                             .arg(std::max(0, falta.height()));
+    }
+}
+
 } // namespace
 
 // Asking a widget for its tooltip shows one, and showing a tooltip deletes the label of the
@@ -627,6 +651,7 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
     RevisarMarcos(Ventana, problemas);
     RevisarCombos(Ventana, problemas);
     RevisarEscalas(Ventana, problemas);
+    RevisarDesplazamientos(Ventana, pantalla, problemas);
     const QPixmap imagen = Ventana->grab();
     const QString carpeta = qEnvironmentVariable("QOR_CAPTURAS");
     if (!carpeta.isEmpty() && QDir().mkpath(carpeta))

@@ -17,7 +17,8 @@
 // borders of a desktop, unless the window has the whole screen), a
 // control lying outside the screen (outside a part that scrolls), a combo box whose text is
 // cut without "…" and its whole text as its tool tip, a drawing that hides the caption of
-// its minimum or its maximum, a visible child widget lying outside its parent (a
+// its minimum or its maximum, a part that scrolls though the screen leaves its window room to
+// grow, a visible child widget lying outside its parent (a
 // child window of the main window outside the frame's area), a label whose text is cut
 // without "…" (or shortened with "…" without showing the whole text as its tool tip), a
 // button or check box whose caption is cut, a caption whose letters lie over something drawn
