@@ -8,14 +8,17 @@
 #include "common/Messages.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
+#include "common/UtilitiesQt.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -87,37 +90,69 @@ public:
     }
 };
 
-// Each column of the detailed view at least as wide as its caption, whatever width the
-// dialog's saved state gives it; checked each time the dialog shows.
-class CabecerasEnteras : public QObject {
+// The detailed view shows each column whole: every caption ("Última modificación") and the
+// size, kind and date of every row, whatever widths the dialog's saved state gives them; the
+// dialog grows to hold them where the screen has room, and the names, last, take the rest
+// (a long name ends in "…" and shows whole as its tool tip). Checked each time the dialog
+// shows and each time a folder has been read.
+class ColumnasEnteras : public QObject {
 public:
-    explicit CabecerasEnteras(QFileDialog* Dialogo) : QObject(Dialogo), dialogo(Dialogo) {
+    explicit ColumnasEnteras(QFileDialog* Dialogo) : QObject(Dialogo), dialogo(Dialogo) {
         Dialogo->installEventFilter(this);
     }
     bool eventFilter(QObject* Objeto, QEvent* Evento) override {
-        if (Objeto == dialogo && Evento->type() == QEvent::Show)
-            Ensanchar();
+        if (Objeto == dialogo && Evento->type() == QEvent::Show) {
+            // The dialog's own widgets and model exist once it is about to show.
+            auto* modelo = dialogo->findChild<QFileSystemModel*>();
+            if (modelo && modelo != conectado) {
+                conectado = modelo;
+                connect(modelo, &QFileSystemModel::directoryLoaded, this, [this] { Ajustar(); });
+            }
+            Ajustar();
+        }
         return false;
     }
 
 private:
-    void Ensanchar() {
-        for (QTreeView* vista : dialogo->findChildren<QTreeView*>()) {
-            QHeaderView* cabecera = vista->header();
-            const QFontMetrics fm = cabecera->fontMetrics();
-            const int margen =
-                2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
-            // Room for the sort arrow besides the caption.
-            const int flecha =
-                cabecera->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, cabecera);
-            for (int c = 0; cabecera->model() && c < cabecera->count(); ++c) {
-                const QString texto =
-                    cabecera->model()->headerData(c, Qt::Horizontal).toString();
-                const int necesita = fm.horizontalAdvance(texto) + 2 * margen + flecha;
-                if (cabecera->sectionSize(c) < necesita)
-                    cabecera->resizeSection(c, necesita);
+    QFileSystemModel* conectado = nullptr;
+    void Ajustar() {
+        auto* vista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!vista || !vista->model())
+            return;
+        QHeaderView* cabecera = vista->header();
+        const QFontMetrics fm = cabecera->fontMetrics();
+        QStyle* estilo = cabecera->style();
+        // Each side's margin, and room for the sort arrow beside the caption.
+        const int margen = 2 * estilo->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera) +
+                           estilo->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, cabecera);
+        QList<int> necesita;
+        for (int c = 0; c < cabecera->count(); ++c) {
+            const QString titulo = vista->model()->headerData(c, Qt::Horizontal).toString();
+            int n = fm.horizontalAdvance(titulo) + margen;
+            if (c > 0)
+                n = std::max(n, static_cast<QAbstractItemView*>(vista)->sizeHintForColumn(c));
+            necesita << n;
+        }
+        int otras = 0;
+        for (int c = 1; c < cabecera->count(); ++c) {
+            cabecera->resizeSection(c, necesita[c]);
+            otras += necesita[c];
+        }
+        const int nombres = std::max(necesita.value(0), cabecera->sectionSize(0));
+        const int falta = otras + nombres - vista->viewport()->width();
+        if (falta > 0 && dialogo->isVisible()) {
+            const int maximo = Utilities::AreaPantalla(dialogo).width() -
+                               Utilities::DecoracionVentana(dialogo).width();
+            const int ancho = std::min(dialogo->width() + falta, std::max(maximo, dialogo->width()));
+            if (ancho != dialogo->width()) {
+                dialogo->resize(ancho, dialogo->height());
+                if (QLayout* capa = dialogo->layout())
+                    capa->activate();
+                Utilities::MantenerEnPantalla(dialogo);
             }
         }
+        cabecera->resizeSection(
+            0, std::max(necesita.value(0), vista->viewport()->width() - otras));
     }
     QFileDialog* dialogo;
 };
@@ -179,7 +214,7 @@ void PrepararDialogoArchivo(QFileDialog& Dialogo) {
     // goes away: one provider serves every dialog of the run.
     static IconosArchivo iconos;
     Dialogo.setIconProvider(&iconos);
-    new CabecerasEnteras(&Dialogo);
+    new ColumnasEnteras(&Dialogo);
 }
 
 void FijarVentanaPrincipal(QWidget* ventana) {

@@ -1,5 +1,6 @@
 // Qt's own texts (file dialogs, context menus, key names) come out in Spanish.
 #include "common/PlataformaQt.h"
+#include "support/ui/Capturas.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -70,10 +71,11 @@ TEST(TextosQt, MenusContextualesYTeclasEnEspañol) {
 }
 
 // The detailed view of the program's file dialogs: each row's kind in Spanish ("Carpeta",
-// not "Folder"), whatever the desktop's language, and every column caption whole
-// ("Última modificación").
+// not "Folder"), whatever the desktop's language, and every column whole where the screen
+// has room: its caption ("Última modificación") and the size, kind and date of each row.
 TEST(TextosQt, LosDialogosDeArchivosNombranSusFilasYSusColumnasEnEspañol) {
     ASSERT_TRUE(Plataforma::InstalarTraduccionesQt());
+    PantallaSimulada pantalla(QSize(1024, 700));
     QTemporaryDir carpeta;
     ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("sistemas")));
     QFile archivo(QDir(carpeta.path()).filePath(QStringLiteral("calefactor.QOR")));
@@ -105,4 +107,14 @@ TEST(TextosQt, LosDialogosDeArchivosNombranSusFilasYSusColumnasEnEspañol) {
     }
     EXPECT_TRUE(titulos.contains(QStringLiteral("Última modificación")))
         << titulos.join(u'|').toStdString();
+    int columnas = 0;
+    for (int c = 0; c < cabecera->count(); ++c) {
+        columnas += cabecera->sectionSize(c);
+        for (int f = 0; c > 0 && f < 2; ++f) {
+            const QModelIndex i = vista->model()->index(f, c, vista->rootIndex());
+            EXPECT_LE(vista->sizeHintForIndex(i).width(), cabecera->sectionSize(c))
+                << i.data().toString().toStdString();
+        }
+    }
+    EXPECT_LE(columnas, vista->viewport()->width());
 }
