@@ -211,7 +211,8 @@ void AjustarAlTexto(QWidget* Formulario) {
     const QSize necesario =
         QSize(todo.right() + 1 + margen.width(), todo.bottom() + 1 + margen.height())
             .expandedTo(Formulario->size());
-    const QSize tam = necesario.boundedTo(AreaPantalla(Formulario).size());
+    const QSize tam = necesario.boundedTo(AreaPantalla(Formulario).size() -
+                                          DecoracionVentana(Formulario));
     if (tam == Formulario->size())
         return;
     if (Formulario->minimumSize() == Formulario->maximumSize())
