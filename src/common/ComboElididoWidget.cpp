@@ -34,9 +34,10 @@ QString ComboElididoWidget::TextoMostrado() const {
 int ComboElididoWidget::AnchoTexto() const {
     QStyleOptionComboBox opcion;
     initStyleOption(&opcion);
-    int ancho = style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField,
-                                        this)
-                    .width();
+    int ancho =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, this)
+            .width();
     if (!opcion.currentIcon.isNull())
         ancho -= opcion.iconSize.width() + 4;
     // The style draws the label one pixel in from each side.
@@ -95,8 +96,7 @@ void ComboElididoWidget::showPopup() {
 
 bool ComboElididoWidget::event(QEvent* e) {
     // Shortened, it shows its whole text as its tool tip.
-    if (e->type() == QEvent::ToolTip && toolTip().isEmpty() &&
-        TextoVisible() != TextoMostrado()) {
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && TextoVisible() != TextoMostrado()) {
         QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), TextoMostrado(), this);
         return true;
     }

@@ -3,8 +3,9 @@
 // A combo box of names that may be long (a variable's or a label's, up to 40 characters): it
 // asks for the width of its longest name, so its window shows names whole where the screen
 // has room, but needs only its least number of characters (minimumContentsLength, of average
-// width), so it never makes its window larger than the screen. Narrower than its text, it ends the text in "…" and shows it whole
-// as its tool tip; its list is as wide as its longest name, within the screen.
+// width), so it never makes its window larger than the screen. Narrower than its text, it ends the
+// text in "…" and shows it whole as its tool tip; its list is as wide as its longest name, within
+// the screen.
 
 #include <QComboBox>
 

@@ -143,7 +143,8 @@ private:
         if (falta > 0 && dialogo->isVisible()) {
             const int maximo = Utilities::AreaPantalla(dialogo).width() -
                                Utilities::DecoracionVentana(dialogo).width();
-            const int ancho = std::min(dialogo->width() + falta, std::max(maximo, dialogo->width()));
+            const int ancho =
+                std::min(dialogo->width() + falta, std::max(maximo, dialogo->width()));
             if (ancho != dialogo->width()) {
                 dialogo->resize(ancho, dialogo->height());
                 if (QLayout* capa = dialogo->layout())
@@ -151,8 +152,7 @@ private:
                 Utilities::MantenerEnPantalla(dialogo);
             }
         }
-        cabecera->resizeSection(
-            0, std::max(necesita.value(0), vista->viewport()->width() - otras));
+        cabecera->resizeSection(0, std::max(necesita.value(0), vista->viewport()->width() - otras));
     }
     QFileDialog* dialogo;
 };
@@ -267,9 +267,8 @@ bool InstalarTraduccionesQt() {
 
 void InstalarPlataformaQt() {
     InstalarMensajes(&MostrarMensajeQt);
-    InstalarDialogosArchivo(
-        [](const PeticionArchivo& p) { return DialogoAbrirQt(p); },
-        [](const PeticionArchivo& p) { return DialogoGuardarQt(p); });
+    InstalarDialogosArchivo([](const PeticionArchivo& p) { return DialogoAbrirQt(p); },
+                            [](const PeticionArchivo& p) { return DialogoGuardarQt(p); });
     InstalarAbrirConEscritorio(
         [](const QString& ruta) { return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta)); });
     InstalarPedirTexto(&PedirTextoQt);

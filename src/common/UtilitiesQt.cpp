@@ -108,8 +108,8 @@ void FijarAreaPantalla(const QRect& Area) {
 namespace {
 // The part of the window that scrolls where the content does not fit, if it has one.
 AreaDesplazableWidget* Desplazable(const QWidget* Formulario) {
-    return Formulario ? Formulario->findChild<AreaDesplazableWidget*>(
-                            QString(), Qt::FindDirectChildrenOnly)
+    return Formulario ? Formulario->findChild<AreaDesplazableWidget*>(QString(),
+                                                                      Qt::FindDirectChildrenOnly)
                       : nullptr;
 }
 
@@ -211,8 +211,8 @@ void AjustarAlTexto(QWidget* Formulario) {
     const QSize necesario =
         QSize(todo.right() + 1 + margen.width(), todo.bottom() + 1 + margen.height())
             .expandedTo(Formulario->size());
-    const QSize tam = necesario.boundedTo(AreaPantalla(Formulario).size() -
-                                          DecoracionVentana(Formulario));
+    const QSize tam =
+        necesario.boundedTo(AreaPantalla(Formulario).size() - DecoracionVentana(Formulario));
     if (tam == Formulario->size())
         return;
     if (Formulario->minimumSize() == Formulario->maximumSize())

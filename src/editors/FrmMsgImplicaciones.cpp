@@ -58,10 +58,11 @@ FrmMsgImplicaciones::FrmMsgImplicaciones(QWidget* parent) : QDialog(parent) {
     int linea = 0;
     for (const QString& l : LblMensaje->text().split(QLatin1Char('\n')))
         linea = std::max(linea, fm.horizontalAdvance(l));
-    const int alrededor = 2 * (columna->contentsMargins().left() + columnaMarco->contentsMargins().left() +
-                               Fra->frameWidth()) +
+    const int alrededor = 2 * (columna->contentsMargins().left() +
+                               columnaMarco->contentsMargins().left() + Fra->frameWidth()) +
                           24;
-    const int hueco = Utilities::AreaPantalla(this).width() - Utilities::DecoracionVentana(this).width() - alrededor;
+    const int hueco = Utilities::AreaPantalla(this).width() -
+                      Utilities::DecoracionVentana(this).width() - alrededor;
     LblMensaje->setMinimumWidth(std::max(1, std::min(linea + 2, hueco)));
     Utilities::EvitarPalabrasSueltas(LblMensaje);
     setMinimumSize(Plataforma::Pixeles(6345), Plataforma::Pixeles(3030));

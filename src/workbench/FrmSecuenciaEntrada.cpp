@@ -1,10 +1,10 @@
 #include "workbench/FrmSecuenciaEntrada.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
-#include "common/AreaDesplazableWidget.h"
 #include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"

@@ -1,8 +1,8 @@
 #include "workbench/FrmSecuenciaSalida.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/Numeros.h"
-#include "common/AreaDesplazableWidget.h"
 #include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"

@@ -96,7 +96,8 @@ TEST(TextosQt, LosDialogosDeArchivosNombranSusFilasYSusColumnasEnEspañol) {
     tipos.sort();
     EXPECT_EQ(tipos, (QStringList{QStringLiteral("Archivo QOR"), QStringLiteral("Carpeta")}));
     QHeaderView* cabecera = vista->header();
-    const int margen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+    const int margen =
+        2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
     QStringList titulos;
     for (int c = 0; c < cabecera->count(); ++c) {
         const QString titulo = vista->model()->headerData(c, Qt::Horizontal).toString();

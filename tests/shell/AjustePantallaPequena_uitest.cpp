@@ -126,7 +126,8 @@ TEST(Capturas, VeUnContenidoQueDesplazaConSitioEnLaPantalla) {
     v.move(10, 10);
     v.show();
     QApplication::processEvents();
-    EXPECT_TRUE(Contiene(ProblemasDeAjuste(&v, QStringLiteral("pequena")), "desplaza su contenido"));
+    EXPECT_TRUE(
+        Contiene(ProblemasDeAjuste(&v, QStringLiteral("pequena")), "desplaza su contenido"));
     v.resize(520, 420);
     EXPECT_TRUE(Ajusta(&v, QStringLiteral("holgada")));
     grande->setMinimumSize(1100, 400);

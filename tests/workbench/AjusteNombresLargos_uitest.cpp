@@ -40,12 +40,14 @@ protected:
         }
         Sistema s;
         s.MotorInferencia = MotorEstandar();
-        s.Entradas = {
-            UnaEntrada(nombres[0].constData(), 0, 10, 2.5, {Triangulo(etiquetas[0].constData(), 0, 5, 10)}),
-            UnaEntrada(nombres[1].constData(), 0, 10, 7.5, {Triangulo(etiquetas[1].constData(), 0, 5, 10)})};
-        s.Salidas = {
-            UnaSalida(nombres[2].constData(), 0, 10, {Triangulo(etiquetas[2].constData(), 0, 4, 10)}),
-            UnaSalida(nombres[3].constData(), 0, 10, {Triangulo(etiquetas[3].constData(), 0, 6, 10)})};
+        s.Entradas = {UnaEntrada(nombres[0].constData(), 0, 10, 2.5,
+                                 {Triangulo(etiquetas[0].constData(), 0, 5, 10)}),
+                      UnaEntrada(nombres[1].constData(), 0, 10, 7.5,
+                                 {Triangulo(etiquetas[1].constData(), 0, 5, 10)})};
+        s.Salidas = {UnaSalida(nombres[2].constData(), 0, 10,
+                               {Triangulo(etiquetas[2].constData(), 0, 4, 10)}),
+                     UnaSalida(nombres[3].constData(), 0, 10,
+                               {Triangulo(etiquetas[3].constData(), 0, 6, 10)})};
         for (int o = 0; o < 2; ++o)
             s.Reglas << Si({Term(nombres[0].constData(), etiquetas[0].constData()),
                             Term(nombres[1].constData(), etiquetas[1].constData())},
@@ -69,10 +71,10 @@ protected:
         for (int i = 0; i < l->model()->rowCount(); ++i) {
             const QModelIndex fila = l->model()->index(i, 0);
             if (l->sizeHintForIndex(fila).width() > l->viewport()->width())
-                return ::testing::AssertionFailure()
-                       << l->objectName().toStdString() << ": " << fila.data().toString().toStdString()
-                       << " (" << l->sizeHintForIndex(fila).width() << " > "
-                       << l->viewport()->width() << ")";
+                return ::testing::AssertionFailure() << l->objectName().toStdString() << ": "
+                                                     << fila.data().toString().toStdString() << " ("
+                                                     << l->sizeHintForIndex(fila).width() << " > "
+                                                     << l->viewport()->width() << ")";
         }
         return ::testing::AssertionSuccess();
     }
@@ -116,9 +118,9 @@ TEST_F(AjusteNombresLargos, LasListasDeLosPasosMuestranNombresEnteros) {
             };
             AlAparecerModal(revisar);
             VentanasDePrueba().PasoAPaso(1);
-            EXPECT_EQ(vistas, (QStringList{"FrmPasoDifuminacion", "FrmPasoAndOr",
-                                           "FrmPasoImplicacion", "FrmPasoAgregacion",
-                                           "FrmPasoConcrecion"}));
+            EXPECT_EQ(vistas,
+                      (QStringList{"FrmPasoDifuminacion", "FrmPasoAndOr", "FrmPasoImplicacion",
+                                   "FrmPasoAgregacion", "FrmPasoConcrecion"}));
         }
     });
 }

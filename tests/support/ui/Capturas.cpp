@@ -457,8 +457,8 @@ QRect MarcoEnPantalla(const QWidget* Ventana, const QRect& pantalla) {
 }
 
 // A window of its own lies inside the screen with its frame.
-void RevisarVentanaEnPantalla(QWidget* Ventana, const QString& NombreVentana,
-                              const QRect& pantalla, QStringList& problemas) {
+void RevisarVentanaEnPantalla(QWidget* Ventana, const QString& NombreVentana, const QRect& pantalla,
+                              QStringList& problemas) {
     if (!Ventana->isWindow())
         return;
     const QRect marco = MarcoEnPantalla(Ventana, pantalla);
@@ -481,8 +481,7 @@ void RevisarVentanaEnPantalla(QWidget* Ventana, const QString& NombreVentana,
 // Every control the window shows lies on the screen, where the user can reach it (a control
 // in a part that scrolls is reached by scrolling). Only the outermost control that leaves
 // the screen is named, not each of its children.
-void RevisarControlesEnPantalla(QWidget* Ventana, const QRect& pantalla,
-                                QStringList& problemas) {
+void RevisarControlesEnPantalla(QWidget* Ventana, const QRect& pantalla, QStringList& problemas) {
     auto fuera = [&pantalla](const QWidget* w) {
         return !pantalla.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
     };
@@ -536,8 +535,9 @@ QString ComboCortado(QComboBox* c) {
     if (!opcion.currentIcon.isNull())
         hueco -= c->iconSize().width() + 4;
     const int ancho = c->fontMetrics().horizontalAdvance(texto);
-    return ancho > hueco ? QStringLiteral("corta \"%1\" (ancho %2 > %3)").arg(texto).arg(ancho).arg(hueco)
-                         : QString();
+    return ancho > hueco
+               ? QStringLiteral("corta \"%1\" (ancho %2 > %3)").arg(texto).arg(ancho).arg(hueco)
+               : QString();
 }
 
 void RevisarCombos(QWidget* Ventana, QStringList& problemas) {
