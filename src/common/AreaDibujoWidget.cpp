@@ -140,22 +140,52 @@ void AreaDibujoWidget::OrganizarRotulos() {
     }
     if (Escala_.isEmpty())
         return;
-    // The ends first, then the ones between.
-    QList<EtiquetaValorWidget*> orden;
-    orden << Escala_.first();
-    if (Escala_.size() > 1)
-        orden << Escala_.last();
-    for (qsizetype i = 1; i + 1 < Escala_.size(); ++i)
-        orden << Escala_.at(i);
     constexpr int Separacion = 4;
-    QList<QRect> ocupados;
-    for (EtiquetaValorWidget* l : orden) {
-        if (!l || l->parentWidget() != this)
-            continue;
+    auto propio = [this](EtiquetaValorWidget* l) { return l && l->parentWidget() == this; };
+    auto sitio = [W, H](EtiquetaValorWidget* l, int ancho) {
         const QSize t = l->sizeHint();
-        const int ancho = std::min(t.width(), W);
+        ancho = std::min(ancho, W);
         const int x = std::max(0, std::min(int(std::lround(l->Fraccion() * W)), W - ancho));
-        const QRect donde(x, std::max(0, H - t.height()), ancho, t.height());
+        return QRect(x, std::max(0, H - t.height()), ancho, t.height());
+    };
+    QList<QRect> ocupados;
+    // The ends first, and both always: when they do not fit side by side where they belong,
+    // the first keeps the left edge and the last the right one, and where even that is too
+    // narrow each is shortened with "…" to its share of the width.
+    EtiquetaValorWidget* primero = Escala_.first();
+    EtiquetaValorWidget* ultimo = Escala_.size() > 1 ? Escala_.last() : nullptr;
+    if (propio(primero) && propio(ultimo)) {
+        const int t1 = primero->sizeHint().width(), t2 = ultimo->sizeHint().width();
+        QRect r1 = sitio(primero, t1), r2 = sitio(ultimo, t2);
+        if (r1.adjusted(-Separacion, 0, Separacion, 0).intersects(r2)) {
+            const int hueco = std::max(0, W - Separacion);
+            int a1 = t1, a2 = t2;
+            if (a1 + a2 > hueco) {
+                const int mitad = hueco / 2;
+                a1 = std::min(t1, std::max(mitad, hueco - t2));
+                a2 = std::min(t2, hueco - a1);
+            }
+            r1 = QRect(0, r1.y(), a1, r1.height());
+            r2 = QRect(W - a2, r2.y(), a2, r2.height());
+        }
+        for (auto [l, r] : {std::pair{primero, r1}, {ultimo, r2}}) {
+            l->setGeometry(r);
+            l->setVisible(true);
+            ocupados << r;
+        }
+    } else if (propio(primero)) {
+        const QRect r = sitio(primero, primero->sizeHint().width());
+        primero->setGeometry(r);
+        primero->setVisible(true);
+        ocupados << r;
+    }
+    // Then the ones between, each where it belongs unless it would run into one already
+    // placed: fewer show where there is no room for all.
+    for (qsizetype i = 1; i + 1 < Escala_.size(); ++i) {
+        EtiquetaValorWidget* l = Escala_.at(i);
+        if (!propio(l))
+            continue;
+        const QRect donde = sitio(l, l->sizeHint().width());
         bool choca = false;
         for (const QRect& r : ocupados)
             choca = choca || donde.adjusted(-Separacion, 0, Separacion, 0).intersects(r);

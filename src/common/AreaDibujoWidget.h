@@ -27,11 +27,13 @@ public:
 
     // The captions of the drawing, placed the same way in every window and again after each
     // resize: the heading centred along the top edge; the scale captions along the bottom
-    // edge at their own left edges, kept whole inside the area. A scale caption that would
-    // run into one already placed is hidden (the first and the last are placed first, then
-    // the ones between), so fewer captions show where there is no room for all. A caption
-    // wider than the area ends in "…". Cabecera may be null.
+    // edge at their own left edges, kept whole inside the area. The first and the last (the
+    // minimum and the maximum) always show: where they would run into each other they move
+    // to the two edges, and where even then there is no room, each ends in "…" within its
+    // share of the width. A caption between them that would run into one already placed is
+    // hidden, so fewer captions show where there is no room for all. Cabecera may be null.
     void ColocarRotulos(EtiquetaValorWidget* Cabecera, const QList<EtiquetaValorWidget*>& Escala);
+    const QList<EtiquetaValorWidget*>& RotulosEscala() const { return Escala_; }
     // A new caption inside this area with that objectName, light on the dark background.
     EtiquetaValorWidget* NuevoRotulo(const QString& Nombre);
 

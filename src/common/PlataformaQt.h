@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace Plataforma {
@@ -18,6 +19,11 @@ void InstalarPlataformaQt();
 // QApplication exists; the program and the window tests both start with it. Returns whether
 // the translations were found.
 bool InstalarTraduccionesQt();
+
+// Every file dialog of the program is Qt's own, made Spanish and whole: the kind of each row
+// in Spanish ("Carpeta", "Archivo QOR") whatever the desktop's language, and each column of
+// the detailed view as wide as its caption ("Última modificación") when it shows.
+void PrepararDialogoArchivo(QFileDialog& Dialogo);
 
 // The main window: owner of modal dialogs and the frame that PosicionarFormulario measures.
 void FijarVentanaPrincipal(QWidget* ventana);

@@ -1,5 +1,6 @@
 #include "common/UtilitiesQt.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/Plataforma.h"
 #include "common/PlataformaQt.h"
 
@@ -46,6 +47,29 @@ QRect Pantalla(QWidget* w) {
     return s ? s->geometry() : QRect(0, 0, 800, 600);
 }
 
+// The usual title bar and borders around a window.
+constexpr QSize kDecoracionUsual(16, 40);
+
+// The outer size of a window of its own: its frame as the window system reports it, and
+// never less than the usual title bar and borders, since a window system may report none yet
+// (or none at all) and add them later: the window still lies inside the screen then. A
+// maximised window is placed by the window system.
+QSize TamanoConMarco(const QWidget* marco) {
+    const QSize f = marco->frameGeometry().size();
+    if (!marco->isWindow() || (marco->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return f;
+    return f.expandedTo(marco->size() + kDecoracionUsual);
+}
+
+// Moves the window to p, then back inside the area (origin, size) as far as it fits there
+// with its frame.
+void MoverDentro(QWidget* marco, QPoint p, QSize area, QPoint origen) {
+    const QSize tamano = TamanoConMarco(marco);
+    p.setX(std::max(origen.x(), std::min(p.x(), origen.x() + area.width() - tamano.width())));
+    p.setY(std::max(origen.y(), std::min(p.y(), origen.y() + area.height() - tamano.height())));
+    marco->move(p);
+}
+
 // Mode 0 centres the window in an area of the given size, mode 1 places it at random within
 // it; the origin is added by the caller.
 bool Colocar(QWidget* marco, int Modo, QSize area, QPoint origen) {
@@ -53,7 +77,7 @@ bool Colocar(QWidget* marco, int Modo, QSize area, QPoint origen) {
     const int libreX = area.width() - tamano.width();
     const int libreY = area.height() - tamano.height();
     if (Modo == 0) {
-        marco->move(origen + QPoint(libreX / 2, libreY / 2));
+        MoverDentro(marco, origen + QPoint(libreX / 2, libreY / 2), area, origen);
         return true;
     }
     if (Modo == 1) {
@@ -61,7 +85,7 @@ bool Colocar(QWidget* marco, int Modo, QSize area, QPoint origen) {
         // equal places to windows placed within the same second.
         const double r1 = Plataforma::Aleatorio();
         const double r2 = Plataforma::Aleatorio();
-        marco->move(origen + QPoint(int(libreX * r1), int(libreY * r2)));
+        MoverDentro(marco, origen + QPoint(int(libreX * r1), int(libreY * r2)), area, origen);
         return true;
     }
     return false;
@@ -81,15 +105,46 @@ void FijarAreaPantalla(const QRect& Area) {
     gAreaSimulada = Area;
 }
 
+namespace {
+// The part of the window that scrolls where the content does not fit, if it has one.
+AreaDesplazableWidget* Desplazable(const QWidget* Formulario) {
+    return Formulario ? Formulario->findChild<AreaDesplazableWidget*>(QString(),
+                                                                      Qt::FindDirectChildrenOnly)
+                      : nullptr;
+}
+
+// What the window asks of its layout now: an area that scrolls caches the content's size in
+// its window's layout until told that the content changed.
+void ReleerDesplazable(QWidget* Ventana) {
+    if (AreaDesplazableWidget* a = Desplazable(Ventana))
+        a->updateGeometry();
+}
+} // namespace
+
 QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario, QSize Decoracion) {
-    const QSize limite = AreaPantalla(Formulario).size() - Decoracion;
-    return Disenado.expandedTo(Contenido).boundedTo(limite.expandedTo(QSize(1, 1)));
+    const QSize limite = (AreaPantalla(Formulario).size() - Decoracion).expandedTo(QSize(1, 1));
+    QSize tam = Disenado.expandedTo(Contenido);
+    if (AreaDesplazableWidget* a = Desplazable(Formulario)) {
+        // Held to the screen, the content scrolls: room for the bar across the other way, so
+        // that it does not have to scroll both ways.
+        const int barra = a->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, a);
+        const bool alto = tam.height() > limite.height(), ancho = tam.width() > limite.width();
+        if (alto)
+            tam.rwidth() += barra;
+        if (ancho)
+            tam.rheight() += barra;
+    }
+    return tam.boundedTo(limite);
 }
 
 QSize DecoracionVentana(const QWidget* Formulario) {
-    if (Formulario && Formulario->isVisible())
-        return (Formulario->frameGeometry().size() - Formulario->size()).expandedTo(QSize(0, 0));
-    return {16, 40};
+    if (Formulario && Formulario->isVisible()) {
+        const QSize medida =
+            (Formulario->frameGeometry().size() - Formulario->size()).expandedTo(QSize(0, 0));
+        // A window of its own may get a larger frame than the one reported so far.
+        return Formulario->isWindow() ? medida.expandedTo(kDecoracionUsual) : medida;
+    }
+    return kDecoracionUsual;
 }
 
 namespace {
@@ -156,7 +211,8 @@ void AjustarAlTexto(QWidget* Formulario) {
     const QSize necesario =
         QSize(todo.right() + 1 + margen.width(), todo.bottom() + 1 + margen.height())
             .expandedTo(Formulario->size());
-    const QSize tam = necesario.boundedTo(AreaPantalla(Formulario).size());
+    const QSize tam =
+        necesario.boundedTo(AreaPantalla(Formulario).size() - DecoracionVentana(Formulario));
     if (tam == Formulario->size())
         return;
     if (Formulario->minimumSize() == Formulario->maximumSize())
@@ -215,7 +271,16 @@ void MantenerEnPantalla(QWidget* Formulario) {
     if (!marco->isWindow())
         return;
     const QRect area = AreaPantalla(marco);
-    const QRect f = marco->frameGeometry();
+    QRect f(marco->frameGeometry().topLeft(), TamanoConMarco(marco));
+    // Larger than the screen (opened on a larger one, or in a larger font): as small as the
+    // screen, or as its smallest size allows; its content scrolls where it has a part that does.
+    const QSize sobra = (f.size() - area.size()).expandedTo(QSize(0, 0));
+    if (!sobra.isNull() && !(marco->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        marco->resize(TamanoApertura(marco->size(), marco->size(), marco,
+                                     TamanoConMarco(marco) - marco->size())
+                          .expandedTo(marco->minimumSize()));
+        f.setSize(TamanoConMarco(marco));
+    }
     QPoint p = f.topLeft();
     if (f.right() > area.right())
         p.setX(area.right() - f.width() + 1);
@@ -347,6 +412,7 @@ QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QString
                 largo = c;
         poner(w, largo);
     }
+    ReleerDesplazable(Ventana);
     if (Ventana->layout())
         Ventana->layout()->activate();
     const QSize tam = Ventana->sizeHint();
@@ -408,9 +474,10 @@ void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
     Lista->setMinimumHeight(std::max(Lista->minimumHeight(), std::min(alto, disponible)));
 }
 
-void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
-    // Measured as it will show, with its style's sizes, and with the limits its parts were
-    // given just now (a list's smallest height inside a frame) in force.
+namespace {
+// Lays the window out as it will show, with its style's sizes, and with the limits its parts
+// were given just now (a list's smallest height inside a frame) in force.
+void Medir(QWidget* Ventana) {
     Ventana->ensurePolished();
     // A hidden window's layouts wait for it to show: the inner ones first, then the window's.
     QList<std::pair<int, QLayout*>> capas;
@@ -427,12 +494,31 @@ void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
         capa->invalidate();
         capa->activate();
     }
+    ReleerDesplazable(Ventana);
     if (QLayout* l = Ventana->layout()) {
         l->invalidate();
         l->activate();
     }
+}
+} // namespace
+
+void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
+    Medir(Ventana);
     Ventana->resize(TamanoApertura(Minimo.isValid() ? Minimo : Ventana->size(),
                                    Ventana->sizeHint().expandedTo(Ventana->minimumSize()), Ventana,
+                                   DecoracionVentana(Ventana)));
+}
+
+void AjustarAlMinimo(QWidget* Ventana, QSize Minimo) {
+    Medir(Ventana);
+    QSize contenido = Ventana->minimumSizeHint();
+    if (AreaDesplazableWidget* a = Desplazable(Ventana)) {
+        // What scrolls at its smallest, and what lies around it as the window asks for it.
+        const QSize alrededor = Ventana->sizeHint() - a->sizeHint();
+        contenido = a->widget() ? a->widget()->minimumSizeHint() + alrededor : contenido;
+    }
+    Ventana->resize(TamanoApertura(Minimo.isValid() ? Minimo : Ventana->size(),
+                                   contenido.expandedTo(Ventana->minimumSize()), Ventana,
                                    DecoracionVentana(Ventana)));
 }
 

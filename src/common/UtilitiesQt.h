@@ -18,7 +18,8 @@ class QWidget;
 namespace Utilities {
 
 // Modo 0 centres the window on its screen, 1 places it at a random place of the screen;
-// other values leave it where it is.
+// other values leave it where it is. A window placed stays inside the screen with its frame
+// as far as it fits there (taken as DecoracionVentana takes it).
 void CentrarFormulario(QWidget* Formulario, int Modo);
 // As CentrarFormulario, but against the outer size of the main window (only its size, not its
 // position); Modo 2 puts the window at Izquierda, Arriba (twips).
@@ -36,7 +37,9 @@ void FijarAreaPantalla(const QRect& Area);
 QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario,
                      QSize Decoracion = QSize(0, 0));
 // What the window system adds around a window (title bar and borders): measured once the
-// window is shown, else a usual title bar and border.
+// window is shown, and never less for a window of its own than a usual title bar and border,
+// which is what it is before the window shows: a window system may report no frame, or not
+// yet the one it adds.
 QSize DecoracionVentana(const QWidget* Formulario);
 // For a window laid out in twips: each label and button whose text does not fit in the
 // font in force grows to what its text needs (a wrapping label downwards), what lies below
@@ -46,7 +49,9 @@ void AjustarAlTexto(QWidget* Formulario);
 // Runs Activar each time the window is activated: as a child of the main window (its frame's
 // activation, followed to whatever frame it is put in) or as a window of its own.
 void AlActivarse(QWidget* Ventana, std::function<void()> Activar);
-// Moves a window (its frame) back inside the screen area when part of it lies outside.
+// Moves a window (its frame, as DecoracionVentana takes it) back inside the screen area when
+// part of it lies outside; a window larger than the area first shrinks to it, as far as its
+// smallest size allows.
 void MantenerEnPantalla(QWidget* Formulario);
 // The size a child window of the main window opened with, which arranging the windows
 // keeps: noted by whoever sizes it at opening (its frame's present size), read back by the
@@ -70,6 +75,9 @@ void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana);
 // layout asks for, within the screen: an adjustSize that knows the screen in force and is not
 // held to two thirds of it.
 void AjustarAlContenido(QWidget* Ventana, QSize Minimo = QSize());
+// As AjustarAlContenido, but with the smallest size its content asks for (for a window whose
+// content scrolls where it does not fit, the content's smallest size with what lies around it).
+void AjustarAlMinimo(QWidget* Ventana, QSize Minimo = QSize());
 // When the window grows, its centre stays where it was, and the window inside the screen.
 void CentrarAlCrecer(QWidget* Ventana);
 

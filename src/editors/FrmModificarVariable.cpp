@@ -1,5 +1,6 @@
 #include "editors/FrmModificarVariable.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
@@ -434,9 +435,10 @@ void FrmModificarVariable::InicializarControles() {
     auto* filaAceptar = new QHBoxLayout;
     filaAceptar->addStretch(1);
     filaAceptar->addWidget(BotAceptar);
-    auto* capa = new QVBoxLayout(this);
+    auto* capa = new QVBoxLayout();
     capa->addWidget(Tab, 1);
-    capa->addLayout(filaAceptar);
+    // The tabs scroll where the screen is too small for them; "Aceptar" stays below.
+    AreaDesplazableWidget::Envolver(this, capa, filaAceptar);
 
     InicializarSegunda();
     ConectarGenerales();
@@ -458,9 +460,10 @@ void FrmModificarVariable::InicializarControles() {
     connect(Tab, &QTabWidget::currentChanged, this, &FrmModificarVariable::Tab_Click);
     connect(BotAceptar, &QPushButton::clicked, this, &FrmModificarVariable::BotAceptar_Click);
 
-    // 9690 x 5145 twips at the least; more when the desktop's font needs it.
+    // 9690 x 5145 twips at the least; more when the desktop's font needs its tabs larger,
+    // within the screen.
     setMinimumSize(Plataforma::Pixeles(9690), Plataforma::Pixeles(5145));
-    resize(minimumSizeHint().expandedTo(minimumSize()));
+    Utilities::AjustarAlMinimo(this, minimumSize());
     PrimeraActivacion = true;
 }
 
@@ -522,6 +525,12 @@ void FrmModificarVariable::Form_Activate() {
     CargarConjDif(IdConjDif);
     Tab_Click(Tab->currentIndex());
     PrimeraActivacion = false;
+    // Large enough for what the variable's tabs now hold at their smallest, as far as the
+    // screen allows; only what does not fit scrolls.
+    const QSize antes = size();
+    Utilities::AjustarAlMinimo(this, antes);
+    if (size() != antes)
+        Utilities::CentrarFormulario(this, 0);
 }
 
 void FrmModificarVariable::Tab_Click(int Indice) {

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 FrmMsgImplicaciones::FrmMsgImplicaciones(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmMsgImplicaciones"));
     setWindowTitle(Implicaciones::TituloDiseño());
@@ -49,6 +51,20 @@ FrmMsgImplicaciones::FrmMsgImplicaciones(QWidget* parent) : QDialog(parent) {
 
     // Form_Load: the question of the served editor.
     MostrarImplicaciones(Implicaciones::TipoServido());
+    // Each line whole where the screen has room; on a smaller screen a long line wraps
+    // within the dialog instead of running past its edge.
+    LblMensaje->setWordWrap(true);
+    QFontMetrics fm(LblMensaje->font());
+    int linea = 0;
+    for (const QString& l : LblMensaje->text().split(QLatin1Char('\n')))
+        linea = std::max(linea, fm.horizontalAdvance(l));
+    const int alrededor = 2 * (columna->contentsMargins().left() +
+                               columnaMarco->contentsMargins().left() + Fra->frameWidth()) +
+                          24;
+    const int hueco = Utilities::AreaPantalla(this).width() -
+                      Utilities::DecoracionVentana(this).width() - alrededor;
+    LblMensaje->setMinimumWidth(std::max(1, std::min(linea + 2, hueco)));
+    Utilities::EvitarPalabrasSueltas(LblMensaje);
     setMinimumSize(Plataforma::Pixeles(6345), Plataforma::Pixeles(3030));
     Utilities::AjustarAlContenido(this, minimumSize());
     setFixedSize(size());

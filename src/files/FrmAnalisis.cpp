@@ -188,9 +188,8 @@ void FrmAnalisis::Redimensionar(int Alto, int Ancho) {
 // The sizes asked for are outer sizes and the smallest ones: the window grows to hold what
 // it shows, stays inside the screen, and comes back inside it when it grows.
 void FrmAnalisis::Ajustar() {
-    QSize decoracion(0, 0);
-    if (isVisible())
-        decoracion = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+    // The frame it has or will have: hidden between passes, it still leaves room for one.
+    const QSize decoracion = Utilities::DecoracionVentana(this);
     QRect contenido;
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!w->isHidden())

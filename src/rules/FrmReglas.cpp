@@ -85,7 +85,12 @@ FrmReglas::FrmReglas(VentanasPrograma& Ventanas, QWidget* parent)
     arbol += 2 * ArbolReglas->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int crece = std::max(0, arbol - Plataforma::Pixeles(2900));
     ArbolReglas->setFixedWidth(Plataforma::Pixeles(2900) + crece);
-    setFixedSize(Plataforma::Pixeles(11040) + crece, Plataforma::Pixeles(6240));
+    // Never wider than the main window's area leaves it with its frame: on a small screen
+    // with a large font the rule beside the tree scrolls instead.
+    const int ancho = std::min(Plataforma::Pixeles(11040) + crece,
+                               Utilities::AreaPantalla(this).width() -
+                                   Utilities::DecoracionVentana(nullptr).width());
+    setFixedSize(ancho, Plataforma::Pixeles(6240));
     Accion(QStringLiteral("UNDO"))->setEnabled(false);
 }
 

@@ -1,5 +1,6 @@
 #include "rules/FrmReglasActivarSemiActivar.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/UtilitiesQt.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"
@@ -96,7 +97,7 @@ FrmReglasActivarSemiActivar::FrmReglasActivarSemiActivar(FrmReglas& Reglas, QWid
     BotCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     BotCancelar->setObjectName(QStringLiteral("BotCancelar"));
 
-    auto* raiz = new QGridLayout(this);
+    auto* raiz = new QGridLayout();
     raiz->addWidget(Imagen1, 0, 0, Qt::AlignTop);
     raiz->addWidget(LblActivar, 0, 1, 1, 2);
     raiz->addWidget(LblSemiActivar, 1, 1, 1, 2);
@@ -110,7 +111,9 @@ FrmReglasActivarSemiActivar::FrmReglasActivarSemiActivar(FrmReglas& Reglas, QWid
     botones->addWidget(BotSemiActivar);
     botones->addStretch(1);
     botones->addWidget(BotCancelar);
-    raiz->addLayout(botones, 5, 0, 1, 3);
+    // The explanations, aligned by their blanks, scroll where the screen is too narrow for
+    // them; the buttons stay below.
+    AreaDesplazableWidget::Envolver(this, raiz, botones);
     LstE->setMaximumHeight(5 * fontMetrics().height());
     LstS->setMaximumHeight(5 * fontMetrics().height());
 

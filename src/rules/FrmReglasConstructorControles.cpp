@@ -2,6 +2,7 @@
 
 #include "rules/FrmReglasConstructor.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "rules/IconosReglasQt.h"
@@ -26,9 +27,7 @@ QTreeWidget* NuevaLista(QWidget* padre, const char* nombre) {
 } // namespace
 
 void FrmReglasConstructor::CrearControles() {
-    auto* raiz = new QVBoxLayout(this);
     auto* columnas = new QHBoxLayout;
-    raiz->addLayout(columnas, 1);
 
     // Variables and labels.
     auto* izquierda = new QVBoxLayout;
@@ -121,7 +120,6 @@ void FrmReglasConstructor::CrearControles() {
     FraSeparadora = new QFrame(this);
     FraSeparadora->setObjectName(QStringLiteral("FraSeparadora"));
     FraSeparadora->setFrameShape(QFrame::HLine);
-    raiz->addWidget(FraSeparadora);
     auto* botones = new QHBoxLayout;
     BotAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     BotAceptar->setObjectName(QStringLiteral("BotAceptar"));
@@ -130,14 +128,18 @@ void FrmReglasConstructor::CrearControles() {
     botones->addStretch(1);
     botones->addWidget(BotAceptar);
     botones->addWidget(BotCancelar);
-    raiz->addLayout(botones);
+    auto* pie = new QVBoxLayout;
+    pie->addWidget(FraSeparadora);
+    pie->addLayout(botones);
+    // The three columns scroll where the screen is too small for them; the buttons stay below.
+    AreaDesplazableWidget::Envolver(this, columnas, pie);
 
     OpNot->hide();
     OpNot->setEnabled(false);
     BotAgregar->setEnabled(false);
     BotEliminar->setEnabled(false);
     resize(Utilities::TamanoApertura(QSize(Plataforma::Pixeles(10200), Plataforma::Pixeles(6600)),
-                                     sizeHint(), this));
+                                     sizeHint(), this, Utilities::DecoracionVentana(this)));
 
     connect(LstEoS, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {
         if (!cargando)

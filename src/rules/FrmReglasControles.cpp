@@ -3,6 +3,7 @@
 
 #include "rules/FrmReglas.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "rules/IconosReglasQt.h"
@@ -78,7 +79,7 @@ void FrmReglas::CrearControles() {
     centro->addWidget(ArbolReglas);
 
     auto* derecha = new QGridLayout;
-    centro->addLayout(derecha, 1);
+    derecha->setContentsMargins(0, 0, 0, 0);
     LblSinReglas = new QLabel(this);
     LblSinReglas->setObjectName(QStringLiteral("LblSinReglas"));
     LblSinReglas->setTextFormat(Qt::PlainText);
@@ -178,6 +179,8 @@ void FrmReglas::CrearControles() {
     navegar->addWidget(LblIr);
     navegar->addWidget(CBoxNReglas);
     regla->addLayout(navegar, 2, 0, 1, 2);
+    // The rule scrolls where the main window's area is too small for it.
+    centro->addWidget(AreaDesplazableWidget::Nueva(this, derecha), 1);
 
     StaBarReglas = new QStatusBar(this);
     StaBarReglas->setObjectName(QStringLiteral("StaBarReglas"));

@@ -108,7 +108,8 @@ FrmGeneral::FrmGeneral(VentanasPrograma& Ventanas, QWidget* parent)
     TxTBoxCons = nuevoTexto("TxTBoxCons");
 
     auto nuevoBoton = [this](const char* nombre, const QString& texto) {
-        auto* l = new QLabel(texto, this);
+        // A narrow view shortens a caption with "…" and shows it whole as its tool tip.
+        auto* l = new TextoElididoWidget(texto, this);
         l->setObjectName(QString::fromLatin1(nombre));
         l->setTextFormat(Qt::PlainText);
         l->setCursor(Qt::PointingHandCursor);
@@ -474,11 +475,20 @@ void FrmGeneral::Colocar() {
     const int w = std::max(width() - Pixeles(185), 10);
     const int h = std::max(height() - Pixeles(700), 10);
     const int x = Pixeles(90);
-    // The four command captions, two by two above the tree.
+    // The four command captions, two by two above the tree. Each column is as wide as its
+    // wider caption needs where the view has room, the room left over shared half and half;
+    // where it has not, the columns share the width in proportion to what they need.
     const int altoBoton = fontMetrics().height() + 6;
-    const int anchoBoton = w / 2;
-    int y = 4;
     QLabel* botones[] = {LblEntradas, LblSalidas, LblReglas, LblInferencia};
+    auto necesita = [](const QLabel* l) {
+        return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + 8;
+    };
+    const int izquierda = std::max(necesita(LblEntradas), necesita(LblReglas));
+    const int derecha = std::max(necesita(LblSalidas), necesita(LblInferencia));
+    const int anchoBoton = izquierda + derecha <= w
+                               ? izquierda + (w - izquierda - derecha) / 2
+                               : int(qint64(w) * izquierda / std::max(1, izquierda + derecha));
+    int y = 4;
     for (int i = 0; i < 4; ++i)
         botones[i]->setGeometry(x + (i % 2) * anchoBoton, y + (i / 2) * (altoBoton + 2),
                                 i % 2 ? w - anchoBoton : anchoBoton, altoBoton);

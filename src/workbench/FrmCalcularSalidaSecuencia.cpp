@@ -1,5 +1,6 @@
 #include "workbench/FrmCalcularSalidaSecuencia.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
@@ -96,7 +97,7 @@ FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(VentanasPrograma& Ventana
     cabeceraS->addStretch(1);
     cabeceraS->addWidget(LblEstadosS);
 
-    auto* rejilla = new QGridLayout(this);
+    auto* rejilla = new QGridLayout();
     rejilla->addWidget(LblEntradas, 0, 0);
     rejilla->addWidget(LstEntradas, 1, 0, 2, 1);
     rejilla->addWidget(LblTituloE, 0, 1, Qt::AlignHCenter);
@@ -107,16 +108,24 @@ FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(VentanasPrograma& Ventana
     rejilla->addWidget(LblTituloS, 3, 1, Qt::AlignHCenter);
     rejilla->addLayout(cabeceraS, 4, 1);
     rejilla->addWidget(PBoxSalida, 5, 1);
-    auto* pie = new QHBoxLayout();
-    pie->addWidget(BotInferir);
-    pie->addWidget(LblCargando);
-    pie->addWidget(pista);
-    pie->addStretch(1);
-    pie->addWidget(BotTabla);
-    rejilla->addLayout(pie, 6, 0, 1, 2);
     rejilla->setColumnStretch(1, 1);
     rejilla->setRowStretch(2, 1);
     rejilla->setRowStretch(5, 1);
+    // The progress line above its bar, between the two buttons: the row stays narrow enough
+    // for a small screen.
+    auto* progreso = new QVBoxLayout();
+    progreso->setSpacing(2);
+    progreso->addWidget(LblCargando);
+    progreso->addWidget(pista);
+    auto* pie = new QHBoxLayout();
+    pie->addWidget(BotInferir);
+    pie->addStretch(1);
+    pie->addLayout(progreso);
+    pie->addStretch(1);
+    pie->addWidget(BotTabla);
+    // The lists and drawings scroll where the screen is too small for them; the buttons stay
+    // below.
+    AreaDesplazableWidget::Envolver(this, rejilla, pie);
 
     connect(LstEntradas, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* i) {
         if (!cargando)
@@ -138,7 +147,8 @@ FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(VentanasPrograma& Ventana
     connect(BotTabla, &QPushButton::clicked, this, &FrmCalcularSalidaSecuencia::BotTabla_Click);
 
     Cargar();
-    resize(860, 620);
+    // 860 x 620 at the least, more when its content asks for it, within the screen.
+    Utilities::AjustarAlContenido(this, QSize(860, 620));
 }
 
 // ---- Loading and closing ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "workbench/FrmCalcularSalidas.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/FocoQt.h"
 #include "common/Numeros.h"
@@ -132,18 +133,21 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
     columnaSalidas->addWidget(LblSalidas);
     columnaSalidas->addWidget(LstSalidas, 1);
 
-    auto* rejilla = new QGridLayout(this);
+    auto* rejilla = new QGridLayout();
     rejilla->addLayout(columnaEntradas, 0, 0);
     rejilla->addWidget(FraEntrada, 0, 1);
     rejilla->addLayout(columnaSalidas, 1, 0);
     rejilla->addWidget(FraSalida, 1, 1);
+    // The lists of "name: value [units]" widen with the window as the drawings do.
+    rejilla->setColumnStretch(0, 1);
+    rejilla->setColumnStretch(1, 2);
+    rejilla->setRowStretch(0, 1);
+    rejilla->setRowStretch(1, 1);
     auto* pie = new QHBoxLayout();
     pie->addStretch(1);
     pie->addWidget(BotSecuenciaSalida);
-    rejilla->addLayout(pie, 2, 0, 1, 2);
-    rejilla->setColumnStretch(1, 1);
-    rejilla->setRowStretch(0, 1);
-    rejilla->setRowStretch(1, 1);
+    // The two frames scroll where the screen is too small for them; the button stays below.
+    AreaDesplazableWidget::Envolver(this, rejilla, pie);
 
     connect(LstEntradas, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* i) { LstEntradas_ItemClick(i); });

@@ -1,5 +1,6 @@
 #include "workbench/FrmOpcionesInferencia.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
@@ -141,11 +142,13 @@ FrmOpcionesInferencia::FrmOpcionesInferencia(VentanasPrograma& Ventanas, QWidget
     botonesPie->addStretch(1);
     botonesPie->addWidget(BotAceptar);
     botonesPie->addWidget(BotCancelar);
-    auto* rejilla = new QGridLayout(this);
+    auto* rejilla = new QGridLayout();
     rejilla->addWidget(FrmOperadores, 0, 0);
     rejilla->addLayout(derecha, 0, 1);
-    rejilla->addLayout(botonesPie, 1, 0, 1, 2);
     rejilla->setColumnStretch(1, 1);
+    // The phases, the list and the formula scroll where the screen is too small for them;
+    // "Aceptar" and "Cancelar" stay below.
+    AreaDesplazableWidget::Envolver(this, rejilla, botonesPie);
 
     connect(LstOp, &QTreeWidget::itemClicked, this, &FrmOpcionesInferencia::LstOp_ItemClick);
     connect(LstOp, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* i) {

@@ -1,6 +1,7 @@
 #include "workbench/FrmPasoAgregacion.h"
 
 #include "common/AreaDibujoWidget.h"
+#include "common/ComboElididoWidget.h"
 #include "common/Plataforma.h"
 #include "engine/InferEngine.h"
 #include "geometry/Graphs.h"
@@ -35,10 +36,16 @@ FrmPasoAgregacion::FrmPasoAgregacion(VentanasPrograma& Ventanas, QWidget* parent
     OBotET = opcion("OBotET", QStringLiteral(" Etiquetas + Resultado"));
     ObotEA = opcion("ObotEA", QStringLiteral("Etiquetas"));
     OBotEN->setChecked(true);
-    CBoxEtiqueta = new QComboBox(this);
-    CBoxEtiqueta->setObjectName(QStringLiteral("CBoxEtiqueta"));
-    CBoxEtiqueta->setMinimumContentsLength(12);
-    CBoxEtiqueta->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* etiquetas = new ComboElididoWidget(this);
+    etiquetas->setObjectName(QStringLiteral("CBoxEtiqueta"));
+    etiquetas->setMinimumContentsLength(8);
+    // Room for the labels of every output it may show, so the window keeps its size.
+    QStringList todas;
+    for (int i : PasoAPaso::SalidasListadas(Kernel::SistemaActual))
+        for (const ConjuntoDifuso& c : Kernel::SistemaActual.Salidas.at(i).ConjDifusos)
+            todas << c.Etiqueta.trimmed();
+    etiquetas->Reservar(todas);
+    CBoxEtiqueta = etiquetas;
     CBoxEtiqueta->setEnabled(false);
     PBoxGrafico = new AreaDibujoWidget(this);
     PBoxGrafico->setObjectName(QStringLiteral("PBoxGrafico"));
@@ -68,12 +75,12 @@ FrmPasoAgregacion::FrmPasoAgregacion(VentanasPrograma& Ventanas, QWidget* parent
     botones->addWidget(BotPasoAnterior);
     botones->addStretch();
     botones->addWidget(BotPasoPosterior);
-    auto* todo = new QVBoxLayout(this);
+    auto* todo = new QVBoxLayout;
     todo->addLayout(arriba);
     todo->addLayout(vista);
     todo->addWidget(PBoxGrafico, 1);
     todo->addWidget(LblOp);
-    todo->addLayout(botones);
+    Disponer(todo, botones);
 
     connect(OBotEN, &QRadioButton::clicked, this, &FrmPasoAgregacion::OBotEN_Click);
     connect(OBotEU, &QRadioButton::clicked, this, &FrmPasoAgregacion::OBotEU_Click);

@@ -33,7 +33,8 @@ FrmPasoAndOr::FrmPasoAndOr(VentanasPrograma& Ventanas, QWidget* parent)
     TxtBoxAnt = new QPlainTextEdit(this);
     TxtBoxAnt->setObjectName(QStringLiteral("TxtBoxAnt"));
     TxtBoxAnt->setReadOnly(true);
-    TxtBoxAnt->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long term wraps within the box, so its possibility never lies past the right edge.
+    TxtBoxAnt->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TxtBoxAnt->setMinimumHeight(120);
     Label2 = Rotulo("Label2", QString::fromUtf8("Grado de Activación"));
     LblGActivacion = Rotulo("LblGActivacion", QString());
@@ -60,13 +61,13 @@ FrmPasoAndOr::FrmPasoAndOr(VentanasPrograma& Ventanas, QWidget* parent)
     botones->addWidget(BotPasoAnterior);
     botones->addStretch();
     botones->addWidget(BotPasoSgte);
-    auto* todo = new QVBoxLayout(this);
+    auto* todo = new QVBoxLayout;
     todo->addWidget(Label3);
     todo->addWidget(LstReglas, 1);
     todo->addWidget(Label1);
     todo->addWidget(TxtBoxAnt, 1);
     todo->addLayout(grado);
-    todo->addLayout(botones);
+    Disponer(todo, botones);
 
     connect(LstReglas, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { LstReglas_ItemClick(item); });

@@ -1,6 +1,7 @@
 #include "workbench/FrmPasoConcrecion.h"
 
 #include "common/AreaDibujoWidget.h"
+#include "common/ComboElididoWidget.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
 #include "engine/Defuzzy.h"
@@ -34,10 +35,16 @@ FrmPasoConcrecion::FrmPasoConcrecion(VentanasPrograma& Ventanas, QWidget* parent
     LblOp = Rotulo("LblOp", QString());
     LblValor = Rotulo("LblValor", QString());
     Label2 = Rotulo("Label2", QString::fromUtf8(" Características de la etiqueta: "));
-    CBoxEtiqueta = new QComboBox(this);
-    CBoxEtiqueta->setObjectName(QStringLiteral("CBoxEtiqueta"));
-    CBoxEtiqueta->setMinimumContentsLength(12);
-    CBoxEtiqueta->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* etiquetas = new ComboElididoWidget(this);
+    etiquetas->setObjectName(QStringLiteral("CBoxEtiqueta"));
+    etiquetas->setMinimumContentsLength(8);
+    // Room for the labels of every output it may show, so the window keeps its size.
+    QStringList todas;
+    for (int i : PasoAPaso::SalidasListadas(Kernel::SistemaActual))
+        for (const ConjuntoDifuso& c : Kernel::SistemaActual.Salidas.at(i).ConjDifusos)
+            todas << c.Etiqueta.trimmed();
+    etiquetas->Reservar(todas);
+    CBoxEtiqueta = etiquetas;
     CheckMostrar = new QCheckBox(QString::fromUtf8("Mostrar gráfico etiqueta"), this);
     CheckMostrar->setObjectName(QStringLiteral("CheckMostrar"));
     LblA = Rotulo("LblA", QString::fromUtf8("Punto de Máximo Criterio (PMC): "));
@@ -81,7 +88,7 @@ FrmPasoConcrecion::FrmPasoConcrecion(VentanasPrograma& Ventanas, QWidget* parent
     auto* botones = new QHBoxLayout;
     botones->addWidget(BotPasoAnterior);
     botones->addStretch();
-    auto* todo = new QVBoxLayout(this);
+    auto* todo = new QVBoxLayout;
     todo->addLayout(arriba);
     todo->addWidget(PBoxGrafico, 1);
     todo->addLayout(ejes);
@@ -89,7 +96,7 @@ FrmPasoConcrecion::FrmPasoConcrecion(VentanasPrograma& Ventanas, QWidget* parent
     todo->addWidget(LblValor);
     todo->addLayout(etiqueta);
     todo->addLayout(medidas);
-    todo->addLayout(botones);
+    Disponer(todo, botones);
 
     connect(CBoxSalidas, &QComboBox::activated, this,
             [this](int i) { ElegirSalida(CBoxSalidas->itemData(i).toInt()); });

@@ -82,12 +82,12 @@ FrmPasoDifuminacion::FrmPasoDifuminacion(VentanasPrograma& Ventanas, QWidget* pa
     auto* abajo = new QHBoxLayout;
     abajo->addStretch();
     abajo->addWidget(BotPasoSgte);
-    auto* todo = new QVBoxLayout(this);
+    auto* todo = new QVBoxLayout;
     todo->addLayout(arriba);
     todo->addLayout(rotulos);
     todo->addWidget(PBoxGrafico, 1);
     todo->addLayout(ejes);
-    todo->addLayout(abajo);
+    Disponer(todo, abajo);
 
     connect(BotSgte, &QPushButton::clicked, this, &FrmPasoDifuminacion::BotSgte_Click);
     connect(BotAnt, &QPushButton::clicked, this, &FrmPasoDifuminacion::BotAnt_Click);

@@ -61,11 +61,11 @@ FrmPasoImplicacion::FrmPasoImplicacion(VentanasPrograma& Ventanas, QWidget* pare
     botones->addWidget(BotPasoAnterior);
     botones->addStretch();
     botones->addWidget(BotPasoSgte);
-    auto* todo = new QVBoxLayout(this);
+    auto* todo = new QVBoxLayout;
     todo->addLayout(arriba);
     todo->addLayout(rotulos);
     todo->addWidget(PBoxGrafico, 1);
-    todo->addLayout(botones);
+    Disponer(todo, botones);
 
     connect(BotSgte, &QPushButton::clicked, this, &FrmPasoImplicacion::BotSgte_Click);
     connect(BotAnt, &QPushButton::clicked, this, &FrmPasoImplicacion::BotAnt_Click);

@@ -1,5 +1,6 @@
 #include "workbench/FrmSecuenciaEntrada.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/FocoQt.h"
 #include "common/Numeros.h"
@@ -108,13 +109,15 @@ FrmSecuenciaEntrada::FrmSecuenciaEntrada(VentanasPrograma& Ventanas, QWidget* pa
     botones->addWidget(BotAceptar);
     botones->addWidget(BotCancelar);
 
-    auto* rejilla = new QGridLayout(this);
+    auto* rejilla = new QGridLayout();
     rejilla->addWidget(FrmValores, 0, 0);
     rejilla->addLayout(grafico, 0, 1);
     rejilla->addWidget(FrmOpciones, 1, 0, 1, 2);
-    rejilla->addLayout(botones, 2, 0, 1, 2);
     rejilla->setColumnStretch(1, 1);
     rejilla->setRowStretch(0, 1);
+    // The list, the drawing and the options scroll where the screen is too small for them;
+    // "Aceptar" and "Cancelar" stay below.
+    AreaDesplazableWidget::Envolver(this, rejilla, botones);
 
     connect(LstValores, &QListWidget::itemClicked, this, [this] { LstValores_Click(); });
     // A state is chosen by selecting it (a click or the arrow keys); the list taking the focus

@@ -1,5 +1,6 @@
 #include "workbench/FrmSecuenciaSalida.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/Numeros.h"
 #include "common/UtilitiesQt.h"
@@ -57,9 +58,11 @@ FrmSecuenciaSalida::FrmSecuenciaSalida(QWidget* parent) : QDialog(parent) {
     pie->addWidget(LblEstados);
     grafico->addLayout(pie);
 
-    auto* rejilla = new QHBoxLayout(this);
+    auto* rejilla = new QHBoxLayout();
     rejilla->addWidget(FrmValores);
     rejilla->addLayout(grafico, 1);
+    // The list and the drawing scroll where the screen is too small for them.
+    AreaDesplazableWidget::Envolver(this, rejilla);
 
     // A state is chosen by selecting it (a click or the arrow keys); the list taking the focus
     // only moves its current row, which chooses nothing.

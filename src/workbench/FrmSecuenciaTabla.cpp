@@ -12,6 +12,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,7 +70,21 @@ FrmSecuenciaTabla::FrmSecuenciaTabla(QWidget* parent) : QDialog(parent) {
 
     LstEstados->addItems(Secuencias::TextosEstadosTabla());
     LstEstados->setCurrentRow(0);
-    resize(560, 420);
+    // 560 x 420 at the least; wider where the screen has room for the longest line of any
+    // state, so long names and values show without scrolling sideways.
+    const QFontMetrics fm = LstEntradas->fontMetrics();
+    int linea = 0;
+    for (int j = 1; j <= Secuencias::NumEstados; ++j)
+        for (const QStringList& valores : {Secuencias::ValoresEntradas(Kernel::SistemaActual, j),
+                                           Secuencias::ValoresSalidas(Kernel::SistemaActual, j)})
+            for (const QString& v : valores)
+                linea = std::max(linea, fm.horizontalAdvance(v));
+    // The item's padding, the list's frame and a vertical scroll bar.
+    const int lista = linea + 12 + 2 * LstEntradas->frameWidth() +
+                      LstEntradas->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    rejilla->activate();
+    const int resto = sizeHint().width() - LstEntradas->sizeHint().width();
+    Utilities::AjustarAlContenido(this, QSize(std::max(560, resto + lista), 420));
 }
 
 void FrmSecuenciaTabla::showEvent(QShowEvent* Evento) {

@@ -1,5 +1,7 @@
 #include "workbench/VentanaPasoQt.h"
 
+#include "common/AreaDesplazableWidget.h"
+#include "common/ComboElididoWidget.h"
 #include "common/TextoElididoWidget.h"
 #include "common/UtilitiesQt.h"
 #include "model/InOut.h"
@@ -35,10 +37,9 @@ QLabel* VentanaPasoQt::Rotulo(const char* Nombre, const QString& Texto, bool Cam
 }
 
 QComboBox* VentanaPasoQt::ListaVariables(const char* Nombre, int Tipo, const QList<int>& Ids) {
-    auto* c = new QComboBox(this);
+    auto* c = new ComboElididoWidget(this);
     c->setObjectName(QString::fromLatin1(Nombre));
-    c->setMinimumContentsLength(16);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(10);
     const Sistema& s = Kernel::SistemaActual;
     for (int i : Ids)
         c->addItem(Tipo == CLASE_ENTRADA ? s.Entradas.at(i).Nombre.trimmed()
@@ -53,6 +54,10 @@ void VentanaPasoQt::MostrarVariable(QComboBox* Lista, int Id, const QString& Nom
     Lista->setCurrentIndex(fila);
     if (fila < 0)
         Lista->setPlaceholderText(Nombre.trimmed());
+}
+
+void VentanaPasoQt::Disponer(QLayout* Contenido, QLayout* Botones) {
+    AreaDesplazableWidget::Envolver(this, Contenido, Botones);
 }
 
 void VentanaPasoQt::IrAPaso(int Paso) {

@@ -11,6 +11,7 @@
 class QCloseEvent;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QKeyEvent;
 class QPushButton;
 class QShowEvent;
@@ -42,6 +43,9 @@ protected:
     QComboBox* ListaVariables(const char* Nombre, int Tipo, const QList<int>& Ids);
     // The combo box shows variable Id: its row, or its name alone when it is not listed.
     static void MostrarVariable(QComboBox* Lista, int Id, const QString& Nombre);
+    // Lays the window out: Contenido scrolls where the screen is too small for it, and the
+    // step buttons (Botones) stay below it.
+    void Disponer(QLayout* Contenido, QLayout* Botones);
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -99,7 +99,8 @@ TEST(AreaDibujoWidget, DotsAreAsWideAsTheLineWidthOnTheBackground) {
 
 // The captions of a drawing: the heading centred on top, the scale captions on the bottom
 // edge, whole inside the area and never over one another; where there is no room the ones
-// between the ends give way, and a text wider than the area ends in "…".
+// between the ends give way, the two ends share the width, and a text wider than its place
+// ends in "…".
 TEST(AreaDibujoWidget, RotulosSinSolaparseYCabeceraCentrada) {
     AreaDibujoWidget area;
     area.Escala(0.001, 1, 9.998, -1);
@@ -129,8 +130,13 @@ TEST(AreaDibujoWidget, RotulosSinSolaparseYCabeceraCentrada) {
                 EXPECT_FALSE(r.intersects(l->geometry())) << ancho;
             vistos << l->geometry();
         }
-        // The minimum always shows; all three where there is room.
+        // Both ends always show, shortened where they must be; all three where there is room.
         EXPECT_FALSE(min.isHidden()) << ancho;
+        EXPECT_FALSE(max.isHidden()) << ancho;
+        for (EtiquetaValorWidget* l : {&min, &max})
+            if (l->fontMetrics().horizontalAdvance(l->text()) > l->width()) {
+                EXPECT_TRUE(l->TextoVisible().endsWith(QStringLiteral("…"))) << ancho;
+            }
         if (ancho == 600) {
             EXPECT_EQ(vistos.size(), 3);
         }

@@ -1,6 +1,8 @@
 #include "support/ui/Capturas.h"
 
+#include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
+#include "common/ComboElididoWidget.h"
 #include "common/TextoElididoWidget.h"
 #include "common/UtilitiesQt.h"
 
@@ -9,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
@@ -33,7 +37,9 @@
 #include <functional>
 
 QList<QSize> PantallasDePrueba() {
-    return {QSize(1024, 700), QSize(1600, 1000)};
+    // 819x560 is the 1024x700 screen with the desktop scaled by 125 %, as Qt's units see it:
+    // the font keeps its size in those units, so only the room shrinks.
+    return {QSize(1024, 700), QSize(1600, 1000), QSize(819, 560)};
 }
 
 PantallaSimulada::PantallaSimulada(const QSize& Tamano) : tamano(Tamano) {
@@ -435,6 +441,153 @@ void RevisarMarcos(QWidget* Ventana, QStringList& problemas) {
     }
 }
 
+// The frame a window of its own will have on a desktop: the one the platform reports, but no
+// thinner than the usual title bar and borders (the tests' offscreen platform reports two
+// pixels a side, and a window manager may report none until it has drawn one): a window that
+// fits only without them leaves the screen once it gets them. A maximised window, or one
+// given the whole screen where nothing honours that state, keeps what the window system
+// leaves it. The window's position is its frame's, as the program places it.
+QRect MarcoEnPantalla(const QWidget* Ventana, const QRect& pantalla) {
+    const QRect marco = Ventana->frameGeometry();
+    if ((Ventana->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+        Ventana->geometry() == pantalla || marco == pantalla)
+        return marco;
+    return QRect(marco.topLeft(),
+                 marco.size().expandedTo(Ventana->size() + Utilities::DecoracionVentana(nullptr)));
+}
+
+// A window of its own lies inside the screen with its frame.
+void RevisarVentanaEnPantalla(QWidget* Ventana, const QString& NombreVentana, const QRect& pantalla,
+                              QStringList& problemas) {
+    if (!Ventana->isWindow())
+        return;
+    const QRect marco = MarcoEnPantalla(Ventana, pantalla);
+    if (marco.width() > pantalla.width() || marco.height() > pantalla.height())
+        problemas << QStringLiteral("%1 mide %2x%3, más que la pantalla %4x%5")
+                         .arg(NombreVentana)
+                         .arg(marco.width())
+                         .arg(marco.height())
+                         .arg(pantalla.width())
+                         .arg(pantalla.height());
+    else if (!pantalla.contains(marco))
+        problemas << QStringLiteral("%1 queda fuera de la pantalla: %2,%3 %4x%5")
+                         .arg(NombreVentana)
+                         .arg(marco.x())
+                         .arg(marco.y())
+                         .arg(marco.width())
+                         .arg(marco.height());
+}
+
+// Every control the window shows lies on the screen, where the user can reach it (a control
+// in a part that scrolls is reached by scrolling). Only the outermost control that leaves
+// the screen is named, not each of its children.
+void RevisarControlesEnPantalla(QWidget* Ventana, const QRect& pantalla, QStringList& problemas) {
+    auto fuera = [&pantalla](const QWidget* w) {
+        return !pantalla.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    };
+    for (QWidget* w : Ventana->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(Ventana) || w->size().isEmpty() ||
+            DentroDeContenidoDesplazable(w, Ventana) || !fuera(w))
+            continue;
+        const QWidget* padre = w->parentWidget();
+        if (padre && padre != Ventana && fuera(padre))
+            continue;
+        const QPoint p = w->mapToGlobal(QPoint(0, 0));
+        problemas << QStringLiteral("%1 queda fuera de la pantalla: %2,%3 %4x%5")
+                         .arg(Nombre(w))
+                         .arg(p.x())
+                         .arg(p.y())
+                         .arg(w->width())
+                         .arg(w->height());
+    }
+}
+
+// A combo box shows the text it stands for whole, or shortened with "…" and whole in its
+// tool tip.
+QString ComboCortado(QComboBox* c) {
+    if (c->isEditable())
+        return QString();
+    if (auto* e = qobject_cast<ComboElididoWidget*>(c)) {
+        if (e->TextoVisible() == e->TextoMostrado())
+            return QString();
+        const QPoint p = c->rect().center();
+        QHelpEvent evento(QEvent::ToolTip, p, c->mapToGlobal(p));
+        QApplication::sendEvent(c, &evento);
+        const QString ayuda = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return ayuda.contains(e->TextoMostrado())
+                   ? QString()
+                   : QStringLiteral("acorta \"%1\" sin dar el texto entero en su ayuda")
+                         .arg(e->TextoMostrado());
+    }
+    const QString texto = c->currentIndex() < 0 ? c->placeholderText() : c->currentText();
+    if (texto.isEmpty())
+        return QString();
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(c);
+    opcion.currentText = texto;
+    opcion.currentIcon = c->itemIcon(c->currentIndex());
+    opcion.iconSize = c->iconSize();
+    int hueco = c->style()
+                    ->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, c)
+                    .width() -
+                2;
+    if (!opcion.currentIcon.isNull())
+        hueco -= c->iconSize().width() + 4;
+    const int ancho = c->fontMetrics().horizontalAdvance(texto);
+    return ancho > hueco
+               ? QStringLiteral("corta \"%1\" (ancho %2 > %3)").arg(texto).arg(ancho).arg(hueco)
+               : QString();
+}
+
+void RevisarCombos(QWidget* Ventana, QStringList& problemas) {
+    for (QComboBox* c : Ventana->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(Ventana))
+            continue;
+        const QString corte = ComboCortado(c);
+        if (!corte.isEmpty())
+            problemas << QStringLiteral("%1 %2").arg(Nombre(c), corte);
+    }
+}
+
+// A drawing shows the captions of both ends of its scale (its minimum and its maximum),
+// shortened if need be, never one of them hidden.
+void RevisarEscalas(QWidget* Ventana, QStringList& problemas) {
+    for (AreaDibujoWidget* a : Ventana->findChildren<AreaDibujoWidget*>()) {
+        const QList<EtiquetaValorWidget*>& escala = a->RotulosEscala();
+        if (!a->isVisibleTo(Ventana) || escala.size() < 2)
+            continue;
+        for (EtiquetaValorWidget* l : {escala.first(), escala.last()})
+            if (l && l->parentWidget() == a && !l->text().trimmed().isEmpty() &&
+                !l->isVisibleTo(Ventana))
+                problemas << QStringLiteral("%1 oculta el rótulo %2 \"%3\" de su escala")
+                                 .arg(Nombre(a), Nombre(l), l->text());
+    }
+}
+
+// A part that scrolls does so only where the screen leaves its window no room: a window that
+// could grow within the screen and still scrolls opened smaller than its content.
+void RevisarDesplazamientos(QWidget* Ventana, const QRect& pantalla, QStringList& problemas) {
+    if (!Ventana->isWindow())
+        return;
+    const QRect marco = MarcoEnPantalla(Ventana, pantalla);
+    for (AreaDesplazableWidget* a : Ventana->findChildren<AreaDesplazableWidget*>()) {
+        bool enMarco = false;
+        for (QWidget* p = a->parentWidget(); p && !enMarco; p = p->parentWidget())
+            enMarco = qobject_cast<QMdiSubWindow*>(p) != nullptr;
+        if (!a->widget() || !a->isVisibleTo(Ventana) || a->window() != Ventana || enMarco)
+            continue;
+        const QSize falta = a->widget()->minimumSizeHint() - a->viewport()->size();
+        if ((falta.width() > 0 && marco.width() + falta.width() <= pantalla.width()) ||
+            (falta.height() > 0 && marco.height() + falta.height() <= pantalla.height()))
+            problemas << QStringLiteral("%1 desplaza su contenido (le faltan %2x%3) aunque la "
+                                        "pantalla deja sitio a su ventana")
+                             .arg(Nombre(a))
+                             .arg(std::max(0, falta.width()))
+                             .arg(std::max(0, falta.height()));
+    }
+}
+
 } // namespace
 
 // Asking a widget for its tooltip shows one, and showing a tooltip deletes the label of the
@@ -452,18 +605,8 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
         return {QStringLiteral("no hay ventana")};
     QApplication::processEvents();
     const QRect pantalla = Utilities::AreaPantalla(Ventana);
-    if (Ventana->isWindow()) {
-        const QRect marco = Ventana->frameGeometry();
-        if (marco.width() > pantalla.width() || marco.height() > pantalla.height())
-            problemas << QStringLiteral("%1 mide %2x%3, más que la pantalla %4x%5")
-                             .arg(NombreVentana)
-                             .arg(marco.width())
-                             .arg(marco.height())
-                             .arg(pantalla.width())
-                             .arg(pantalla.height());
-        else if (!pantalla.contains(marco))
-            problemas << QStringLiteral("%1 queda fuera de la pantalla").arg(NombreVentana);
-    }
+    RevisarVentanaEnPantalla(Ventana, NombreVentana, pantalla, problemas);
+    RevisarControlesEnPantalla(Ventana, pantalla, problemas);
     for (const QPointer<QWidget>& w : Hijos(Ventana)) {
         if (!w || w->isWindow() || !w->isVisibleTo(Ventana) ||
             DentroDeContenidoDesplazable(w, Ventana))
@@ -506,6 +649,9 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
             !DentroDeContenidoDesplazable(w, Ventana))
             RevisarRotulos(w, Ventana, problemas);
     RevisarMarcos(Ventana, problemas);
+    RevisarCombos(Ventana, problemas);
+    RevisarEscalas(Ventana, problemas);
+    RevisarDesplazamientos(Ventana, pantalla, problemas);
     const QPixmap imagen = Ventana->grab();
     const QString carpeta = qEnvironmentVariable("QOR_CAPTURAS");
     if (!carpeta.isEmpty() && QDir().mkpath(carpeta))

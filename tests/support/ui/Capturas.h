@@ -12,8 +12,13 @@
 //     }
 //
 // Ajusta fails with the list of problems that ProblemasDeAjuste finds. ProblemasDeAjuste
-// renders the window and lists, one line each, what does not fit: the window
-// larger than the screen or outside it, a visible child widget lying outside its parent (a
+// renders the window and lists, one line each, what does not fit: the window with its frame
+// larger than the screen or outside it (a frame no thinner than the usual title bar and
+// borders of a desktop, unless the window has the whole screen), a
+// control lying outside the screen (outside a part that scrolls), a combo box whose text is
+// cut without "…" and its whole text as its tool tip, a drawing that hides the caption of
+// its minimum or its maximum, a part that scrolls though the screen leaves its window room to
+// grow, a visible child widget lying outside its parent (a
 // child window of the main window outside the frame's area), a label whose text is cut
 // without "…" (or shortened with "…" without showing the whole text as its tool tip), a
 // button or check box whose caption is cut, a caption whose letters lie over something drawn
@@ -36,7 +41,7 @@
 
 class QWidget;
 
-// The two screens every window is checked on: 1024x700 and 1600x1000.
+// The screens every window is checked on: 1024x700, 1600x1000, and 1024x700 at 125 % (819x560).
 QList<QSize> PantallasDePrueba();
 
 // While it lives, the program's windows see a screen of that size (Utilities::AreaPantalla).
