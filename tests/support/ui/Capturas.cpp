@@ -1,4 +1,5 @@
 #include "support/ui/Capturas.h"
+#include "support/ui/CapturasMdi.h"
 
 #include "common/AreaDibujoWidget.h"
 #include "common/TextoElididoWidget.h"
@@ -508,6 +509,7 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
             !DentroDeContenidoDesplazable(w, Ventana))
             RevisarRotulos(w, Ventana, problemas);
     RevisarMarcos(Ventana, problemas);
+    RevisarEstadosMdi(Ventana, problemas);
     const QPixmap imagen = Ventana->grab();
     const QString carpeta = qEnvironmentVariable("QOR_CAPTURAS");
     if (!carpeta.isEmpty() && QDir().mkpath(carpeta))
