@@ -801,9 +801,12 @@ void FrmMdi::OrganizarIconos() {
             iconos << w;
             tamanos << w->size();
         }
+    // Lined up and brought above the windows that may lie over them, so that every one shows.
     const QList<QRect> lugares = OrdenVentanas::Iconos(AreaMdi->viewport()->size(), tamanos);
-    for (qsizetype i = 0; i < iconos.size(); ++i)
+    for (qsizetype i = 0; i < iconos.size(); ++i) {
         iconos[i]->move(lugares[i].topLeft());
+        iconos[i]->raise();
+    }
 }
 
 void FrmMdi::mnuAyudaManual_Click() {}

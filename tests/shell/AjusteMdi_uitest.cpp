@@ -2,6 +2,7 @@
 // minimised and lined up as icons, tiled both ways and cascaded, with five and with seven
 // windows open, on every test screen. Each state must leave them whole: a maximised window
 // fills the area, a minimised one is an icon along the bottom, and no title bar is hidden.
+#include "common/UtilitiesQt.h"
 #include "files/Analisis.h"
 #include "model/Kernel.h"
 #include "shell/FrmGeneral.h"
@@ -106,6 +107,24 @@ TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
                     QApplication::processEvents();
                     EXPECT_TRUE(
                         AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-cascada") + estado + sufijo));
+                    // Out of the tiles, each window that has room above the icons gets back its
+                    // opening size.
+                    QSize area = mdi.Area()->viewport()->size();
+                    for (QMdiSubWindow* w : mdi.Area()->subWindowList())
+                        if (w->isVisible() && w->isMinimized())
+                            area.setHeight(std::min(area.height(), w->y()));
+                    for (QMdiSubWindow* w : mdi.Area()->subWindowList()) {
+                        if (!w->isVisible() || w->isMinimized())
+                            continue;
+                        const QSize apertura = Utilities::TamanoAperturaAnotado(w);
+                        ASSERT_TRUE(apertura.isValid()) << w->windowTitle().toStdString();
+                        if (w->x() + apertura.width() <= area.width() &&
+                            w->y() + apertura.height() <= area.height()) {
+                            EXPECT_TRUE(w->width() >= apertura.width() &&
+                                        w->height() >= apertura.height())
+                                << w->windowTitle().toStdString();
+                        }
+                    }
                 };
 
                 for (QMdiSubWindow* w : {general, entrada, salida}) {
@@ -113,15 +132,15 @@ TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
                     revisar(QStringLiteral("maximizada-") + w->widget()->metaObject()->className());
                     w->showNormal();
                 }
+                ordenar(QString());
                 general->showMinimized();
                 entrada->showMinimized();
                 revisar(QStringLiteral("minimizadas"));
+                // Lined up, the icons show over the cascaded windows, whose titles stay in sight.
                 mdi.mnuVentanaOrganizar_Click();
-                revisar(QStringLiteral("iconos"));
+                QApplication::processEvents();
+                EXPECT_TRUE(AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-iconos") + sufijo));
                 ordenar(QStringLiteral("-con-iconos"));
-                general->showNormal();
-                entrada->showNormal();
-                ordenar(QString());
 
                 for (int i = 0; i < 2; ++i)
                     v.CerrarVentanaEntrada(i);
