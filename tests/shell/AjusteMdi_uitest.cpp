@@ -128,9 +128,15 @@ TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
                 };
 
                 for (QMdiSubWindow* w : {general, entrada, salida}) {
+                    const QRect normal = w->geometry();
+                    const QSize maximo = w->widget()->maximumSize();
                     w->showMaximized();
                     revisar(QStringLiteral("maximizada-") + w->widget()->metaObject()->className());
+                    // Restored, it is where it was, held to its largest size again.
                     w->showNormal();
+                    EXPECT_FALSE(w->isMaximized());
+                    EXPECT_EQ(w->geometry(), normal);
+                    EXPECT_EQ(w->widget()->maximumSize(), maximo);
                 }
                 ordenar(QString());
                 general->showMinimized();
