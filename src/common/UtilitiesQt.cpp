@@ -299,13 +299,24 @@ class LimitesMarco : public QObject {
 public:
     explicit LimitesMarco(QMdiSubWindow* Marco) : QObject(Marco), marco(Marco) {
         Marco->installEventFilter(this);
+        // Restored, the limits come back once the frame has taken its normal place.
+        connect(Marco, &QMdiSubWindow::windowStateChanged, this, [this] { Aplicar(); });
         Aplicar();
     }
     bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto != marco)
+            return false;
         const QEvent::Type t = evento->type();
-        if (objeto == marco && (t == QEvent::LayoutRequest || t == QEvent::ContentsRectChange ||
-                                t == QEvent::WindowStateChange || t == QEvent::Show))
+        if (t == QEvent::WindowStateChange) {
+            // A change of state reaches this filter before the frame acts on it, so a frame
+            // being minimised or maximised is free of the limits when it takes its new size.
+            if (!static_cast<QWindowStateChangeEvent*>(evento)->isOverride() &&
+                (marco->isMinimized() || marco->isMaximized()))
+                Aplicar();
+        } else if (t == QEvent::LayoutRequest || t == QEvent::ContentsRectChange ||
+                   t == QEvent::Show) {
             Aplicar();
+        }
         return false;
     }
 
@@ -314,6 +325,24 @@ private:
         QWidget* c = marco->widget();
         if (!c)
             return;
+        const QSize sinLimite(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (marco->isMinimized()) {
+            // An icon: as small as the frame makes it, whatever the window's limits.
+            marco->setMinimumSize(0, 0);
+            marco->setMaximumSize(sinLimite);
+            return;
+        }
+        if (marco->isMaximized()) {
+            // The whole area, the window's largest size set aside until it is restored.
+            if (c->maximumSize() != sinLimite) {
+                maximoNormal = c->maximumSize();
+                c->setMaximumSize(sinLimite);
+            }
+            marco->setMaximumSize(sinLimite);
+        } else if (maximoNormal.isValid()) {
+            c->setMaximumSize(maximoNormal);
+            maximoNormal = QSize();
+        }
         const QMargins m = marco->contentsMargins();
         const QSize borde(m.left() + m.right(), m.top() + m.bottom());
         QSize minimo = c->minimumSize();
@@ -321,14 +350,18 @@ private:
             minimo.setWidth(c->minimumSizeHint().width());
         if (minimo.height() == 0)
             minimo.setHeight(c->minimumSizeHint().height());
+        marco->setMinimumSize(minimo.expandedTo(QSize(0, 0)) + borde);
+        if (marco->isMaximized())
+            return;
         const QSize maximo = c->maximumSize();
         auto mas = [](int v, int b) { return v >= QWIDGETSIZE_MAX - b ? QWIDGETSIZE_MAX : v + b; };
-        marco->setMinimumSize(minimo.expandedTo(QSize(0, 0)) + borde);
         marco->setMaximumSize(mas(maximo.width(), borde.width()),
                               mas(maximo.height(), borde.height()));
     }
 
     QMdiSubWindow* marco;
+    // The window's largest size while its frame is maximised, to give back on restoring.
+    QSize maximoNormal;
 };
 
 } // namespace

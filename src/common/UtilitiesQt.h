@@ -90,9 +90,11 @@ void CajaNumero(QLineEdit* Caja, int Cifras = 17);
 void MostrarPrincipio(QLineEdit* Caja);
 
 // A window put in a child frame of the main window gives that frame its own limits: the
-// frame, whoever sizes it (the user's drag, maximising, tiling, cascading), is never smaller
-// than the window's smallest size nor larger than its largest, plus the frame's borders and
-// title, and it follows the window's limits when they change.
+// frame, whoever sizes it (the user's drag, tiling, cascading), is never smaller than the
+// window's smallest size nor larger than its largest, plus the frame's borders and title, and
+// it follows the window's limits when they change. The limits hold in the normal state only:
+// maximised, frame and window fill the whole area (the window's largest size comes back when
+// it is restored); minimised, the frame is an icon.
 void LimitarMarco(QWidget* Ventana);
 
 // Paragraphs read well at a width where none of them, wrapped at word boundaries, leaves a

@@ -15,6 +15,7 @@
 #include "shell/FrmGeneral.h"
 #include "shell/FrmOpciones.h"
 #include "shell/Menus.h"
+#include "shell/OrdenVentanas.h"
 #include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 
@@ -29,6 +30,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 const QString FrmMdi::NombreProducto = QStringLiteral("Bremlat (QOR) - Tessaly (VLAR)");
 const QString FrmMdi::TituloMinimizado = QStringLiteral("QOR - VLAR");
@@ -696,33 +699,6 @@ void FrmMdi::mnuVentanaCascada_Click() {
     Cascada();
 }
 
-// Each window a title bar lower and to the right of the one before, and never smaller than it
-// opened (Qt's own cascade shrinks windows to their minimum, clipping their content).
-void FrmMdi::Cascada() {
-    const QRect area = AreaMdi->viewport()->rect();
-    const int paso = AreaMdi->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
-    int i = 0;
-    for (QMdiSubWindow* w : AreaMdi->subWindowList()) {
-        if (!w->isVisible() || w->isMinimized())
-            continue;
-        if (w->isMaximized())
-            w->showNormal();
-        QSize tam = w->size();
-        const QSize apertura = Utilities::TamanoAperturaAnotado(w);
-        if (apertura.isValid())
-            tam = tam.expandedTo(apertura);
-        tam = tam.boundedTo(area.size());
-        QPoint p(i * paso, i * paso);
-        // Past the area's edge the row starts again at the top left corner.
-        if (p.x() + tam.width() > area.width() || p.y() + tam.height() > area.height()) {
-            i = 0;
-            p = QPoint(0, 0);
-        }
-        w->setGeometry(QRect(p, tam));
-        w->raise();
-        ++i;
-    }
-}
 void FrmMdi::mnuVentanaMhorizontal_Click() {
     Mosaico(true);
 }
@@ -733,90 +709,103 @@ void FrmMdi::mnuVentanaOrganizar_Click() {
     OrganizarIconos();
 }
 
-void FrmMdi::Mosaico(bool horizontal) {
-    // Horizontal: one above the other across the whole width; vertical: side by side. No
-    // window goes below its smallest size: when the area cannot hold them all in one column
-    // (one row), they take as few columns (rows) as hold them, and when not even that, the
-    // last ones overlap the ones before, each still whole inside the area.
-    QList<QMdiSubWindow*> ventanas;
-    for (QMdiSubWindow* w : AreaMdi->subWindowList())
-        if (w->isVisible() && !w->isMinimized())
-            ventanas.append(w);
-    if (ventanas.isEmpty())
-        return;
-    const QRect area = AreaMdi->viewport()->rect();
-    const int n = int(ventanas.size());
-    QSize minimo(1, 1);
-    for (QMdiSubWindow* w : std::as_const(ventanas)) {
+namespace {
+
+// The frames that tiling and cascading move: shown and not minimised, in the order they were
+// opened, the active one last so that it stays on top; a maximised one is restored first.
+QList<QMdiSubWindow*> MarcosAOrdenar(QMdiArea* Area) {
+    QList<QMdiSubWindow*> r;
+    QMdiSubWindow* activa = Area->activeSubWindow();
+    for (QMdiSubWindow* w : Area->subWindowList())
+        if (w->isVisible() && !w->isMinimized() && w != activa)
+            r << w;
+    if (activa && activa->isVisible() && !activa->isMinimized())
+        r << activa;
+    for (QMdiSubWindow* w : std::as_const(r))
         if (w->isMaximized())
             w->showNormal();
-        minimo = minimo.expandedTo(w->minimumSize());
+    return r;
+}
+
+// A frame's smallest size is the one set on it, or what its layout asks for where none is.
+QSize MinimoMarco(const QMdiSubWindow* w) {
+    QSize m = w->minimumSize();
+    if (m.width() <= 0)
+        m.setWidth(w->minimumSizeHint().width());
+    if (m.height() <= 0)
+        m.setHeight(w->minimumSizeHint().height());
+    return m;
+}
+
+// The title bar's height with the frame's top edge, and the stretch of it that names a window:
+// as wide as the window's icon when minimised.
+OrdenVentanas::Titulo TituloDe(const QList<QMdiSubWindow*>& Marcos) {
+    OrdenVentanas::Titulo t;
+    for (const QMdiSubWindow* w : Marcos) {
+        t.Alto = std::max(t.Alto, w->contentsMargins().top());
+        t.Ancho = std::max(
+            t.Ancho, w->style()->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth, nullptr, w));
     }
-    // Along: the direction the windows are stacked in; across: the other one.
-    const int largo = horizontal ? area.height() : area.width();
-    const int ancho = horizontal ? area.width() : area.height();
-    auto minLargoDe = [horizontal](const QMdiSubWindow* w) {
-        return horizontal ? w->minimumHeight() : w->minimumWidth();
-    };
-    auto minAnchoDe = [horizontal](const QMdiSubWindow* w) {
-        return horizontal ? w->minimumWidth() : w->minimumHeight();
-    };
-    // The fewest columns (rows) in which every window gets at least its smallest size.
-    for (int filas = 1; filas <= n; ++filas) {
-        const int porFila = (n + filas - 1) / filas;
-        const int celdaAncho = ancho / filas;
-        bool caben = true;
-        for (int i = 0; i < n && caben; ++i) {
-            const int enFila = std::min(porFila, n - (i / porFila) * porFila);
-            caben =
-                minAnchoDe(ventanas[i]) <= celdaAncho && minLargoDe(ventanas[i]) <= largo / enFila;
-        }
-        if (!caben)
-            continue;
-        for (int i = 0; i < n; ++i) {
-            const int enFila = std::min(porFila, n - (i / porFila) * porFila);
-            const int celdaLargo = largo / enFila;
-            const int a = (i / porFila) * celdaAncho;
-            const int l = (i % porFila) * celdaLargo;
-            ventanas[i]->setGeometry(horizontal ? QRect(a, l, celdaAncho, celdaLargo)
-                                                : QRect(l, a, celdaLargo, celdaAncho));
-        }
-        return;
+    return t;
+}
+
+// Each frame where the arrangement puts it, then raised in that order.
+void Aplicar(const QList<QMdiSubWindow*>& Marcos, const QList<QRect>& Lugares) {
+    for (qsizetype i = 0; i < Marcos.size() && i < Lugares.size(); ++i)
+        Marcos[i]->setGeometry(Lugares[i]);
+    for (QMdiSubWindow* w : Marcos)
+        w->raise();
+}
+
+} // namespace
+
+QSize FrmMdi::AreaSinIconos() {
+    // The icons of minimised windows keep their rows along the bottom edge in sight.
+    const QRect area = AreaMdi->viewport()->rect();
+    int arriba = area.height();
+    for (QMdiSubWindow* w : AreaMdi->subWindowList())
+        if (w->isVisible() && w->isMinimized())
+            arriba = std::min(arriba, w->y());
+    return QSize(area.width(), std::max(0, arriba));
+}
+
+void FrmMdi::Cascada() {
+    OrganizarIconos();
+    const QList<QMdiSubWindow*> marcos = MarcosAOrdenar(AreaMdi);
+    QList<OrdenVentanas::Marco> datos;
+    for (QMdiSubWindow* w : marcos) {
+        // The size it has, or the one it opened at if the user made it smaller since.
+        QSize preferido = w->size();
+        const QSize apertura = Utilities::TamanoAperturaAnotado(w);
+        if (apertura.isValid())
+            preferido = preferido.expandedTo(apertura);
+        datos << OrdenVentanas::Marco{MinimoMarco(w), w->maximumSize(), preferido};
     }
-    const int minLargo = horizontal ? minimo.height() : minimo.width();
-    const int minAncho = horizontal ? minimo.width() : minimo.height();
-    const int caben = std::max(1, largo / minLargo);
-    const int filas = std::max(1, std::min(ancho / std::max(1, minAncho), (n + caben - 1) / caben));
-    const int porFila = (n + filas - 1) / filas;
-    const int paso = porFila * minLargo <= largo || porFila < 2
-                         ? largo / porFila
-                         : (largo - minLargo) / (porFila - 1);
-    const int celdaLargo = std::max(largo / porFila, std::min(minLargo, largo));
-    const int celdaAncho = ancho / filas;
-    for (int i = 0; i < n; ++i) {
-        const int a = (i / porFila) * celdaAncho;
-        const int l = (i % porFila) * paso;
-        const QRect celda =
-            horizontal ? QRect(a, l, celdaAncho, celdaLargo) : QRect(l, a, celdaLargo, celdaAncho);
-        ventanas[i]->setGeometry(celda);
-    }
+    Aplicar(marcos, OrdenVentanas::Cascada(AreaSinIconos(), datos, TituloDe(marcos)));
+}
+
+void FrmMdi::Mosaico(bool horizontal) {
+    OrganizarIconos();
+    const QList<QMdiSubWindow*> marcos = MarcosAOrdenar(AreaMdi);
+    QList<OrdenVentanas::Marco> datos;
+    for (QMdiSubWindow* w : marcos)
+        datos << OrdenVentanas::Marco{MinimoMarco(w), w->maximumSize(), w->size()};
+    Aplicar(marcos, OrdenVentanas::Mosaico(AreaSinIconos(), datos, horizontal, TituloDe(marcos)));
 }
 
 void FrmMdi::OrganizarIconos() {
-    // The minimised windows in a row along the bottom edge.
-    const QRect area = AreaMdi->viewport()->rect();
-    int x = 0;
-    int y = area.bottom();
-    for (QMdiSubWindow* w : AreaMdi->subWindowList()) {
-        if (!w->isVisible() || !w->isMinimized())
-            continue;
-        const QSize t = w->size();
-        if (x > 0 && x + t.width() > area.width()) {
-            x = 0;
-            y -= t.height();
+    QList<QMdiSubWindow*> iconos;
+    QList<QSize> tamanos;
+    for (QMdiSubWindow* w : AreaMdi->subWindowList())
+        if (w->isVisible() && w->isMinimized()) {
+            iconos << w;
+            tamanos << w->size();
         }
-        w->move(x, y - t.height() + 1);
-        x += t.width();
+    // Lined up and brought above the windows that may lie over them, so that every one shows.
+    const QList<QRect> lugares = OrdenVentanas::Iconos(AreaMdi->viewport()->size(), tamanos);
+    for (qsizetype i = 0; i < iconos.size(); ++i) {
+        iconos[i]->move(lugares[i].topLeft());
+        iconos[i]->raise();
     }
 }
 

@@ -174,4 +174,6 @@ private:
     void Mosaico(bool horizontal);
     void Cascada();
     void OrganizarIconos();
+    // The area that tiling and cascading fill: the whole area less the rows of icons.
+    QSize AreaSinIconos();
 };

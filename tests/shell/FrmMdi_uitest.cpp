@@ -478,7 +478,8 @@ TEST_F(VentanaPrincipal, MosaicosYOrganizarIconos) {
     EXPECT_EQ(v[2]->geometry().bottom(), area.bottom());
 }
 
-TEST_F(VentanaPrincipal, CascadaNuncaEncogeUnaVentanaPorDebajoDeSuTamanoDeApertura) {
+// A window the user made smaller since it opened gets its opening size back where there is room.
+TEST_F(VentanaPrincipal, CascadaDevuelveElTamanoDeAperturaDondeHaySitio) {
     Crear();
     mdi->setWindowState(Qt::WindowNoState);
     mdi->resize(1024, 700);

@@ -1,4 +1,5 @@
 #include "support/ui/Capturas.h"
+#include "support/ui/CapturasMdi.h"
 
 #include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
@@ -652,6 +653,7 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
     RevisarCombos(Ventana, problemas);
     RevisarEscalas(Ventana, problemas);
     RevisarDesplazamientos(Ventana, pantalla, problemas);
+    RevisarEstadosMdi(Ventana, problemas);
     const QPixmap imagen = Ventana->grab();
     const QString carpeta = qEnvironmentVariable("QOR_CAPTURAS");
     if (!carpeta.isEmpty() && QDir().mkpath(carpeta))

@@ -1,0 +1,212 @@
+// The child windows of the main window in each state the user puts them in: maximised,
+// minimised and lined up as icons, tiled both ways and cascaded, with five and with seven
+// windows open, on every test screen. Each state must leave them whole: a maximised window
+// fills the area, a minimised one is an icon along the bottom, and no title bar is hidden.
+#include "common/UtilitiesQt.h"
+#include "files/Analisis.h"
+#include "model/Kernel.h"
+#include "shell/FrmGeneral.h"
+#include "shell/FrmMdi.h"
+#include "shell/SubMain.h"
+#include "support/Dobles.h"
+#include "support/VentanasPrueba.h"
+#include "support/ui/Capturas.h"
+#include "support/ui/CapturasMdi.h"
+#include "windows/FrmEntrada.h"
+#include "windows/FrmSalida.h"
+#include "windows/VentanasVariablesQt.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+using Kernel::ArchivoActual;
+
+namespace {
+
+class AjusteMdi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SubMain::OpcionesActuales = Opciones{};
+        SubMain::CargarINI();
+        // Room for every variable of the sample: two inputs and four outputs.
+        SubMain::OpcionesActuales.MaxVentanasSalida = 4;
+        ArchivoActual = ArchivoSistema{};
+        const QString ejemplo = QStringLiteral(QOR_EXAMPLES "/formas.QOR");
+        ASSERT_TRUE(Analisis::CargarSistema(ejemplo, Kernel::SistemaActual));
+        ASSERT_EQ(Kernel::SistemaActual.Entradas.size(), 2);
+        ASSERT_EQ(Kernel::SistemaActual.Salidas.size(), 4);
+        ArchivoActual.Ruta = ejemplo;
+        ArchivoActual.Abierto = true;
+    }
+    void TearDown() override {
+        Kernel::LimpiarSistema(Kernel::SistemaActual);
+        ArchivoActual = ArchivoSistema{};
+        SubMain::OpcionesActuales = Opciones{};
+    }
+    CarpetaProgramaTemporal carpeta;
+    EsperaInstantanea espera;
+};
+
+QMdiSubWindow* MarcoDe(QWidget* w) {
+    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+}
+
+} // namespace
+
+TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
+    ConAmbasLetras([](const QString& letra) {
+        for (const int n : {5, 7}) {
+            for (const QSize& tam : PantallasDePrueba()) {
+                SCOPED_TRACE(QStringLiteral("%1 ventanas en %2x%3%4")
+                                 .arg(n)
+                                 .arg(tam.width())
+                                 .arg(tam.height())
+                                 .arg(letra)
+                                 .toStdString());
+                PantallaSimulada pantalla(tam);
+                VistaProcesoGrabada proceso;
+                FrmMdi mdi(VentanasDePrueba());
+                VentanasVariablesQt variables(VentanasDePrueba(), mdi.Area());
+                mdi.show();
+                mdi.setWindowState(Qt::WindowNoState);
+                mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
+                mdi.move(0, 0);
+                mdi.CargarSistema();
+                // The general view and the inputs, then as many outputs as make n windows.
+                VentanasPrograma& v = VentanasDePrueba();
+                v.AbrirVentanaEntrada(0);
+                v.AbrirVentanaEntrada(1);
+                for (int i = 0; i < n - 3; ++i)
+                    v.AbrirVentanaSalida(i);
+                QApplication::processEvents();
+                QMdiSubWindow* general = MarcoDe(FrmGeneral::Instancia());
+                QMdiSubWindow* entrada = MarcoDe(mdi.findChild<FrmEntrada*>());
+                QMdiSubWindow* salida = MarcoDe(mdi.findChild<FrmSalida*>());
+                ASSERT_TRUE(general && entrada && salida);
+                int abiertas = 0;
+                for (QMdiSubWindow* w : mdi.Area()->subWindowList())
+                    abiertas += w->isVisible() ? 1 : 0;
+                ASSERT_EQ(abiertas, n);
+                const QString sufijo = QStringLiteral("-%1v").arg(n) + letra;
+                auto revisar = [&](const QString& estado) {
+                    QApplication::processEvents();
+                    EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-") + estado + sufijo));
+                };
+                auto ordenar = [&](const QString& estado) {
+                    mdi.mnuVentanaMhorizontal_Click();
+                    QApplication::processEvents();
+                    EXPECT_TRUE(AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-mosaico-horizontal") +
+                                                         estado + sufijo));
+                    mdi.mnuVentanaMvertical_Click();
+                    QApplication::processEvents();
+                    EXPECT_TRUE(AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-mosaico-vertical") +
+                                                         estado + sufijo));
+                    mdi.mnuVentanaCascada_Click();
+                    QApplication::processEvents();
+                    EXPECT_TRUE(
+                        AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-cascada") + estado + sufijo));
+                    // Out of the tiles, each window that has room above the icons gets back its
+                    // opening size.
+                    QSize area = mdi.Area()->viewport()->size();
+                    for (QMdiSubWindow* w : mdi.Area()->subWindowList())
+                        if (w->isVisible() && w->isMinimized())
+                            area.setHeight(std::min(area.height(), w->y()));
+                    for (QMdiSubWindow* w : mdi.Area()->subWindowList()) {
+                        if (!w->isVisible() || w->isMinimized())
+                            continue;
+                        const QSize apertura = Utilities::TamanoAperturaAnotado(w);
+                        ASSERT_TRUE(apertura.isValid()) << w->windowTitle().toStdString();
+                        if (w->x() + apertura.width() <= area.width() &&
+                            w->y() + apertura.height() <= area.height()) {
+                            EXPECT_TRUE(w->width() >= apertura.width() &&
+                                        w->height() >= apertura.height())
+                                << w->windowTitle().toStdString();
+                        }
+                    }
+                };
+
+                for (QMdiSubWindow* w : {general, entrada, salida}) {
+                    const QRect normal = w->geometry();
+                    const QSize maximo = w->widget()->maximumSize();
+                    w->showMaximized();
+                    revisar(QStringLiteral("maximizada-") + w->widget()->metaObject()->className());
+                    // Restored, it is where it was, held to its largest size again.
+                    w->showNormal();
+                    EXPECT_FALSE(w->isMaximized());
+                    EXPECT_EQ(w->geometry(), normal);
+                    EXPECT_EQ(w->widget()->maximumSize(), maximo);
+                }
+                ordenar(QString());
+                general->showMinimized();
+                entrada->showMinimized();
+                revisar(QStringLiteral("minimizadas"));
+                // Lined up, the icons show over the cascaded windows, whose titles stay in sight.
+                mdi.mnuVentanaOrganizar_Click();
+                QApplication::processEvents();
+                EXPECT_TRUE(AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-iconos") + sufijo));
+                ordenar(QStringLiteral("-con-iconos"));
+
+                for (int i = 0; i < 2; ++i)
+                    v.CerrarVentanaEntrada(i);
+                for (int i = 0; i < 4; ++i)
+                    v.CerrarVentanaSalida(i);
+                mdi.DescargarReglasYGeneral();
+            }
+        }
+    });
+}
+
+// The checker itself: a maximised frame that does not fill its area, a minimised one that keeps
+// an empty frame around its title, and a title bar that another frame covers; each mended.
+TEST(CapturasMdi, VeMarcosQueNoLlenanIconosVaciosYTitulosTapados) {
+    PantallaSimulada pantalla(QSize(1024, 700));
+    QWidget principal;
+    principal.resize(800, 600);
+    auto* area = new QMdiArea(&principal);
+    area->setGeometry(0, 0, 800, 600);
+    QList<QMdiSubWindow*> m;
+    for (const char* titulo : {"A", "B", "C", "D"}) {
+        m << area->addSubWindow(new QWidget);
+        m.last()->setWindowTitle(QString::fromLatin1(titulo));
+    }
+    principal.show();
+    for (QMdiSubWindow* w : m)
+        w->show();
+    auto todos = [&] {
+        QApplication::processEvents();
+        return (ProblemasDeAjuste(&principal, QStringLiteral("mdi")) + TitulosTapados(&principal))
+            .join(QLatin1Char('\n'));
+    };
+
+    m[0]->setMaximumSize(300, 200);
+    m[0]->showMaximized();
+    EXPECT_TRUE(todos().contains(QStringLiteral("\"A\" maximizada"))) << todos().toStdString();
+    m[0]->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m[0]->showNormal();
+    m[0]->showMaximized();
+    EXPECT_FALSE(todos().contains(QStringLiteral("maximizada"))) << todos().toStdString();
+    m[0]->showNormal();
+
+    // An icon held to its window's smallest size, then one in the middle of the area.
+    m[1]->showMinimized();
+    m[1]->setMinimumSize(300, 200);
+    EXPECT_TRUE(todos().contains(QStringLiteral("\"B\" minimizada deja un marco")))
+        << todos().toStdString();
+    m[1]->setMinimumSize(0, 0);
+    m[1]->resize(m[1]->minimumSizeHint());
+    m[1]->move(100, 100);
+    EXPECT_TRUE(todos().contains(QStringLiteral("el icono de \"B\" queda en 100,100")))
+        << todos().toStdString();
+    m[1]->move(0, area->viewport()->height() - m[1]->height());
+
+    m[0]->setGeometry(0, 300, 300, 150);
+    m[2]->setGeometry(10, 10, 300, 200);
+    m[3]->setGeometry(40, 15, 300, 200);
+    m[3]->raise();
+    EXPECT_TRUE(todos().contains(QStringLiteral("barra de título de \"C\"")))
+        << todos().toStdString();
+    m[3]->move(260, 15);
+    EXPECT_TRUE(todos().isEmpty()) << todos().toStdString();
+}
