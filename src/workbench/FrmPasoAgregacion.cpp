@@ -40,11 +40,7 @@ FrmPasoAgregacion::FrmPasoAgregacion(VentanasPrograma& Ventanas, QWidget* parent
     etiquetas->setObjectName(QStringLiteral("CBoxEtiqueta"));
     etiquetas->setMinimumContentsLength(8);
     // Room for the labels of every output it may show, so the window keeps its size.
-    QStringList todas;
-    for (int i : PasoAPaso::SalidasListadas(Kernel::SistemaActual))
-        for (const ConjuntoDifuso& c : Kernel::SistemaActual.Salidas.at(i).ConjDifusos)
-            todas << c.Etiqueta.trimmed();
-    etiquetas->Reservar(todas);
+    etiquetas->Reservar(PasoAPaso::EtiquetasDeSalidasListadas(Kernel::SistemaActual));
     CBoxEtiqueta = etiquetas;
     CBoxEtiqueta->setEnabled(false);
     PBoxGrafico = new AreaDibujoWidget(this);

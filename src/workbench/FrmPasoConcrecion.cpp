@@ -39,11 +39,7 @@ FrmPasoConcrecion::FrmPasoConcrecion(VentanasPrograma& Ventanas, QWidget* parent
     etiquetas->setObjectName(QStringLiteral("CBoxEtiqueta"));
     etiquetas->setMinimumContentsLength(8);
     // Room for the labels of every output it may show, so the window keeps its size.
-    QStringList todas;
-    for (int i : PasoAPaso::SalidasListadas(Kernel::SistemaActual))
-        for (const ConjuntoDifuso& c : Kernel::SistemaActual.Salidas.at(i).ConjDifusos)
-            todas << c.Etiqueta.trimmed();
-    etiquetas->Reservar(todas);
+    etiquetas->Reservar(PasoAPaso::EtiquetasDeSalidasListadas(Kernel::SistemaActual));
     CBoxEtiqueta = etiquetas;
     CheckMostrar = new QCheckBox(QString::fromUtf8("Mostrar gráfico etiqueta"), this);
     CheckMostrar->setObjectName(QStringLiteral("CheckMostrar"));

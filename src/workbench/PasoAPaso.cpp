@@ -121,6 +121,14 @@ QList<int> SalidasListadas(const Sistema& s) {
     return l;
 }
 
+QStringList EtiquetasDeSalidasListadas(const Sistema& s) {
+    QStringList l;
+    for (int i : SalidasListadas(s))
+        for (const ConjuntoDifuso& c : s.Salidas.at(i).ConjDifusos)
+            l << c.Etiqueta.trimmed();
+    return l;
+}
+
 QList<int> ReglasListadas(const Sistema& s) {
     QList<int> l;
     for (int i = 0; i < s.Reglas.size(); ++i)

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace PasoAPaso {
@@ -54,6 +55,8 @@ QString TextoComparacion(const Sistema& s, int IdEntrada, int IdEtiqueta);
 QList<int> EntradasActivas(const Sistema& s);
 // Active outputs that some rule concludes.
 QList<int> SalidasListadas(const Sistema& s);
+// The labels of every listed output, trimmed: what a label box of those outputs may show.
+QStringList EtiquetasDeSalidasListadas(const Sistema& s);
 // Rules that take part in the inference (active and semi-active).
 QList<int> ReglasListadas(const Sistema& s);
 // The variable of kind Tipo named Nombre when one exists, otherwise PorDefecto.
