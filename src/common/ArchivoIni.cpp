@@ -144,25 +144,10 @@ QString ArchivoIni::Decodificar(QByteArrayView bytes) {
     QString texto = utf8.decode(bytes);
     if (!utf8.hasError())
         return texto;
-    // Line by line, so one stray byte (or one line pasted from a Windows file) changes only
-    // its own line, and within it only the bytes that begin no UTF-8 sequence. Line ends are
-    // ASCII in both encodings and are kept as they are.
-    texto.clear();
-    texto.reserve(bytes.size());
-    const qsizetype n = bytes.size();
-    for (qsizetype desde = 0; desde < n;) {
-        qsizetype fin = desde;
-        while (fin < n && bytes[fin] != '\n' && bytes[fin] != '\r')
-            ++fin;
-        const QByteArrayView linea = bytes.sliced(desde, fin - desde);
-        utf8.resetState();
-        const QString comoUtf8 = utf8.decode(linea);
-        texto += utf8.hasError() ? DecodificarMixto(linea) : comoUtf8;
-        if (fin < n)
-            texto += QLatin1Char(bytes[fin++]);
-        desde = fin;
-    }
-    return texto;
+    // Only the bytes that begin no UTF-8 sequence read otherwise, so one stray byte (or one
+    // line pasted from a Windows file) changes nothing around it: every line that is valid
+    // UTF-8 reads as UTF-8, and line ends are ASCII in both encodings.
+    return DecodificarMixto(bytes);
 }
 
 ArchivoIni ArchivoIni::Desde(const QByteArray& entrada) {

@@ -33,13 +33,13 @@ public:
     qsizetype NumLineas() const { return numLineas; }
 
     static QString Normalizar(const QString& nombre) { return nombre.trimmed().toUpper(); }
-    // The text of a file: its byte-order mark dropped, each line that is valid UTF-8 read as
-    // UTF-8 and every other line by DecodificarMixto (files written on Windows), so one stray
-    // byte never changes how the rest of the file, or the rest of its line, reads.
+    // The text of a file: its byte-order mark dropped, the rest UTF-8 when it is valid UTF-8,
+    // else read by DecodificarMixto (files written on Windows), so one stray byte never
+    // changes how the rest of the file, or the rest of its line, reads.
     static QString Decodificar(QByteArrayView bytes);
     // The well-formed UTF-8 sequences as UTF-8 and every other byte as Windows-1252: a line
-    // with no UTF-8 sequence reads as Windows-1252, and a UTF-8 key keeps matching when its
-    // value holds a bad byte.
+    // that is valid UTF-8 reads as UTF-8, a line with no UTF-8 sequence as Windows-1252, and
+    // a UTF-8 key keeps matching when its value holds a bad byte.
     static QString DecodificarMixto(QByteArrayView bytes);
 
 private:

@@ -149,6 +149,11 @@ void AreaDibujoWidget::OrganizarRotulos() {
         return QRect(x, std::max(0, H - t.height()), ancho, t.height());
     };
     QList<QRect> ocupados;
+    auto poner = [&ocupados](EtiquetaValorWidget* l, const QRect& r) {
+        l->setGeometry(r);
+        l->setVisible(true);
+        ocupados << r;
+    };
     // The ends first, and both always: when they do not fit side by side where they belong,
     // the first keeps the left edge and the last the right one, and where even that is too
     // narrow each is shortened with "…" to its share of the width.
@@ -168,16 +173,10 @@ void AreaDibujoWidget::OrganizarRotulos() {
             r1 = QRect(0, r1.y(), a1, r1.height());
             r2 = QRect(W - a2, r2.y(), a2, r2.height());
         }
-        for (auto [l, r] : {std::pair{primero, r1}, {ultimo, r2}}) {
-            l->setGeometry(r);
-            l->setVisible(true);
-            ocupados << r;
-        }
+        poner(primero, r1);
+        poner(ultimo, r2);
     } else if (propio(primero)) {
-        const QRect r = sitio(primero, primero->sizeHint().width());
-        primero->setGeometry(r);
-        primero->setVisible(true);
-        ocupados << r;
+        poner(primero, sitio(primero, primero->sizeHint().width()));
     }
     // Then the ones between, each where it belongs unless it would run into one already
     // placed: fewer show where there is no room for all.

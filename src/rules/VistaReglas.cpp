@@ -254,31 +254,17 @@ QStringList Nombres(const QList<QPair<QString, int>>& Variables) {
     return l;
 }
 
-QStringList Nombres(const Sistema& s, int Tipo) {
-    QStringList l;
-    const int n = int(Tipo == CLASE_ENTRADA ? s.Entradas.size() : s.Salidas.size());
-    for (int j = 0; j < n; ++j)
-        l.append(InOut::NombreEoS(s, Tipo, j));
-    return l;
-}
-
-// Whether a variable that stays changed its index, or one went; one added at the end renames
-// nothing.
-bool Cambiadas(const QList<int>& Posiciones) {
-    for (int j = 0; j < Posiciones.size(); ++j)
-        if (Posiciones.at(j) != j)
-            return true;
-    return false;
+QString ClaveVariable(int Tipo, int IdVariable) {
+    return Num(IdVariable) +
+           (Tipo == CLASE_ENTRADA ? QStringLiteral("\\EN") : QStringLiteral("\\SA"));
 }
 
 } // namespace
 
 ClavesTrasCambio::ClavesTrasCambio(const ContenidoArbol& Antes, const Sistema& Ahora)
     : antes(Antes), ahora(Ahora),
-      entradas(InOut::PosicionesTrasCambio(Nombres(Antes.Entradas), Nombres(Ahora, CLASE_ENTRADA))),
-      salidas(InOut::PosicionesTrasCambio(Nombres(Antes.Salidas), Nombres(Ahora, CLASE_SALIDA))) {
-    renumeradas = Cambiadas(entradas) || Cambiadas(salidas);
-}
+      posiciones(InOut::RenumeracionTrasCambio(Nombres(Antes.Entradas), Nombres(Antes.Salidas),
+                                               Ahora)) {}
 
 QString ClavesTrasCambio::operator()(const QString& Clave) const {
     if (Clave.endsWith(QStringLiteral("\\EN")))
@@ -293,12 +279,8 @@ QString ClavesTrasCambio::operator()(const QString& Clave) const {
 }
 
 QString ClavesTrasCambio::Variable(const QString& Clave, int Tipo) const {
-    const QList<int>& posiciones = Tipo == CLASE_ENTRADA ? entradas : salidas;
-    const int j = LeerClave(Clave).Numero;
-    const int i = j >= 0 && j < posiciones.size() ? posiciones.at(j) : -1;
-    if (i < 0)
-        return QString();
-    return Num(i) + (Tipo == CLASE_ENTRADA ? QStringLiteral("\\EN") : QStringLiteral("\\SA"));
+    const int i = Posiciones(Tipo).value(LeerClave(Clave).Numero, -1);
+    return i < 0 ? QString() : ClaveVariable(Tipo, i);
 }
 
 QString ClavesTrasCambio::ReglaEnVariable(const QString& Clave, int Tipo) const {
@@ -317,21 +299,16 @@ QString ClavesTrasCambio::ReglaEnVariable(const QString& Clave, int Tipo) const 
         return QString();
     // A rule whose terms did not change, among variables that kept their places, keeps its key:
     // on a large base, most of them.
-    if (!renumeradas && k < ahora.Reglas.size()) {
+    if (!posiciones.Cambiada && k < ahora.Reglas.size()) {
         const Regla& nueva = ahora.Reglas.at(k);
         if (terminos == (Tipo == CLASE_ENTRADA ? nueva.Antecedentes : nueva.Consecuentes))
             return Clave;
     }
     const auto& variables = Tipo == CLASE_ENTRADA ? antes.Entradas : antes.Salidas;
-    const QList<int>& posiciones = Tipo == CLASE_ENTRADA ? entradas : salidas;
     for (int j = 0; j < variables.size(); ++j)
         if (MismoNombre(variables.at(j).first, terminos.at(t).Variable)) {
-            const int i = posiciones.value(j, -1);
-            if (i < 0)
-                return QString();
-            const QString variable =
-                Num(i) + (Tipo == CLASE_ENTRADA ? QStringLiteral("\\EN") : QStringLiteral("\\SA"));
-            return ClaveReglaEnVariable(ahora, k, variable);
+            const int i = Posiciones(Tipo).value(j, -1);
+            return i < 0 ? QString() : ClaveReglaEnVariable(ahora, k, ClaveVariable(Tipo, i));
         }
     return QString();
 }

@@ -5,6 +5,7 @@
 // view, the state display, the navigation and the status-bar texts. The window only puts this
 // on the screen.
 
+#include "model/InOut.h"
 #include "model/Registros.h"
 
 #include <QList>
@@ -68,17 +69,18 @@ public:
     ClavesTrasCambio(const ContenidoArbol& Antes, const Sistema& Ahora);
     // Whether a variable that stays changed its index, or one went: the keys that name
     // variables must then be renamed.
-    bool Renumeradas() const { return renumeradas; }
+    bool Renumeradas() const { return posiciones.Cambiada; }
     QString operator()(const QString& Clave) const;
 
 private:
     QString Variable(const QString& Clave, int Tipo) const;
     QString ReglaEnVariable(const QString& Clave, int Tipo) const;
+    const QList<int>& Posiciones(int Tipo) const {
+        return Tipo == CLASE_ENTRADA ? posiciones.Entradas : posiciones.Salidas;
+    }
     const ContenidoArbol& antes;
     const Sistema& ahora;
-    QList<int> entradas; // earlier index -> index now, -1 when gone
-    QList<int> salidas;
-    bool renumeradas = false;
+    InOut::Renumeracion posiciones;
 };
 
 // A node key read back: Codigo is its last two characters, Numero the number before its first

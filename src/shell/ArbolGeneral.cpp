@@ -150,26 +150,20 @@ VariablesArbol Variables(const Sistema& s) {
     return v;
 }
 
-ClavesTrasCambio::ClavesTrasCambio(const VariablesArbol& Antes, const Sistema& Ahora) {
-    const VariablesArbol ahora = Variables(Ahora);
-    entradas = InOut::PosicionesTrasCambio(Antes.Entradas, ahora.Entradas);
-    salidas = InOut::PosicionesTrasCambio(Antes.Salidas, ahora.Salidas);
-    for (const QList<int>* posiciones : {&entradas, &salidas})
-        for (int j = 0; j < posiciones->size(); ++j)
-            renumeradas = renumeradas || posiciones->at(j) != j;
-}
+ClavesTrasCambio::ClavesTrasCambio(const VariablesArbol& Antes, const Sistema& Ahora)
+    : posiciones(InOut::RenumeracionTrasCambio(Antes.Entradas, Antes.Salidas, Ahora)) {}
 
 QString ClavesTrasCambio::operator()(const QString& Clave) const {
     QString seccion, elemento;
     PartirClave(Clave, seccion, elemento);
-    const QList<int>* posiciones = seccion == kEntrada  ? &entradas
-                                   : seccion == kSalida ? &salidas
-                                                        : nullptr;
+    const QList<int>* lista = seccion == kEntrada  ? &posiciones.Entradas
+                              : seccion == kSalida ? &posiciones.Salidas
+                                                   : nullptr;
     int j = -1;
     // The section's own node, and its "< VACIO >", are no variable's.
-    if (!posiciones || elemento.isEmpty() || elemento == kVacio || !LeerIndice(elemento, j))
+    if (!lista || elemento.isEmpty() || elemento == kVacio || !LeerIndice(elemento, j))
         return Clave;
-    const int i = j >= 0 && j < posiciones->size() ? posiciones->at(j) : -1;
+    const int i = lista->value(j, -1);
     return i < 0 ? QString() : seccion + QString::number(i);
 }
 

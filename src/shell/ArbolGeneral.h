@@ -4,6 +4,7 @@
 // their keys, texts and pictures, the help text of a node, what the detail panel shows for a
 // recorded node and what a double click on it does. The window only puts this on the screen.
 
+#include "model/InOut.h"
 #include "model/Registros.h"
 
 #include <QList>
@@ -49,13 +50,11 @@ class ClavesTrasCambio {
 public:
     ClavesTrasCambio(const VariablesArbol& Antes, const Sistema& Ahora);
     // Whether a variable that stays changed its index, or one went.
-    bool Renumeradas() const { return renumeradas; }
+    bool Renumeradas() const { return posiciones.Cambiada; }
     QString operator()(const QString& Clave) const;
 
 private:
-    QList<int> entradas; // earlier index -> index now, -1 when gone
-    QList<int> salidas;
-    bool renumeradas = false;
+    InOut::Renumeracion posiciones;
 };
 
 // Splits a key at its first "\": the section keeps the "\", the item is the rest.

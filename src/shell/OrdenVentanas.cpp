@@ -21,6 +21,20 @@ Limites LimitesDe(const Marco& m, bool Horizontal) {
     return {minimo.width(), maximo.width(), minimo.height(), maximo.height()};
 }
 
+// The smallest sizes along a line: their sum, and the largest of them.
+struct Minimos {
+    int Suma = 0, Mayor = 0;
+};
+
+Minimos MinimosDe(const QList<Limites>& Linea) {
+    Minimos m;
+    for (const Limites& l : Linea) {
+        m.Suma += l.MinLargo;
+        m.Mayor = std::max(m.Mayor, l.MinLargo);
+    }
+    return m;
+}
+
 // The sizes along a line whose windows all fit at their smallest: as equal as their limits
 // allow, adding up to Largo where their largest sizes reach that far.
 QList<int> Repartir(const QList<Limites>& L, int Largo) {
@@ -91,18 +105,14 @@ Plan Planear(const QList<Limites>& L, int Lineas, int Largo, int Ancho, int Paso
     for (int j = 0; j < Lineas; ++j) {
         const QList<Limites> linea = L.mid(primera, p.Cuantas[j]);
         primera += p.Cuantas[j];
-        int sumaMin = 0, maxMin = 0;
-        for (const Limites& l : linea) {
-            sumaMin += l.MinLargo;
-            maxMin = std::max(maxMin, l.MinLargo);
-        }
-        if (sumaMin <= Largo || linea.size() < 2) {
+        const Minimos minimos = MinimosDe(linea);
+        if (minimos.Suma <= Largo || linea.size() < 2) {
             const QList<int> tams = Repartir(linea, Largo);
             p.Visible = std::min(p.Visible, *std::min_element(tams.begin(), tams.end()));
             continue;
         }
         p.SolapanDentro = true;
-        const int paso = std::max(0, (Largo - maxMin) / int(linea.size() - 1));
+        const int paso = std::max(0, (Largo - minimos.Mayor) / int(linea.size() - 1));
         p.Visible = std::min(p.Visible, paso);
         holgura = std::min(holgura, double(paso) / std::max(1, PasoLargo));
         vistos = vistos && paso >= PasoLargo;
@@ -205,13 +215,9 @@ QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizon
         const QList<Limites> linea = L.mid(primera, plan.Cuantas[j]);
         primera += plan.Cuantas[j];
         const int m = int(linea.size());
-        int sumaMin = 0, maxMin = 0;
-        for (const Limites& l : linea) {
-            sumaMin += l.MinLargo;
-            maxMin = std::max(maxMin, l.MinLargo);
-        }
+        const Minimos minimos = MinimosDe(linea);
         QList<int> pos, tam;
-        if (sumaMin <= largo || m < 2) {
+        if (minimos.Suma <= largo || m < 2) {
             tam = Repartir(linea, largo);
             int p = 0;
             for (int t : tam) {
@@ -221,8 +227,8 @@ QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizon
         } else {
             // Evenly from the start of the line to its end, the last one flush with it.
             for (int i = 0; i < m; ++i) {
-                pos << i * std::max(0, largo - maxMin) / (m - 1);
-                tam << std::clamp(maxMin, linea[i].MinLargo, linea[i].MaxLargo);
+                pos << i * std::max(0, largo - minimos.Mayor) / (m - 1);
+                tam << std::clamp(minimos.Mayor, linea[i].MinLargo, linea[i].MaxLargo);
             }
         }
         for (int i = 0; i < m; ++i) {
