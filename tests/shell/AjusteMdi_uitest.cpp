@@ -69,10 +69,7 @@ TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
                 VistaProcesoGrabada proceso;
                 FrmMdi mdi(VentanasDePrueba());
                 VentanasVariablesQt variables(VentanasDePrueba(), mdi.Area());
-                mdi.show();
-                mdi.setWindowState(Qt::WindowNoState);
-                mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
-                mdi.move(0, 0);
+                OcuparPantalla(&mdi, tam);
                 mdi.CargarSistema();
                 // The general view and the inputs, then as many outputs as make n windows.
                 VentanasPrograma& v = VentanasDePrueba();

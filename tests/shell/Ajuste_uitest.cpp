@@ -77,11 +77,7 @@ TEST_F(AjusteVentanas, VentanaPrincipalConLaVistaGeneral) {
             PantallaSimulada pantalla(tam);
             VistaProcesoGrabada proceso;
             FrmMdi mdi(VentanasDePrueba());
-            // Maximised on that screen (the test platform's own screen has another size).
-            mdi.show();
-            mdi.setWindowState(Qt::WindowNoState);
-            mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
-            mdi.move(0, 0);
+            OcuparPantalla(&mdi, tam);
             mdi.CargarSistema();
             QApplication::processEvents();
             FrmGeneral* g = FrmGeneral::Instancia();
@@ -110,10 +106,7 @@ TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
             calculo.CrearVentanasInferencia();
             VentanasReglasQt reglas(VentanasDePrueba(), mdi.Area());
             reglas.CrearVentanasReglas();
-            mdi.show();
-            mdi.setWindowState(Qt::WindowNoState);
-            mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
-            mdi.move(0, 0);
+            OcuparPantalla(&mdi, tam);
             mdi.CargarSistema();
             VentanasPrograma& v = VentanasDePrueba();
             v.AbrirVentanaEntrada(0);
@@ -171,10 +164,7 @@ TEST_F(AjusteVentanas, VentanasDeVariablesEnCadaTamano) {
             VentanasVariablesQt variables(VentanasDePrueba(), mdi.Area());
             VentanasReglasQt reglas(VentanasDePrueba(), mdi.Area());
             reglas.CrearVentanasReglas();
-            mdi.show();
-            mdi.setWindowState(Qt::WindowNoState);
-            mdi.resize(tam - (mdi.frameGeometry().size() - mdi.size()));
-            mdi.move(0, 0);
+            OcuparPantalla(&mdi, tam);
             mdi.CargarSistema();
             VentanasPrograma& v = VentanasDePrueba();
             v.AbrirVentanaEntrada(0);

@@ -95,12 +95,14 @@ TEST_F(AjusteNombresLargos, LasListasDeLosPasosMuestranNombresEnteros) {
                 vistas << w->objectName();
                 EXPECT_TRUE(Ajusta(w, w->objectName() + letra));
                 const QList<ComboElididoWidget*> cajas = w->findChildren<ComboElididoWidget*>();
-                if (w->objectName() != QLatin1String("FrmPasoAndOr"))
+                if (w->objectName() != QLatin1String("FrmPasoAndOr")) {
                     EXPECT_FALSE(cajas.isEmpty()) << w->objectName().toStdString();
+                }
                 for (ComboElididoWidget* c : cajas) {
-                    if (tam.width() >= 1600 && letra.isEmpty())
+                    if (tam.width() >= 1600 && letra.isEmpty()) {
                         EXPECT_EQ(c->TextoVisible(), c->TextoMostrado())
                             << c->objectName().toStdString();
+                    }
                     c->showPopup();
                     EXPECT_TRUE(FilasEnteras(c->view())) << w->objectName().toStdString();
                     c->hidePopup();

@@ -51,6 +51,13 @@ PantallaSimulada::~PantallaSimulada() {
     Utilities::FijarAreaPantalla(QRect());
 }
 
+void OcuparPantalla(QWidget* Principal, const QSize& Tamano) {
+    Principal->show();
+    Principal->setWindowState(Qt::WindowNoState);
+    Principal->resize(Tamano - (Principal->frameGeometry().size() - Principal->size()));
+    Principal->move(0, 0);
+}
+
 LetraGrande::LetraGrande() : antes(QApplication::font()) {
     QFont grande = antes;
     grande.setPointSize(13);

@@ -74,5 +74,9 @@ private:
 // names of its renderings (empty, then "-13pt").
 void ConAmbasLetras(const std::function<void(const QString&)>& Revisar);
 
+// Shows the main window filling a simulated screen of that size with its frame, as it is
+// maximised there (the test platform's own screen has another size).
+void OcuparPantalla(QWidget* Principal, const QSize& Tamano);
+
 QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& Nombre);
 ::testing::AssertionResult Ajusta(QWidget* Ventana, const QString& Nombre);
