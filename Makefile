@@ -9,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 EJEMPLO ?= examples/calefactor.QOR
 
-.PHONY: all deps configure build program run test bench clean
+.PHONY: all deps configure build program run test bench clean vista deps-vista
 
 all: build
 
@@ -49,6 +49,24 @@ else
 run: program
 	./$(BUILD)/qor $(wildcard $(EJEMPLO))
 endif
+
+# make vista: the program as a user sees it, on a virtual screen with a window manager, for
+# looking at screenshots on a machine without a display. TAMANO is the screen, ESCALA the
+# scale factor, PANTALLA the X display; `DISPLAY=:99 import -window root captura.png` takes a
+# screenshot while it runs, and closing the program (or Ctrl+C) ends the screen.
+VISTA_PACKAGES = xvfb openbox imagemagick xdotool
+TAMANO ?= 1024x700
+ESCALA ?= 1
+PANTALLA ?= :99
+deps-vista:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(VISTA_PACKAGES)"
+
+vista: deps-vista program
+	@Xvfb $(PANTALLA) -screen 0 $(TAMANO)x24 -nolisten tcp & xpid=$$!; sleep 1; \
+	DISPLAY=$(PANTALLA) openbox & wpid=$$!; sleep 1; \
+	echo "Pantalla $(PANTALLA) de $(TAMANO) al $(ESCALA): DISPLAY=$(PANTALLA) import -window root captura.png"; \
+	DISPLAY=$(PANTALLA) QT_SCALE_FACTOR=$(ESCALA) ./$(BUILD)/qor $(wildcard $(EJEMPLO)); \
+	kill $$wpid $$xpid 2>/dev/null; true
 
 test: configure
 	cmake --build $(BUILD) -j $(JOBS) --target test_programs
