@@ -66,6 +66,21 @@ protected:
         mdi = std::make_unique<FrmMdi>(VentanasDePrueba());
         mdi->show();
     }
+    // The main window, not maximised, with that many plain child windows shown in it.
+    QList<QMdiSubWindow*> CrearConHijas(int Cuantas) {
+        Crear();
+        mdi->setWindowState(Qt::WindowNoState);
+        mdi->resize(900, 700);
+        QList<QMdiSubWindow*> r;
+        for (int i = 0; i < Cuantas; ++i) {
+            r << mdi->Area()->addSubWindow(new QWidget);
+            r.last()->setWindowTitle(QStringLiteral("V%1").arg(i));
+            r.last()->resize(200, 150);
+            r.last()->show();
+        }
+        QApplication::processEvents();
+        return r;
+    }
     bool Activo(const char* nombre) const {
         QAction* a = mdi->Accion(QString::fromUtf8(nombre));
         EXPECT_NE(a, nullptr) << nombre;
@@ -447,16 +462,7 @@ TEST_F(VentanaPrincipal, OpcionesSinDuenoYAcercaDeSobreLaVentanaPrincipal) {
 }
 
 TEST_F(VentanaPrincipal, MosaicosYOrganizarIconos) {
-    Crear();
-    mdi->setWindowState(Qt::WindowNoState);
-    mdi->resize(900, 700);
-    QList<QMdiSubWindow*> v;
-    for (int i = 0; i < 3; ++i) {
-        v << mdi->Area()->addSubWindow(new QWidget);
-        v.last()->resize(200, 150);
-        v.last()->show();
-    }
-    QApplication::processEvents();
+    const QList<QMdiSubWindow*> v = CrearConHijas(3);
     const QRect area = mdi->Area()->viewport()->rect();
 
     mdi->Accion(QStringLiteral("mnuVentanaMhorizontal"))->trigger();
@@ -483,17 +489,7 @@ TEST_F(VentanaPrincipal, MosaicosYOrganizarIconos) {
 // comes to the top where it covers no other title bar, and stays under the others where it
 // would. A cascade puts the active window last, on top of the others.
 TEST_F(VentanaPrincipal, MosaicoDeNuevoConOtraActivaDejaCadaVentanaEnSuSitio) {
-    Crear();
-    mdi->setWindowState(Qt::WindowNoState);
-    mdi->resize(900, 700);
-    QList<QMdiSubWindow*> v;
-    for (int i = 0; i < 4; ++i) {
-        v << mdi->Area()->addSubWindow(new QWidget);
-        v.last()->setWindowTitle(QStringLiteral("V%1").arg(i));
-        v.last()->resize(200, 150);
-        v.last()->show();
-    }
-    QApplication::processEvents();
+    const QList<QMdiSubWindow*> v = CrearConHijas(4);
     auto lugares = [&] {
         QList<QRect> r;
         for (QMdiSubWindow* w : v)
