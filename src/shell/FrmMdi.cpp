@@ -712,15 +712,12 @@ void FrmMdi::mnuVentanaOrganizar_Click() {
 namespace {
 
 // The frames that tiling and cascading move: shown and not minimised, in the order they were
-// opened, the active one last so that it stays on top; a maximised one is restored first.
+// opened; a maximised one is restored first.
 QList<QMdiSubWindow*> MarcosAOrdenar(QMdiArea* Area) {
     QList<QMdiSubWindow*> r;
-    QMdiSubWindow* activa = Area->activeSubWindow();
-    for (QMdiSubWindow* w : Area->subWindowList())
-        if (w->isVisible() && !w->isMinimized() && w != activa)
+    for (QMdiSubWindow* w : Area->subWindowList(QMdiArea::CreationOrder))
+        if (w->isVisible() && !w->isMinimized())
             r << w;
-    if (activa && activa->isVisible() && !activa->isMinimized())
-        r << activa;
     for (QMdiSubWindow* w : std::as_const(r))
         if (w->isMaximized())
             w->showNormal();
@@ -771,7 +768,10 @@ QSize FrmMdi::AreaSinIconos() {
 
 void FrmMdi::Cascada() {
     OrganizarIconos();
-    const QList<QMdiSubWindow*> marcos = MarcosAOrdenar(AreaMdi);
+    QList<QMdiSubWindow*> marcos = MarcosAOrdenar(AreaMdi);
+    // The active window last, so that it stays on top.
+    if (QMdiSubWindow* activa = AreaMdi->activeSubWindow(); marcos.removeOne(activa))
+        marcos << activa;
     QList<OrdenVentanas::Marco> datos;
     for (QMdiSubWindow* w : marcos) {
         // The size it has, or the one it opened at if the user made it smaller since.
@@ -790,7 +790,14 @@ void FrmMdi::Mosaico(bool horizontal) {
     QList<OrdenVentanas::Marco> datos;
     for (QMdiSubWindow* w : marcos)
         datos << OrdenVentanas::Marco{MinimoMarco(w), w->maximumSize(), w->size()};
-    Aplicar(marcos, OrdenVentanas::Mosaico(AreaSinIconos(), datos, horizontal, TituloDe(marcos)));
+    const OrdenVentanas::Titulo titulo = TituloDe(marcos);
+    const QList<QRect> lugares = OrdenVentanas::Mosaico(AreaSinIconos(), datos, horizontal, titulo);
+    Aplicar(marcos, lugares);
+    // Tiling again leaves every window where it was: the active one keeps its place in the
+    // order, and comes to the top only where that covers no other window's title bar.
+    const qsizetype activa = marcos.indexOf(AreaMdi->activeSubWindow());
+    if (activa >= 0 && !OrdenVentanas::TapaTitulos(lugares, activa, titulo.Alto))
+        marcos[activa]->raise();
 }
 
 void FrmMdi::OrganizarIconos() {

@@ -67,40 +67,53 @@ QList<int> Repartir(const QList<Limites>& L, int Largo) {
     return r;
 }
 
+// How the windows of a tiling may lie over one another in one direction: one that lies lower
+// keeps the other's title bar whole when it starts a title bar lower at least (Paso); one that
+// lies further right covers the other's buttons, and names it when a title's stretch (Paso)
+// stays in sight.
+struct Solape {
+    bool Entero = false; // overlapping this way can keep the title bars whole
+    int Paso = 0;
+};
+
 // One way of tiling: the windows in Lineas lines (columns of a horizontal tiling, rows of a
 // vertical one), the first lines holding one window more when they do not divide evenly.
 struct Plan {
     int Lineas = 0;
     QList<int> Cuantas;         // windows in each line
+    bool Solapan = false;       // some window lies over another
     bool SolapanLineas = false; // the lines overlap one another
-    bool SolapanDentro = false; // the windows of some line overlap
-    int PasoLineas = 0;         // how far one line starts from the one before
-    int AnchoLinea = 0;         // the lines' width where they overlap
-    int Visible = 0;            // the least a window of a line shows along it
-    bool TitulosVistos = false; // every title bar stays in sight
-    double Holgura = 0;         // how near the worst overlap comes to keeping titles in sight
+    int PasoLineas = 0;         // how far one line starts from the one before where they overlap
+    bool Enteros = true;        // every title bar stays whole
+    bool Vistos = true;         // every title's stretch at least stays in sight
+    int Visible = std::numeric_limits<int>::max();       // the least a window shows of itself
+    double Holgura = std::numeric_limits<double>::max(); // how near the worst overlap comes
 };
 
-Plan Planear(const QList<Limites>& L, int Lineas, int Largo, int Ancho, int PasoLargo,
-             int PasoAncho) {
+Plan Planear(const QList<Limites>& L, int Lineas, int Largo, int Ancho, const Solape& PorLargo,
+             const Solape& PorAncho) {
     Plan p;
     p.Lineas = Lineas;
     const int n = int(L.size());
     for (int j = 0; j < Lineas; ++j)
         p.Cuantas << n / Lineas + (j < n % Lineas ? 1 : 0);
+    auto solapan = [&p](int paso, const Solape& s) {
+        p.Solapan = true;
+        p.Visible = std::min(p.Visible, paso);
+        p.Holgura = std::min(p.Holgura, double(paso) / std::max(1, s.Paso));
+        p.Enteros = p.Enteros && s.Entero && paso >= s.Paso;
+        p.Vistos = p.Vistos && paso >= s.Paso;
+    };
     int minAncho = 1;
     for (const Limites& l : L)
         minAncho = std::max(minAncho, l.MinAncho);
-    double holgura = std::numeric_limits<double>::max();
-    bool vistos = true;
     if (Lineas > 1 && Lineas * minAncho > Ancho) {
         p.SolapanLineas = true;
-        p.AnchoLinea = minAncho;
         p.PasoLineas = std::max(0, (Ancho - minAncho) / (Lineas - 1));
-        holgura = std::min(holgura, double(p.PasoLineas) / std::max(1, PasoAncho));
-        vistos = p.PasoLineas >= PasoAncho;
+        solapan(p.PasoLineas, PorAncho);
+    } else {
+        p.Visible = std::min(p.Visible, Ancho / Lineas);
     }
-    p.Visible = std::numeric_limits<int>::max();
     int primera = 0;
     for (int j = 0; j < Lineas; ++j) {
         const QList<Limites> linea = L.mid(primera, p.Cuantas[j]);
@@ -109,45 +122,95 @@ Plan Planear(const QList<Limites>& L, int Lineas, int Largo, int Ancho, int Paso
         if (minimos.Suma <= Largo || linea.size() < 2) {
             const QList<int> tams = Repartir(linea, Largo);
             p.Visible = std::min(p.Visible, *std::min_element(tams.begin(), tams.end()));
-            continue;
+        } else {
+            solapan(std::max(0, (Largo - minimos.Mayor) / int(linea.size() - 1)), PorLargo);
         }
-        p.SolapanDentro = true;
-        const int paso = std::max(0, (Largo - minimos.Mayor) / int(linea.size() - 1));
-        p.Visible = std::min(p.Visible, paso);
-        holgura = std::min(holgura, double(paso) / std::max(1, PasoLargo));
-        vistos = vistos && paso >= PasoLargo;
     }
-    p.TitulosVistos = vistos;
-    p.Holgura = holgura;
     return p;
 }
 
-// The plan to use: the fewest lines in which no window overlaps another; else, with lines
-// side by side, the one whose windows show the most of themselves; else the fewest
-// overlapping lines that keep every title in sight; else the one that comes nearest to it.
+// The plan to use: the fewest lines in which no window overlaps another; else, of those that
+// keep every title bar whole, the one whose windows show the most of themselves; else, with
+// lines side by side, the one that names every window showing the most; else the fewest
+// overlapping lines that name them all; else the one that comes nearest to it.
 Plan Elegir(const QList<Plan>& planes) {
     for (const Plan& p : planes)
-        if (!p.SolapanLineas && !p.SolapanDentro)
+        if (!p.Solapan)
             return p;
-    const Plan* mejor = nullptr;
+    auto mayorVisible = [&planes](auto admite) {
+        const Plan* mejor = nullptr;
+        for (const Plan& p : planes)
+            if (admite(p) && (!mejor || p.Visible > mejor->Visible))
+                mejor = &p;
+        return mejor;
+    };
+    if (const Plan* p = mayorVisible([](const Plan& q) { return q.Enteros; }))
+        return *p;
+    if (const Plan* p = mayorVisible([](const Plan& q) { return q.Vistos && !q.SolapanLineas; }))
+        return *p;
     for (const Plan& p : planes)
-        if (!p.SolapanLineas && p.TitulosVistos && (!mejor || p.Visible > mejor->Visible))
-            mejor = &p;
-    if (mejor)
-        return *mejor;
-    for (const Plan& p : planes)
-        if (p.TitulosVistos)
+        if (p.Vistos)
             return p;
+    const Plan* mejor = &planes.front();
     for (const Plan& p : planes)
-        if (!mejor || p.Holgura > mejor->Holgura)
+        if (p.Holgura > mejor->Holgura)
             mejor = &p;
     return *mejor;
 }
 
-// A cascade with new columns that many pixels to the right of the last window of the one
-// before. Without Envolver it fails when the area runs out; with it, the next window starts
-// again at the top left corner.
-bool IntentarCascada(const QSize& Area, const QList<Marco>& Marcos, int Paso, int AnchoVisible,
+// A cascade in Columnas columns side by side, each holding its share of the windows in order
+// (the first ones one more where they do not divide evenly) and reaching no further right than
+// where the next begins, the columns as equally wide as their windows' sizes allow. False when
+// the windows do not fit so at their smallest sizes.
+bool CascadaEnColumnas(const QSize& Area, const QList<Marco>& Marcos, int Paso, int Columnas,
+                       QList<QRect>& r) {
+    r.clear();
+    const int n = int(Marcos.size());
+    auto minimo = [](const Marco& m) { return m.Minimo.expandedTo(QSize(1, 1)); };
+    auto preferido = [&](const Marco& m) {
+        return m.Preferido.boundedTo(m.Maximo).expandedTo(minimo(m));
+    };
+    // Each column's width: at least what its windows need at their smallest, at most what
+    // they would take at their preferred sizes.
+    QList<int> cuantas;
+    QList<Limites> anchos;
+    int total = 0, primera = 0;
+    for (int j = 0; j < Columnas; ++j) {
+        cuantas << n / Columnas + (j < n % Columnas ? 1 : 0);
+        Limites a;
+        for (int k = 0; k < cuantas[j]; ++k) {
+            const Marco& m = Marcos[primera + k];
+            if (k * Paso + minimo(m).height() > Area.height())
+                return false;
+            a.MinLargo = std::max(a.MinLargo, k * Paso + minimo(m).width());
+            a.MaxLargo = std::max(a.MaxLargo, k * Paso + preferido(m).width());
+        }
+        primera += cuantas[j];
+        anchos << a;
+        total += a.MinLargo;
+    }
+    if (total > Area.width())
+        return false;
+    const QList<int> columnas = Repartir(anchos, Area.width());
+    int x0 = 0;
+    primera = 0;
+    for (int j = 0; j < Columnas; ++j) {
+        for (int k = 0; k < cuantas[j]; ++k) {
+            const Marco& m = Marcos[primera + k];
+            const QSize libre(columnas[j] - k * Paso, Area.height() - k * Paso);
+            r << QRect(QPoint(x0 + k * Paso, k * Paso),
+                       preferido(m).boundedTo(libre).expandedTo(minimo(m)));
+        }
+        primera += cuantas[j];
+        x0 += columnas[j];
+    }
+    return true;
+}
+
+// The cascade where no columns side by side hold the windows: new columns that many pixels to
+// the right of the last window of the one before. Without Envolver it fails when the area runs
+// out; with it, the next window starts again at the top left corner.
+bool CascadaSolapada(const QSize& Area, const QList<Marco>& Marcos, int Paso, int AnchoVisible,
                      bool Envolver, QList<QRect>& r) {
     r.clear();
     int x0 = 0, k = 0, ultimoX = 0;
@@ -191,27 +254,22 @@ QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizon
         L << LimitesDe(m, Horizontal);
     const int largo = Horizontal ? Area.height() : Area.width();
     const int ancho = Horizontal ? Area.width() : Area.height();
-    // Overlapping along a line a window leaves the one before it a title bar's height above
-    // it (one above the other) or a title's stretch to its left (side by side); overlapping
-    // lines leave the other.
-    const int pasoLargo = Horizontal ? T.Alto : T.Ancho;
-    const int pasoAncho = Horizontal ? T.Ancho : T.Alto;
+    // Windows one above the other keep the upper one's title bar whole a title bar apart;
+    // side by side, the left one's buttons are covered, and a title's stretch names it.
+    const Solape abajo{true, std::max(1, T.Alto)};
+    const Solape aLaDerecha{false, std::max(1, T.Ancho)};
     QList<Plan> planes;
     for (int lineas = 1; lineas <= n; ++lineas)
-        planes << Planear(L, lineas, largo, ancho, pasoLargo, pasoAncho);
+        planes << Planear(L, lineas, largo, ancho, Horizontal ? abajo : aLaDerecha,
+                          Horizontal ? aLaDerecha : abajo);
     const Plan plan = Elegir(planes);
 
     QList<QRect> r;
     int primera = 0;
     for (int j = 0; j < plan.Lineas; ++j) {
-        int a0 = 0, celda = 0;
-        if (plan.SolapanLineas) {
-            a0 = j * plan.PasoLineas;
-            celda = plan.AnchoLinea;
-        } else {
-            a0 = j * ancho / plan.Lineas;
-            celda = (j + 1) * ancho / plan.Lineas - a0;
-        }
+        // Overlapping lines reach the area's far edge, each as far as its windows may grow.
+        const int a0 = plan.SolapanLineas ? j * plan.PasoLineas : j * ancho / plan.Lineas;
+        const int celda = plan.SolapanLineas ? ancho - a0 : (j + 1) * ancho / plan.Lineas - a0;
         const QList<Limites> linea = L.mid(primera, plan.Cuantas[j]);
         primera += plan.Cuantas[j];
         const int m = int(linea.size());
@@ -242,13 +300,24 @@ QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizon
 QList<QRect> Cascada(const QSize& Area, const QList<Marco>& Marcos, const Titulo& T) {
     const int paso = std::max(1, T.Alto);
     QList<QRect> r;
+    for (int columnas = 1; columnas <= Marcos.size(); ++columnas)
+        if (CascadaEnColumnas(Area, Marcos, paso, columnas, r))
+            return r;
     // Where the title's stretch leaves too little room for another column, a narrower one
     // (down to a title bar's height) still names the window by its icon and a few letters.
     for (int visible = std::max(T.Ancho, paso); visible >= paso; visible = visible * 3 / 4)
-        if (IntentarCascada(Area, Marcos, paso, visible, false, r))
+        if (CascadaSolapada(Area, Marcos, paso, visible, false, r))
             return r;
-    IntentarCascada(Area, Marcos, paso, paso, true, r);
+    CascadaSolapada(Area, Marcos, paso, paso, true, r);
     return r;
+}
+
+bool TapaTitulos(const QList<QRect>& Lugares, qsizetype I, int AltoTitulo) {
+    for (qsizetype j = 0; j < Lugares.size(); ++j)
+        if (j != I && Lugares[I].intersects(
+                          QRect(Lugares[j].topLeft(), QSize(Lugares[j].width(), AltoTitulo))))
+            return true;
+    return false;
 }
 
 QList<QRect> Iconos(const QSize& Area, const QList<QSize>& Tamanos) {

@@ -104,22 +104,31 @@ TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
                     QApplication::processEvents();
                     EXPECT_TRUE(
                         AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-cascada") + estado + sufijo));
-                    // Out of the tiles, each window that has room above the icons gets back its
-                    // opening size.
+                    // Out of the tiles, each window that has room above the icons and left of
+                    // the next column of the cascade gets back its opening size.
                     QSize area = mdi.Area()->viewport()->size();
                     for (QMdiSubWindow* w : mdi.Area()->subWindowList())
                         if (w->isVisible() && w->isMinimized())
                             area.setHeight(std::min(area.height(), w->y()));
-                    for (QMdiSubWindow* w : mdi.Area()->subWindowList()) {
+                    const QList<QMdiSubWindow*> abiertas =
+                        mdi.Area()->subWindowList(QMdiArea::StackingOrder);
+                    for (qsizetype i = 0; i < abiertas.size(); ++i) {
+                        QMdiSubWindow* w = abiertas[i];
                         if (!w->isVisible() || w->isMinimized())
                             continue;
+                        int derecha = area.width();
+                        for (qsizetype j = i + 1; j < abiertas.size(); ++j)
+                            if (abiertas[j]->x() > w->x() && abiertas[j]->y() <= w->y())
+                                derecha = std::min(derecha, abiertas[j]->x());
                         const QSize apertura = Utilities::TamanoAperturaAnotado(w);
                         ASSERT_TRUE(apertura.isValid()) << w->windowTitle().toStdString();
-                        if (w->x() + apertura.width() <= area.width() &&
+                        if (w->x() + apertura.width() <= derecha &&
                             w->y() + apertura.height() <= area.height()) {
                             EXPECT_TRUE(w->width() >= apertura.width() &&
                                         w->height() >= apertura.height())
-                                << w->windowTitle().toStdString();
+                                << w->windowTitle().toStdString() << " en " << w->x() << ","
+                                << w->y() << " mide " << w->width() << "x" << w->height()
+                                << " y abrió con " << apertura.width() << "x" << apertura.height();
                         }
                     }
                 };
@@ -156,7 +165,8 @@ TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
 }
 
 // The checker itself: a maximised frame that does not fill its area, a minimised one that keeps
-// an empty frame around its title, and a title bar that another frame covers; each mended.
+// an empty frame around its title, a title or a button that another frame covers, and a title
+// its bar shortens; each mended.
 TEST(CapturasMdi, VeMarcosQueNoLlenanIconosVaciosYTitulosTapados) {
     PantallaSimulada pantalla(QSize(1024, 700));
     QWidget principal;
@@ -198,12 +208,26 @@ TEST(CapturasMdi, VeMarcosQueNoLlenanIconosVaciosYTitulosTapados) {
         << todos().toStdString();
     m[1]->move(0, area->viewport()->height() - m[1]->height());
 
+    // A frame lying over the start of another's title, then over its buttons only, then
+    // below its title bar; and a title longer than its bar.
     m[0]->setGeometry(0, 300, 300, 150);
     m[2]->setGeometry(10, 10, 300, 200);
     m[3]->setGeometry(40, 15, 300, 200);
     m[3]->raise();
-    EXPECT_TRUE(todos().contains(QStringLiteral("barra de título de \"C\"")))
+    EXPECT_TRUE(
+        todos().contains(QStringLiteral("el título de \"C\" en 30,10 queda tapado por \"D\"")))
         << todos().toStdString();
     m[3]->move(260, 15);
+    EXPECT_FALSE(todos().contains(QStringLiteral("el título de \"C\""))) << todos().toStdString();
+    for (const char* boton : {"minimizar", "maximizar", "cerrar"})
+        EXPECT_TRUE(todos().contains(
+            QStringLiteral("el botón de %1 de \"C\"").arg(QString::fromUtf8(boton))))
+            << todos().toStdString();
+    m[3]->move(260, 10 + m[2]->contentsMargins().top());
+    EXPECT_TRUE(todos().isEmpty()) << todos().toStdString();
+    m[2]->setWindowTitle(QStringLiteral("C, con un título más largo que su barra de título"));
+    EXPECT_TRUE(todos().contains(QStringLiteral("no cabe en su barra de 300 px")))
+        << todos().toStdString();
+    m[2]->setWindowTitle(QStringLiteral("C"));
     EXPECT_TRUE(todos().isEmpty()) << todos().toStdString();
 }

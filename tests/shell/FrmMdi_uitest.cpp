@@ -12,6 +12,7 @@
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
 #include "support/VentanasPrueba.h"
+#include "support/ui/CapturasMdi.h"
 #include "support/ui/Modales.h"
 
 #include <QAction>
@@ -64,6 +65,21 @@ protected:
         SubMain::CargarINI();
         mdi = std::make_unique<FrmMdi>(VentanasDePrueba());
         mdi->show();
+    }
+    // The main window, not maximised, with that many plain child windows shown in it.
+    QList<QMdiSubWindow*> CrearConHijas(int Cuantas) {
+        Crear();
+        mdi->setWindowState(Qt::WindowNoState);
+        mdi->resize(900, 700);
+        QList<QMdiSubWindow*> r;
+        for (int i = 0; i < Cuantas; ++i) {
+            r << mdi->Area()->addSubWindow(new QWidget);
+            r.last()->setWindowTitle(QStringLiteral("V%1").arg(i));
+            r.last()->resize(200, 150);
+            r.last()->show();
+        }
+        QApplication::processEvents();
+        return r;
     }
     bool Activo(const char* nombre) const {
         QAction* a = mdi->Accion(QString::fromUtf8(nombre));
@@ -446,16 +462,7 @@ TEST_F(VentanaPrincipal, OpcionesSinDuenoYAcercaDeSobreLaVentanaPrincipal) {
 }
 
 TEST_F(VentanaPrincipal, MosaicosYOrganizarIconos) {
-    Crear();
-    mdi->setWindowState(Qt::WindowNoState);
-    mdi->resize(900, 700);
-    QList<QMdiSubWindow*> v;
-    for (int i = 0; i < 3; ++i) {
-        v << mdi->Area()->addSubWindow(new QWidget);
-        v.last()->resize(200, 150);
-        v.last()->show();
-    }
-    QApplication::processEvents();
+    const QList<QMdiSubWindow*> v = CrearConHijas(3);
     const QRect area = mdi->Area()->viewport()->rect();
 
     mdi->Accion(QStringLiteral("mnuVentanaMhorizontal"))->trigger();
@@ -476,6 +483,51 @@ TEST_F(VentanaPrincipal, MosaicosYOrganizarIconos) {
     EXPECT_EQ(v[2]->x(), v[0]->width());
     EXPECT_EQ(v[0]->geometry().bottom(), area.bottom());
     EXPECT_EQ(v[2]->geometry().bottom(), area.bottom());
+}
+
+// Tiling again with another window active leaves every window where it was; the active one
+// comes to the top where it covers no other title bar, and stays under the others where it
+// would. A cascade puts the active window last, on top of the others.
+TEST_F(VentanaPrincipal, MosaicoDeNuevoConOtraActivaDejaCadaVentanaEnSuSitio) {
+    const QList<QMdiSubWindow*> v = CrearConHijas(4);
+    auto lugares = [&] {
+        QList<QRect> r;
+        for (QMdiSubWindow* w : v)
+            r << w->geometry();
+        return r;
+    };
+    auto encima = [&] {
+        QMdiSubWindow* r = nullptr;
+        for (QObject* o : mdi->Area()->viewport()->children())
+            if (auto* w = qobject_cast<QMdiSubWindow*>(o); w && v.contains(w))
+                r = w;
+        return r;
+    };
+    auto mosaicos = [&](QMdiSubWindow* EncimaEsperada) {
+        for (const char* orden : {"mnuVentanaMhorizontal", "mnuVentanaMvertical"}) {
+            SCOPED_TRACE(orden);
+            mdi->Area()->setActiveSubWindow(v[3]);
+            mdi->Accion(QString::fromUtf8(orden))->trigger();
+            const QList<QRect> antes = lugares();
+            mdi->Area()->setActiveSubWindow(v[0]);
+            mdi->Accion(QString::fromUtf8(orden))->trigger();
+            ASSERT_EQ(mdi->Area()->activeSubWindow(), v[0]);
+            EXPECT_EQ(lugares(), antes);
+            EXPECT_EQ(encima(), EncimaEsperada);
+            EXPECT_EQ(TitulosTapados(mdi.get()), QStringList());
+        }
+    };
+    // Side by side, the active window covers nothing.
+    mosaicos(v[0]);
+    mdi->Accion(QStringLiteral("mnuVentanaCascada"))->trigger();
+    EXPECT_EQ(encima(), v[0]);
+    EXPECT_GT(v[0]->y(), v[3]->y());
+
+    // Too tall for two rows, the rows overlap below each other's titles, and the first window
+    // brought to the top would cover those of the second row.
+    for (QMdiSubWindow* w : v)
+        w->setMinimumSize(400, mdi->Area()->viewport()->height() * 2 / 3);
+    mosaicos(v[3]);
 }
 
 // A window the user made smaller since it opened gets its opening size back where there is room.

@@ -5,6 +5,11 @@
 
 using namespace OrdenVentanas;
 
+// Rectangles read as the test's failures name them.
+static void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
 namespace {
 
 const Titulo kTitulo{26, 196};
@@ -25,9 +30,10 @@ QList<Marco> Ventanas(int n) {
 }
 
 // What every arrangement keeps: each frame within its limits and inside the area, and every
-// title bar in sight, frames lying over the ones before them.
+// title bar whole (Nombrado 0) or, where the area holds no such arrangement, at least its
+// first Nombrado pixels in sight, frames lying over the ones before them.
 void RevisarOrden(const QList<QRect>& r, const QList<Marco>& m, const QSize& area,
-                  const std::string& caso, int visible = kTitulo.Ancho) {
+                  const std::string& caso, int Nombrado = 0) {
     ASSERT_EQ(r.size(), m.size()) << caso;
     const QRect dentro(QPoint(0, 0), area);
     for (qsizetype i = 0; i < r.size(); ++i) {
@@ -38,27 +44,32 @@ void RevisarOrden(const QList<QRect>& r, const QList<Marco>& m, const QSize& are
         EXPECT_GE(r[i].height(), m[i].Minimo.height());
         EXPECT_LE(r[i].height(), m[i].Maximo.height());
         EXPECT_GE(TramoVisibleDeTitulo(r, i, kTitulo.Alto, dentro),
-                  std::min(visible, r[i].width()));
+                  Nombrado > 0 ? std::min(Nombrado, r[i].width()) : r[i].width());
     }
 }
 
 } // namespace
 
 // From one window to twelve, on the areas the three test screens leave, every arrangement
-// keeps each window whole, inside the area and its title bar in sight. Only a cascade of more
-// than ten windows on the smallest area has no room for columns a whole title's stretch apart;
-// its columns come closer, and every title still shows its icon and a few letters.
+// keeps each window whole, inside the area and its title bar whole. Only eleven windows or
+// more on the smallest area have no arrangement at all that keeps every bar whole: any two of
+// these frames overlap in height, so the upper one must start a title bar lower, and 474 px
+// hold five such steps at most above a frame at least 350 px tall; every frame at least
+// 283 px wide within 819 px covers x = 282 or x = 536, so at most ten fit. There the tilings
+// still name every window by its title's stretch, and the cascade by its icon and a few letters.
 TEST(OrdenVentanas, CadaOrdenDejaTodasLasVentanasEnteras) {
     for (const QSize area : {QSize(1024, 614), QSize(1600, 914), QSize(819, 474)}) {
         for (int n = 1; n <= 12; ++n) {
             const QList<Marco> m = Ventanas(n);
             const std::string caso = std::to_string(area.width()) + "x" +
                                      std::to_string(area.height()) + " con " + std::to_string(n);
-            RevisarOrden(Mosaico(area, m, true, kTitulo), m, area, "horizontal " + caso);
-            RevisarOrden(Mosaico(area, m, false, kTitulo), m, area, "vertical " + caso);
-            const bool estrecha = area.width() < 1024 && n > 10;
+            const bool sinSitio = area.width() < 1024 && n > 10;
+            RevisarOrden(Mosaico(area, m, true, kTitulo), m, area, "horizontal " + caso,
+                         sinSitio ? kTitulo.Ancho : 0);
+            RevisarOrden(Mosaico(area, m, false, kTitulo), m, area, "vertical " + caso,
+                         sinSitio ? kTitulo.Ancho : 0);
             RevisarOrden(Cascada(area, m, kTitulo), m, area, "cascada " + caso,
-                         estrecha ? 3 * kTitulo.Alto : kTitulo.Ancho);
+                         sinSitio ? 3 * kTitulo.Alto : 0);
         }
     }
 }
@@ -90,9 +101,25 @@ TEST(OrdenVentanas, MosaicoLlenaElAreaYRepartePorColumnas) {
     }
 }
 
+// Overlapping or not, a tiling's last column reaches the area's right edge and its last row
+// the bottom edge, wherever the windows may grow that far.
+TEST(OrdenVentanas, MosaicoLlegaAlBordeDelArea) {
+    const Marco variable{QSize(305, 363), QSize(kSinLimite, kSinLimite), QSize()};
+    for (const QSize area : {QSize(1024, 614), QSize(1600, 914), QSize(819, 474), QSize(1001, 617)})
+        for (int n = 1; n <= 12; ++n)
+            for (const bool horizontal : {true, false}) {
+                QRect todas;
+                for (const QRect& r : Mosaico(area, QList<Marco>(n, variable), horizontal, kTitulo))
+                    todas |= r;
+                EXPECT_EQ(todas, QRect(QPoint(0, 0), area))
+                    << (horizontal ? "horizontal " : "vertical ") << n << " en " << area.width()
+                    << "x" << area.height();
+            }
+}
+
 // A cascade keeps each window at its size where the area has room; when the next step would
-// not fit, the window shrinks toward its smallest size, and when not even that fits, a new
-// column starts at the top, clear of the titles of the one before.
+// not fit, the window shrinks toward its smallest size, and when not even that fits, the
+// windows go in as few columns side by side as hold them, clear of one another's titles.
 TEST(OrdenVentanas, CascadaEncogeYAbreColumnas) {
     const QList<Marco> tres{{QSize(100, 100), QSize(kSinLimite, kSinLimite), QSize(420, 380)},
                             {QSize(100, 100), QSize(kSinLimite, kSinLimite), QSize(440, 380)},
@@ -108,11 +135,24 @@ TEST(OrdenVentanas, CascadaEncogeYAbreColumnas) {
 
     const QList<Marco> siete = Ventanas(7);
     const QList<QRect> r = Cascada(QSize(819, 474), siete, kTitulo);
-    // Five windows fit down the first column, the fifth at its smallest height or a little
-    // more; the sixth starts a new column right of the fifth's title.
-    EXPECT_EQ(r[4].topLeft(), QPoint(4 * 26, 4 * 26));
-    EXPECT_EQ(r[5].topLeft(), QPoint(4 * 26 + kTitulo.Ancho, 0));
-    EXPECT_EQ(r[6].topLeft(), r[5].topLeft() + QPoint(26, 26));
+    // Seven do not fit down one column even at their smallest: two columns side by side, as
+    // wide as each other, hold four and three, and no window of the first reaches further right
+    // than where the second starts.
+    EXPECT_EQ(r[0], QRect(0, 0, 398, 474));
+    EXPECT_EQ(r[3], QRect(78, 78, 409 - 78, 474 - 78));
+    EXPECT_EQ(r[4], QRect(409, 0, 819 - 409, 474));
+    EXPECT_EQ(r[6], QRect(409 + 52, 52, 819 - 409 - 52, 474 - 52));
+}
+
+// A frame brought to the top covers another's title when it reaches into that one's bar.
+TEST(OrdenVentanas, TapaTitulosDeLasDemas) {
+    // Seven side by side at 819x474 take rows of two that overlap below the titles.
+    const QList<QRect> r = Mosaico(QSize(819, 474), Ventanas(7), false, kTitulo);
+    EXPECT_TRUE(TapaTitulos(r, 0, kTitulo.Alto)) << "the first row reaches down the others";
+    EXPECT_FALSE(TapaTitulos(r, 6, kTitulo.Alto)) << "the last row lies below every title";
+    const QList<QRect> juntas{{0, 0, 100, 100}, {100, 0, 100, 100}, {0, 100, 200, 50}};
+    for (qsizetype i = 0; i < juntas.size(); ++i)
+        EXPECT_FALSE(TapaTitulos(juntas, i, 26)) << "touching is not covering: " << i;
 }
 
 TEST(OrdenVentanas, IconosEnFilasDesdeElBordeInferior) {

@@ -1,12 +1,14 @@
 #include "support/ui/CapturasMdi.h"
 
 #include "common/UtilitiesQt.h"
-#include "support/Titulos.h"
 #include "support/ui/Capturas.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QWidget>
 
 namespace {
@@ -25,6 +27,43 @@ QList<QMdiSubWindow*> EnOrdenDeApilado(const QMdiArea* Area) {
     for (QObject* o : Area->viewport()->children())
         if (auto* w = qobject_cast<QMdiSubWindow*>(o); w && w->isVisible())
             r << w;
+    return r;
+}
+
+// What a frame's title bar shows, laid out as the frame lays it out for painting: the label,
+// where the style puts the title (anywhere within it: some styles centre it), and each button
+// it has, in the frame's own coordinates; and whether the title is shortened to fit.
+struct BarraDeTitulo {
+    QList<QPair<QString, QRect>> Partes;
+    bool Recortado = false;
+};
+
+BarraDeTitulo BarraDe(const QMdiSubWindow* w) {
+    QStyleOptionTitleBar o;
+    o.initFrom(w);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = w->windowFlags();
+    o.titleBarState = w->windowState();
+    const QStyle* estilo = w->style();
+    const int borde = estilo->styleHint(QStyle::SH_TitleBar_NoBorder, &o, w) ? 0 : 4;
+    const int alto = estilo->pixelMetric(QStyle::PM_TitleBarHeight, &o, w);
+    o.rect = QRect(borde, borde, w->width() - 2 * borde, alto);
+    o.text = w->windowTitle();
+    o.fontMetrics = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+    BarraDeTitulo r;
+    const std::pair<QStyle::SubControl, const char*> partes[] = {
+        {QStyle::SC_TitleBarLabel, "el título"},
+        {QStyle::SC_TitleBarMinButton, "el botón de minimizar"},
+        {QStyle::SC_TitleBarNormalButton, "el botón de restaurar"},
+        {QStyle::SC_TitleBarMaxButton, "el botón de maximizar"},
+        {QStyle::SC_TitleBarCloseButton, "el botón de cerrar"}};
+    for (const auto& [control, nombre] : partes) {
+        const QRect lugar = estilo->subControlRect(QStyle::CC_TitleBar, &o, control, w);
+        if (lugar.isValid())
+            r.Partes.append({QString::fromUtf8(nombre), lugar});
+        if (control == QStyle::SC_TitleBarLabel)
+            r.Recortado = o.fontMetrics.elidedText(o.text, Qt::ElideRight, lugar.width()) != o.text;
+    }
     return r;
 }
 
@@ -72,29 +111,34 @@ QStringList TitulosTapados(QWidget* Ventana) {
     QStringList problemas;
     for (const QMdiArea* area : Ventana->findChildren<QMdiArea*>()) {
         const QList<QMdiSubWindow*> marcos = EnOrdenDeApilado(area);
-        QList<QRect> lugares;
-        for (const QMdiSubWindow* w : marcos) {
+        for (const QMdiSubWindow* w : marcos)
             // A maximised frame hides the others as it should.
             if (w->isMaximized() && !w->isMinimized())
                 return problemas;
-            lugares << w->geometry();
-        }
+        const QRect dentro = area->viewport()->rect();
         for (qsizetype i = 0; i < marcos.size(); ++i) {
             const QMdiSubWindow* w = marcos[i];
-            // An icon is all title bar.
-            const int alto = w->isMinimized() ? w->height() : w->contentsMargins().top();
-            const int hace =
-                std::min(w->width(), w->style()->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth,
-                                                             nullptr, w));
-            const int visto = TramoVisibleDeTitulo(lugares, i, alto, area->viewport()->rect());
-            if (visto < hace)
-                problemas << QStringLiteral("la barra de título de %1 en %2,%3 queda tapada: se "
-                                            "ven %4 px de los %5 que la nombran")
+            const BarraDeTitulo barra = BarraDe(w);
+            // An icon shortens its title by design; an open window shows it whole.
+            if (!w->isMinimized() && barra.Recortado)
+                problemas << QStringLiteral("el título de %1 no cabe en su barra de %2 px")
                                  .arg(Nombre(w))
-                                 .arg(w->x())
-                                 .arg(w->y())
-                                 .arg(visto)
-                                 .arg(hace);
+                                 .arg(w->width());
+            for (const auto& [parte, lugar] : barra.Partes) {
+                const QRect enArea = lugar.translated(w->pos());
+                QStringList encima;
+                for (qsizetype j = i + 1; j < marcos.size(); ++j)
+                    if (marcos[j]->geometry().intersects(enArea))
+                        encima << Nombre(marcos[j]);
+                if (!dentro.contains(enArea))
+                    encima << QStringLiteral("el borde del área");
+                if (!encima.isEmpty())
+                    problemas << QStringLiteral("%1 de %2 en %3,%4 queda tapado por %5")
+                                     .arg(parte, Nombre(w))
+                                     .arg(enArea.x())
+                                     .arg(enArea.y())
+                                     .arg(encima.join(QStringLiteral(", ")));
+            }
         }
     }
     const QRect pantalla = Utilities::AreaPantalla(Ventana);

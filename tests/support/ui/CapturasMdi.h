@@ -7,10 +7,10 @@
 // more than an icon (an empty frame around its title bar) or does not lie in the rows of
 // icons along the bottom edge, or lies over another icon.
 //
-// TitulosTapados lists the child frames whose title bar is out of sight: covered by the
-// frames above it, or outside the area, except for a stretch narrower than the frame's
-// minimised icon. It is the check after tiling and cascading; AjustaOrdenada runs it with
-// ProblemasDeAjuste.
+// TitulosTapados lists each part of a child frame's title bar that is out of sight: its title
+// (the label the style lays it out in) or one of its buttons covered by a frame above it or
+// lying outside the area, and an open frame's title shortened to fit its bar. It is the check
+// after tiling and cascading; AjustaOrdenada runs it with ProblemasDeAjuste.
 
 #include <QString>
 #include <QStringList>
