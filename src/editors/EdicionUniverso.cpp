@@ -106,6 +106,10 @@ Aplicacion Aplicar(Sistema& s, int Tipo, int Id, const QString& Texto, bool Mini
     double v = 0;
     if (!ud || !Numeros::LeerValor(Texto, v))
         return LIMITE_RECHAZADO;
+    // The text the box shows for the stored bound names that bound, whatever digits past its
+    // 15 significant ones it leaves out: leaving the box as it was filled changes nothing.
+    if (Texto.trimmed() == (Minimo ? TextoMinimo(s, Tipo, Id) : TextoMaximo(s, Tipo, Id)))
+        return LIMITE_GUARDADO;
     // A universe of zero width leaves no valid point and no crisp value that "Aceptar" takes.
     if (Minimo ? !BajoLimite(v, MaximoMostrado(s, Tipo, Id))
                : !SobreLimite(v, MinimoMostrado(s, Tipo, Id)))
