@@ -61,11 +61,11 @@ void Devolver(Sistema& s, int Tipo, int Id, const Sistema& Aparte) {
         s.Salidas[Id] = Aparte.Salidas.at(0);
 }
 
-// What a new bound N does once any purge is over: the sets moved (move mode) or the L / Gamma
-// sets stretched (fix mode, wider universe), an input's crisp values mapped, the bound stored.
-// Nothing is kept when the variable would not save into a file that opens again (a value
-// beyond the largest magnitude, points that rounding would run together).
-bool Guardar(Sistema& s, int Tipo, int Id, bool Minimo, double N, bool Fijar) {
+// The variable as the new bound N leaves it, in a system of its own: the sets moved (move mode),
+// the L / Gamma sets stretched (fix mode, wider universe) or the purge as it ends when every
+// question is accepted (fix mode, narrower universe), an input's crisp values mapped, the
+// bound stored. After the purge itself has run, its accepted form finds nothing more to do.
+Sistema Cambiado(const Sistema& s, int Tipo, int Id, bool Minimo, double N, bool Fijar) {
     Sistema a = Aparte(s, Tipo, Id);
     const double actual = (*Universo(a, Tipo, 0))[Minimo ? 0 : 1];
     if (!Fijar) {
@@ -73,10 +73,16 @@ bool Guardar(Sistema& s, int Tipo, int Id, bool Minimo, double N, bool Fijar) {
             InOut::EscalarConjDifMin(a, Tipo, 0, N);
         else
             InOut::EscalarConjDifMax(a, Tipo, 0, N);
-    } else if (Minimo && N < actual) {
-        InOut::AjustarConjDifLMin(a, Tipo, 0, N);
-    } else if (!Minimo && N > actual) {
-        InOut::AjustarConjDifGammaMax(a, Tipo, 0, N);
+    } else if (Minimo) {
+        if (N < actual)
+            InOut::AjustarConjDifLMin(a, Tipo, 0, N);
+        else if (N > actual)
+            InOut::DepurarConjDifMinAceptado(a, Tipo, 0, N);
+    } else {
+        if (N > actual)
+            InOut::AjustarConjDifGammaMax(a, Tipo, 0, N);
+        else if (N < actual)
+            InOut::DepurarConjDifMaxAceptado(a, Tipo, 0, N);
     }
     if (Tipo == CLASE_ENTRADA) {
         if (Minimo)
@@ -85,10 +91,13 @@ bool Guardar(Sistema& s, int Tipo, int Id, bool Minimo, double N, bool Fijar) {
             InOut::EscalarVCrispsMax(a, Tipo, 0, N);
     }
     (*Universo(a, Tipo, 0))[Minimo ? 0 : 1] = N;
-    if (!Guardable::UniversoYConjuntosGuardables(a, Tipo, 0))
-        return false;
-    Devolver(s, Tipo, Id, a);
-    return true;
+    return a;
+}
+
+// Nothing is kept when the variable would not save into a file that opens again (a value
+// beyond the largest magnitude, points that rounding would run together).
+bool SeGuarda(const Sistema& Cambiado, int Tipo) {
+    return Guardable::UniversoYConjuntosGuardables(Cambiado, Tipo, 0);
 }
 
 Aplicacion Aplicar(Sistema& s, int Tipo, int Id, const QString& Texto, bool Minimo, bool Fijar,
@@ -97,6 +106,10 @@ Aplicacion Aplicar(Sistema& s, int Tipo, int Id, const QString& Texto, bool Mini
     double v = 0;
     if (!ud || !Numeros::LeerValor(Texto, v))
         return LIMITE_RECHAZADO;
+    // The text the box shows for the stored bound names that bound, whatever digits past its
+    // 15 significant ones it leaves out: leaving the box as it was filled changes nothing.
+    if (Texto.trimmed() == (Minimo ? TextoMinimo(s, Tipo, Id) : TextoMaximo(s, Tipo, Id)))
+        return LIMITE_GUARDADO;
     // A universe of zero width leaves no valid point and no crisp value that "Aceptar" takes.
     if (Minimo ? !BajoLimite(v, MaximoMostrado(s, Tipo, Id))
                : !SobreLimite(v, MinimoMostrado(s, Tipo, Id)))
@@ -106,6 +119,9 @@ Aplicacion Aplicar(Sistema& s, int Tipo, int Id, const QString& Texto, bool Mini
     // The same bound typed again (Enter, then leaving the box) changes nothing at all.
     if (std::abs(N - actual) <= ToleranciaLimite)
         return LIMITE_GUARDADO;
+    // Decided before any question: a bound the file would refuse deletes no set and no rule.
+    if (!SeGuarda(Cambiado(s, Tipo, Id, Minimo, N, Fijar), Tipo))
+        return LIMITE_NO_GUARDABLE;
     const bool estrecha = Minimo ? N > actual : N < actual;
     if (Fijar && estrecha) {
         bool cancelado = false;
@@ -118,7 +134,11 @@ Aplicacion Aplicar(Sistema& s, int Tipo, int Id, const QString& Texto, bool Mini
         if (cancelado || !Universo(s, Tipo, Id))
             return LIMITE_RECHAZADO;
     }
-    return Guardar(s, Tipo, Id, Minimo, N, Fijar) ? LIMITE_GUARDADO : LIMITE_NO_GUARDABLE;
+    const Sistema a = Cambiado(s, Tipo, Id, Minimo, N, Fijar);
+    if (!SeGuarda(a, Tipo))
+        return LIMITE_NO_GUARDABLE;
+    Devolver(s, Tipo, Id, a);
+    return LIMITE_GUARDADO;
 }
 
 } // namespace

@@ -105,6 +105,17 @@ double Altura(CursorPoligonal a, CursorPoligonal b, double* x, Minimo* registro 
     return mejor;
 }
 
+// The possibility of one label as every path computes it, an evaluation, a step window or a
+// picture: the quick test settles it from the basic points when it can, the walk of the two
+// polylines (Recorrer) otherwise.
+template <class Recorrido>
+double Posibilidad(const Entrada& e, const ConjuntoDifuso& c, double valor, Recorrido Recorrer) {
+    bool resuelto = false;
+    double grado = 0;
+    DescartarDifuminacion(e.Difusor.PBasicos, c.PBasicos, valor, resuelto, grado);
+    return resuelto ? grado : Recorrer();
+}
+
 bool Procesable(const Entrada& e) {
     return e.Estado == EV_ACTIVA && !e.ConjDifusos.isEmpty();
 }
@@ -125,10 +136,7 @@ void DifuminarEntrada(const Operador& op, Entrada& e, int IndiceValor) {
     const double udMin = e.UniversoDiscurso[0], udMax = e.UniversoDiscurso[1];
     for (qsizetype k = 0; k < e.ConjDifusos.size(); ++k) {
         ConjuntoDifuso& c = e.ConjDifusos[k];
-        bool resuelto = false;
-        double grado = 0;
-        DescartarDifuminacion(e.Difusor.PBasicos, c.PBasicos, valor, resuelto, grado);
-        if (!resuelto) {
+        c.Posibilidad = Posibilidad(e, c, valor, [&] {
             // The polylines GradoPosibilidad compares, in their flat form.
             if (!dif) {
                 double* p = pilaDif.Reservar(FuzzySets::MaximoPuntosDifusor(e), t.PDif);
@@ -137,10 +145,9 @@ void DifuminarEntrada(const Operador& op, Entrada& e, int IndiceValor) {
             }
             double* conj = pilaConj.Reservar(FuzzySets::MaximoPuntosConjunto(c, true), t.PConj);
             const qsizetype nConj = FuzzySets::EscribirConjunto(c, conj, true, udMin, udMax);
-            grado = Altura(CursorPoligonal::Plana(dif, nDif), CursorPoligonal::Plana(conj, nConj),
-                           nullptr);
-        }
-        c.Posibilidad = grado;
+            return Altura(CursorPoligonal::Plana(dif, nDif), CursorPoligonal::Plana(conj, nConj),
+                          nullptr);
+        });
     }
 }
 
@@ -166,12 +173,15 @@ void DescartarDifuminacion(const std::array<double, 4>& PDifusor,
     for (int k = 0; k < 4; ++k)
         p[k] = PDifusor[k] - c + Valor;
     const std::array<double, 4>& q = PConjunto;
-    if (p[3] <= q[0] || p[0] >= q[3]) {
-        Resuelto = true;
-        Grado = 0;
-    } else if (p[1] <= q[2] && p[2] >= q[1]) {
+    // Meeting cores come first: supports that only touch while the cores touch too meet where
+    // both sides are vertical (a fuzzifier and a label narrower than the spacing of doubles at
+    // their magnitude), and both are 1 there.
+    if (p[1] <= q[2] && p[2] >= q[1]) {
         Resuelto = true;
         Grado = 1;
+    } else if (p[3] <= q[0] || p[0] >= q[3]) {
+        Resuelto = true;
+        Grado = 0;
     } else {
         Resuelto = false;
     }
@@ -181,24 +191,35 @@ double GradoPosibilidad(const Operador& OpComparacion, const Entrada& e, int IdV
                         int IdConjunto, bool Dibujar, AreaDibujo* Picture) {
     // Every comparison code is computed as "Minimo": the pointwise minimum of the two.
     Q_UNUSED(OpComparacion);
-    if (!std::isfinite(e.VCrisps.value(IdValor, 0)))
+    const double valor = e.VCrisps.value(IdValor, 0);
+    if (!std::isfinite(valor))
         return 0; // a value that is no number matches no label
+    const bool existe = IdConjunto >= 0 && IdConjunto < e.ConjDifusos.size();
     Trabajo& t = Espacio();
-    FuzzySets::PoligonalesEntrada(e, IdValor, IdConjunto, t.XDif, t.YDif, t.XConj, t.YConj);
     // The height of the minimum is found by walking both polylines rather than read off a
     // minimum with strictly increasing abscissas, which loses the point of a vertical edge (a
     // singleton fuzzifier on a label's side would compare as 0, not as the label's height at
     // the value). A picture shows the minimum this walk went through.
     const bool dibujar = Dibujar && Picture;
     double xMaximo = 0;
-    t.XR.clear();
-    t.YR.clear();
-    Minimo registro{t.XR, t.YR};
-    const double posibilidad = Altura(CursorPoligonal::Paralela(t.XDif, t.YDif),
-                                      CursorPoligonal::Paralela(t.XConj, t.YConj), &xMaximo,
-                                      dibujar ? &registro : nullptr);
-    if (dibujar)
-        DibujarComparacion(e, IdValor, t, xMaximo, posibilidad, *Picture);
+    auto recorrer = [&] {
+        FuzzySets::PoligonalesEntrada(e, IdValor, IdConjunto, t.XDif, t.YDif, t.XConj, t.YConj);
+        t.XR.clear();
+        t.YR.clear();
+        Minimo registro{t.XR, t.YR};
+        return Altura(CursorPoligonal::Paralela(t.XDif, t.YDif),
+                      CursorPoligonal::Paralela(t.XConj, t.YConj), &xMaximo,
+                      dibujar ? &registro : nullptr);
+    };
+    if (!dibujar)
+        return existe ? Posibilidad(e, e.ConjDifusos[IdConjunto], valor, recorrer) : 0;
+    // The picture needs the walk whatever the quick test says; the two agree wherever the quick
+    // test settles.
+    const double recorrida = recorrer();
+    const double posibilidad =
+        existe ? Posibilidad(e, e.ConjDifusos[IdConjunto], valor, [=] { return recorrida; })
+               : recorrida;
+    DibujarComparacion(e, IdValor, t, xMaximo, posibilidad, *Picture);
     return posibilidad;
 }
 

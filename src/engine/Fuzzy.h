@@ -19,8 +19,9 @@ namespace Fuzzy {
 void Difuminar(Sistema& s, int IndiceValor, bool Todas, int IdEntrada);
 
 // Quick test from the four basic points: the fuzzifier placed on Valor against a label.
-// Supports apart (touching ends included) settle 0, cores meeting (touching included) settle
-// 1; Resuelto tells whether it settled, and Grado is left alone when it did not.
+// Cores meeting (touching included) settle 1; otherwise supports apart (touching ends
+// included) settle 0. Resuelto tells whether it settled, and Grado is left alone when it did
+// not.
 void DescartarDifuminacion(const std::array<double, 4>& PDifusor,
                            const std::array<double, 4>& PConjunto, double Valor, bool& Resuelto,
                            double& Grado);
@@ -29,10 +30,11 @@ void DescartarDifuminacion(const std::array<double, 4>& PDifusor,
 // index unchanged when no element reaches 0. The second argument is not used.
 double MaximoArray(const QList<double>& Valores, bool Ignorado, int& Indice);
 
-// Possibility of label IdConjunto of the input for VCrisps(IdValor): the largest ordinate of
-// the pointwise minimum of the placed fuzzifier and the label. Every comparison code is
-// computed as 0 ("Minimo"). With Dibujar (and a picture), also draws the comparison: the
-// minimum as the computation walked it, and a mark at the last of its equal maxima.
+// Possibility of label IdConjunto of the input for VCrisps(IdValor), as Difuminar computes it:
+// the quick test, and where it does not settle, the largest ordinate of the pointwise minimum
+// of the placed fuzzifier and the label. Every comparison code is computed as 0 ("Minimo").
+// With Dibujar (and a picture), also draws the comparison: the minimum as the walk went
+// through it, and a mark at the last of its equal maxima.
 double GradoPosibilidad(const Operador& OpComparacion, const Entrada& e, int IdValor,
                         int IdConjunto, bool Dibujar = false, AreaDibujo* Picture = nullptr);
 
@@ -42,7 +44,7 @@ double GradoPosibilidad(const Operador& OpComparacion, const Entrada& e, int IdV
 double AlturaInterseccion(const QList<double>& X1, const QList<double>& Y1, const QList<double>& X2,
                           const QList<double>& Y2, double* x = nullptr);
 
-// One label of one input: computes and stores its possibility (without the quick test);
+// One label of one input: computes and stores its possibility (GradoPosibilidad);
 // with Dibujar also draws it and sets the three captions that are given. Nothing happens for
 // a passive input or a label index beyond its labels.
 void PasoDifuminacion(Sistema& s, int IdEntrada, int IdEtiqueta, int IdValor, QString* LblDifusor,

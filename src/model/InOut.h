@@ -101,5 +101,10 @@ void DepurarConjDifMin(Sistema& s, int Tipo, int IdVariable, double NuevoMin, bo
                        const ConfirmarEliminacionConjDif& Confirmar);
 void DepurarConjDifMax(Sistema& s, int Tipo, int IdVariable, double NuevoMax, bool& Cancelado,
                        const ConfirmarEliminacionConjDif& Confirmar);
+// What the purge leaves when every question is accepted, computed without asking and without
+// touching the rules: every set the bound cuts removed, the L (Gamma) sets cut back. A caller
+// tries the new bound on a copy with it before anything is asked or deleted.
+void DepurarConjDifMinAceptado(Sistema& s, int Tipo, int IdVariable, double NuevoMin);
+void DepurarConjDifMaxAceptado(Sistema& s, int Tipo, int IdVariable, double NuevoMax);
 
 } // namespace InOut

@@ -6,6 +6,8 @@
 #include "common/Plataforma.h"
 #include "model/Rules.h"
 
+#include <functional>
+
 namespace InOut {
 
 namespace {
@@ -67,12 +69,34 @@ bool PreguntarEliminacion(const QString& etiqueta) {
                               QStringLiteral("Variación U.Discurso")) == Plataforma::RES_ACEPTAR;
 }
 
-// The purge of both ends. Recortable says whether a set stays, cut back to the bound;
-// Cortado whether the bound cuts it; Recortar cuts it back.
-template <typename Recortable, typename Cortado, typename Recortar>
+// One end of a narrowed universe: whether a set stays, cut back to the new bound (Recortable),
+// whether the bound cuts it (Cortado), and the cut back itself (Recortar).
+struct Extremo {
+    std::function<bool(const ConjuntoDifuso&)> Recortable, Cortado;
+    std::function<void(ConjuntoDifuso&)> Recortar;
+
+    bool Eliminable(const ConjuntoDifuso& c) const { return !Recortable(c) && Cortado(c); }
+    void RecortarTodos(QList<ConjuntoDifuso>& lista) const {
+        for (ConjuntoDifuso& c : lista)
+            if (Recortable(c))
+                Recortar(c);
+    }
+};
+
+Extremo ExtremoMin(double N) {
+    return {[N](const ConjuntoDifuso& c) { return c.Tipo == CD_L && N < c.PBasicos[2]; },
+            [N](const ConjuntoDifuso& c) { return c.PBasicos[0] < N; },
+            [N](ConjuntoDifuso& c) { c.PBasicos[0] = c.PBasicos[1] = N; }};
+}
+
+Extremo ExtremoMax(double N) {
+    return {[N](const ConjuntoDifuso& c) { return c.Tipo == CD_GAMMA && c.PBasicos[1] < N; },
+            [N](const ConjuntoDifuso& c) { return c.PBasicos[3] > N; },
+            [N](ConjuntoDifuso& c) { c.PBasicos[2] = c.PBasicos[3] = N; }};
+}
+
 void Depurar(Sistema& s, int Tipo, int Id, bool& Cancelado,
-             const ConfirmarEliminacionConjDif& Confirmar, Recortable recortable, Cortado cortado,
-             Recortar recortar) {
+             const ConfirmarEliminacionConjDif& Confirmar, const Extremo& extremo) {
     Cancelado = false;
     QList<ConjuntoDifuso>* lista = Conjuntos(s, Tipo, Id);
     if (!lista)
@@ -81,8 +105,7 @@ void Depurar(Sistema& s, int Tipo, int Id, bool& Cancelado,
     while (empezarDeNuevo) {
         empezarDeNuevo = false;
         for (int i = 0; i < lista->size(); ++i) {
-            const ConjuntoDifuso& c = lista->at(i);
-            if (recortable(c) || !cortado(c))
+            if (!extremo.Eliminable(lista->at(i)))
                 continue;
             if (!PreguntarEliminacion(EtiquetaEoS(s, Tipo, Id, i)) || !Confirmar ||
                 !Confirmar(Tipo)) {
@@ -103,9 +126,17 @@ void Depurar(Sistema& s, int Tipo, int Id, bool& Cancelado,
             break;
         }
     }
-    for (ConjuntoDifuso& c : *lista)
-        if (recortable(c))
-            recortar(c);
+    extremo.RecortarTodos(*lista);
+}
+
+// Whether a set is kept or deleted depends on the set alone, so every question accepted
+// leaves the sets the bound does not cut, in their order, with the cut backs made.
+void DepurarAceptado(Sistema& s, int Tipo, int Id, const Extremo& extremo) {
+    QList<ConjuntoDifuso>* lista = Conjuntos(s, Tipo, Id);
+    if (!lista)
+        return;
+    lista->removeIf([&extremo](const ConjuntoDifuso& c) { return extremo.Eliminable(c); });
+    extremo.RecortarTodos(*lista);
 }
 
 } // namespace
@@ -142,22 +173,20 @@ void AjustarConjDifGammaMax(Sistema& s, int Tipo, int IdVariable, double NuevoMa
 
 void DepurarConjDifMin(Sistema& s, int Tipo, int IdVariable, double NuevoMin, bool& Cancelado,
                        const ConfirmarEliminacionConjDif& Confirmar) {
-    const double N = NuevoMin;
-    Depurar(
-        s, Tipo, IdVariable, Cancelado, Confirmar,
-        [N](const ConjuntoDifuso& c) { return c.Tipo == CD_L && N < c.PBasicos[2]; },
-        [N](const ConjuntoDifuso& c) { return c.PBasicos[0] < N; },
-        [N](ConjuntoDifuso& c) { c.PBasicos[0] = c.PBasicos[1] = N; });
+    Depurar(s, Tipo, IdVariable, Cancelado, Confirmar, ExtremoMin(NuevoMin));
 }
 
 void DepurarConjDifMax(Sistema& s, int Tipo, int IdVariable, double NuevoMax, bool& Cancelado,
                        const ConfirmarEliminacionConjDif& Confirmar) {
-    const double N = NuevoMax;
-    Depurar(
-        s, Tipo, IdVariable, Cancelado, Confirmar,
-        [N](const ConjuntoDifuso& c) { return c.Tipo == CD_GAMMA && c.PBasicos[1] < N; },
-        [N](const ConjuntoDifuso& c) { return c.PBasicos[3] > N; },
-        [N](ConjuntoDifuso& c) { c.PBasicos[2] = c.PBasicos[3] = N; });
+    Depurar(s, Tipo, IdVariable, Cancelado, Confirmar, ExtremoMax(NuevoMax));
+}
+
+void DepurarConjDifMinAceptado(Sistema& s, int Tipo, int IdVariable, double NuevoMin) {
+    DepurarAceptado(s, Tipo, IdVariable, ExtremoMin(NuevoMin));
+}
+
+void DepurarConjDifMaxAceptado(Sistema& s, int Tipo, int IdVariable, double NuevoMax) {
+    DepurarAceptado(s, Tipo, IdVariable, ExtremoMax(NuevoMax));
 }
 
 } // namespace InOut

@@ -33,6 +33,26 @@ protected:
     DatosGenerales::Pestana salida{s, CLASE_SALIDA, vista};
 
     const Entrada& Nivel() const { return s.Entradas.at(0); }
+
+    // NIVEL on [0, K] with every crisp value on K (minimo: the mirror, on [-K, 0]), at a
+    // magnitude where 0.001 is below the spacing of doubles and a box's 15 significant digits
+    // leave out the decimals. BAJO lies at the other end, MEDIO near the bound.
+    static constexpr double K = 206000000000431.375;
+    void UniversoEnorme(bool minimo) {
+        s = original;
+        Entrada& e = s.Entradas[0];
+        const double signo = minimo ? -1 : 1;
+        e.UniversoDiscurso = minimo ? std::array<double, 2>{-K - 0.001, 0.001}
+                                    : std::array<double, 2>{-0.001, K + 0.001};
+        e.VCrisps = QList<double>(25, signo * K);
+        auto trapecio = [signo](const char* etiqueta, std::array<double, 4> p) {
+            if (signo < 0)
+                p = {-p[3], -p[2], -p[1], -p[0]};
+            return Montajes::Conjunto(etiqueta, CD_TRAPECIO, p[0], p[1], p[2], p[3]);
+        };
+        e.ConjDifusos = {trapecio("BAJO", {0, 1, 2, 3}),
+                         trapecio("MEDIO", {2e14, 2.01e14, 2.05e14, K})};
+    }
 };
 
 } // namespace
@@ -203,4 +223,60 @@ TEST_F(EdicionUniversoTest, UnaCopiaTomadaDuranteLaPreguntaNoSeLlevaElLimite) {
     ASSERT_EQ(copia.Entradas.size(), original.Entradas.size());
     EXPECT_EQ(copia.Entradas[0].UniversoDiscurso, original.Entradas[0].UniversoDiscurso);
     EXPECT_EQ(copia.Entradas[0].ConjDifusos, original.Entradas[0].ConjDifusos);
+}
+
+TEST_F(EdicionUniversoTest, UnLimiteQueNoSeGuardariaNoPreguntaNiBorraNada) {
+    // The map carries the crisp values one unit in the last place (0.0078) past the new bound,
+    // more than the file allows. MEDIO lies beyond the new bound, in fix mode a set to delete
+    // with its rule term.
+    for (const bool minimo : {false, true}) {
+        const QString texto = minimo ? "-67568906640581" : "67568906640581";
+        SCOPED_TRACE(texto.toStdString());
+        UniversoEnorme(minimo);
+        ASSERT_TRUE(Guardable::UniversoYConjuntosGuardables(s, CLASE_ENTRADA, 0));
+        const Sistema antes = s;
+        // Every question that comes is accepted, as a user who wants the bound would.
+        QStringList preguntas;
+        auto anterior = Plataforma::InstalarMensajes([&](const QString& t, int, const QString&) {
+            preguntas << t;
+            return int(Plataforma::RES_ACEPTAR);
+        });
+        QList<int> confirmaciones;
+        const auto aceptar = [&](int Tipo) {
+            confirmaciones << Tipo;
+            return true;
+        };
+        // The fix mode would delete MEDIO first; the move mode moves the sets.
+        for (const bool fijar : {true, false}) {
+            const EdicionUniverso::Aplicacion r =
+                minimo ? EdicionUniverso::AplicarMinimo(s, CLASE_ENTRADA, 0, texto, fijar, aceptar)
+                       : EdicionUniverso::AplicarMaximo(s, CLASE_ENTRADA, 0, texto, fijar, aceptar);
+            EXPECT_EQ(r, EdicionUniverso::LIMITE_NO_GUARDABLE) << fijar;
+            EXPECT_EQ(s, antes) << fijar;
+        }
+        Plataforma::InstalarMensajes(std::move(anterior));
+        EXPECT_TRUE(preguntas.isEmpty()) << preguntas.value(0).toStdString();
+        EXPECT_TRUE(confirmaciones.isEmpty());
+        EXPECT_TRUE(HayTermino(s, "NIVEL", "MEDIO"));
+    }
+}
+
+TEST_F(EdicionUniversoTest, ElTextoQueLaCajaMuestraEsElLimiteGuardado) {
+    // Leaving the box as the program filled it, or as a refusal put it back, keeps the bound
+    // instead of moving it by what the text leaves out, and in fix mode offers no set for
+    // deletion.
+    for (const bool minimo : {false, true}) {
+        UniversoEnorme(minimo);
+        const Sistema antes = s;
+        const QString caja = minimo ? EdicionUniverso::TextoMinimo(s, CLASE_ENTRADA, 0)
+                                    : EdicionUniverso::TextoMaximo(s, CLASE_ENTRADA, 0);
+        EXPECT_EQ(caja, minimo ? "-206000000000431" : "206000000000431");
+        for (const bool fijar : {true, false}) {
+            entrada.FijarConjuntos = fijar;
+            EXPECT_EQ(minimo ? entrada.AplicarMinimo(0, caja) : entrada.AplicarMaximo(0, caja),
+                      caja);
+            EXPECT_EQ(s, antes) << minimo << fijar;
+        }
+    }
+    EXPECT_TRUE(vista.mostradas.isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "Construccion.h"
 #include "geometry/FuzzyOpSets.h"
+#include "geometry/FuzzySets.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -28,23 +29,39 @@ TEST(Fuzzy, MaximoArray) {
 }
 
 TEST(Fuzzy, PruebaRapida) {
-    // Fuzzifier (-1, 0, 0, 1), placed on the value; label trapezoid (2, 3, 5, 6).
-    const std::array<double, 4> dif{-1, 0, 0, 1}, conj{2, 3, 5, 6};
+    // Mostly fuzzifier (-1, 0, 0, 1), placed on the value, and label trapezoid (2, 3, 5, 6).
+    using P = std::array<double, 4>;
+    const P dif{-1, 0, 0, 1}, conj{2, 3, 5, 6};
     const struct {
+        P dif, conj;
         double valor;
         bool resuelto;
         double grado;
     } casos[] = {
-        {1, true, 0},                                     // the supports touch
-        {0.5, true, 0},   {7, true, 0},                   // touching on the other side
-        {3, true, 1},                                     // the cores touch
-        {4, true, 1},     {5, true, 1}, {2.5, false, -1}, // overlapping sides: left alone
-        {5.5, false, -1},
+        // The supports touch, on either side.
+        {dif, conj, 1, true, 0},
+        {dif, conj, 0.5, true, 0},
+        {dif, conj, 7, true, 0},
+        // The cores touch or overlap.
+        {dif, conj, 3, true, 1},
+        {dif, conj, 4, true, 1},
+        {dif, conj, 5, true, 1},
+        // Overlapping sides: left alone.
+        {dif, conj, 2.5, false, -1},
+        {dif, conj, 5.5, false, -1},
+        // Supports that touch where both sides are vertical touch at the cores, both 1 there
+        // (a fuzzifier and a label's first two points run together at a large magnitude).
+        {{0, 0, 0, 0}, {3, 3, 5, 6}, 3, true, 1},
+        {{0, 0, 1, 1}, {2, 3, 5, 5}, 5.5, true, 1},
+        {{-1, 0, 0, 0}, {0, 0, 5, 6}, 0, true, 1},
+        // One vertical side against a sloped one: 0 where they touch.
+        {{0, 0, 0, 0}, conj, 2, true, 0},
+        {{0, 0, 0, 1}, {2, 2, 5, 6}, 1, true, 0},
     };
     for (const auto& c : casos) {
         bool resuelto = !c.resuelto;
         double grado = -1;
-        Fuzzy::DescartarDifuminacion(dif, conj, c.valor, resuelto, grado);
+        Fuzzy::DescartarDifuminacion(c.dif, c.conj, c.valor, resuelto, grado);
         EXPECT_EQ(resuelto, c.resuelto) << c.valor;
         EXPECT_EQ(grado, c.grado) << c.valor;
     }
@@ -200,9 +217,11 @@ TEST(Fuzzy, LaPruebaRapidaNuncaCambiaUnaPosibilidad) {
             double grado = 0;
             Fuzzy::DescartarDifuminacion(dif, etiquetas[k].PBasicos, valor, resuelto, grado);
             (resuelto ? resueltos : calculados)++;
-            const double conRapida = s.Entradas[0].ConjDifusos[k].Posibilidad;
-            Fuzzy::PasoDifuminacion(s, 0, k, 0, nullptr, nullptr, nullptr, nullptr, false);
-            ASSERT_NEAR(conRapida, s.Entradas[0].ConjDifusos[k].Posibilidad, 1e-9)
+            // The walk of the two polylines alone, without the quick test.
+            QList<double> xd, yd, xc, yc;
+            FuzzySets::PoligonalesEntrada(s.Entradas[0], 0, k, xd, yd, xc, yc);
+            ASSERT_NEAR(s.Entradas[0].ConjDifusos[k].Posibilidad,
+                        Fuzzy::AlturaInterseccion(xd, yd, xc, yc), 1e-9)
                 << "caso " << caso << " etiqueta " << k << " valor " << valor;
         }
     }
@@ -236,9 +255,8 @@ TEST(Fuzzy, FormasExtendidasLargasComparanComoLasListas) {
             Fuzzy::Difuminar(s, 0, true, -1);
             for (int k = 0; k < 2; ++k) {
                 const double evaluada = s.Entradas[0].ConjDifusos[k].Posibilidad;
-                EXPECT_EQ(evaluada,
-                          Fuzzy::GradoPosibilidad(s.MotorInferencia.OpDifuminacion, s.Entradas[0],
-                                                  0, k))
+                EXPECT_EQ(evaluada, Fuzzy::GradoPosibilidad(s.MotorInferencia.OpDifuminacion,
+                                                            s.Entradas[0], 0, k))
                     << "difusor " << difusor << " valor " << valor << " etiqueta " << k;
             }
         }
