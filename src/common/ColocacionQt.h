@@ -33,9 +33,9 @@ QSize DecoracionVentana(const QWidget* Formulario);
 // the usual frame for no window).
 QSize SitioEnPantalla(const QWidget* Formulario);
 
-// Modo 0 centres the window on its screen, 1 places it at a random place of the screen;
-// other values leave it where it is. A window placed stays inside the screen with its frame
-// as far as it fits there.
+// Modo 0 centres the window in the screen's area (AreaPantalla), 1 places it at a random
+// place of it; other values leave it where it is. A window placed stays inside the area with
+// its frame as far as it fits there.
 void CentrarFormulario(QWidget* Formulario, int Modo);
 // As CentrarFormulario, but against the outer size of the main window (only its size, not its
 // position); Modo 2 puts the window at Izquierda, Arriba (twips).
