@@ -7,7 +7,7 @@
 #include <QStylePainter>
 #include <QToolTip>
 
-#include "common/UtilitiesQt.h"
+#include "common/ColocacionQt.h"
 
 #include <algorithm>
 

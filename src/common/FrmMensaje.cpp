@@ -1,5 +1,6 @@
 #include "common/FrmMensaje.h"
 
+#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
 #include "common/Textos.h"
 #include "common/UtilitiesQt.h"

@@ -1,9 +1,9 @@
 #include "common/FrmMsgAdvertencia.h"
 
 #include "common/APIsQt.h"
+#include "common/ColocacionQt.h"
 #include "common/Messages.h"
 #include "common/Plataforma.h"
-#include "common/PlataformaQt.h"
 #include "common/UtilitiesQt.h"
 
 #include <QFrame>
@@ -68,6 +68,6 @@ void FrmMsgAdvertencia::BotAceptarTodas_Click() {
 void FrmMsgAdvertencia::Mostrar() {
     // Loaded afresh for every warning; closing it by its frame touches no flag.
     const APIs::ApartarVentanasEncima delante;
-    FrmMsgAdvertencia dialogo(Plataforma::VentanaPrincipal());
+    FrmMsgAdvertencia dialogo(Utilities::VentanaPrincipal());
     dialogo.exec();
 }

@@ -2,13 +2,13 @@
 
 #include "common/APIs.h"
 #include "common/APIsQt.h"
+#include "common/ColocacionQt.h"
 #include "common/FrmMensaje.h"
 #include "common/FrmMsgAdvertencia.h"
 #include "common/FrmProceso.h"
 #include "common/Messages.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
-#include "common/UtilitiesQt.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -34,15 +34,13 @@ namespace Plataforma {
 
 namespace {
 
-QPointer<QWidget> gPrincipal;
-
 // The progress window is loaded afresh for each showing and unloaded when closed; it
 // sets the busy pointer while it is up, since the core that drives it cannot.
 class VistaProcesoQt : public Proceso::Vista {
 public:
     void Mostrar() override {
         Cerrar();
-        ventana = new FrmProceso(VentanaPrincipal());
+        ventana = new FrmProceso(Utilities::VentanaPrincipal());
         ventana->setAttribute(Qt::WA_DeleteOnClose);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         cursor = true;
@@ -141,8 +139,7 @@ private:
         const int nombres = std::max(necesita.value(0), cabecera->sectionSize(0));
         const int falta = otras + nombres - vista->viewport()->width();
         if (falta > 0 && dialogo->isVisible()) {
-            const int maximo = Utilities::AreaPantalla(dialogo).width() -
-                               Utilities::DecoracionVentana(dialogo).width();
+            const int maximo = Utilities::SitioEnPantalla(dialogo).width();
             const int ancho =
                 std::min(dialogo->width() + falta, std::max(maximo, dialogo->width()));
             if (ancho != dialogo->width()) {
@@ -166,7 +163,7 @@ QString RutaInicial(const PeticionArchivo& p) {
 // The save dialog adds the extension itself to a name typed without one, so its question
 // before replacing a file is about the file that will be written.
 QString DialogoGuardarQt(const PeticionArchivo& p) {
-    QFileDialog dialogo(VentanaPrincipal(), p.Titulo, p.Carpeta, p.Filtro);
+    QFileDialog dialogo(Utilities::VentanaPrincipal(), p.Titulo, p.Carpeta, p.Filtro);
     PrepararDialogoArchivo(dialogo);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
@@ -180,7 +177,7 @@ QString DialogoGuardarQt(const PeticionArchivo& p) {
 }
 
 QString DialogoAbrirQt(const PeticionArchivo& p) {
-    QFileDialog dialogo(VentanaPrincipal(), p.Titulo, RutaInicial(p), p.Filtro);
+    QFileDialog dialogo(Utilities::VentanaPrincipal(), p.Titulo, RutaInicial(p), p.Filtro);
     PrepararDialogoArchivo(dialogo);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
@@ -194,7 +191,7 @@ QString PedirTextoQt(const QString& mensaje, const QString& titulo, const QStrin
     // Over the modal window that asks (an editor), else over the main window.
     QWidget* padre = QApplication::activeModalWidget();
     const APIs::ApartarVentanasEncima delante;
-    QInputDialog caja(padre ? padre : VentanaPrincipal());
+    QInputDialog caja(padre ? padre : Utilities::VentanaPrincipal());
     caja.setWindowTitle(titulo);
     caja.setLabelText(QString(mensaje).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     caja.setTextValue(propuesto);
@@ -218,17 +215,9 @@ void PrepararDialogoArchivo(QFileDialog& Dialogo) {
     new ColumnasEnteras(&Dialogo);
 }
 
-void FijarVentanaPrincipal(QWidget* ventana) {
-    gPrincipal = ventana;
-}
-
-QWidget* VentanaPrincipal() {
-    return gPrincipal.data();
-}
-
 int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo) {
     const APIs::ApartarVentanasEncima delante;
-    FrmMensaje caja(texto, estilo, titulo, VentanaPrincipal());
+    FrmMensaje caja(texto, estilo, titulo, Utilities::VentanaPrincipal());
     caja.exec();
     return caja.Respuesta();
 }

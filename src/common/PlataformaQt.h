@@ -2,7 +2,7 @@
 
 // The Qt side of the seams: message boxes, file dialogs, the desktop, the warning dialog,
 // the progress window and the system information dialog, owned by the main window once it
-// is registered.
+// is registered (Utilities::FijarVentanaPrincipal).
 
 #include <QString>
 
@@ -24,10 +24,6 @@ bool InstalarTraduccionesQt();
 // in Spanish ("Carpeta", "Archivo QOR") whatever the desktop's language, and each column of
 // the detailed view as wide as its caption ("Última modificación") when it shows.
 void PrepararDialogoArchivo(QFileDialog& Dialogo);
-
-// The main window: owner of modal dialogs and the frame that PosicionarFormulario measures.
-void FijarVentanaPrincipal(QWidget* ventana);
-QWidget* VentanaPrincipal();
 
 // The message box behind MsgBox (FrmMensaje): Spanish buttons and icon by style, plain text.
 int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo);

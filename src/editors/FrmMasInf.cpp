@@ -1,6 +1,6 @@
 #include "editors/FrmMasInf.h"
 
-#include "common/UtilitiesQt.h"
+#include "common/ColocacionQt.h"
 #include "resources/Recursos.h"
 
 #include <QLabel>

@@ -1,6 +1,7 @@
 #include "editors/FrmModificarVariable.h"
 
 #include "common/AreaDesplazableWidget.h"
+#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"

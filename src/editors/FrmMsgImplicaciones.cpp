@@ -1,5 +1,6 @@
 #include "editors/FrmMsgImplicaciones.h"
 
+#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "editors/Implicaciones.h"
@@ -61,8 +62,7 @@ FrmMsgImplicaciones::FrmMsgImplicaciones(QWidget* parent) : QDialog(parent) {
     const int alrededor = 2 * (columna->contentsMargins().left() +
                                columnaMarco->contentsMargins().left() + Fra->frameWidth()) +
                           24;
-    const int hueco = Utilities::AreaPantalla(this).width() -
-                      Utilities::DecoracionVentana(this).width() - alrededor;
+    const int hueco = Utilities::SitioEnPantalla(this).width() - alrededor;
     LblMensaje->setMinimumWidth(std::max(1, std::min(linea + 2, hueco)));
     Utilities::EvitarPalabrasSueltas(LblMensaje);
     setMinimumSize(Plataforma::Pixeles(6345), Plataforma::Pixeles(3030));

@@ -1,5 +1,6 @@
 #include "editors/FrmMsgVariacionUDiscurso.h"
 
+#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "resources/Recursos.h"

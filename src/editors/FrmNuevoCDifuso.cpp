@@ -1,5 +1,6 @@
 #include "editors/FrmNuevoCDifuso.h"
 
+#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/Textos.h"

@@ -1,5 +1,6 @@
 #include "editors/FrmNuevoPExtendido.h"
 
+#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"

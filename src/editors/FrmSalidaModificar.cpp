@@ -1,5 +1,6 @@
 #include "editors/FrmSalidaModificar.h"
 
+#include "common/ColocacionQt.h"
 #include "editors/PestanaConcresorQt.h"
 #include "engine/Defuzzy.h"
 #include "model/Kernel.h"
@@ -12,6 +13,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+// The narrowest the formula's picture gets where the screen is narrow: still readable.
+constexpr int kAnchoMinimoFormula = 300;
+} // namespace
 
 FrmSalidaModificar::~FrmSalidaModificar() {
     // Its handlers ask this editor for the output: they go first.
@@ -27,15 +35,23 @@ FrmSalidaModificar::FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* pare
                                        Kernel::SistemaActual, [this] { return IdSalida; });
     // The defuzzifier tab needs more width than the general design gives: its page is hidden
     // behind the first one, so its layouts are told by hand.
-    for (QWidget* w = LstTConcresores; w; w = w->parentWidget()) {
-        w->updateGeometry();
-        if (w->layout()) {
-            w->layout()->invalidate();
-            w->layout()->activate();
+    const auto releer = [this] {
+        for (QWidget* w = LstTConcresores; w; w = w->parentWidget()) {
+            w->updateGeometry();
+            if (w->layout()) {
+                w->layout()->invalidate();
+                w->layout()->activate();
+            }
         }
+    };
+    releer();
+    // On a narrow screen the formula gives up width, down to the smallest it is drawn at, so
+    // that no tab scrolls sideways.
+    if (const int falta = Utilities::AnchoQueFalta(this)) {
+        PBoxEquation->setMinimumWidth(
+            std::max(kAnchoMinimoFormula, PBoxEquation->minimumWidth() - falta));
+        releer();
     }
-    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
-    resize(size().expandedTo(minimumSize()));
 }
 
 QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {
@@ -53,7 +69,7 @@ QWidget* FrmSalidaModificar::ConstruirSegunda(QFrame* Marco) {
     AjustarListaFormas(LstTConcresores);
     PBoxEquation = new QLabel(w);
     PBoxEquation->setObjectName(QStringLiteral("PBoxEquation"));
-    PBoxEquation->setMinimumSize(300, 150);
+    PBoxEquation->setMinimumSize(kAnchoMinimoFormula, 150);
     PBoxEquation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PBoxEquation->setFrameShape(QFrame::StyledPanel);
     LblCom = new QLabel(w);

@@ -2,8 +2,8 @@
 
 #include "common/APIs.h"
 #include "common/ArchivoIni.h"
+#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
-#include "common/PlataformaQt.h"
 #include "common/Utilities.h"
 #include "common/UtilitiesQt.h"
 #include "files/Analisis.h"
@@ -55,7 +55,7 @@ QIcon IconoFila(const QString& clave) {
 } // namespace
 
 FrmAnalisis::FrmAnalisis(QWidget* parent)
-    : QDialog(parent ? parent : Plataforma::VentanaPrincipal()) {
+    : QDialog(parent ? parent : Utilities::VentanaPrincipal()) {
     setObjectName(QStringLiteral("FrmAnalisis"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(QFont(QStringLiteral("Verdana"), 8));
@@ -197,7 +197,7 @@ void FrmAnalisis::Ajustar() {
     const int margen = Pixeles(45);
     const QSize necesario(contenido.right() + 1 + margen, contenido.bottom() + 1 + margen);
     const QSize pedido = QSize(Pixeles(anchoPedido), Pixeles(altoPedido)) - decoracion;
-    setFixedSize(Utilities::TamanoApertura(pedido, necesario, this, decoracion));
+    setFixedSize(Utilities::TamanoApertura(pedido, necesario, this));
     if (isVisible())
         Utilities::MantenerEnPantalla(this);
 }

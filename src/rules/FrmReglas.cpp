@@ -1,6 +1,7 @@
 #include "rules/FrmReglas.h"
 
 #include "common/ArbolQt.h"
+#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
@@ -87,9 +88,8 @@ FrmReglas::FrmReglas(VentanasPrograma& Ventanas, QWidget* parent)
     ArbolReglas->setFixedWidth(Plataforma::Pixeles(2900) + crece);
     // Never wider than the main window's area leaves it with its frame: on a small screen
     // with a large font the rule beside the tree scrolls instead.
-    const int ancho = std::min(Plataforma::Pixeles(11040) + crece,
-                               Utilities::AreaPantalla(this).width() -
-                                   Utilities::DecoracionVentana(nullptr).width());
+    const int ancho =
+        std::min(Plataforma::Pixeles(11040) + crece, Utilities::SitioEnPantalla(this).width());
     setFixedSize(ancho, Plataforma::Pixeles(6240));
     Accion(QStringLiteral("UNDO"))->setEnabled(false);
 }

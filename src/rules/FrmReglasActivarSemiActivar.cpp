@@ -1,7 +1,7 @@
 #include "rules/FrmReglasActivarSemiActivar.h"
 
 #include "common/AreaDesplazableWidget.h"
-#include "common/UtilitiesQt.h"
+#include "common/ColocacionQt.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"
 #include "model/Rules.h"

@@ -1,8 +1,8 @@
 #include "rules/FrmReglasConstructor.h"
 
+#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
-#include "common/UtilitiesQt.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"

@@ -3,8 +3,8 @@
 #include "rules/FrmReglasConstructor.h"
 
 #include "common/AreaDesplazableWidget.h"
+#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
-#include "common/UtilitiesQt.h"
 #include "rules/IconosReglasQt.h"
 #include "rules/ListaReglasQt.h"
 
@@ -139,7 +139,7 @@ void FrmReglasConstructor::CrearControles() {
     BotAgregar->setEnabled(false);
     BotEliminar->setEnabled(false);
     resize(Utilities::TamanoApertura(QSize(Plataforma::Pixeles(10200), Plataforma::Pixeles(6600)),
-                                     sizeHint(), this, Utilities::DecoracionVentana(this)));
+                                     sizeHint(), this));
 
     connect(LstEoS, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {
         if (!cargando)

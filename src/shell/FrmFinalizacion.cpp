@@ -1,6 +1,7 @@
 #include "shell/FrmFinalizacion.h"
 
 #include "common/APIsQt.h"
+#include "common/ColocacionQt.h"
 #include "common/UtilitiesQt.h"
 #include "resources/Recursos.h"
 #include "shell/FrmInicializacion.h"

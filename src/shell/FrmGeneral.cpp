@@ -2,6 +2,7 @@
 
 #include "common/ArbolQt.h"
 #include "common/AreaDibujoWidget.h"
+#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
 #include "common/TextoElididoWidget.h"

@@ -1,9 +1,9 @@
 #include "shell/FrmInicializacion.h"
 
 #include "common/APIsQt.h"
+#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
-#include "common/UtilitiesQt.h"
 #include "resources/Recursos.h"
 #include "shell/FrmAcercade.h"
 

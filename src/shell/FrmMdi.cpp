@@ -1,7 +1,7 @@
 #include "shell/FrmMdi.h"
 
+#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
-#include "common/PlataformaQt.h"
 #include "common/Utilities.h"
 #include "common/UtilitiesQt.h"
 #include "files/FrmAnalisis.h"
@@ -61,7 +61,7 @@ private:
 FrmMdi::FrmMdi(VentanasCompuestas& Todas, QWidget* parent) : QMainWindow(parent), ventanas(Todas) {
     setObjectName(QStringLiteral("FrmMdi"));
     setWindowIcon(Recursos::Icono(QStringLiteral("A")));
-    Plataforma::FijarVentanaPrincipal(this);
+    Utilities::FijarVentanaPrincipal(this);
     AreaMdi = new QMdiArea(this);
     AreaMdi->setObjectName(QStringLiteral("AreaMdi"));
     AreaMdi->setBackground(palette().brush(QPalette::Dark));
@@ -82,8 +82,8 @@ FrmMdi::FrmMdi(VentanasCompuestas& Todas, QWidget* parent) : QMainWindow(parent)
 FrmMdi::~FrmMdi() {
     while (cursoresEspera > 0)
         CursorEspera(false);
-    if (Plataforma::VentanaPrincipal() == this)
-        Plataforma::FijarVentanaPrincipal(nullptr);
+    if (Utilities::VentanaPrincipal() == this)
+        Utilities::FijarVentanaPrincipal(nullptr);
 }
 
 QAction* FrmMdi::NuevaAccion(QMenu* menu, const QString& nombre, const QString& texto,

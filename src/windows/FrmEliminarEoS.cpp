@@ -1,5 +1,6 @@
 #include "windows/FrmEliminarEoS.h"
 
+#include "common/ColocacionQt.h"
 #include "common/UtilitiesQt.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"

@@ -1,5 +1,6 @@
 #include "windows/VentanasVariablesQt.h"
 
+#include "common/ColocacionQt.h"
 #include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "windows/FrmEliminarEoS.h"

@@ -2,8 +2,8 @@
 
 #include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
+#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
-#include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"

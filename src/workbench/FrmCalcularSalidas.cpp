@@ -2,6 +2,7 @@
 
 #include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
+#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
@@ -201,7 +202,7 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
             textos[k].second << t;
     }
     resize(Utilities::TamanoApertura(QSize(820, 600), Utilities::TamanoParaTextos(this, textos),
-                                     this, Utilities::DecoracionVentana(this)));
+                                     this));
     Utilities::CentrarAlCrecer(this);
 }
 

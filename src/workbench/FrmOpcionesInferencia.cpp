@@ -1,8 +1,8 @@
 #include "workbench/FrmOpcionesInferencia.h"
 
 #include "common/AreaDesplazableWidget.h"
+#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
-#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
 #include "workbench/ControlesQt.h"

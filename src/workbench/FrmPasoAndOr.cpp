@@ -1,7 +1,7 @@
 #include "workbench/FrmPasoAndOr.h"
 
+#include "common/ColocacionQt.h"
 #include "common/Numeros.h"
-#include "common/UtilitiesQt.h"
 #include "engine/InferEngine.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"

@@ -2,6 +2,7 @@
 
 #include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
+#include "common/ColocacionQt.h"
 #include "common/Numeros.h"
 #include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"

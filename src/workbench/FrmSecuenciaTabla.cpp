@@ -1,6 +1,6 @@
 #include "workbench/FrmSecuenciaTabla.h"
 
-#include "common/UtilitiesQt.h"
+#include "common/ColocacionQt.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
 #include "workbench/Secuencias.h"

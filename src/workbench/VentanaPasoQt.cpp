@@ -1,9 +1,9 @@
 #include "workbench/VentanaPasoQt.h"
 
 #include "common/AreaDesplazableWidget.h"
+#include "common/ColocacionQt.h"
 #include "common/ComboElididoWidget.h"
 #include "common/TextoElididoWidget.h"
-#include "common/UtilitiesQt.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"
 

@@ -1,6 +1,7 @@
 // Both editors on every tab, with a point picked, on a small and a large screen and with a
 // large font: everything fits, a number of 15 significant digits shows from its first digit,
-// and a set's four extended points all show in their list.
+// and a set's four extended points all show in their list. With the desktop's font no tab
+// scrolls sideways, also on the small screen at 125 %.
 #include "editors/FrmEntradaModificar.h"
 #include "editors/FrmMasInf.h"
 #include "editors/FrmMsgImplicaciones.h"
@@ -96,39 +97,44 @@ protected:
     }
     const QLocale localeAntes;
     void Revisar(const QString& letra) {
+        const auto cabe = [&letra](QWidget* f, const QString& nombre) {
+            EXPECT_TRUE(Ajusta(f, nombre + letra));
+            if (letra.isEmpty()) {
+                EXPECT_TRUE(SinDesplazarDeLado(f)) << nombre.toStdString();
+            }
+        };
         for (const QSize& tam : PantallasDePrueba()) {
             PantallaSimulada pantalla(tam);
             VentanasEditoresQt parte(VentanasDePrueba());
             parte.CrearVentanasEntrada();
             parte.CrearVentanasSalida();
-            const QString sufijo = letra;
             AlAparecerModal([&](QWidget* w) {
                 auto* f = qobject_cast<FrmEntradaModificar*>(w);
                 ASSERT_NE(f, nullptr);
-                EXPECT_TRUE(Ajusta(f, "FrmEntradaModificar-G" + sufijo));
+                cabe(f, QStringLiteral("FrmEntradaModificar-G"));
                 f->SeleccionarPestana(QStringLiteral("D"));
                 Clic(f->LstPBDifusor, QStringLiteral("A"));
-                EXPECT_TRUE(Ajusta(f, "FrmEntradaModificar-D" + sufijo));
+                cabe(f, QStringLiteral("FrmEntradaModificar-D"));
                 f->SeleccionarPestana(QStringLiteral("C"));
                 Clic(f->LstPBConjDif, QStringLiteral("B"));
                 EXPECT_EQ(f->TxtCD_X->text(), QStringLiteral("-3,33333333333333"));
-                EXPECT_TRUE(Ajusta(f, "FrmEntradaModificar-C" + sufijo));
+                cabe(f, QStringLiteral("FrmEntradaModificar-C"));
                 f->BotSgteCD_Click();
                 EXPECT_TRUE(TodosVisibles(f->LstPEConjDif));
-                EXPECT_TRUE(Ajusta(f, "FrmEntradaModificar-C2" + sufijo));
+                cabe(f, QStringLiteral("FrmEntradaModificar-C2"));
                 f->close();
             });
             VentanasDePrueba().ModificarEntrada(0, QStringLiteral("G"), 0);
             AlAparecerModal([&](QWidget* w) {
                 auto* f = qobject_cast<FrmSalidaModificar*>(w);
                 ASSERT_NE(f, nullptr);
-                EXPECT_TRUE(Ajusta(f, "FrmSalidaModificar-G" + sufijo));
+                cabe(f, QStringLiteral("FrmSalidaModificar-G"));
                 f->SeleccionarPestana(QStringLiteral("O"));
-                EXPECT_TRUE(Ajusta(f, "FrmSalidaModificar-O" + sufijo));
+                cabe(f, QStringLiteral("FrmSalidaModificar-O"));
                 f->SeleccionarPestana(QStringLiteral("C"));
                 Clic(f->LstPEConjDif, QStringLiteral("E6"));
                 EXPECT_TRUE(TodosVisibles(f->LstPEConjDif));
-                EXPECT_TRUE(Ajusta(f, "FrmSalidaModificar-C" + sufijo));
+                cabe(f, QStringLiteral("FrmSalidaModificar-C"));
                 f->close();
             });
             VentanasDePrueba().ModificarSalida(0, QStringLiteral("G"), 0);

@@ -2,7 +2,7 @@
 // minimised and lined up as icons, tiled both ways and cascaded, with five and with seven
 // windows open, on every test screen. Each state must leave them whole: a maximised window
 // fills the area, a minimised one is an icon along the bottom, and no title bar is hidden.
-#include "common/UtilitiesQt.h"
+#include "common/ColocacionQt.h"
 #include "files/Analisis.h"
 #include "model/Kernel.h"
 #include "shell/FrmGeneral.h"

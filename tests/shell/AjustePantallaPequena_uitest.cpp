@@ -5,7 +5,6 @@
 #include "common/AreaDibujoWidget.h"
 #include "common/ComboElididoWidget.h"
 #include "common/TextoElididoWidget.h"
-#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "shell/FrmGeneral.h"
 #include "support/Dobles.h"
@@ -114,6 +113,7 @@ TEST(Capturas, VeListasCortadasYEscalasSinUnExtremo) {
 
 // A part that scrolls although its window could grow within the screen fails; held to a
 // screen too small for its content, it passes, as it does once its window is large enough.
+// Scrolling sideways is a fault of its own for the windows checked for it.
 TEST(Capturas, VeUnContenidoQueDesplazaConSitioEnLaPantalla) {
     PantallaSimulada pantalla(QSize(1024, 700));
     QWidget v;
@@ -130,10 +130,13 @@ TEST(Capturas, VeUnContenidoQueDesplazaConSitioEnLaPantalla) {
         Contiene(ProblemasDeAjuste(&v, QStringLiteral("pequena")), "desplaza su contenido"));
     v.resize(520, 420);
     EXPECT_TRUE(Ajusta(&v, QStringLiteral("holgada")));
+    EXPECT_TRUE(SinDesplazarDeLado(&v));
     grande->setMinimumSize(1100, 400);
     v.move(0, 0);
     v.resize(1024 - 16, 460);
     EXPECT_TRUE(Ajusta(&v, QStringLiteral("sujeta")));
+    // Held to the screen it passes, but it scrolls sideways.
+    EXPECT_FALSE(SinDesplazarDeLado(&v));
 }
 
 namespace {

@@ -1,5 +1,5 @@
 #include "common/APIs.h"
-#include "common/UtilitiesQt.h"
+#include "common/ColocacionQt.h"
 #include "files/Analisis.h"
 #include "files/Files.h"
 #include "model/Kernel.h"

@@ -1,6 +1,6 @@
 #include "workbench/FrmOpcionesInferencia.h"
 
-#include "common/UtilitiesQt.h"
+#include "common/ColocacionQt.h"
 #include "engine/InferEngine.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"

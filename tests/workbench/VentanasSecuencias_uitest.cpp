@@ -1,8 +1,8 @@
 #include "support/VentanasPrueba.h"
 #include "workbench/VentanasSecuenciasQt.h"
 
+#include "common/ColocacionQt.h"
 #include "common/Numeros.h"
-#include "common/PlataformaQt.h"
 #include "engine/Construccion.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
@@ -164,7 +164,7 @@ TEST_F(VentanasSecuenciasTest, LasVentanasSeCentranEnLaVentanaPrincipal) {
     PantallaSimulada pantalla(QSize(1600, 1000));
     QWidget principal;
     principal.resize(1200, 900);
-    FijarVentanaPrincipal(&principal);
+    Utilities::FijarVentanaPrincipal(&principal);
     const QSize marco = principal.frameGeometry().size();
     QStringList vistas;
     const auto centrada = [&](QWidget* w) {
@@ -194,7 +194,7 @@ TEST_F(VentanasSecuenciasTest, LasVentanasSeCentranEnLaVentanaPrincipal) {
         calculo->close();
     });
     VentanasDePrueba().CalcularSalidaSecuencia();
-    FijarVentanaPrincipal(nullptr);
+    Utilities::FijarVentanaPrincipal(nullptr);
     EXPECT_EQ(vistas, QStringList({"FrmCalcularSalidaSecuencia", "FrmSecuenciaTabla",
                                    "FrmSecuenciaEntrada", "FrmSecuenciaSalida"}));
 }

@@ -3,9 +3,9 @@
 
 #include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
+#include "common/ColocacionQt.h"
 #include "common/ComboElididoWidget.h"
 #include "common/TextoElididoWidget.h"
-#include "common/UtilitiesQt.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTextLayout>
@@ -678,4 +679,20 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
     if (problemas.isEmpty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+::testing::AssertionResult SinDesplazarDeLado(QWidget* Ventana) {
+    QApplication::processEvents();
+    QStringList problemas;
+    for (const AreaDesplazableWidget* a : Ventana->findChildren<AreaDesplazableWidget*>())
+        if (a->isVisibleTo(Ventana) && a->horizontalScrollBar()->maximum() > 0)
+            problemas << QStringLiteral("%1 desplaza su contenido de lado (le faltan %2)")
+                             .arg(Nombre(a))
+                             .arg(a->horizontalScrollBar()->maximum());
+    if (problemas.isEmpty())
+        return ::testing::AssertionSuccess();
+    const QRect pantalla = Utilities::AreaPantalla(Ventana);
+    return ::testing::AssertionFailure()
+           << QStringLiteral("[%1x%2] ").arg(pantalla.width()).arg(pantalla.height()).toStdString()
+           << problemas.join(QLatin1Char('\n')).toStdString();
 }

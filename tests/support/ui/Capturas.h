@@ -80,3 +80,8 @@ void OcuparPantalla(QWidget* Principal, const QSize& Tamano);
 
 QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& Nombre);
 ::testing::AssertionResult Ajusta(QWidget* Ventana, const QString& Nombre);
+
+// For a window laid out to the screen's width, beyond Ajusta: no part of it that scrolls has
+// a sideways scroll bar, since what such a bar hides at the right edge is met only by
+// scrolling. Fails naming each part and the width it lacks.
+::testing::AssertionResult SinDesplazarDeLado(QWidget* Ventana);

@@ -1,6 +1,6 @@
 #include "support/ui/CapturasMdi.h"
 
-#include "common/UtilitiesQt.h"
+#include "common/ColocacionQt.h"
 #include "support/ui/Capturas.h"
 
 #include <QApplication>

@@ -4,8 +4,7 @@
 // test's windows expect. Checked after every test (the fixture already destroyed); the
 // test that leaves one behind fails, and the state is put back for the tests that follow.
 
-#include "common/PlataformaQt.h"
-#include "common/UtilitiesQt.h"
+#include "common/ColocacionQt.h"
 
 #include <QApplication>
 #include <QFont>
@@ -17,7 +16,7 @@ namespace {
 class VentanasIntactas : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         letra = QApplication::font();
-        principal = Plataforma::VentanaPrincipal();
+        principal = Utilities::VentanaPrincipal();
         pantalla = Utilities::AreaPantalla();
         antes = Visibles();
     }
@@ -27,9 +26,9 @@ class VentanasIntactas : public ::testing::EmptyTestEventListener {
             ADD_FAILURE() << "La prueba deja cambiada la letra de la aplicación";
             QApplication::setFont(letra);
         }
-        if (Plataforma::VentanaPrincipal() != principal) {
+        if (Utilities::VentanaPrincipal() != principal) {
             ADD_FAILURE() << "La prueba deja cambiada la ventana principal";
-            Plataforma::FijarVentanaPrincipal(principal);
+            Utilities::FijarVentanaPrincipal(principal);
         }
         if (Utilities::AreaPantalla() != pantalla) {
             ADD_FAILURE() << "La prueba deja simulada otra pantalla";

@@ -1,0 +1,445 @@
+#include "common/ColocacionQt.h"
+
+#include "common/AreaDesplazableWidget.h"
+#include "common/Plataforma.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QTreeView>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace Utilities {
+
+namespace {
+
+QPointer<QWidget> gPrincipal;
+QRect gAreaSimulada;
+constexpr char kTamanoApertura[] = "qorTamanoApertura";
+
+// The usual title bar and borders around a window.
+constexpr QSize kDecoracionUsual(16, 40);
+
+// The widget that actually moves: a window inside the main window's MDI area is framed by
+// its sub-window.
+QWidget* Marco(QWidget* w) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        return sub;
+    return w;
+}
+
+// The outer size of a window, with the frame it has or will have.
+QSize TamanoConMarco(const QWidget* marco) {
+    return marco->size() + DecoracionVentana(marco);
+}
+
+// The part of the window that scrolls where the content does not fit, if it has one.
+AreaDesplazableWidget* Desplazable(const QWidget* Formulario) {
+    return Formulario ? Formulario->findChild<AreaDesplazableWidget*>(QString(),
+                                                                      Qt::FindDirectChildrenOnly)
+                      : nullptr;
+}
+
+// What the window asks of its layout now: an area that scrolls caches the content's size in
+// its window's layout until told that the content changed.
+void ReleerDesplazable(QWidget* Ventana) {
+    if (AreaDesplazableWidget* a = Desplazable(Ventana))
+        a->updateGeometry();
+}
+
+// The place nearest to p at which a window of that outer size lies inside the area, as far
+// as it fits there.
+QPoint Dentro(QPoint p, QSize Tamano, const QRect& Area) {
+    return {std::max(Area.left(), std::min(p.x(), Area.left() + Area.width() - Tamano.width())),
+            std::max(Area.top(), std::min(p.y(), Area.top() + Area.height() - Tamano.height()))};
+}
+
+// Mode 0 centres the window in the area, mode 1 places it at random within it.
+void Colocar(QWidget* marco, int Modo, const QRect& area) {
+    if (Modo != 0 && Modo != 1)
+        return;
+    // One generator for the run (seeded once); seeding from the clock here would give equal
+    // places to windows placed within the same second.
+    const double fx = Modo == 0 ? 0.5 : Plataforma::Aleatorio();
+    const double fy = Modo == 0 ? 0.5 : Plataforma::Aleatorio();
+    const QSize libre = area.size() - marco->frameGeometry().size();
+    const QPoint p = area.topLeft() + QPoint(int(libre.width() * fx), int(libre.height() * fy));
+    marco->move(Dentro(p, TamanoConMarco(marco), area));
+}
+
+class CentroAlCrecer : public QObject {
+public:
+    explicit CentroAlCrecer(QWidget* Ventana)
+        : QObject(Ventana), ventana(Ventana), conocido(Ventana->size()) {
+        Ventana->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        // Measured against the size last seen here, so a resize made before the window was
+        // placed (whose event may come later) moves nothing.
+        if (objeto == ventana && evento->type() == QEvent::Resize) {
+            const QSize ahora = static_cast<QResizeEvent*>(evento)->size();
+            const QSize crece = (ahora - conocido).expandedTo(QSize(0, 0));
+            conocido = ahora;
+            if (ventana->isVisible() && !crece.isNull()) {
+                ventana->move(ventana->pos() - QPoint(crece.width() / 2, crece.height() / 2));
+                MantenerEnPantalla(ventana);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* ventana;
+    QSize conocido;
+};
+
+// The size grown by a scroll bar across the way in which the window's room holds it, so that
+// its content does not have to scroll both ways.
+QSize ConBarras(QSize Tamano, const QWidget* Formulario, QSize Limite) {
+    const AreaDesplazableWidget* a = Desplazable(Formulario);
+    if (!a)
+        return Tamano;
+    const int barra = a->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, a);
+    const bool alto = Tamano.height() > Limite.height(), ancho = Tamano.width() > Limite.width();
+    if (alto)
+        Tamano.rwidth() += barra;
+    if (ancho)
+        Tamano.rheight() += barra;
+    return Tamano;
+}
+
+// The size a child's text needs, or its own size when it needs no more.
+QSize TamanoTexto(const QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull())
+            return w->size();
+        if (l->wordWrap())
+            return {w->width(), std::max(w->height(), l->heightForWidth(w->width()))};
+        const QStringList lineas = l->text().split(QLatin1Char('\n'));
+        int ancho = 0;
+        for (const QString& linea : lineas)
+            ancho = std::max(ancho, fm.horizontalAdvance(linea));
+        const int marco = 2 * (l->frameWidth() + l->margin());
+        return {std::max(w->width(), ancho + marco),
+                std::max(w->height(), int(lineas.size()) * fm.height() + marco)};
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        if (b->text().isEmpty())
+            return w->size();
+        const int ancho = fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
+                          (b->icon().isNull() ? 0 : b->iconSize().width() + 4) + 12;
+        return {std::max(w->width(), ancho), std::max(w->height(), fm.height() + 6)};
+    }
+    return w->size();
+}
+
+// The width a column's rows need. A long list is measured on its longest texts: measuring
+// every row of a large rule base would cost more than opening the window.
+int AnchoColumna(QAbstractItemView* Lista, int Columna) {
+    constexpr int kMedidas = 64;
+    const QAbstractItemModel* m = Lista->model();
+    const int filas = m->rowCount();
+    if (filas <= kMedidas)
+        return Lista->sizeHintForColumn(Columna);
+    QList<std::pair<qsizetype, int>> largos; // text length, row
+    largos.reserve(filas);
+    for (int f = 0; f < filas; ++f)
+        largos.append({m->index(f, Columna).data().toString().size(), f});
+    std::partial_sort(largos.begin(), largos.begin() + kMedidas, largos.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    int ancho = 0;
+    for (int k = 0; k < kMedidas; ++k)
+        ancho =
+            std::max(ancho, Lista->sizeHintForIndex(m->index(largos[k].second, Columna)).width());
+    return ancho;
+}
+
+// Lays the window out as it will show, with its style's sizes, and with the limits its parts
+// were given just now (a list's smallest height inside a frame) in force.
+void Medir(QWidget* Ventana) {
+    Ventana->ensurePolished();
+    // A hidden window's layouts wait for it to show: the inner ones first, then the window's.
+    QList<std::pair<int, QLayout*>> capas;
+    for (QWidget* w : Ventana->findChildren<QWidget*>()) {
+        int fondo = 0;
+        for (QWidget* p = w; p && p != Ventana; p = p->parentWidget())
+            ++fondo;
+        if (w->layout() && !w->isWindow())
+            capas.append({fondo, w->layout()});
+    }
+    std::sort(capas.begin(), capas.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [fondo, capa] : capas) {
+        capa->invalidate();
+        capa->activate();
+    }
+    ReleerDesplazable(Ventana);
+    if (QLayout* l = Ventana->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+}
+
+// What the window's content asks for at its smallest: for a window whose content scrolls
+// where it does not fit, the content's smallest size with what lies around it.
+QSize MinimoContenido(QWidget* Ventana) {
+    const QSize contenido = Ventana->minimumSizeHint();
+    const AreaDesplazableWidget* a = Desplazable(Ventana);
+    if (!a || !a->widget())
+        return contenido;
+    // What lies around it as the window asks for it.
+    return a->widget()->minimumSizeHint() + Ventana->sizeHint() - a->sizeHint();
+}
+
+} // namespace
+
+void FijarVentanaPrincipal(QWidget* Ventana) {
+    gPrincipal = Ventana;
+}
+
+QWidget* VentanaPrincipal() {
+    return gPrincipal.data();
+}
+
+QRect AreaPantalla(const QWidget* Formulario) {
+    if (!gAreaSimulada.isEmpty())
+        return gAreaSimulada;
+    QScreen* s = Formulario && Formulario->screen() ? Formulario->screen()
+                                                    : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+void FijarAreaPantalla(const QRect& Area) {
+    gAreaSimulada = Area;
+}
+
+QSize DecoracionVentana(const QWidget* Formulario) {
+    if (!Formulario)
+        return kDecoracionUsual;
+    const QSize medida =
+        (Formulario->frameGeometry().size() - Formulario->size()).expandedTo(QSize(0, 0));
+    if (!Formulario->isWindow())
+        return Formulario->isVisible() ? medida : kDecoracionUsual;
+    if (Formulario->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return medida;
+    // A window of its own may get a larger frame than the one reported so far.
+    return medida.expandedTo(kDecoracionUsual);
+}
+
+QSize SitioEnPantalla(const QWidget* Formulario) {
+    return AreaPantalla(Formulario).size() - DecoracionVentana(Formulario);
+}
+
+void CentrarFormulario(QWidget* Formulario, int Modo) {
+    if (!Formulario)
+        return;
+    QWidget* marco = Marco(Formulario);
+    Colocar(marco, Modo, AreaPantalla(marco));
+}
+
+void PosicionarFormulario(QWidget* Formulario, int Modo, int Izquierda, int Arriba) {
+    if (!Formulario)
+        return;
+    QWidget* marco = Marco(Formulario);
+    if (Modo == 2) {
+        marco->move(Plataforma::Pixeles(Izquierda), Plataforma::Pixeles(Arriba));
+        return;
+    }
+    QWidget* principal = VentanaPrincipal();
+    const QSize area = principal ? principal->frameGeometry().size() : AreaPantalla(marco).size();
+    Colocar(marco, Modo, QRect(QPoint(0, 0), area));
+}
+
+void MostrarFormulario(QWidget* Formulario, bool SinCentrar) {
+    if (!Formulario)
+        return;
+    QWidget* marco = Marco(Formulario);
+    marco->setWindowState(marco->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    marco->show();
+    marco->raise();
+    marco->activateWindow();
+    Formulario->setFocus();
+    if (!SinCentrar)
+        CentrarFormulario(Formulario, 0);
+}
+
+void MantenerEnPantalla(QWidget* Formulario) {
+    if (!Formulario)
+        return;
+    QWidget* marco = Marco(Formulario);
+    if (!marco->isWindow())
+        return;
+    const QRect area = AreaPantalla(marco);
+    // Larger than the screen (opened on a larger one, or in a larger font): as small as the
+    // screen, or as its smallest size allows; its content scrolls where it has a part that does.
+    const QSize tamano = TamanoConMarco(marco);
+    if ((tamano.width() > area.width() || tamano.height() > area.height()) &&
+        !(marco->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        marco->resize(
+            TamanoApertura(marco->size(), marco->size(), marco).expandedTo(marco->minimumSize()));
+    const QPoint antes = marco->frameGeometry().topLeft();
+    const QPoint p = Dentro(antes, TamanoConMarco(marco), area);
+    if (p != antes)
+        marco->move(p);
+}
+
+void CentrarAlCrecer(QWidget* Ventana) {
+    if (Ventana && Ventana->isWindow())
+        new CentroAlCrecer(Ventana);
+}
+
+QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario) {
+    const QSize limite = SitioEnPantalla(Formulario).expandedTo(QSize(1, 1));
+    return ConBarras(Disenado.expandedTo(Contenido), Formulario, limite).boundedTo(limite);
+}
+
+void AjustarAlTexto(QWidget* Formulario) {
+    if (!Formulario)
+        return;
+    const QList<QWidget*> hijos = Formulario->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto ocupado = [&hijos] {
+        QRect todo;
+        for (QWidget* c : hijos)
+            if (!c->isHidden())
+                todo |= c->geometry();
+        return todo;
+    };
+    // The window keeps the margins it was laid out with around what grows.
+    const QRect antesTodo = ocupado();
+    const QSize margen(std::max(0, Formulario->width() - antesTodo.right() - 1),
+                       std::max(0, Formulario->height() - antesTodo.bottom() - 1));
+    for (QWidget* c : hijos) {
+        const QSize falta = TamanoTexto(c) - c->size();
+        if (falta.width() <= 0 && falta.height() <= 0)
+            continue;
+        const QRect antes = c->geometry();
+        for (QWidget* o : hijos) {
+            if (o == c)
+                continue;
+            const QRect g = o->geometry();
+            if (falta.height() > 0 && g.top() > antes.bottom())
+                o->move(o->x(), o->y() + falta.height());
+            else if (falta.width() > 0 && g.left() > antes.right() && g.top() <= antes.bottom() &&
+                     g.bottom() >= antes.top())
+                o->move(o->x() + falta.width(), o->y());
+        }
+        c->resize(c->size().expandedTo(antes.size() + falta));
+    }
+    const QRect todo = ocupado();
+    const QSize necesario =
+        QSize(todo.right() + 1 + margen.width(), todo.bottom() + 1 + margen.height())
+            .expandedTo(Formulario->size());
+    const QSize tam = necesario.boundedTo(SitioEnPantalla(Formulario));
+    if (tam == Formulario->size())
+        return;
+    if (Formulario->minimumSize() == Formulario->maximumSize())
+        Formulario->setFixedSize(tam);
+    else
+        Formulario->resize(tam);
+}
+
+QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QStringList>>& Textos) {
+    auto texto = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            return g->title();
+        return QString();
+    };
+    auto poner = [](QWidget* w, const QString& t) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(t);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(t);
+    };
+    QList<QString> antes;
+    for (const auto& [w, candidatos] : Textos) {
+        antes << texto(w);
+        const QFontMetrics fm(w->font());
+        QString largo;
+        for (const QString& c : candidatos)
+            if (fm.horizontalAdvance(c) > fm.horizontalAdvance(largo))
+                largo = c;
+        poner(w, largo);
+    }
+    ReleerDesplazable(Ventana);
+    if (Ventana->layout())
+        Ventana->layout()->activate();
+    const QSize tam = Ventana->sizeHint();
+    for (qsizetype k = 0; k < Textos.size(); ++k)
+        poner(Textos[k].first, antes[k]);
+    if (Ventana->layout())
+        Ventana->layout()->activate();
+    return tam;
+}
+
+void AnchoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
+    if (!Lista || !Ventana)
+        return;
+    const int maximo = SitioEnPantalla(Ventana).width() - 40;
+    int ancho = 0;
+    for (int c = 0; Lista->model() && c < Lista->model()->columnCount(); ++c)
+        ancho += AnchoColumna(Lista, c);
+    if (auto* arbol = qobject_cast<QTreeView*>(Lista); arbol && arbol->rootIsDecorated())
+        ancho += arbol->indentation();
+    ancho += 2 * Lista->frameWidth() + Lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    Lista->setMinimumWidth(std::max(Lista->minimumWidth(), std::min(ancho, maximo)));
+}
+
+void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
+    if (!Lista || !Ventana || !Lista->model())
+        return;
+    int alto = 2 * Lista->frameWidth();
+    for (int f = 0; f < Lista->model()->rowCount(); ++f)
+        alto += Lista->sizeHintForRow(f);
+    const int resto =
+        Ventana->sizeHint().height() - std::max(Lista->sizeHint().height(), Lista->minimumHeight());
+    const int disponible = SitioEnPantalla(Ventana).height() - resto;
+    Lista->setMinimumHeight(std::max(Lista->minimumHeight(), std::min(alto, disponible)));
+}
+
+void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
+    Medir(Ventana);
+    Ventana->resize(TamanoApertura(Minimo.isValid() ? Minimo : Ventana->size(),
+                                   Ventana->sizeHint().expandedTo(Ventana->minimumSize()),
+                                   Ventana));
+}
+
+void AjustarAlMinimo(QWidget* Ventana, QSize Minimo) {
+    Medir(Ventana);
+    Ventana->resize(TamanoApertura(Minimo.isValid() ? Minimo : Ventana->size(),
+                                   MinimoContenido(Ventana).expandedTo(Ventana->minimumSize()),
+                                   Ventana));
+}
+
+int AnchoQueFalta(QWidget* Ventana) {
+    Medir(Ventana);
+    const QSize limite = SitioEnPantalla(Ventana);
+    return std::max(0,
+                    ConBarras(MinimoContenido(Ventana), Ventana, limite).width() - limite.width());
+}
+
+void AnotarTamanoApertura(QWidget* Formulario) {
+    if (!Formulario)
+        return;
+    QWidget* marco = Marco(Formulario);
+    marco->setProperty(kTamanoApertura, marco->size());
+}
+
+QSize TamanoAperturaAnotado(const QWidget* Marco) {
+    return Marco ? Marco->property(kTamanoApertura).toSize() : QSize();
+}
+
+} // namespace Utilities
