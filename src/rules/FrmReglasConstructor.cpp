@@ -2,6 +2,7 @@
 
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
+#include "common/TextoElididoWidget.h"
 #include "common/UtilitiesQt.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"

@@ -1,5 +1,7 @@
 // The rules window and every rule dialog, opened as the program opens them, on the small and
 // the large screen: nothing outside its window or the screen, no text cut without "…".
+#include "common/TextoElididoWidget.h"
+#include "engine/Construccion.h"
 #include "rules/ComandosReglas.h"
 #include "rules/FrmReglaEliminar.h"
 #include "rules/FrmReglas.h"
@@ -12,7 +14,10 @@
 #include "support/ui/Capturas.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QToolTip>
 #include <QTreeWidget>
 
 using namespace ReglasPrueba;
@@ -145,4 +150,83 @@ TEST_F(AjusteReglasTest, MuchasReglasYUnaLarga) {
         }
     };
     ConAmbasLetras(revisar);
+}
+
+namespace {
+
+// The tool tip the widget shows when the pointer rests on it, asked as the window system asks.
+QString AyudaDe(QWidget* w) {
+    const QPoint p = w->rect().center();
+    QHelpEvent evento(QEvent::ToolTip, p, w->mapToGlobal(p));
+    QApplication::sendEvent(w, &evento);
+    const QString ayuda = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return ayuda;
+}
+
+} // namespace
+
+// Names of 40 characters and bounds of fifteen digits: the constructor's term shows each name
+// whole or ended in "…" with the whole term in its tool tip, never cut at the edge, and the
+// window keeps its size as the term is formed, so nothing scrolls where the screen has room.
+TEST_F(AjusteReglasTest, ElTerminoDeNombresLargosSeLeeEntero) {
+    using namespace Construccion;
+    const double cota = 999999999999999;
+    QByteArray nombres[4], etiquetas[4];
+    for (int k = 0; k < 4; ++k) {
+        nombres[k] = QByteArray("VARIABLE_") + QByteArray::number(k) + QByteArray(30, 'N');
+        etiquetas[k] = QByteArray("ETIQUETA_") + QByteArray::number(k) + QByteArray(30, 'L');
+    }
+    Sistema s;
+    s.MotorInferencia = MotorEstandar();
+    for (int k = 0; k < 2; ++k) {
+        s.Entradas << UnaEntrada(nombres[k].constData(), -cota, cota, 0,
+                                 {Triangulo(etiquetas[k].constData(), -cota, 0, cota)});
+        s.Salidas << UnaSalida(nombres[2 + k].constData(), -cota, cota,
+                               {Triangulo(etiquetas[2 + k].constData(), -cota, 0, cota)});
+        s.Reglas << Si({Term(nombres[k].constData(), etiquetas[k].constData())},
+                       Term(nombres[2 + k].constData(), etiquetas[2 + k].constData()));
+    }
+    S() = s;
+    ConAmbasLetras([this](const QString& letra) {
+        for (const QSize& tam : PantallasDePrueba()) {
+            PantallaSimulada pantalla(tam);
+            FrmReglas f(marco);
+            for (int parte : {PARTE_ANTECEDENTE, PARTE_CONSECUENTE}) {
+                f.RegActual = 1;
+                f.QConstruir = parte;
+                FrmReglasConstructor c(f);
+                c.show();
+                QApplication::processEvents();
+                const QSize antes = c.size();
+                Clic(c.LstEoS, c.LstEoS->topLevelItem(1));
+                Clic(c.LstEtiquetas, c.LstEtiquetas->topLevelItem(0));
+                if (parte == PARTE_ANTECEDENTE)
+                    c.OpNot->click();
+                const QString termino = c.LblTermino->text();
+                ASSERT_TRUE(termino.contains(c.LstEoS->topLevelItem(1)->text(0)));
+                EXPECT_EQ(c.size(), antes);
+                const QString nombre =
+                    QStringLiteral("FrmReglasConstructor-largo%1%2").arg(parte).arg(letra);
+                EXPECT_TRUE(Ajusta(&c, nombre));
+                // Every word of the term shows, each whole or ended in "…".
+                const QStringList vistas = c.LblTermino->TextoVisible().split(
+                    QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+                const QStringList palabras = termino.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                ASSERT_EQ(vistas.size(), palabras.size())
+                    << c.LblTermino->TextoVisible().toStdString();
+                bool acortado = false;
+                for (qsizetype i = 0; i < vistas.size(); ++i) {
+                    if (vistas[i] == palabras[i])
+                        continue;
+                    acortado = true;
+                    EXPECT_TRUE(vistas[i].endsWith(QStringLiteral("…"))) << nombre.toStdString();
+                    EXPECT_TRUE(palabras[i].startsWith(vistas[i].chopped(1)));
+                }
+                if (acortado) {
+                    EXPECT_EQ(AyudaDe(c.LblTermino), termino) << nombre.toStdString();
+                }
+            }
+        }
+    });
 }

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTextLayout>
@@ -108,7 +109,9 @@ QString AcortadoSinAyuda(const QLabel* l) {
         visible = e->TextoVisible();
     else
         return QString();
-    if (visible == l->text())
+    // Lines broken at blanks hide no word; a word cut short does.
+    if (QString(visible).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified() ==
+        l->text().simplified())
         return QString();
     // The tool tip it shows when the pointer rests on it, asked as the window system asks.
     const QPoint p = l->rect().center();
@@ -126,14 +129,43 @@ QString RotuloCortado(const QLabel* l) {
     const QString acortado = AcortadoSinAyuda(l);
     if (!acortado.isEmpty())
         return acortado;
-    if (l->text().isEmpty() || !l->pixmap().isNull() || TextoEnriquecido(l) ||
-        qobject_cast<const TextoElididoWidget*>(l))
+    if (l->text().isEmpty() || !l->pixmap().isNull() || TextoEnriquecido(l))
         return QString();
     const QRect r =
         l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const QFontMetrics fm = l->fontMetrics();
-    if (l->wordWrap())
+    if (auto* e = qobject_cast<const TextoElididoWidget*>(l)) {
+        // It shortens itself with "…"; its lines must fit its width and height.
+        const QStringList lineas = e->TextoVisible().split(QLatin1Char('\n'));
+        for (const QString& linea : lineas)
+            if (fm.horizontalAdvance(linea) > r.width())
+                return QStringLiteral("ancho %1 > %2")
+                    .arg(fm.horizontalAdvance(linea))
+                    .arg(r.width());
+        const int alto = fm.height() + int(lineas.size() - 1) * fm.lineSpacing();
+        return alto > r.height() + 1 ? QStringLiteral("alto %1 > %2").arg(alto).arg(r.height())
+                                     : QString();
+    }
+    if (l->wordWrap()) {
+        // Wrapped at word boundaries, a word wider than the label runs past its edge.
+        const int ancho = r.width() - std::max(0, l->indent());
+        for (const QString& parrafo : l->text().split(QLatin1Char('\n'))) {
+            QTextLayout capa(parrafo, l->font());
+            QTextOption opcion;
+            opcion.setWrapMode(QTextOption::WordWrap);
+            capa.setTextOption(opcion);
+            capa.beginLayout();
+            qreal mayor = 0;
+            for (QTextLine linea = capa.createLine(); linea.isValid(); linea = capa.createLine()) {
+                linea.setLineWidth(ancho);
+                mayor = std::max(mayor, linea.naturalTextWidth());
+            }
+            capa.endLayout();
+            if (mayor > ancho + 0.5)
+                return QStringLiteral("ancho %1 > %2").arg(std::ceil(mayor)).arg(ancho);
+        }
         return l->heightForWidth(l->width()) > l->height() ? QStringLiteral("alto") : QString();
+    }
     if (qobject_cast<const EtiquetaValorWidget*>(l)) {
         // It shortens itself with "…"; only its height can cut it.
         return fm.height() > r.height() + 1 ? QStringLiteral("alto") : QString();
@@ -585,7 +617,11 @@ void RevisarDesplazamientos(QWidget* Ventana, const QRect& pantalla, QStringList
             enMarco = qobject_cast<QMdiSubWindow*>(p) != nullptr;
         if (!a->widget() || !a->isVisibleTo(Ventana) || a->window() != Ventana || enMarco)
             continue;
-        const QSize falta = a->widget()->minimumSizeHint() - a->viewport()->size();
+        // What the content asks for beyond the room it has, and what the scroll bars travel:
+        // a content whose height follows its width may scroll though its smallest size fits.
+        QSize falta = a->widget()->minimumSizeHint() - a->viewport()->size();
+        falta = falta.expandedTo(
+            QSize(a->horizontalScrollBar()->maximum(), a->verticalScrollBar()->maximum()));
         if ((falta.width() > 0 && marco.width() + falta.width() <= pantalla.width()) ||
             (falta.height() > 0 && marco.height() + falta.height() <= pantalla.height()))
             problemas << QStringLiteral("%1 desplaza su contenido (le faltan %2x%3) aunque la "
@@ -616,11 +652,12 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
     RevisarVentanaEnPantalla(Ventana, NombreVentana, pantalla, problemas);
     RevisarControlesEnPantalla(Ventana, pantalla, problemas);
     for (const QPointer<QWidget>& w : Hijos(Ventana)) {
-        if (!w || w->isWindow() || !w->isVisibleTo(Ventana) ||
-            DentroDeContenidoDesplazable(w, Ventana))
+        if (!w || w->isWindow() || !w->isVisibleTo(Ventana))
             continue;
+        // What scrolls may lie outside its parent; its texts must show as anywhere else.
         QWidget* padre = w->parentWidget();
-        if (padre && !padre->rect().contains(w->geometry()))
+        if (padre && !DentroDeContenidoDesplazable(w, Ventana) &&
+            !padre->rect().contains(w->geometry()))
             problemas << QStringLiteral("%1 sale de %2: %3,%4 %5x%6 en %7x%8")
                              .arg(Nombre(w), Nombre(padre))
                              .arg(w->x())
