@@ -168,7 +168,8 @@ QString AyudaDe(QWidget* w) {
 
 // Names of 40 characters and bounds of fifteen digits: the constructor's term shows each name
 // whole or ended in "…" with the whole term in its tool tip, never cut at the edge, and the
-// window keeps its size as the term is formed, so nothing scrolls where the screen has room.
+// window keeps its size as the term is formed and as the negation's warning shows, so nothing
+// scrolls where the screen has room.
 TEST_F(AjusteReglasTest, ElTerminoDeNombresLargosSeLeeEntero) {
     using namespace Construccion;
     const double cota = 999999999999999;
@@ -187,6 +188,7 @@ TEST_F(AjusteReglasTest, ElTerminoDeNombresLargosSeLeeEntero) {
         s.Reglas << Si({Term(nombres[k].constData(), etiquetas[k].constData())},
                        Term(nombres[2 + k].constData(), etiquetas[2 + k].constData()));
     }
+    s.Entradas << UnaEntrada("ENTRADA_SIN_ETIQUETAS_NNNNNNNNNNNNNNNNNNN", -cota, cota, 0, {});
     S() = s;
     ConAmbasLetras([this](const QString& letra) {
         for (const QSize& tam : PantallasDePrueba()) {
@@ -225,6 +227,14 @@ TEST_F(AjusteReglasTest, ElTerminoDeNombresLargosSeLeeEntero) {
                 }
                 if (acortado) {
                     EXPECT_EQ(AyudaDe(c.LblTermino), termino) << nombre.toStdString();
+                }
+                if (parte == PARTE_ANTECEDENTE) {
+                    // The negation of an input without labels explains itself below the part.
+                    Clic(c.LstEoS, c.LstEoS->topLevelItem(2));
+                    c.OpNot->click();
+                    ASSERT_FALSE(c.LblMsg->text().isEmpty());
+                    EXPECT_EQ(c.size(), antes);
+                    EXPECT_TRUE(Ajusta(&c, nombre + QStringLiteral("-aviso")));
                 }
             }
         }
