@@ -1,11 +1,9 @@
 // A status text narrower than its words ends in "…" and keeps the whole text for the tooltip.
 #include "common/ElisionQt.h"
 #include "common/TextoElididoWidget.h"
+#include "support/ui/Capturas.h"
 
-#include <QApplication>
-#include <QHelpEvent>
 #include <QStatusBar>
-#include <QToolTip>
 #include <gtest/gtest.h>
 
 TEST(TextoElidido, AcortaConPuntosSuspensivosYConservaElTexto) {
@@ -67,13 +65,7 @@ TEST(TextoElidido, VariosRenglonesPartenEnBlancosYAcortanLoQueNoCabe) {
                   c.lineas.join(QLatin1Char('\n')).toStdString());
         for (const QString& l : vistas)
             EXPECT_LE(fm.horizontalAdvance(l), ancho) << l.toStdString();
-        // The tool tip it shows when the pointer rests on it, asked as the window system asks.
-        const QPoint p = texto.rect().center();
-        QHelpEvent evento(QEvent::ToolTip, p, texto.mapToGlobal(p));
-        QApplication::sendEvent(&texto, &evento);
-        const QString ayuda = QToolTip::isVisible() ? QToolTip::text() : QString();
-        QToolTip::hideText();
         const bool acortado = texto.TextoVisible().contains(QStringLiteral("…"));
-        EXPECT_EQ(ayuda, acortado ? c.texto : QString()) << c.texto.toStdString();
+        EXPECT_EQ(AyudaMostrada(&texto), acortado ? c.texto : QString()) << c.texto.toStdString();
     }
 }

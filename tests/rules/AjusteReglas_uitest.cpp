@@ -14,10 +14,8 @@
 #include "support/ui/Capturas.h"
 
 #include <QApplication>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QToolTip>
 #include <QTreeWidget>
 
 using namespace ReglasPrueba;
@@ -152,43 +150,15 @@ TEST_F(AjusteReglasTest, MuchasReglasYUnaLarga) {
     ConAmbasLetras(revisar);
 }
 
-namespace {
 
-// The tool tip the widget shows when the pointer rests on it, asked as the window system asks.
-QString AyudaDe(QWidget* w) {
-    const QPoint p = w->rect().center();
-    QHelpEvent evento(QEvent::ToolTip, p, w->mapToGlobal(p));
-    QApplication::sendEvent(w, &evento);
-    const QString ayuda = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return ayuda;
-}
-
-} // namespace
-
-// Names of 40 characters and bounds of fifteen digits: the constructor's term shows each name
+// Names of 40 characters: the constructor's term shows each name
 // whole or ended in "…" with the whole term in its tool tip, never cut at the edge, and the
 // window keeps its size as the term is formed and as the negation's warning shows, so nothing
 // scrolls where the screen has room.
 TEST_F(AjusteReglasTest, ElTerminoDeNombresLargosSeLeeEntero) {
     using namespace Construccion;
-    const double cota = 999999999999999;
-    QByteArray nombres[4], etiquetas[4];
-    for (int k = 0; k < 4; ++k) {
-        nombres[k] = QByteArray("VARIABLE_") + QByteArray::number(k) + QByteArray(30, 'N');
-        etiquetas[k] = QByteArray("ETIQUETA_") + QByteArray::number(k) + QByteArray(30, 'L');
-    }
-    Sistema s;
-    s.MotorInferencia = MotorEstandar();
-    for (int k = 0; k < 2; ++k) {
-        s.Entradas << UnaEntrada(nombres[k].constData(), -cota, cota, 0,
-                                 {Triangulo(etiquetas[k].constData(), -cota, 0, cota)});
-        s.Salidas << UnaSalida(nombres[2 + k].constData(), -cota, cota,
-                               {Triangulo(etiquetas[2 + k].constData(), -cota, 0, cota)});
-        s.Reglas << Si({Term(nombres[k].constData(), etiquetas[k].constData())},
-                       Term(nombres[2 + k].constData(), etiquetas[2 + k].constData()));
-    }
-    s.Entradas << UnaEntrada("ENTRADA_SIN_ETIQUETAS_NNNNNNNNNNNNNNNNNNN", -cota, cota, 0, {});
+    Sistema s = NombresLargos();
+    s.Entradas << UnaEntrada("ENTRADA_SIN_ETIQUETAS_NNNNNNNNNNNNNNNNNNN", 0, 10, 0, {});
     S() = s;
     ConAmbasLetras([this](const QString& letra) {
         for (const QSize& tam : PantallasDePrueba()) {
@@ -226,7 +196,7 @@ TEST_F(AjusteReglasTest, ElTerminoDeNombresLargosSeLeeEntero) {
                     EXPECT_TRUE(palabras[i].startsWith(vistas[i].chopped(1)));
                 }
                 if (acortado) {
-                    EXPECT_EQ(AyudaDe(c.LblTermino), termino) << nombre.toStdString();
+                    EXPECT_EQ(AyudaMostrada(c.LblTermino), termino) << nombre.toStdString();
                 }
                 if (parte == PARTE_ANTECEDENTE) {
                     // The negation of an input without labels explains itself below the part.

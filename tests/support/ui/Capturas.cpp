@@ -75,6 +75,15 @@ void ConAmbasLetras(const std::function<void(const QString&)>& Revisar) {
     Revisar(QStringLiteral("-13pt"));
 }
 
+QString AyudaMostrada(QWidget* W, std::optional<QPoint> Punto) {
+    const QPoint p = Punto.value_or(W->rect().center());
+    QHelpEvent evento(QEvent::ToolTip, p, W->mapToGlobal(p));
+    QApplication::sendEvent(W, &evento);
+    const QString texto = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return texto;
+}
+
 namespace {
 
 QString Nombre(const QWidget* w) {
@@ -113,13 +122,7 @@ QString AcortadoSinAyuda(const QLabel* l) {
     if (QString(visible).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified() ==
         l->text().simplified())
         return QString();
-    // The tool tip it shows when the pointer rests on it, asked as the window system asks.
-    const QPoint p = l->rect().center();
-    QHelpEvent evento(QEvent::ToolTip, p, l->mapToGlobal(p));
-    QApplication::sendEvent(const_cast<QLabel*>(l), &evento);
-    const QString ayuda = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    if (ayuda.contains(l->text()))
+    if (AyudaMostrada(const_cast<QLabel*>(l)).contains(l->text()))
         return QString();
     return QStringLiteral("acorta \"%1\" sin dar el texto entero en su ayuda").arg(l->text());
 }
@@ -335,17 +338,6 @@ void RevisarRotulos(QWidget* padre, const QWidget* ventana, QStringList& problem
             sobreDibujo(a, l, r);
 }
 
-// The tool tip a row shows when the pointer rests on it, asked as the window system asks.
-QString AyudaDeFila(const QAbstractItemView* v, const QRect& fila) {
-    QWidget* vista = v->viewport();
-    const QPoint p = fila.center();
-    QHelpEvent evento(QEvent::ToolTip, p, vista->mapToGlobal(p));
-    QApplication::sendEvent(vista, &evento);
-    const QString texto = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return texto;
-}
-
 // A row of a list or tree whose text does not fit its column must end in "…" and carry the
 // whole text in its tool tip.
 void RevisarVista(const QAbstractItemView* v, QStringList& problemas) {
@@ -368,7 +360,7 @@ void RevisarVista(const QAbstractItemView* v, QStringList& problemas) {
                     continue;
                 if (v->textElideMode() == Qt::ElideNone)
                     problemas << QStringLiteral("%1 corta la fila \"%2\"").arg(Nombre(v), texto);
-                else if (!AyudaDeFila(v, r).contains(texto.trimmed()))
+                else if (!AyudaMostrada(v->viewport(), r.center()).contains(texto.trimmed()))
                     problemas << QStringLiteral("%1 acorta la fila \"%2\" sin dar el texto "
                                                 "entero en su ayuda")
                                      .arg(Nombre(v), texto);
@@ -550,12 +542,7 @@ QString ComboCortado(QComboBox* c) {
     if (auto* e = qobject_cast<ComboElididoWidget*>(c)) {
         if (e->TextoVisible() == e->TextoMostrado())
             return QString();
-        const QPoint p = c->rect().center();
-        QHelpEvent evento(QEvent::ToolTip, p, c->mapToGlobal(p));
-        QApplication::sendEvent(c, &evento);
-        const QString ayuda = QToolTip::isVisible() ? QToolTip::text() : QString();
-        QToolTip::hideText();
-        return ayuda.contains(e->TextoMostrado())
+        return AyudaMostrada(c).contains(e->TextoMostrado())
                    ? QString()
                    : QStringLiteral("acorta \"%1\" sin dar el texto entero en su ayuda")
                          .arg(e->TextoMostrado());

@@ -33,12 +33,14 @@
 
 #include <QFont>
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -78,6 +80,10 @@ void ConAmbasLetras(const std::function<void(const QString&)>& Revisar);
 // Shows the main window filling a simulated screen of that size with its frame, as it is
 // maximised there (the test platform's own screen has another size).
 void OcuparPantalla(QWidget* Principal, const QSize& Tamano);
+
+// The tool tip W shows when the pointer rests on it (at Punto, else at its centre), asked as
+// the window system asks; empty when it shows none.
+QString AyudaMostrada(QWidget* W, std::optional<QPoint> Punto = std::nullopt);
 
 QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& Nombre);
 ::testing::AssertionResult Ajusta(QWidget* Ventana, const QString& Nombre);
