@@ -150,11 +150,10 @@ TEST_F(AjusteReglasTest, MuchasReglasYUnaLarga) {
     ConAmbasLetras(revisar);
 }
 
-
-// Names of 40 characters: the constructor's term shows each name
-// whole or ended in "…" with the whole term in its tool tip, never cut at the edge, and the
-// window keeps its size as the term is formed and as the negation's warning shows, so nothing
-// scrolls where the screen has room.
+// Names of 40 characters: the constructor's term shows each name whole or ended in "…" with
+// the whole term in its tool tip, never cut at the edge, and the window keeps its size as the
+// term is formed and as the negation's warning shows, so nothing scrolls where the screen has
+// room.
 TEST_F(AjusteReglasTest, ElTerminoDeNombresLargosSeLeeEntero) {
     using namespace Construccion;
     Sistema s = NombresLargos();
