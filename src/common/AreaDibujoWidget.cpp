@@ -1,12 +1,12 @@
 #include "common/AreaDibujoWidget.h"
 
+#include "common/ElisionQt.h"
+
 #include <QFontMetrics>
-#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -212,15 +212,12 @@ void EtiquetaValorWidget::FijarIzquierda(double x) {
 }
 
 QString EtiquetaValorWidget::TextoVisible() const {
-    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    return Elision::Acortar(fontMetrics(), text(), contentsRect().width());
 }
 
 bool EtiquetaValorWidget::event(QEvent* e) {
-    // Shortened, it shows its whole text as its tool tip.
-    if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && TextoVisible() != text()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+    if (Elision::AyudaConTextoEntero(this, e, text(), TextoVisible()))
         return true;
-    }
     return QLabel::event(e);
 }
 

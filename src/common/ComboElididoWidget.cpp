@@ -1,13 +1,11 @@
 #include "common/ComboElididoWidget.h"
 
+#include "common/ElisionQt.h"
+#include "common/ColocacionQt.h"
+
 #include <QAbstractItemView>
-#include <QHelpEvent>
-#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QToolTip>
-
-#include "common/ColocacionQt.h"
 
 #include <algorithm>
 
@@ -45,7 +43,7 @@ int ComboElididoWidget::AnchoTexto() const {
 }
 
 QString ComboElididoWidget::TextoVisible() const {
-    return fontMetrics().elidedText(TextoMostrado(), Qt::ElideRight, AnchoTexto());
+    return Elision::Acortar(fontMetrics(), TextoMostrado(), AnchoTexto());
 }
 
 QSize ComboElididoWidget::Medida(int AnchoTexto, bool Iconos) const {
@@ -95,11 +93,8 @@ void ComboElididoWidget::showPopup() {
 }
 
 bool ComboElididoWidget::event(QEvent* e) {
-    // Shortened, it shows its whole text as its tool tip.
-    if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && TextoVisible() != TextoMostrado()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), TextoMostrado(), this);
+    if (Elision::AyudaConTextoEntero(this, e, TextoMostrado(), TextoVisible()))
         return true;
-    }
     return QComboBox::event(e);
 }
 

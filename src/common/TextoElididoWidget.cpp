@@ -1,9 +1,11 @@
 #include "common/TextoElididoWidget.h"
 
-#include <QHelpEvent>
+#include "common/ElisionQt.h"
+
 #include <QPainter>
 #include <QStyle>
-#include <QToolTip>
+
+#include <algorithm>
 
 TextoElididoWidget::TextoElididoWidget(const QString& Texto, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -17,21 +19,38 @@ void TextoElididoWidget::FijarTexto(const QString& Texto) {
     update();
 }
 
+void TextoElididoWidget::FijarRenglones(int Renglones) {
+    renglones = std::max(1, Renglones);
+    updateGeometry();
+    update();
+}
+
 QString TextoElididoWidget::TextoVisible() const {
-    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width() - 2 * margin());
+    const int ancho = contentsRect().width() - 2 * margin();
+    if (renglones == 1)
+        return Elision::Acortar(fontMetrics(), text(), ancho);
+    return Elision::Renglones(fontMetrics(), text(), ancho, renglones).join(QLatin1Char('\n'));
+}
+
+int TextoElididoWidget::Alto() const {
+    const QFontMetrics fm = fontMetrics();
+    const QMargins m = contentsMargins();
+    return fm.height() + (renglones - 1) * fm.lineSpacing() + m.top() + m.bottom() + 2 * margin();
+}
+
+QSize TextoElididoWidget::sizeHint() const {
+    return QSize(QLabel::sizeHint().width(), std::max(QLabel::sizeHint().height(), Alto()));
 }
 
 QSize TextoElididoWidget::minimumSizeHint() const {
     // Any width will do: the text shortens itself.
     return QSize(fontMetrics().horizontalAdvance(QStringLiteral("…")) + 2 * margin(),
-                 QLabel::minimumSizeHint().height());
+                 std::max(QLabel::minimumSizeHint().height(), Alto()));
 }
 
 bool TextoElididoWidget::event(QEvent* e) {
-    if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && TextoVisible() != text()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+    if (Elision::AyudaConTextoEntero(this, e, text(), TextoVisible()))
         return true;
-    }
     return QLabel::event(e);
 }
 

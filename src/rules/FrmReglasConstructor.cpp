@@ -3,6 +3,7 @@
 #include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
+#include "common/TextoElididoWidget.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TextoElididoWidget;
 
 class FrmReglasConstructor : public QDialog {
     Q_OBJECT
@@ -37,7 +38,7 @@ public:
     QTreeWidget* LstEtiquetas;
     QGroupBox* FraTermino;
     QLabel* LblFraTermino;
-    QLabel* LblTermino;
+    TextoElididoWidget* LblTermino;
     QCheckBox* OpNot;
     QGroupBox* FraTipoOperador;
     QRadioButton* OpAnd;

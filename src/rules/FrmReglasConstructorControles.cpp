@@ -5,6 +5,7 @@
 #include "common/AreaDesplazableWidget.h"
 #include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
+#include "common/TextoElididoWidget.h"
 #include "rules/IconosReglasQt.h"
 #include "rules/ListaReglasQt.h"
 
@@ -58,11 +59,13 @@ void FrmReglasConstructor::CrearControles() {
     auto* termino = new QVBoxLayout(FraTermino);
     LblFraTermino = new QLabel(QStringLiteral("Término: "), FraTermino);
     LblFraTermino->setObjectName(QStringLiteral("LblFraTermino"));
-    LblTermino = new QLabel(FraTermino);
+    // A term is a variable, "ES" or "NO ES", and a label: three lines, each name whole or
+    // ended in "…" (the whole term in the tool tip), and the room for all three from the start,
+    // so the window keeps its size whatever term is formed.
+    LblTermino = new TextoElididoWidget(QString(), FraTermino);
     LblTermino->setObjectName(QStringLiteral("LblTermino"));
-    LblTermino->setTextFormat(Qt::PlainText);
-    LblTermino->setWordWrap(true);
-    LblTermino->setMinimumHeight(2 * fontMetrics().height());
+    LblTermino->FijarRenglones(3);
+    LblTermino->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont negrita = LblTermino->font();
     negrita.setBold(true);
     LblTermino->setFont(negrita);

@@ -1,5 +1,7 @@
 // A status text narrower than its words ends in "…" and keeps the whole text for the tooltip.
+#include "common/ElisionQt.h"
 #include "common/TextoElididoWidget.h"
+#include "support/ui/Capturas.h"
 
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -27,5 +29,43 @@ TEST(TextoElidido, AcortaConPuntosSuspensivosYConservaElTexto) {
         } else {
             EXPECT_EQ(texto->TextoVisible(), ayuda);
         }
+    }
+}
+
+// Over several lines the text breaks at its blanks; a word wider than a line and the last
+// line, when words are left over, end in "…", and the tool tip then gives the whole text.
+TEST(TextoElidido, VariosRenglonesPartenEnBlancosYAcortanLoQueNoCabe) {
+    TextoElididoWidget texto;
+    texto.FijarRenglones(3);
+    const QFontMetrics fm = texto.fontMetrics();
+    const int ancho = fm.horizontalAdvance(QStringLiteral("TEMPERATURA NO ES")) + 2;
+    texto.resize(ancho, texto.sizeHint().height());
+    texto.show();
+    const QString largo = QStringLiteral("VARIABLE_CON_UN_NOMBRE_MUY_LARGO");
+    const struct {
+        QString texto;
+        QStringList lineas;
+    } casos[] = {
+        {QStringLiteral("AGUA ES FRIA"), {QStringLiteral("AGUA ES FRIA")}},
+        {QStringLiteral("TEMPERATURA NO ES MUY ALTA"),
+         {QStringLiteral("TEMPERATURA NO ES"), QStringLiteral("MUY ALTA")}},
+        {largo + QStringLiteral(" ES ALTA"),
+         {Elision::Acortar(fm, largo, ancho), QStringLiteral("ES ALTA")}},
+        {QStringLiteral("TEMPERATURA NO ES ") + largo + QLatin1Char(' ') + largo +
+             QStringLiteral(" ALTA"),
+         {QStringLiteral("TEMPERATURA NO ES"), Elision::Acortar(fm, largo, ancho),
+          Elision::Acortar(fm, largo + QStringLiteral(" ALTA"), ancho)}},
+    };
+    // Three lines of the font always fit, whatever the text.
+    EXPECT_GE(texto.minimumSizeHint().height(), fm.height() + 2 * fm.lineSpacing());
+    for (const auto& c : casos) {
+        texto.setText(c.texto);
+        const QStringList vistas = texto.TextoVisible().split(QLatin1Char('\n'));
+        EXPECT_EQ(texto.TextoVisible().toStdString(),
+                  c.lineas.join(QLatin1Char('\n')).toStdString());
+        for (const QString& l : vistas)
+            EXPECT_LE(fm.horizontalAdvance(l), ancho) << l.toStdString();
+        const bool acortado = texto.TextoVisible().contains(QStringLiteral("…"));
+        EXPECT_EQ(AyudaMostrada(&texto), acortado ? c.texto : QString()) << c.texto.toStdString();
     }
 }

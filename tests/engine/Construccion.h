@@ -53,4 +53,28 @@ inline Regla Si(QList<Termino> antecedentes, Termino consecuente) {
 
 using Montajes::MotorEstandar;
 
+// Two inputs and two outputs of 40-character names with one 40-character label each, over
+// [0, 10]; one rule per output, whose antecedent names both inputs.
+inline Sistema NombresLargos() {
+    QByteArray nombres[4], etiquetas[4];
+    for (int k = 0; k < 4; ++k) {
+        nombres[k] = QByteArray("VARIABLE_") + QByteArray::number(k) + QByteArray(30, 'N');
+        etiquetas[k] = QByteArray("ETIQUETA_") + QByteArray::number(k) + QByteArray(30, 'L');
+    }
+    Sistema s;
+    s.MotorInferencia = MotorEstandar();
+    s.Entradas = {UnaEntrada(nombres[0].constData(), 0, 10, 2.5,
+                             {Triangulo(etiquetas[0].constData(), 0, 5, 10)}),
+                  UnaEntrada(nombres[1].constData(), 0, 10, 7.5,
+                             {Triangulo(etiquetas[1].constData(), 0, 5, 10)})};
+    s.Salidas = {
+        UnaSalida(nombres[2].constData(), 0, 10, {Triangulo(etiquetas[2].constData(), 0, 4, 10)}),
+        UnaSalida(nombres[3].constData(), 0, 10, {Triangulo(etiquetas[3].constData(), 0, 6, 10)})};
+    for (int o = 0; o < 2; ++o)
+        s.Reglas << Si({Term(nombres[0].constData(), etiquetas[0].constData()),
+                        Term(nombres[1].constData(), etiquetas[1].constData())},
+                       Term(nombres[2 + o].constData(), etiquetas[2 + o].constData()));
+    return s;
+}
+
 } // namespace Construccion

@@ -159,3 +159,36 @@ TEST(AreaDibujoWidget, RotulosSinSolaparseYCabeceraCentrada) {
         }
     }
 }
+
+// The two ends of the scale at every width around the one where they just fit side by side:
+// never closer than the gap the captions keep, never outside the area, and shortened only
+// where the width cannot hold both whole with that gap.
+TEST(AreaDibujoWidget, LosExtremosDeLaEscalaGuardanSuSeparacion) {
+    constexpr int Separacion = 4;
+    AreaDibujoWidget area;
+    area.Escala(0, 1, 10, -1);
+    EtiquetaValorWidget min(&area), med(&area), max(&area);
+    const struct {
+        EtiquetaValorWidget* l;
+        double x;
+        const char* texto;
+    } escala[] = {{&min, -0.3, "0,0000 [m]"}, {&med, 4.7, "5,0000"}, {&max, 9.7, "10,0000"}};
+    for (const auto& e : escala) {
+        e.l->FijarTexto(QString::fromUtf8(e.texto));
+        e.l->FijarIzquierda(e.x);
+    }
+    area.ColocarRotulos(nullptr, {&min, &med, &max});
+    area.show();
+    const int t1 = min.sizeHint().width(), t2 = max.sizeHint().width();
+    for (int ancho = t1 + t2 - 6; ancho <= t1 + t2 + Separacion + 6; ++ancho) {
+        area.resize(ancho, 100);
+        QCoreApplication::processEvents();
+        EXPECT_GE(max.x() - (min.x() + min.width()), Separacion) << ancho;
+        EXPECT_TRUE(area.rect().contains(min.geometry())) << ancho;
+        EXPECT_TRUE(area.rect().contains(max.geometry())) << ancho;
+        if (ancho >= t1 + t2 + Separacion) {
+            EXPECT_EQ(min.TextoVisible(), min.text()) << ancho;
+            EXPECT_EQ(max.TextoVisible(), max.text()) << ancho;
+        }
+    }
+}

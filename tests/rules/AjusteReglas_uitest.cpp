@@ -1,5 +1,7 @@
 // The rules window and every rule dialog, opened as the program opens them, on the small and
 // the large screen: nothing outside its window or the screen, no text cut without "…".
+#include "common/TextoElididoWidget.h"
+#include "engine/Construccion.h"
 #include "rules/ComandosReglas.h"
 #include "rules/FrmReglaEliminar.h"
 #include "rules/FrmReglas.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 using namespace ReglasPrueba;
@@ -145,4 +148,64 @@ TEST_F(AjusteReglasTest, MuchasReglasYUnaLarga) {
         }
     };
     ConAmbasLetras(revisar);
+}
+
+// Names of 40 characters: the constructor's term shows each name whole or ended in "…" with
+// the whole term in its tool tip, never cut at the edge, and the window keeps its size as the
+// term is formed and as the negation's warning shows, so nothing scrolls where the screen has
+// room.
+TEST_F(AjusteReglasTest, ElTerminoDeNombresLargosSeLeeEntero) {
+    using namespace Construccion;
+    Sistema s = NombresLargos();
+    s.Entradas << UnaEntrada("ENTRADA_SIN_ETIQUETAS_NNNNNNNNNNNNNNNNNNN", 0, 10, 0, {});
+    S() = s;
+    ConAmbasLetras([this](const QString& letra) {
+        for (const QSize& tam : PantallasDePrueba()) {
+            PantallaSimulada pantalla(tam);
+            FrmReglas f(marco);
+            for (int parte : {PARTE_ANTECEDENTE, PARTE_CONSECUENTE}) {
+                f.RegActual = 1;
+                f.QConstruir = parte;
+                FrmReglasConstructor c(f);
+                c.show();
+                QApplication::processEvents();
+                const QSize antes = c.size();
+                Clic(c.LstEoS, c.LstEoS->topLevelItem(1));
+                Clic(c.LstEtiquetas, c.LstEtiquetas->topLevelItem(0));
+                if (parte == PARTE_ANTECEDENTE)
+                    c.OpNot->click();
+                const QString termino = c.LblTermino->text();
+                ASSERT_TRUE(termino.contains(c.LstEoS->topLevelItem(1)->text(0)));
+                EXPECT_EQ(c.size(), antes);
+                const QString nombre =
+                    QStringLiteral("FrmReglasConstructor-largo%1%2").arg(parte).arg(letra);
+                EXPECT_TRUE(Ajusta(&c, nombre));
+                // Every word of the term shows, each whole or ended in "…".
+                const QStringList vistas = c.LblTermino->TextoVisible().split(
+                    QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+                const QStringList palabras = termino.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                ASSERT_EQ(vistas.size(), palabras.size())
+                    << c.LblTermino->TextoVisible().toStdString();
+                bool acortado = false;
+                for (qsizetype i = 0; i < vistas.size(); ++i) {
+                    if (vistas[i] == palabras[i])
+                        continue;
+                    acortado = true;
+                    EXPECT_TRUE(vistas[i].endsWith(QStringLiteral("…"))) << nombre.toStdString();
+                    EXPECT_TRUE(palabras[i].startsWith(vistas[i].chopped(1)));
+                }
+                if (acortado) {
+                    EXPECT_EQ(AyudaMostrada(c.LblTermino), termino) << nombre.toStdString();
+                }
+                if (parte == PARTE_ANTECEDENTE) {
+                    // The negation of an input without labels explains itself below the part.
+                    Clic(c.LstEoS, c.LstEoS->topLevelItem(2));
+                    c.OpNot->click();
+                    ASSERT_FALSE(c.LblMsg->text().isEmpty());
+                    EXPECT_EQ(c.size(), antes);
+                    EXPECT_TRUE(Ajusta(&c, nombre + QStringLiteral("-aviso")));
+                }
+            }
+        }
+    });
 }

@@ -1,5 +1,6 @@
 #include "rules/FrmReglasConstructor.h"
 
+#include "common/TextoElididoWidget.h"
 #include "rules/FrmReglas.h"
 #include "rules/ReglasPrueba.h"
 

@@ -1,5 +1,6 @@
 #include "rules/FrmReglas.h"
 
+#include "common/TextoElididoWidget.h"
 #include "rules/ComandosReglas.h"
 #include "rules/FrmReglasConstructor.h"
 #include "rules/FrmReglasPosicion.h"

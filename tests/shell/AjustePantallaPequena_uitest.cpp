@@ -14,10 +14,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -26,16 +24,6 @@ namespace {
 
 bool Contiene(const QStringList& Problemas, const char* Texto) {
     return Problemas.join(u'\n').contains(QString::fromUtf8(Texto));
-}
-
-// The tool tip a widget shows when the pointer rests on it.
-QString Ayuda(QWidget* w) {
-    const QPoint p = w->rect().center();
-    QHelpEvent evento(QEvent::ToolTip, p, w->mapToGlobal(p));
-    QApplication::sendEvent(w, &evento);
-    const QString texto = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return texto;
 }
 
 } // namespace
@@ -187,7 +175,7 @@ TEST_F(AjustePantallaPequena, LosRotulosDeLaVistaGeneralSeAcortanSinCortarse) {
                 EXPECT_EQ(e->TextoVisible(), l->text()) << nombre.toStdString();
             } else if (e->TextoVisible() != l->text()) {
                 EXPECT_TRUE(e->TextoVisible().endsWith(QStringLiteral("…")));
-                EXPECT_EQ(Ayuda(l), l->text()) << nombre.toStdString();
+                EXPECT_EQ(AyudaMostrada(l), l->text()) << nombre.toStdString();
             }
         }
     }

@@ -3,12 +3,15 @@
 
 #include "Pasos.h"
 #include "common/AreaDibujoWidget.h"
+#include "common/ComboElididoWidget.h"
 #include "engine/Fuzzy.h"
 #include "engine/InferEngine.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
+#include "support/ui/Capturas.h"
 #include "workbench/PasoAPaso.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -151,6 +154,31 @@ TEST_F(FrmPasoAgregacionTest, OtraSalidaEnModoEtiquetaLlenaSusEtiquetas) {
     EXPECT_EQ(w.CBoxEtiqueta->count(), 2);
     EXPECT_EQ(w.CBoxEtiqueta->currentText(), "UNICA");
     EXPECT_EQ(Kernel::VistaAgregacion.Etiqueta, 0);
+}
+
+// The label box opens wide enough for the labels of every output listed: on the large screen,
+// the longer label of another output shows whole after switching, in a window of the same size.
+TEST_F(FrmPasoAgregacionTest, LaEtiquetaDeOtraSalidaSeVeEntera) {
+    const char* larga = "ETIQUETA DE SALIDA CON UN NOMBRE MUY LARG";
+    Sistema& s = Kernel::SistemaActual;
+    s.Salidas[1].ConjDifusos[0].Etiqueta = QString::fromLatin1(larga);
+    s.Reglas.append(
+        Construccion::Si({Construccion::Term("H", "SECA")}, Construccion::Term("Q", larga)));
+    Kernel::VistaAgregacion = {1, 0};
+    PantallaSimulada pantalla(QSize(1600, 1000));
+    FrmPasoAgregacion w(VentanasDePrueba());
+    w.show();
+    QApplication::processEvents();
+    auto* caja = qobject_cast<ComboElididoWidget*>(w.CBoxEtiqueta);
+    ASSERT_NE(caja, nullptr);
+    EXPECT_EQ(caja->TextoMostrado(), "BAJA");
+    const QSize antes = w.size();
+    w.CBoxSalidas->setCurrentIndex(1);
+    Q_EMIT w.CBoxSalidas->activated(1);
+    QApplication::processEvents();
+    EXPECT_EQ(caja->TextoMostrado().toStdString(), larga);
+    EXPECT_EQ(caja->TextoVisible().toStdString(), larga);
+    EXPECT_EQ(w.size(), antes);
 }
 
 TEST_F(FrmPasoAgregacionTest, SinActivacionElAgregadoEsLaPrimeraEtiquetaImplicada) {

@@ -75,6 +75,15 @@ void ConAmbasLetras(const std::function<void(const QString&)>& Revisar) {
     Revisar(QStringLiteral("-13pt"));
 }
 
+QString AyudaMostrada(QWidget* W, std::optional<QPoint> Punto) {
+    const QPoint p = Punto.value_or(W->rect().center());
+    QHelpEvent evento(QEvent::ToolTip, p, W->mapToGlobal(p));
+    QApplication::sendEvent(W, &evento);
+    const QString texto = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return texto;
+}
+
 namespace {
 
 QString Nombre(const QWidget* w) {
@@ -109,15 +118,11 @@ QString AcortadoSinAyuda(const QLabel* l) {
         visible = e->TextoVisible();
     else
         return QString();
-    if (visible == l->text())
+    // Lines broken at blanks hide no word; a word cut short does.
+    if (QString(visible).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified() ==
+        l->text().simplified())
         return QString();
-    // The tool tip it shows when the pointer rests on it, asked as the window system asks.
-    const QPoint p = l->rect().center();
-    QHelpEvent evento(QEvent::ToolTip, p, l->mapToGlobal(p));
-    QApplication::sendEvent(const_cast<QLabel*>(l), &evento);
-    const QString ayuda = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    if (ayuda.contains(l->text()))
+    if (AyudaMostrada(const_cast<QLabel*>(l)).contains(l->text()))
         return QString();
     return QStringLiteral("acorta \"%1\" sin dar el texto entero en su ayuda").arg(l->text());
 }
@@ -127,14 +132,43 @@ QString RotuloCortado(const QLabel* l) {
     const QString acortado = AcortadoSinAyuda(l);
     if (!acortado.isEmpty())
         return acortado;
-    if (l->text().isEmpty() || !l->pixmap().isNull() || TextoEnriquecido(l) ||
-        qobject_cast<const TextoElididoWidget*>(l))
+    if (l->text().isEmpty() || !l->pixmap().isNull() || TextoEnriquecido(l))
         return QString();
     const QRect r =
         l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const QFontMetrics fm = l->fontMetrics();
-    if (l->wordWrap())
+    if (auto* e = qobject_cast<const TextoElididoWidget*>(l)) {
+        // It shortens itself with "…"; its lines must fit its width and height.
+        const QStringList lineas = e->TextoVisible().split(QLatin1Char('\n'));
+        for (const QString& linea : lineas)
+            if (fm.horizontalAdvance(linea) > r.width())
+                return QStringLiteral("ancho %1 > %2")
+                    .arg(fm.horizontalAdvance(linea))
+                    .arg(r.width());
+        const int alto = fm.height() + int(lineas.size() - 1) * fm.lineSpacing();
+        return alto > r.height() + 1 ? QStringLiteral("alto %1 > %2").arg(alto).arg(r.height())
+                                     : QString();
+    }
+    if (l->wordWrap()) {
+        // Wrapped at word boundaries, a word wider than the label runs past its edge.
+        const int ancho = r.width() - std::max(0, l->indent());
+        for (const QString& parrafo : l->text().split(QLatin1Char('\n'))) {
+            QTextLayout capa(parrafo, l->font());
+            QTextOption opcion;
+            opcion.setWrapMode(QTextOption::WordWrap);
+            capa.setTextOption(opcion);
+            capa.beginLayout();
+            qreal mayor = 0;
+            for (QTextLine linea = capa.createLine(); linea.isValid(); linea = capa.createLine()) {
+                linea.setLineWidth(ancho);
+                mayor = std::max(mayor, linea.naturalTextWidth());
+            }
+            capa.endLayout();
+            if (mayor > ancho + 0.5)
+                return QStringLiteral("ancho %1 > %2").arg(std::ceil(mayor)).arg(ancho);
+        }
         return l->heightForWidth(l->width()) > l->height() ? QStringLiteral("alto") : QString();
+    }
     if (qobject_cast<const EtiquetaValorWidget*>(l)) {
         // It shortens itself with "…"; only its height can cut it.
         return fm.height() > r.height() + 1 ? QStringLiteral("alto") : QString();
@@ -304,17 +338,6 @@ void RevisarRotulos(QWidget* padre, const QWidget* ventana, QStringList& problem
             sobreDibujo(a, l, r);
 }
 
-// The tool tip a row shows when the pointer rests on it, asked as the window system asks.
-QString AyudaDeFila(const QAbstractItemView* v, const QRect& fila) {
-    QWidget* vista = v->viewport();
-    const QPoint p = fila.center();
-    QHelpEvent evento(QEvent::ToolTip, p, vista->mapToGlobal(p));
-    QApplication::sendEvent(vista, &evento);
-    const QString texto = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return texto;
-}
-
 // A row of a list or tree whose text does not fit its column must end in "…" and carry the
 // whole text in its tool tip.
 void RevisarVista(const QAbstractItemView* v, QStringList& problemas) {
@@ -337,7 +360,7 @@ void RevisarVista(const QAbstractItemView* v, QStringList& problemas) {
                     continue;
                 if (v->textElideMode() == Qt::ElideNone)
                     problemas << QStringLiteral("%1 corta la fila \"%2\"").arg(Nombre(v), texto);
-                else if (!AyudaDeFila(v, r).contains(texto.trimmed()))
+                else if (!AyudaMostrada(v->viewport(), r.center()).contains(texto.trimmed()))
                     problemas << QStringLiteral("%1 acorta la fila \"%2\" sin dar el texto "
                                                 "entero en su ayuda")
                                      .arg(Nombre(v), texto);
@@ -519,12 +542,7 @@ QString ComboCortado(QComboBox* c) {
     if (auto* e = qobject_cast<ComboElididoWidget*>(c)) {
         if (e->TextoVisible() == e->TextoMostrado())
             return QString();
-        const QPoint p = c->rect().center();
-        QHelpEvent evento(QEvent::ToolTip, p, c->mapToGlobal(p));
-        QApplication::sendEvent(c, &evento);
-        const QString ayuda = QToolTip::isVisible() ? QToolTip::text() : QString();
-        QToolTip::hideText();
-        return ayuda.contains(e->TextoMostrado())
+        return AyudaMostrada(c).contains(e->TextoMostrado())
                    ? QString()
                    : QStringLiteral("acorta \"%1\" sin dar el texto entero en su ayuda")
                          .arg(e->TextoMostrado());
@@ -586,7 +604,11 @@ void RevisarDesplazamientos(QWidget* Ventana, const QRect& pantalla, QStringList
             enMarco = qobject_cast<QMdiSubWindow*>(p) != nullptr;
         if (!a->widget() || !a->isVisibleTo(Ventana) || a->window() != Ventana || enMarco)
             continue;
-        const QSize falta = a->widget()->minimumSizeHint() - a->viewport()->size();
+        // What the content asks for beyond the room it has, and what the scroll bars travel:
+        // a content whose height follows its width may scroll though its smallest size fits.
+        QSize falta = a->widget()->minimumSizeHint() - a->viewport()->size();
+        falta = falta.expandedTo(
+            QSize(a->horizontalScrollBar()->maximum(), a->verticalScrollBar()->maximum()));
         if ((falta.width() > 0 && marco.width() + falta.width() <= pantalla.width()) ||
             (falta.height() > 0 && marco.height() + falta.height() <= pantalla.height()))
             problemas << QStringLiteral("%1 desplaza su contenido (le faltan %2x%3) aunque la "
@@ -617,11 +639,12 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
     RevisarVentanaEnPantalla(Ventana, NombreVentana, pantalla, problemas);
     RevisarControlesEnPantalla(Ventana, pantalla, problemas);
     for (const QPointer<QWidget>& w : Hijos(Ventana)) {
-        if (!w || w->isWindow() || !w->isVisibleTo(Ventana) ||
-            DentroDeContenidoDesplazable(w, Ventana))
+        if (!w || w->isWindow() || !w->isVisibleTo(Ventana))
             continue;
+        // What scrolls may lie outside its parent; its texts must show as anywhere else.
         QWidget* padre = w->parentWidget();
-        if (padre && !padre->rect().contains(w->geometry()))
+        if (padre && !DentroDeContenidoDesplazable(w, Ventana) &&
+            !padre->rect().contains(w->geometry()))
             problemas << QStringLiteral("%1 sale de %2: %3,%4 %5x%6 en %7x%8")
                              .arg(Nombre(w), Nombre(padre))
                              .arg(w->x())

@@ -11,33 +11,36 @@
 //         EXPECT_TRUE(Ajusta(&ventana, QStringLiteral("FrmMiVentana")));
 //     }
 //
-// Ajusta fails with the list of problems that ProblemasDeAjuste finds. ProblemasDeAjuste
-// renders the window and lists, one line each, what does not fit: the window with its frame
-// larger than the screen or outside it (a frame no thinner than the usual title bar and
-// borders of a desktop, unless the window has the whole screen), a
-// control lying outside the screen (outside a part that scrolls), a combo box whose text is
-// cut without "…" and its whole text as its tool tip, a drawing that hides the caption of
-// its minimum or its maximum, a part that scrolls though the screen leaves its window room to
-// grow, a visible child widget lying outside its parent (a
-// child window of the main window outside the frame's area), a label whose text is cut
-// without "…" (or shortened with "…" without showing the whole text as its tool tip), a
-// button or check box whose caption is cut, a caption whose letters lie over something drawn
-// in a picture area or over another caption, a row of a list or tree cut without "…" and its
-// whole text as its tool tip, a text box that does not show the start of its text, a box
-// holding a number narrower than 17 significant digits with a sign (or the digits its
-// property "qorCifras" names), a running text that wraps with one word alone on a line, and
-// a child frame of the main window's area that its window does not fill or whose inside lies
-// outside the window's smallest and largest sizes. With the environment variable
+// Ajusta fails with the list of problems that ProblemasDeAjuste finds. ProblemasDeAjuste renders
+// the window and lists, one line each, what does not fit: the window with its frame larger than the
+// screen or outside it (a frame no thinner than the usual title bar and borders of a desktop,
+// unless the window has the whole screen), a control lying outside the screen (outside a part that
+// scrolls), a combo box whose text is cut without "…" and its whole text as its tool tip, a drawing
+// that hides the caption of its minimum or its maximum, a part that scrolls (whose content asks for
+// more than its room, or whose scroll bars travel) though the screen leaves its window room to
+// grow, a visible child widget lying outside its parent (a child window of the main window outside
+// the frame's area), a label whose text is cut without "…" (a wrapping label's word wider than the
+// label included, or a label that shortens its own lines with more lines than its height holds) or
+// shortened with "…" without showing the whole text as its tool tip, a button or check box whose
+// caption is cut, a caption whose letters lie over something drawn in a picture area or over
+// another caption, a row of a list or tree cut without "…" and its whole text as its tool tip, a
+// text box that does not show the start of its text, a box holding a number narrower than 17
+// significant digits with a sign (or the digits its property "qorCifras" names), a running text
+// that wraps with one word alone on a line, and a child frame of the main window's area that its
+// window does not fill or whose inside lies outside the window's smallest and largest sizes. Texts
+// inside a part that scrolls are checked as anywhere else. With the environment variable
 // QOR_CAPTURAS naming a folder, the rendering is saved there as <nombre>-<ancho>x<alto>.png.
 
 #include <QFont>
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -77,6 +80,10 @@ void ConAmbasLetras(const std::function<void(const QString&)>& Revisar);
 // Shows the main window filling a simulated screen of that size with its frame, as it is
 // maximised there (the test platform's own screen has another size).
 void OcuparPantalla(QWidget* Principal, const QSize& Tamano);
+
+// The tool tip W shows when the pointer rests on it (at Punto, else at its centre), asked as
+// the window system asks; empty when it shows none.
+QString AyudaMostrada(QWidget* W, std::optional<QPoint> Punto = std::nullopt);
 
 QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& Nombre);
 ::testing::AssertionResult Ajusta(QWidget* Ventana, const QString& Nombre);
