@@ -69,16 +69,28 @@ QString MotivoSinCorreccion(Resultado Estado, const QString& Fichero) {
            QStringLiteral(" y no es posible corregirlo.");
 }
 
-ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto) {
-    // A file that is gone (its folder removed and made again, say) is written anew: that
-    // replaces nothing of anyone's.
-    const QFileInfo info(Fichero);
-    const bool ausente = !info.exists() && !info.isSymLink();
-    QByteArray ahora;
-    if (!ausente &&
-        (Utilities::LeerArchivo(Fichero, ahora) != Utilities::LECTURA_CORRECTA || ahora != Leidos))
+ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto,
+                          const std::function<void()>& TrasEscribir) {
+    // The file is compared once the new text is whole on disk, right before the rename, so a
+    // save by another program while the text was being written is seen. What another program
+    // saves between this comparison and the rename (a few system calls) is still replaced.
+    bool cambiado = false;
+    const bool escrito = APIs::GuardarArchivo(Fichero, Texto.toUtf8(), [&] {
+        if (TrasEscribir)
+            TrasEscribir();
+        // A file that is gone (its folder removed and made again, say) is written anew: that
+        // replaces nothing of anyone's.
+        const QFileInfo info(Fichero);
+        if (!info.exists() && !info.isSymLink())
+            return true;
+        QByteArray ahora;
+        cambiado = Utilities::LeerArchivo(Fichero, ahora) != Utilities::LECTURA_CORRECTA ||
+                   ahora != Leidos;
+        return !cambiado;
+    });
+    if (cambiado)
         return ARCHIVO_CAMBIADO;
-    return APIs::GuardarArchivo(Fichero, Texto.toUtf8()) ? GUARDADO : GUARDADO_FALLIDO;
+    return escrito ? GUARDADO : GUARDADO_FALLIDO;
 }
 
 QString MensajeArchivoCambiado(const QString& Fichero) {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace Correccion {
 
@@ -39,8 +40,11 @@ enum ResultadoGuardado {
     GUARDADO_FALLIDO = 2  // the write failed: the file is as it was
 };
 // Writes Texto (UTF-8) over Fichero only while the file still holds Leidos, byte for byte, or
-// anew when there is no file there any more.
-ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto);
+// anew when there is no file there any more; the file is looked at once the new text is whole
+// on disk, right before it takes the file's place. TrasEscribir runs just before that look
+// (tests change the file there).
+ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto,
+                          const std::function<void()>& TrasEscribir = {});
 // What the user is told when the file changed since it was read.
 QString MensajeArchivoCambiado(const QString& Fichero);
 

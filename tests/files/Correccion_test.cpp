@@ -65,3 +65,63 @@ TEST(Correccion, SoloSeOfreceUnTextoLeidoQueLaCajaMuestraEnSeguida) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray Leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegible>");
+}
+
+void Escribir(const QString& ruta, const QByteArray& bytes) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// What happens to the file between the moment the corrected text is whole on disk and the
+// moment it would replace the file decides the save: a file another program saved in that
+// instant is kept and the change reported; a file removed then is written anew.
+TEST(Correccion, LoQueOcurreAlArchivoMientrasSeGuardaDecide) {
+    const QByteArray leido = "[GENERAL]\nUsuario=ana\n";
+    const QByteArray ajeno = "[GENERAL]\nUsuario=eva\n";
+    const QByteArray nuevo = "[GENERAL]\nUsuario=luis\n";
+    const struct {
+        const char* caso;
+        std::function<void(const QString&)> entretanto;
+        Correccion::ResultadoGuardado resultado;
+        QByteArray queda;
+    } casos[] = {
+        {"nadie lo toca", [](const QString&) {}, Correccion::GUARDADO, nuevo},
+        {"otro programa lo guarda", [&](const QString& r) { Escribir(r, ajeno); },
+         Correccion::ARCHIVO_CAMBIADO, ajeno},
+        {"otro programa lo borra", [](const QString& r) { ASSERT_TRUE(QFile::remove(r)); },
+         Correccion::GUARDADO, nuevo},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("s.QOR"));
+        Escribir(ruta, leido);
+        const auto archivos = [&] {
+            return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        };
+        bool llamado = false;
+        const Correccion::ResultadoGuardado r =
+            Correccion::Guardar(ruta, leido, QStringLiteral("[GENERAL]\nUsuario=luis\n"), [&] {
+                llamado = true;
+                // The corrected text is already whole beside the file.
+                const QStringList otros = archivos().filter(QStringLiteral(".s.QOR."));
+                ASSERT_EQ(otros.size(), 1);
+                EXPECT_EQ(QString::fromUtf8(Leer(dir.filePath(otros.at(0)))),
+                          QString::fromUtf8(nuevo));
+                c.entretanto(ruta);
+            });
+        EXPECT_TRUE(llamado);
+        EXPECT_EQ(r, c.resultado);
+        EXPECT_EQ(QString::fromUtf8(Leer(ruta)), QString::fromUtf8(c.queda));
+        EXPECT_EQ(archivos(), QStringList{QStringLiteral("s.QOR")}); // nothing left behind
+    }
+}
+
+} // namespace
