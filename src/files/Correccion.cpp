@@ -22,6 +22,72 @@ qsizetype LineaMasLarga(const QString& texto) {
     return mayor;
 }
 
+// A text cut at its line ends (CR LF, LF or a lone CR): one more line than ends, the last one
+// what follows the last end (empty when the text ends with one).
+struct Lineas {
+    QList<QStringView> lineas;
+    QList<QStringView> fines;
+};
+
+Lineas Partir(QStringView texto) {
+    Lineas l;
+    qsizetype desde = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] != QLatin1Char('\n') && texto[i] != QLatin1Char('\r'))
+            continue;
+        const qsizetype largo =
+            texto[i] == QLatin1Char('\r') && texto.sliced(i + 1).startsWith(QLatin1Char('\n')) ? 2
+                                                                                               : 1;
+        l.lineas.append(texto.sliced(desde, i - desde));
+        l.fines.append(texto.sliced(i, largo));
+        i += largo - 1;
+        desde = i + 1;
+    }
+    l.lineas.append(texto.sliced(desde));
+    return l;
+}
+
+// The corrected text with the line ends of the file it replaces. The lines before and after
+// the part the user changed keep the ends they had, and so do changed lines while their count
+// is the file's; a line the user added takes the end most lines of the file have.
+QString ConFinesDelArchivo(QStringView original, QStringView corregido) {
+    const Lineas o = Partir(original);
+    const Lineas n = Partir(corregido);
+    QStringView usual = u"\n";
+    qsizetype vecesUsual = 0;
+    for (const QStringView fin : {QStringView(u"\r\n"), QStringView(u"\n"), QStringView(u"\r")}) {
+        const qsizetype veces = o.fines.count(fin);
+        if (veces > vecesUsual) {
+            usual = fin;
+            vecesUsual = veces;
+        }
+    }
+    const qsizetype no = o.lineas.size(), nn = n.lineas.size();
+    const qsizetype comunes = std::min(no, nn);
+    qsizetype antes = 0;
+    while (antes < comunes && o.lineas[antes] == n.lineas[antes])
+        ++antes;
+    qsizetype despues = 0;
+    while (despues < comunes - antes && o.lineas[no - 1 - despues] == n.lineas[nn - 1 - despues])
+        ++despues;
+
+    QString r;
+    r.reserve(corregido.size() + n.fines.size());
+    for (qsizetype k = 0; k < nn; ++k) {
+        r += n.lineas[k];
+        if (k == nn - 1)
+            break;
+        // The line of the file that line k stands for, if any.
+        qsizetype enArchivo = -1;
+        if (k < antes || no == nn)
+            enArchivo = k;
+        else if (k >= nn - despues)
+            enArchivo = k - nn + no;
+        r += enArchivo >= 0 && enArchivo < o.fines.size() ? o.fines[enArchivo] : usual;
+    }
+    return r;
+}
+
 } // namespace
 
 Lectura LeerParaCorregir(const QString& Fichero) {
@@ -74,8 +140,13 @@ ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, cons
     // The file is compared once the new text is whole on disk, right before the rename, so a
     // save by another program while the text was being written is seen. What another program
     // saves between this comparison and the rename (a few system calls) is still replaced.
+    // Only what the user changed differs from the file: its line ends and its byte-order mark
+    // stay.
+    const QByteArray marca = "\xEF\xBB\xBF";
+    const QByteArray datos = (Leidos.startsWith(marca) ? marca : QByteArray()) +
+                             ConFinesDelArchivo(ArchivoIni::Decodificar(Leidos), Texto).toUtf8();
     bool cambiado = false;
-    const bool escrito = APIs::GuardarArchivo(Fichero, Texto.toUtf8(), [&] {
+    const bool escrito = APIs::GuardarArchivo(Fichero, datos, [&] {
         if (TrasEscribir)
             TrasEscribir();
         // A file that is gone (its folder removed and made again, say) is written anew: that

@@ -39,10 +39,12 @@ enum ResultadoGuardado {
     ARCHIVO_CAMBIADO = 1, // the file there no longer holds what was read: it is left alone
     GUARDADO_FALLIDO = 2  // the write failed: the file is as it was
 };
-// Writes Texto (UTF-8) over Fichero only while the file still holds Leidos, byte for byte, or
-// anew when there is no file there any more; the file is looked at once the new text is whole
-// on disk, right before it takes the file's place. TrasEscribir runs just before that look
-// (tests change the file there).
+// Writes Texto (UTF-8; lines ending in LF, as a text box gives them) over Fichero, with the
+// line ends and the byte-order mark of the file read, so that only what the user changed
+// differs. It writes only while the file still holds Leidos, byte for byte, or anew when there
+// is no file there any more; the file is looked at once the new text is whole on disk, right
+// before it takes the file's place. TrasEscribir runs just before that look (tests change the
+// file there).
 ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto,
                           const std::function<void()>& TrasEscribir = {});
 // What the user is told when the file changed since it was read.

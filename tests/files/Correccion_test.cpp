@@ -124,4 +124,42 @@ TEST(Correccion, LoQueOcurreAlArchivoMientrasSeGuardaDecide) {
     }
 }
 
+// The text box gives every line end as LF; the saved file keeps the end each line had, so it
+// differs from the file only where the user changed it. Lines the user adds take the end most
+// lines of the file have.
+TEST(Correccion, ElTextoCorregidoConservaLosFinesDeLineaDelArchivo) {
+    const struct {
+        const char* caso;
+        QByteArray leido;
+        const char* corregido; // as the text box gives it
+        QByteArray queda;
+    } casos[] = {
+        {"CR LF", "[GENERAL]\r\nA=1\r\nB=(CGG)\r\nC=3\r\n", "[GENERAL]\nA=1\nB=(CoG)\nC=3\n",
+         "[GENERAL]\r\nA=1\r\nB=(CoG)\r\nC=3\r\n"},
+        {"sin fin tras la última línea", "A=1\r\nB=2", "A=1\nB=3", "A=1\r\nB=3"},
+        {"solo CR", "A=1\rB=2\rC=3\r", "A=1\nB=9\nC=3\n", "A=1\rB=9\rC=3\r"},
+        {"mezclados", "A=1\r\nB=2\nC=3\r\nD=4\n", "A=1\nB=5\nC=3\nD=4\n",
+         "A=1\r\nB=5\nC=3\r\nD=4\n"},
+        {"línea añadida", "A=1\nB=2\r\nC=3\r\n", "A=1\nB=2\nX=0\nY=0\nC=3\n",
+         "A=1\nB=2\r\nX=0\r\nY=0\r\nC=3\r\n"},
+        {"línea quitada", "A=1\nB=2\r\nC=3\r\nD=4\n", "A=1\nC=3\nD=4\n", "A=1\nC=3\r\nD=4\n"},
+        {"fin añadido tras la última línea", "A=1\r\nB=2", "A=1\nB=2\n", "A=1\r\nB=2\r\n"},
+        {"con marca de orden de bytes",
+         "\xEF\xBB\xBF"
+         "A=\xC3\xB1\r\nB=2\r\n",
+         "A=ñ\nB=3\n",
+         "\xEF\xBB\xBF"
+         "A=\xC3\xB1\r\nB=3\r\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("s.QOR"));
+        Escribir(ruta, c.leido);
+        EXPECT_EQ(Correccion::Guardar(ruta, c.leido, QString::fromUtf8(c.corregido)),
+                  Correccion::GUARDADO);
+        EXPECT_EQ(Leer(ruta), c.queda);
+    }
+}
+
 } // namespace

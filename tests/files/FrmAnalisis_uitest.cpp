@@ -155,6 +155,28 @@ TEST_F(VentanaAnalisis, CorregirUnArchivoConUnByteInvalido) {
     EXPECT_EQ(Kernel::SistemaActual.Entradas.at(0).Observaciones.trimmed(), "sonda ÿþ");
 }
 
+// A file with CR LF line ends and a non-breaking space, corrected in one line: the saved file
+// differs from the one read in that line only.
+TEST_F(VentanaAnalisis, LaCorreccionSoloCambiaLaLineaCorregida) {
+    const QByteArray leido = CambiarClave(malo, "GENERAL", "Título", "Calefacción\u00A0según norma")
+                                 .toUtf8()
+                                 .replace("\n", "\r\n");
+    ASSERT_TRUE(EscribirTexto(Ruta("malo.QOR"), leido));
+    AlAparecerModal([&](QWidget*) {
+        QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Corregir >>
+        QPlainTextEdit* texto = frm.RichTextBox_Fichero_Datos;
+        ASSERT_TRUE(texto->find("ANT0_Etiqueta=TIBIA"));
+        QTest::keyClicks(texto, "ANT0_Etiqueta=TEMPLADA");
+        QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Aceptar
+    });
+    EXPECT_TRUE(frm.Analisis(true, Ruta("malo.QOR")));
+    QFile f(Ruta("malo.QOR"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        f.readAll().toStdString(),
+        QByteArray(leido).replace("ANT0_Etiqueta=TIBIA", "ANT0_Etiqueta=TEMPLADA").toStdString());
+}
+
 // A file whose text the check could not read says why at its first row, and its text is
 // never offered for correction: the file stays byte for byte as it was.
 TEST_F(VentanaAnalisis, UnArchivoQueNoSePudoLeerNoSeOfreceParaCorregir) {
