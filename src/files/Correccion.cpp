@@ -10,16 +10,79 @@ namespace Correccion {
 
 namespace {
 
-qsizetype LineaMasLarga(const QString& texto) {
-    qsizetype mayor = 0, largo = 0;
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            largo = 0;
-        } else if (++largo > mayor) {
-            mayor = largo;
+// What laying out a line costs the text box, counted in characters of plain Latin text (the
+// weights come from timing the box): a mark, a character of another script and a control or
+// format character (a tab, a direction mark) take longer to shape and draw than a letter, and
+// each change of script or of writing direction starts a run that is shaped on its own. Lines
+// within LineaMaxima make a screen of any text about as quick to lay out as one of plain text.
+constexpr qsizetype PesoMarca = 6, PesoOtraEscritura = 3, PesoControl = 5, PesoCorte = 10;
+
+// Whether every line of the text is within LineaMaxima and MarcasSeguidas.
+bool SeMuestraEnSeguida(QStringView texto) {
+    qsizetype peso = 0;
+    int marcas = 0;
+    QChar::Script escritura = QChar::Script_Common; // of the last letter that has one of its own
+    QChar::Direction sentido = QChar::DirON;        // of the last strong character
+    for (qsizetype i = 0; i < texto.size();) {
+        char32_t c = texto[i].unicode();
+        qsizetype unidades = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(texto[i], texto[i + 1]);
+            unidades = 2;
         }
+        i += unidades;
+        if (c == u'\n' || c == u'\r') {
+            peso = 0;
+            marcas = 0;
+            escritura = QChar::Script_Common;
+            sentido = QChar::DirON;
+            continue;
+        }
+        qsizetype p = unidades;
+        marcas = QChar::isMark(c) ? marcas + 1 : 0;
+        if (marcas > MarcasSeguidas)
+            return false;
+        if (marcas > 0)
+            p = PesoMarca;
+        const QChar::Category categoria = QChar::category(c);
+        if (categoria == QChar::Other_Control || categoria == QChar::Other_Format)
+            p = PesoControl;
+        bool corte = false;
+        const QChar::Script s = QChar::script(c);
+        if (s != QChar::Script_Common && s != QChar::Script_Inherited) {
+            if (s != QChar::Script_Latin)
+                p = std::max(p, PesoOtraEscritura);
+            corte = escritura != QChar::Script_Common && escritura != s;
+            escritura = s;
+        }
+        switch (const QChar::Direction d = QChar::direction(c)) {
+        case QChar::DirAL:
+        case QChar::DirR:
+        case QChar::DirL: {
+            const QChar::Direction fuerte = d == QChar::DirL ? QChar::DirL : QChar::DirR;
+            corte = corte || (sentido != QChar::DirON && sentido != fuerte);
+            sentido = fuerte;
+            break;
+        }
+        case QChar::DirLRE:
+        case QChar::DirRLE:
+        case QChar::DirLRO:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            corte = true;
+            break;
+        default:
+            break;
+        }
+        peso += p + (corte ? PesoCorte : 0);
+        if (peso > LineaMaxima)
+            return false;
     }
-    return mayor;
+    return true;
 }
 
 // A text cut at its line ends (CR LF, LF or a lone CR): one more line than ends, the last one
@@ -103,7 +166,7 @@ Lectura LeerParaCorregir(const QString& Fichero) {
         return l;
     }
     QString texto = ArchivoIni::Decodificar(l.Bytes);
-    if (LineaMasLarga(texto) > LineaMaxima)
+    if (!SeMuestraEnSeguida(texto))
         l.Estado = CORRECCION_LINEA_LARGA;
     else if (l.Bytes.size() > ArchivoMaximo)
         l.Estado = CORRECCION_ARCHIVO_LARGO;
@@ -124,7 +187,11 @@ QString MotivoSinCorreccion(Resultado Estado, const QString& Fichero) {
         return Utilities::MensajeDemasiadoGrande(Fichero);
     case CORRECCION_LINEA_LARGA:
         return QStringLiteral("El archivo ") + Fichero +
-               QStringLiteral(" tiene líneas de más de 10.000 caracteres") + enUnEditor;
+               QStringLiteral(" tiene líneas demasiado largas o complejas para mostrarlas con "
+                              "rapidez (más de 10.000 caracteres, o menos si llevan muchos "
+                              "acentos combinados, caracteres de control o cambios de alfabeto "
+                              "o de sentido de escritura)") +
+               enUnEditor;
     case CORRECCION_ARCHIVO_LARGO:
         return QStringLiteral("El archivo ") + Fichero + QStringLiteral(" ocupa más de 2 MB") +
                enUnEditor;

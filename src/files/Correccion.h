@@ -11,15 +11,20 @@
 
 namespace Correccion {
 
-// The longest line (characters) and the largest file (bytes) the text box shows at once.
+// What the text box shows at once: lines that cost it no more to lay out than LineaMaxima
+// characters of plain text (marks, other scripts, control characters and changes of script or
+// writing direction cost more), no more than MarcasSeguidas marks in a row (a box lays out a
+// longer run ever more slowly; Unicode's stream-safe text never has more than 30), and files of
+// at most ArchivoMaximo bytes.
 constexpr qsizetype LineaMaxima = 10000;
+constexpr int MarcasSeguidas = 30;
 constexpr qsizetype ArchivoMaximo = qsizetype(2) * 1024 * 1024;
 
 enum Resultado {
     CORRECCION_POSIBLE = 0,
     CORRECCION_ILEGIBLE = 1,         // missing, no regular file, or unreadable
     CORRECCION_DEMASIADO_GRANDE = 2, // over the largest file the program reads
-    CORRECCION_LINEA_LARGA = 3,      // a line longer than LineaMaxima
+    CORRECCION_LINEA_LARGA = 3,      // a line the box cannot show at once
     CORRECCION_ARCHIVO_LARGO = 4     // a file larger than ArchivoMaximo
 };
 

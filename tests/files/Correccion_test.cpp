@@ -1,5 +1,6 @@
 #include "common/Utilities.h"
 #include "files/Correccion.h"
+#include "files/SistemasPrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,10 @@
 
 namespace {
 
-// The text is offered only when it was read whole and the text box shows it at once: no line
-// longer than LineaMaxima characters, no file larger than ArchivoMaximo bytes.
+// The text is offered only when it was read whole and the text box shows it at once: no file
+// larger than ArchivoMaximo bytes, no line that costs the box more to lay out than LineaMaxima
+// characters of plain text, and no run of marks that a box lays out ever more slowly; ordinary
+// text with accents, a word in another alphabet or bytes of Windows-1252 is offered.
 TEST(Correccion, SoloSeOfreceUnTextoLeidoQueLaCajaMuestraEnSeguida) {
     QTemporaryDir dir;
     const QByteArray larga(Correccion::LineaMaxima, 'x');
@@ -27,6 +30,24 @@ TEST(Correccion, SoloSeOfreceUnTextoLeidoQueLaCajaMuestraEnSeguida) {
         {"línea larga", "B=1\r\nA=" + larga.left(larga.size() - 1) + "\r\n",
          Correccion::CORRECCION_LINEA_LARGA},
         {"archivo largo", grande, Correccion::CORRECCION_ARCHIVO_LARGO},
+        {"acentos combinados", "T\xC3\xADtulo=Calefaccio\xCC\x81n segu\xCC\x81n norma\n",
+         Correccion::CORRECCION_POSIBLE},
+        {"una palabra en hebreo",
+         "Observaciones=sonda \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D de la sala\n",
+         Correccion::CORRECCION_POSIBLE},
+        {"30 marcas seguidas", "A=a" + QByteArray("\xCC\x81").repeated(30) + "\n",
+         Correccion::CORRECCION_POSIBLE},
+        {"31 marcas seguidas", "A=a" + QByteArray("\xCC\x81").repeated(31) + "\n",
+         Correccion::CORRECCION_LINEA_LARGA},
+        {"miles de acentos sobre una letra", SistemasPrueba::AcentosApilados(),
+         Correccion::CORRECCION_LINEA_LARGA},
+        {"cambios de sentido de escritura",
+         "A=" +
+             QByteArray("\xD7\x90"
+                        "a")
+                 .repeated(2000) +
+             "\n",
+         Correccion::CORRECCION_LINEA_LARGA},
     };
     for (const auto& c : casos) {
         const QString ruta = dir.filePath(QStringLiteral("s.QOR"));
@@ -41,7 +62,7 @@ TEST(Correccion, SoloSeOfreceUnTextoLeidoQueLaCajaMuestraEnSeguida) {
         if (c.estado == Correccion::CORRECCION_POSIBLE)
             EXPECT_EQ(l.Texto, c.bytes.endsWith("\xFF\r\n")
                                    ? QString::fromUtf8("[GENERAL]\r\nTítulo=aÿ\r\n")
-                                   : QString::fromLatin1(c.bytes))
+                                   : QString::fromUtf8(c.bytes))
                 << c.caso;
         else
             EXPECT_TRUE(l.Texto.isEmpty()) << c.caso;

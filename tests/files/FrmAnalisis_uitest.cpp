@@ -309,36 +309,49 @@ TEST_F(VentanaAnalisis, UnArchivoCambiadoTrasAbrirLaCorreccionNoSeSobrescribe) {
     }
 }
 
-// A line of 10 MB: "Corregir >>" answers at once, saying why the text is not offered, and the
+// A text the box cannot show at once (a line of 10 MB, or lines of thousands of accents stacked
+// on one letter): "Corregir >>" answers at once, saying why the text is not offered, and the
 // window keeps answering; the file is left as it was.
-TEST_F(VentanaAnalisis, UnaLineaDeDiezMBNoBloqueaLaCorreccion) {
-    const QString ruta = Ruta("larga.QOR");
-    const QByteArray bytes =
-        "[GENERAL]\r\nUsuario=" + QByteArray(10 * 1000 * 1000, 'x') + "\r\nTítulo=t\r\n";
-    ASSERT_TRUE(EscribirTexto(ruta, bytes));
-    GuionMensajes mensajes;
-    mensajes.Esperar("El archivo " + ruta +
-                         " tiene líneas de más de 10.000 caracteres y no se puede corregir en esta "
-                         "ventana; corríjalo con un editor de textos.",
-                     48, "Análisis", Plataforma::RES_ACEPTAR);
-    qint64 ms = -1;
-    AlAparecerModal([&](QWidget*) {
-        EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
-        QElapsedTimer reloj;
-        reloj.start();
-        QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
-        frm.repaint();
-        QApplication::processEvents();
-        ms = reloj.elapsed();
-        EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
-        EXPECT_FALSE(frm.RichTextBox_Fichero_Datos->isVisible());
-        Cerrar();
-    });
-    EXPECT_FALSE(frm.Analisis(true, ruta));
-    // A bound only a stalled machine misses: the refusal reads and scans 10 MB once.
-    EXPECT_LT(ms, 3000);
-    EXPECT_EQ(QFileInfo(ruta).size(), bytes.size());
-    EXPECT_EQ(mensajes.Pendientes(), 0);
+TEST_F(VentanaAnalisis, UnTextoQueLaCajaNoMuestraEnSeguidaNoSeOfrece) {
+    const struct {
+        const char* caso;
+        QByteArray bytes;
+    } casos[] = {
+        {"línea de 10 MB",
+         "[GENERAL]\r\nUsuario=" + QByteArray(10 * 1000 * 1000, 'x') + "\r\nTítulo=t\r\n"},
+        {"acentos apilados", AcentosApilados()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString ruta = Ruta("largo.QOR");
+        ASSERT_TRUE(EscribirTexto(ruta, c.bytes));
+        GuionMensajes mensajes;
+        mensajes.Esperar(
+            "El archivo " + ruta +
+                " tiene líneas demasiado largas o complejas para mostrarlas con rapidez (más de "
+                "10.000 caracteres, o menos si llevan muchos acentos combinados, caracteres de "
+                "control o cambios de alfabeto o de sentido de escritura) y no se puede corregir "
+                "en esta ventana; corríjalo con un editor de textos.",
+            48, "Análisis", Plataforma::RES_ACEPTAR);
+        qint64 ms = -1;
+        AlAparecerModal([&](QWidget*) {
+            EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
+            QElapsedTimer reloj;
+            reloj.start();
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+            frm.repaint();
+            QApplication::processEvents();
+            ms = reloj.elapsed();
+            EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
+            EXPECT_FALSE(frm.RichTextBox_Fichero_Datos->isVisible());
+            Cerrar();
+        });
+        EXPECT_FALSE(frm.Analisis(true, ruta));
+        // A bound only a stalled machine misses: the refusal reads and scans the file once.
+        EXPECT_LT(ms, 3000);
+        EXPECT_EQ(QFileInfo(ruta).size(), c.bytes.size());
+        EXPECT_EQ(mensajes.Pendientes(), 0);
+    }
 }
 
 TEST_F(VentanaAnalisis, CerrarTrasUnFalloNoCarga) {
