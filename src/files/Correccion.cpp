@@ -6,42 +6,62 @@
 
 #include <QFileInfo>
 
+#include <array>
+#include <utility>
+
 namespace Correccion {
 
 namespace {
 
+// A text cut at its line ends (CR LF, LF or a lone CR): one more line than ends, the last one
+// what follows the last end (empty when the text ends with one).
+struct Lineas {
+    QList<QStringView> lineas;
+    QList<QStringView> fines;
+};
+
+Lineas Partir(QStringView texto) {
+    Lineas l;
+    qsizetype desde = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] != QLatin1Char('\n') && texto[i] != QLatin1Char('\r'))
+            continue;
+        const qsizetype largo =
+            texto[i] == QLatin1Char('\r') && texto.sliced(i + 1).startsWith(QLatin1Char('\n')) ? 2
+                                                                                               : 1;
+        l.lineas.append(texto.sliced(desde, i - desde));
+        l.fines.append(texto.sliced(i, largo));
+        i += largo - 1;
+        desde = i + 1;
+    }
+    l.lineas.append(texto.sliced(desde));
+    return l;
+}
+
 // What laying out a line costs the text box, counted in characters of plain Latin text (the
 // weights come from timing the box): a mark, a character of another script and a control or
 // format character (a tab, a direction mark) take longer to shape and draw than a letter, and
-// each change of script or of writing direction starts a run that is shaped on its own. Lines
-// within LineaMaxima make a screen of any text about as quick to lay out as one of plain text.
+// each change of script or of writing direction starts a run that is shaped on its own.
 constexpr qsizetype PesoMarca = 6, PesoOtraEscritura = 3, PesoControl = 5, PesoCorte = 10;
 
-// Whether every line of the text is within LineaMaxima and MarcasSeguidas.
-bool SeMuestraEnSeguida(QStringView texto) {
+// The cost of the line, or more than LineaMaxima as soon as it goes past it or has more than
+// MarcasSeguidas marks in a row.
+qsizetype PesoDeLinea(QStringView linea) {
     qsizetype peso = 0;
     int marcas = 0;
     QChar::Script escritura = QChar::Script_Common; // of the last letter that has one of its own
     QChar::Direction sentido = QChar::DirON;        // of the last strong character
-    for (qsizetype i = 0; i < texto.size();) {
-        char32_t c = texto[i].unicode();
-        qsizetype unidades = 1;
-        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(texto[i], texto[i + 1]);
-            unidades = 2;
+    for (qsizetype i = 0; i < linea.size() && peso <= LineaMaxima;) {
+        char32_t c = linea[i].unicode();
+        qsizetype p = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < linea.size() && linea[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(linea[i], linea[i + 1]);
+            p = 2;
         }
-        i += unidades;
-        if (c == u'\n' || c == u'\r') {
-            peso = 0;
-            marcas = 0;
-            escritura = QChar::Script_Common;
-            sentido = QChar::DirON;
-            continue;
-        }
-        qsizetype p = unidades;
+        i += p;
         marcas = QChar::isMark(c) ? marcas + 1 : 0;
         if (marcas > MarcasSeguidas)
-            return false;
+            return LineaMaxima + 1;
         if (marcas > 0)
             p = PesoMarca;
         const QChar::Category categoria = QChar::category(c);
@@ -79,35 +99,24 @@ bool SeMuestraEnSeguida(QStringView texto) {
             break;
         }
         peso += p + (corte ? PesoCorte : 0);
+    }
+    return peso;
+}
+
+// Whether every line is within LineaMaxima and every screen of lines within PantallaMaxima: a
+// page down lays out a screen of lines at once.
+bool SeMuestraEnSeguida(QStringView texto) {
+    std::array<qsizetype, LineasPorPantalla> pantalla{};
+    qsizetype enPantalla = 0, n = 0;
+    for (const QStringView linea : Partir(texto).lineas) {
+        const qsizetype peso = PesoDeLinea(linea);
         if (peso > LineaMaxima)
+            return false;
+        enPantalla += peso - std::exchange(pantalla[n++ % LineasPorPantalla], peso);
+        if (enPantalla > PantallaMaxima)
             return false;
     }
     return true;
-}
-
-// A text cut at its line ends (CR LF, LF or a lone CR): one more line than ends, the last one
-// what follows the last end (empty when the text ends with one).
-struct Lineas {
-    QList<QStringView> lineas;
-    QList<QStringView> fines;
-};
-
-Lineas Partir(QStringView texto) {
-    Lineas l;
-    qsizetype desde = 0;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        if (texto[i] != QLatin1Char('\n') && texto[i] != QLatin1Char('\r'))
-            continue;
-        const qsizetype largo =
-            texto[i] == QLatin1Char('\r') && texto.sliced(i + 1).startsWith(QLatin1Char('\n')) ? 2
-                                                                                               : 1;
-        l.lineas.append(texto.sliced(desde, i - desde));
-        l.fines.append(texto.sliced(i, largo));
-        i += largo - 1;
-        desde = i + 1;
-    }
-    l.lineas.append(texto.sliced(desde));
-    return l;
 }
 
 // The corrected text with the line ends of the file it replaces. The lines before and after
@@ -188,10 +197,12 @@ QString MotivoSinCorreccion(Resultado Estado, const QString& Fichero) {
     case CORRECCION_LINEA_LARGA:
         return QStringLiteral("El archivo ") + Fichero +
                QStringLiteral(" tiene líneas demasiado largas o complejas para mostrarlas con "
-                              "rapidez (más de 10.000 caracteres, o menos si llevan muchos "
-                              "acentos combinados, caracteres de control o cambios de alfabeto "
-                              "o de sentido de escritura)") +
-               enUnEditor;
+                              "rapidez") +
+               enUnEditor +
+               QStringLiteral(" (Esta ventana muestra líneas de hasta 10.000 caracteres, y de "
+                              "hasta 2.500 de media en 40 líneas seguidas; los acentos "
+                              "combinados, los caracteres de control y los cambios de alfabeto "
+                              "o de sentido de escritura cuentan como varios caracteres.)");
     case CORRECCION_ARCHIVO_LARGO:
         return QStringLiteral("El archivo ") + Fichero + QStringLiteral(" ocupa más de 2 MB") +
                enUnEditor;

@@ -13,10 +13,13 @@ namespace Correccion {
 
 // What the text box shows at once: lines that cost it no more to lay out than LineaMaxima
 // characters of plain text (marks, other scripts, control characters and changes of script or
-// writing direction cost more), no more than MarcasSeguidas marks in a row (a box lays out a
-// longer run ever more slowly; Unicode's stream-safe text never has more than 30), and files of
-// at most ArchivoMaximo bytes.
+// writing direction cost more), screens (LineasPorPantalla lines in a row) that cost no more than
+// PantallaMaxima, no more than MarcasSeguidas marks in a row (a box lays out a longer run ever
+// more slowly; Unicode's stream-safe text never has more than 30), and files of at most
+// ArchivoMaximo bytes.
 constexpr qsizetype LineaMaxima = 10000;
+constexpr int LineasPorPantalla = 40;
+constexpr qsizetype PantallaMaxima = 100000;
 constexpr int MarcasSeguidas = 30;
 constexpr qsizetype ArchivoMaximo = qsizetype(2) * 1024 * 1024;
 

@@ -10,15 +10,22 @@
 namespace {
 
 // The text is offered only when it was read whole and the text box shows it at once: no file
-// larger than ArchivoMaximo bytes, no line that costs the box more to lay out than LineaMaxima
-// characters of plain text, and no run of marks that a box lays out ever more slowly; ordinary
-// text with accents, a word in another alphabet or bytes of Windows-1252 is offered.
+// larger than ArchivoMaximo bytes, no line or screen of lines that costs the box more to lay out
+// than LineaMaxima or PantallaMaxima characters of plain text, and no run of marks that a box
+// lays out ever more slowly; ordinary text with accents, a word in another alphabet or bytes of
+// Windows-1252 is offered.
 TEST(Correccion, SoloSeOfreceUnTextoLeidoQueLaCajaMuestraEnSeguida) {
     QTemporaryDir dir;
     const QByteArray larga(Correccion::LineaMaxima, 'x');
     QByteArray grande;
     while (grande.size() <= Correccion::ArchivoMaximo)
         grande += "CON0_Etiqueta=TEMPLADA\r\n";
+    QByteArray seguidas, alternas;
+    for (int i = 0; i < Correccion::LineasPorPantalla; ++i) {
+        const QByteArray linea = "K=" + QByteArray(2600, 'x') + "\r\n";
+        seguidas += linea;
+        alternas += linea + "B=1\r\n";
+    }
     const struct {
         const char* caso;
         QByteArray bytes;
@@ -41,6 +48,8 @@ TEST(Correccion, SoloSeOfreceUnTextoLeidoQueLaCajaMuestraEnSeguida) {
          Correccion::CORRECCION_LINEA_LARGA},
         {"miles de acentos sobre una letra", SistemasPrueba::AcentosApilados(),
          Correccion::CORRECCION_LINEA_LARGA},
+        {"una pantalla de líneas largas", seguidas, Correccion::CORRECCION_LINEA_LARGA},
+        {"líneas largas entre cortas", alternas, Correccion::CORRECCION_POSIBLE},
         {"cambios de sentido de escritura",
          "A=" +
              QByteArray("\xD7\x90"

@@ -328,10 +328,11 @@ TEST_F(VentanaAnalisis, UnTextoQueLaCajaNoMuestraEnSeguidaNoSeOfrece) {
         GuionMensajes mensajes;
         mensajes.Esperar(
             "El archivo " + ruta +
-                " tiene líneas demasiado largas o complejas para mostrarlas con rapidez (más de "
-                "10.000 caracteres, o menos si llevan muchos acentos combinados, caracteres de "
-                "control o cambios de alfabeto o de sentido de escritura) y no se puede corregir "
-                "en esta ventana; corríjalo con un editor de textos.",
+                " tiene líneas demasiado largas o complejas para mostrarlas con rapidez y no se "
+                "puede corregir en esta ventana; corríjalo con un editor de textos. (Esta ventana "
+                "muestra líneas de hasta 10.000 caracteres, y de hasta 2.500 de media en 40 "
+                "líneas seguidas; los acentos combinados, los caracteres de control y los cambios "
+                "de alfabeto o de sentido de escritura cuentan como varios caracteres.)",
             48, "Análisis", Plataforma::RES_ACEPTAR);
         qint64 ms = -1;
         AlAparecerModal([&](QWidget*) {

@@ -258,7 +258,7 @@ inline bool EscribirTexto(const QString& ruta, const QByteArray& bytes) {
     return f.write(bytes) == bytes.size();
 }
 
-// A file within the correction's limits of size and line length (2,078,548 bytes, lines of
+// A file within the correction's limits of size and line length (2,078,653 bytes, lines of
 // 9,996 characters) whose every line stacks 9,990 combining accents on one letter: a text box
 // takes seconds to lay out each screen of it.
 inline QByteArray AcentosApilados() {
