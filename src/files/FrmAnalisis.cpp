@@ -394,10 +394,12 @@ void FrmAnalisis::AbrirCorreccion() {
 // that was opened: a file changed or gone since is left alone. When it cannot be saved the
 // user is told and keeps the text; otherwise a new pass starts.
 void FrmAnalisis::GuardarCorreccion() {
-    // The box's plain text turns non-breaking spaces into blanks and line separators into line
-    // ends; its raw text keeps every character as it was, its paragraphs being the lines.
+    // The box's plain text would turn non-breaking spaces into blanks; its raw text keeps them.
+    // Its paragraphs are the lines, and a line broken with Shift+Enter shows as two lines.
     QString texto = RichTextBox_Fichero_Datos->document()->toRawText();
-    texto.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    for (QChar& c : texto)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
     const Correccion::ResultadoGuardado r = Correccion::Guardar(FicheroAnalisis, leidos, texto);
     if (r == Correccion::ARCHIVO_CAMBIADO) {
         Plataforma::MsgBox(Correccion::MensajeArchivoCambiado(FicheroAnalisis),

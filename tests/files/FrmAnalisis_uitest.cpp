@@ -156,25 +156,38 @@ TEST_F(VentanaAnalisis, CorregirUnArchivoConUnByteInvalido) {
 }
 
 // A file with CR LF line ends and a non-breaking space, corrected in one line: the saved file
-// differs from the one read in that line only.
+// differs from the one read in that line only; a line the user breaks with Shift+Enter, which
+// the box shows as a new line, is saved as two lines.
 TEST_F(VentanaAnalisis, LaCorreccionSoloCambiaLaLineaCorregida) {
     const QByteArray leido = CambiarClave(malo, "GENERAL", "Título", "Calefacción\u00A0según norma")
                                  .toUtf8()
                                  .replace("\n", "\r\n");
-    ASSERT_TRUE(EscribirTexto(Ruta("malo.QOR"), leido));
-    AlAparecerModal([&](QWidget*) {
-        QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Corregir >>
-        QPlainTextEdit* texto = frm.RichTextBox_Fichero_Datos;
-        ASSERT_TRUE(texto->find("ANT0_Etiqueta=TIBIA"));
-        QTest::keyClicks(texto, "ANT0_Etiqueta=TEMPLADA");
-        QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Aceptar
-    });
-    EXPECT_TRUE(frm.Analisis(true, Ruta("malo.QOR")));
-    QFile f(Ruta("malo.QOR"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(
-        f.readAll().toStdString(),
-        QByteArray(leido).replace("ANT0_Etiqueta=TIBIA", "ANT0_Etiqueta=TEMPLADA").toStdString());
+    const struct {
+        const char* caso;
+        bool partir;
+        const char* queda;
+    } casos[] = {
+        {"una línea cambiada", false, "ANT0_Etiqueta=TEMPLADA\r\n"},
+        {"una línea partida", true, "ANT0_Etiqueta=TEMPLADA\r\n\r\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(EscribirTexto(Ruta("malo.QOR"), leido));
+        AlAparecerModal([&](QWidget*) {
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Corregir >>
+            QPlainTextEdit* texto = frm.RichTextBox_Fichero_Datos;
+            ASSERT_TRUE(texto->find("ANT0_Etiqueta=TIBIA"));
+            QTest::keyClicks(texto, "ANT0_Etiqueta=TEMPLADA");
+            if (c.partir)
+                QTest::keyClick(texto, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Aceptar
+        });
+        EXPECT_TRUE(frm.Analisis(true, Ruta("malo.QOR")));
+        QFile f(Ruta("malo.QOR"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().toStdString(),
+                  QByteArray(leido).replace("ANT0_Etiqueta=TIBIA\r\n", c.queda).toStdString());
+    }
 }
 
 // A file whose text the check could not read says why at its first row, and its text is
