@@ -174,14 +174,17 @@ Lectura LeerParaCorregir(const QString& Fichero) {
         l.Estado = CORRECCION_ILEGIBLE;
         return l;
     }
-    QString texto = ArchivoIni::Decodificar(l.Bytes);
-    if (!SeMuestraEnSeguida(texto))
-        l.Estado = CORRECCION_LINEA_LARGA;
-    else if (l.Bytes.size() > ArchivoMaximo)
+    // A file too large for the box is refused before its text is decoded and measured.
+    if (l.Bytes.size() > ArchivoMaximo) {
         l.Estado = CORRECCION_ARCHIVO_LARGO;
-    else {
+        return l;
+    }
+    QString texto = ArchivoIni::Decodificar(l.Bytes);
+    if (SeMuestraEnSeguida(texto)) {
         l.Estado = CORRECCION_POSIBLE;
         l.Texto = std::move(texto);
+    } else {
+        l.Estado = CORRECCION_LINEA_LARGA;
     }
     return l;
 }
@@ -215,14 +218,14 @@ QString MotivoSinCorreccion(Resultado Estado, const QString& Fichero) {
 
 ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto,
                           const std::function<void()>& TrasEscribir) {
-    // The file is compared once the new text is whole on disk, right before the rename, so a
-    // save by another program while the text was being written is seen. What another program
-    // saves between this comparison and the rename (a few system calls) is still replaced.
     // Only what the user changed differs from the file: its line ends and its byte-order mark
     // stay.
     const QByteArray marca = "\xEF\xBB\xBF";
     const QByteArray datos = (Leidos.startsWith(marca) ? marca : QByteArray()) +
                              ConFinesDelArchivo(ArchivoIni::Decodificar(Leidos), Texto).toUtf8();
+    // The file is compared once the new text is whole on disk, right before the rename, so a
+    // save by another program while the text was being written is seen. What another program
+    // saves between this comparison and the rename (a few system calls) is still replaced.
     bool cambiado = false;
     const bool escrito = APIs::GuardarArchivo(Fichero, datos, [&] {
         if (TrasEscribir)

@@ -326,27 +326,29 @@ TEST_F(VentanaAnalisis, UnArchivoCambiadoTrasAbrirLaCorreccionNoSeSobrescribe) {
 // on one letter): "Corregir >>" answers at once, saying why the text is not offered, and the
 // window keeps answering; the file is left as it was.
 TEST_F(VentanaAnalisis, UnTextoQueLaCajaNoMuestraEnSeguidaNoSeOfrece) {
+    const QString ruta = Ruta("largo.QOR");
+    const QString enUnEditor =
+        " y no se puede corregir en esta ventana; corríjalo con un editor de textos.";
     const struct {
         const char* caso;
         QByteArray bytes;
+        QString mensaje;
     } casos[] = {
         {"línea de 10 MB",
-         "[GENERAL]\r\nUsuario=" + QByteArray(10 * 1000 * 1000, 'x') + "\r\nTítulo=t\r\n"},
-        {"acentos apilados", AcentosApilados()},
+         "[GENERAL]\r\nUsuario=" + QByteArray(10 * 1000 * 1000, 'x') + "\r\nTítulo=t\r\n",
+         "El archivo " + ruta + " ocupa más de 2 MB" + enUnEditor},
+        {"acentos apilados", AcentosApilados(),
+         "El archivo " + ruta +
+             " tiene líneas demasiado largas o complejas para mostrarlas con rapidez" + enUnEditor +
+             " (Esta ventana muestra líneas de hasta 10.000 caracteres, y de hasta 2.500 de media "
+             "en 40 líneas seguidas; los acentos combinados, los caracteres de control y los "
+             "cambios de alfabeto o de sentido de escritura cuentan como varios caracteres.)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const QString ruta = Ruta("largo.QOR");
         ASSERT_TRUE(EscribirTexto(ruta, c.bytes));
         GuionMensajes mensajes;
-        mensajes.Esperar(
-            "El archivo " + ruta +
-                " tiene líneas demasiado largas o complejas para mostrarlas con rapidez y no se "
-                "puede corregir en esta ventana; corríjalo con un editor de textos. (Esta ventana "
-                "muestra líneas de hasta 10.000 caracteres, y de hasta 2.500 de media en 40 "
-                "líneas seguidas; los acentos combinados, los caracteres de control y los cambios "
-                "de alfabeto o de sentido de escritura cuentan como varios caracteres.)",
-            48, "Análisis", Plataforma::RES_ACEPTAR);
+        mensajes.Esperar(c.mensaje, 48, "Análisis", Plataforma::RES_ACEPTAR);
         qint64 ms = -1;
         AlAparecerModal([&](QWidget*) {
             EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
