@@ -234,7 +234,8 @@ void OlvidarArchivosINI() {
     Abiertos().removeIf([](const auto& e) { return e.value().lotes == 0; });
 }
 
-bool GuardarArchivo(const QString& Ruta, const QByteArray& Datos) {
+bool GuardarArchivo(const QString& Ruta, const QByteArray& Datos,
+                    const std::function<bool()>& Confirmar) {
     if (Ruta.isEmpty())
         return false;
     // A link is followed, so the file it names is replaced and the link stays; a link that
@@ -269,6 +270,7 @@ bool GuardarArchivo(const QString& Ruta, const QByteArray& Datos) {
     // they may not be on the disk.
     ok = ok && (::fsync(fd) == 0 || errno == EINVAL);
     ok = (::close(fd) == 0) && ok;
+    ok = ok && (!Confirmar || Confirmar());
     ok = ok && ::rename(temporal.constData(), ruta.constData()) == 0;
     if (!ok)
         ::unlink(temporal.constData());

@@ -55,8 +55,11 @@ qint64 GuardadosINI();
 // write, no failed flush, sync or close). On any failure the temporary file is removed and the
 // target stays as it was. A target that, after following links, exists and is not a regular
 // file (a device, a FIFO, a folder) is refused untouched. An existing file keeps its access
-// bits; a new one gets the usual ones of the user.
-bool GuardarArchivo(const QString& Ruta, const QByteArray& Datos);
+// bits; a new one gets the usual ones of the user. Confirmar, when given, is asked once every
+// byte is on disk in the temporary file, just before the rename: false drops the temporary file
+// and leaves the target alone (a caller checks there that the target is still what it read).
+bool GuardarArchivo(const QString& Ruta, const QByteArray& Datos,
+                    const std::function<bool()>& Confirmar = {});
 // Copies a regular file of at most the largest size the program reads through GuardarArchivo:
 // a copy that cannot be made whole leaves Destino as it was.
 bool CopiarArchivo(const QString& Origen, const QString& Destino);

@@ -7,18 +7,27 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace Correccion {
 
-// The longest line (characters) and the largest file (bytes) the text box shows at once.
+// What the text box shows at once: lines that cost it no more to lay out than LineaMaxima
+// characters of plain text (marks, other scripts, control characters and changes of script or
+// writing direction cost more), screens (LineasPorPantalla lines in a row) that cost no more than
+// PantallaMaxima, no more than MarcasSeguidas marks in a row (a box lays out a longer run ever
+// more slowly; Unicode's stream-safe text never has more than 30), and files of at most
+// ArchivoMaximo bytes.
 constexpr qsizetype LineaMaxima = 10000;
+constexpr int LineasPorPantalla = 40;
+constexpr qsizetype PantallaMaxima = 100000;
+constexpr int MarcasSeguidas = 30;
 constexpr qsizetype ArchivoMaximo = qsizetype(2) * 1024 * 1024;
 
 enum Resultado {
     CORRECCION_POSIBLE = 0,
     CORRECCION_ILEGIBLE = 1,         // missing, no regular file, or unreadable
     CORRECCION_DEMASIADO_GRANDE = 2, // over the largest file the program reads
-    CORRECCION_LINEA_LARGA = 3,      // a line longer than LineaMaxima
+    CORRECCION_LINEA_LARGA = 3,      // a line the box cannot show at once
     CORRECCION_ARCHIVO_LARGO = 4     // a file larger than ArchivoMaximo
 };
 
@@ -38,9 +47,14 @@ enum ResultadoGuardado {
     ARCHIVO_CAMBIADO = 1, // the file there no longer holds what was read: it is left alone
     GUARDADO_FALLIDO = 2  // the write failed: the file is as it was
 };
-// Writes Texto (UTF-8) over Fichero only while the file still holds Leidos, byte for byte, or
-// anew when there is no file there any more.
-ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto);
+// Writes Texto (UTF-8; lines ending in LF, as a text box gives them) over Fichero, with the
+// line ends and the byte-order mark of the file read, so that only what the user changed
+// differs. It writes only while the file still holds Leidos, byte for byte, or anew when there
+// is no file there any more; the file is looked at once the new text is whole on disk, right
+// before it takes the file's place. TrasEscribir runs just before that look (tests change the
+// file there).
+ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto,
+                          const std::function<void()>& TrasEscribir = {});
 // What the user is told when the file changed since it was read.
 QString MensajeArchivoCambiado(const QString& Fichero);
 

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 using Plataforma::Pixeles;
@@ -393,8 +394,13 @@ void FrmAnalisis::AbrirCorreccion() {
 // that was opened: a file changed or gone since is left alone. When it cannot be saved the
 // user is told and keeps the text; otherwise a new pass starts.
 void FrmAnalisis::GuardarCorreccion() {
-    const Correccion::ResultadoGuardado r =
-        Correccion::Guardar(FicheroAnalisis, leidos, RichTextBox_Fichero_Datos->toPlainText());
+    // The box's plain text would turn non-breaking spaces into blanks; its raw text keeps them.
+    // Its paragraphs are the lines, and a line broken with Shift+Enter shows as two lines.
+    QString texto = RichTextBox_Fichero_Datos->document()->toRawText();
+    for (QChar& c : texto)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    const Correccion::ResultadoGuardado r = Correccion::Guardar(FicheroAnalisis, leidos, texto);
     if (r == Correccion::ARCHIVO_CAMBIADO) {
         Plataforma::MsgBox(Correccion::MensajeArchivoCambiado(FicheroAnalisis),
                            Plataforma::MB_EXCLAMACION, TituloMensajes);

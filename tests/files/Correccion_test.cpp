@@ -1,5 +1,6 @@
 #include "common/Utilities.h"
 #include "files/Correccion.h"
+#include "files/SistemasPrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,14 +9,23 @@
 
 namespace {
 
-// The text is offered only when it was read whole and the text box shows it at once: no line
-// longer than LineaMaxima characters, no file larger than ArchivoMaximo bytes.
+// The text is offered only when it was read whole and the text box shows it at once: no file
+// larger than ArchivoMaximo bytes, no line or screen of lines that costs the box more to lay out
+// than LineaMaxima or PantallaMaxima characters of plain text, and no run of marks that a box
+// lays out ever more slowly; ordinary text with accents, a word in another alphabet or bytes of
+// Windows-1252 is offered.
 TEST(Correccion, SoloSeOfreceUnTextoLeidoQueLaCajaMuestraEnSeguida) {
     QTemporaryDir dir;
     const QByteArray larga(Correccion::LineaMaxima, 'x');
     QByteArray grande;
     while (grande.size() <= Correccion::ArchivoMaximo)
         grande += "CON0_Etiqueta=TEMPLADA\r\n";
+    QByteArray seguidas, alternas;
+    for (int i = 0; i < Correccion::LineasPorPantalla; ++i) {
+        const QByteArray linea = "K=" + QByteArray(2600, 'x') + "\r\n";
+        seguidas += linea;
+        alternas += linea + "B=1\r\n";
+    }
     const struct {
         const char* caso;
         QByteArray bytes;
@@ -27,6 +37,26 @@ TEST(Correccion, SoloSeOfreceUnTextoLeidoQueLaCajaMuestraEnSeguida) {
         {"línea larga", "B=1\r\nA=" + larga.left(larga.size() - 1) + "\r\n",
          Correccion::CORRECCION_LINEA_LARGA},
         {"archivo largo", grande, Correccion::CORRECCION_ARCHIVO_LARGO},
+        {"acentos combinados", "T\xC3\xADtulo=Calefaccio\xCC\x81n segu\xCC\x81n norma\n",
+         Correccion::CORRECCION_POSIBLE},
+        {"una palabra en hebreo",
+         "Observaciones=sonda \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D de la sala\n",
+         Correccion::CORRECCION_POSIBLE},
+        {"30 marcas seguidas", "A=a" + QByteArray("\xCC\x81").repeated(30) + "\n",
+         Correccion::CORRECCION_POSIBLE},
+        {"31 marcas seguidas", "A=a" + QByteArray("\xCC\x81").repeated(31) + "\n",
+         Correccion::CORRECCION_LINEA_LARGA},
+        {"miles de acentos sobre una letra", SistemasPrueba::AcentosApilados(),
+         Correccion::CORRECCION_LINEA_LARGA},
+        {"una pantalla de líneas largas", seguidas, Correccion::CORRECCION_LINEA_LARGA},
+        {"líneas largas entre cortas", alternas, Correccion::CORRECCION_POSIBLE},
+        {"cambios de sentido de escritura",
+         "A=" +
+             QByteArray("\xD7\x90"
+                        "a")
+                 .repeated(2000) +
+             "\n",
+         Correccion::CORRECCION_LINEA_LARGA},
     };
     for (const auto& c : casos) {
         const QString ruta = dir.filePath(QStringLiteral("s.QOR"));
@@ -41,7 +71,7 @@ TEST(Correccion, SoloSeOfreceUnTextoLeidoQueLaCajaMuestraEnSeguida) {
         if (c.estado == Correccion::CORRECCION_POSIBLE)
             EXPECT_EQ(l.Texto, c.bytes.endsWith("\xFF\r\n")
                                    ? QString::fromUtf8("[GENERAL]\r\nTítulo=aÿ\r\n")
-                                   : QString::fromLatin1(c.bytes))
+                                   : QString::fromUtf8(c.bytes))
                 << c.caso;
         else
             EXPECT_TRUE(l.Texto.isEmpty()) << c.caso;
@@ -62,6 +92,104 @@ TEST(Correccion, SoloSeOfreceUnTextoLeidoQueLaCajaMuestraEnSeguida) {
     for (const QString& r : {dir.filePath(QStringLiteral("no.QOR")), dir.path()})
         EXPECT_EQ(Correccion::LeerParaCorregir(r).Estado, Correccion::CORRECCION_ILEGIBLE)
             << r.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+QByteArray Leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegible>");
+}
+
+void Escribir(const QString& ruta, const QByteArray& bytes) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// What happens to the file between the moment the corrected text is whole on disk and the
+// moment it would replace the file decides the save: a file another program saved in that
+// instant is kept and the change reported; a file removed then is written anew.
+TEST(Correccion, LoQueOcurreAlArchivoMientrasSeGuardaDecide) {
+    const QByteArray leido = "[GENERAL]\nUsuario=ana\n";
+    const QByteArray ajeno = "[GENERAL]\nUsuario=eva\n";
+    const QByteArray nuevo = "[GENERAL]\nUsuario=luis\n";
+    const struct {
+        const char* caso;
+        std::function<void(const QString&)> entretanto;
+        Correccion::ResultadoGuardado resultado;
+        QByteArray queda;
+    } casos[] = {
+        {"nadie lo toca", [](const QString&) {}, Correccion::GUARDADO, nuevo},
+        {"otro programa lo guarda", [&](const QString& r) { Escribir(r, ajeno); },
+         Correccion::ARCHIVO_CAMBIADO, ajeno},
+        {"otro programa lo borra", [](const QString& r) { ASSERT_TRUE(QFile::remove(r)); },
+         Correccion::GUARDADO, nuevo},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("s.QOR"));
+        Escribir(ruta, leido);
+        const auto archivos = [&] {
+            return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        };
+        bool llamado = false;
+        const Correccion::ResultadoGuardado r =
+            Correccion::Guardar(ruta, leido, QStringLiteral("[GENERAL]\nUsuario=luis\n"), [&] {
+                llamado = true;
+                // The corrected text is already whole beside the file.
+                const QStringList otros = archivos().filter(QStringLiteral(".s.QOR."));
+                ASSERT_EQ(otros.size(), 1);
+                EXPECT_EQ(QString::fromUtf8(Leer(dir.filePath(otros.at(0)))),
+                          QString::fromUtf8(nuevo));
+                c.entretanto(ruta);
+            });
+        EXPECT_TRUE(llamado);
+        EXPECT_EQ(r, c.resultado);
+        EXPECT_EQ(QString::fromUtf8(Leer(ruta)), QString::fromUtf8(c.queda));
+        EXPECT_EQ(archivos(), QStringList{QStringLiteral("s.QOR")}); // nothing left behind
+    }
+}
+
+// The text box gives every line end as LF; the saved file keeps the end each line had, so it
+// differs from the file only where the user changed it. Lines the user adds take the end most
+// lines of the file have.
+TEST(Correccion, ElTextoCorregidoConservaLosFinesDeLineaDelArchivo) {
+    const struct {
+        const char* caso;
+        QByteArray leido;
+        const char* corregido; // as the text box gives it
+        QByteArray queda;
+    } casos[] = {
+        {"CR LF", "[GENERAL]\r\nA=1\r\nB=(CGG)\r\nC=3\r\n", "[GENERAL]\nA=1\nB=(CoG)\nC=3\n",
+         "[GENERAL]\r\nA=1\r\nB=(CoG)\r\nC=3\r\n"},
+        {"sin fin tras la última línea", "A=1\r\nB=2", "A=1\nB=3", "A=1\r\nB=3"},
+        {"solo CR", "A=1\rB=2\rC=3\r", "A=1\nB=9\nC=3\n", "A=1\rB=9\rC=3\r"},
+        {"mezclados", "A=1\r\nB=2\nC=3\r\nD=4\n", "A=1\nB=5\nC=3\nD=4\n",
+         "A=1\r\nB=5\nC=3\r\nD=4\n"},
+        {"línea añadida", "A=1\nB=2\r\nC=3\r\n", "A=1\nB=2\nX=0\nY=0\nC=3\n",
+         "A=1\nB=2\r\nX=0\r\nY=0\r\nC=3\r\n"},
+        {"línea quitada", "A=1\nB=2\r\nC=3\r\nD=4\n", "A=1\nC=3\nD=4\n", "A=1\nC=3\r\nD=4\n"},
+        {"fin añadido tras la última línea", "A=1\r\nB=2", "A=1\nB=2\n", "A=1\r\nB=2\r\n"},
+        {"con marca de orden de bytes",
+         "\xEF\xBB\xBF"
+         "A=\xC3\xB1\r\nB=2\r\n",
+         "A=ñ\nB=3\n",
+         "\xEF\xBB\xBF"
+         "A=\xC3\xB1\r\nB=3\r\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("s.QOR"));
+        Escribir(ruta, c.leido);
+        EXPECT_EQ(Correccion::Guardar(ruta, c.leido, QString::fromUtf8(c.corregido)),
+                  Correccion::GUARDADO);
+        EXPECT_EQ(Leer(ruta), c.queda);
+    }
 }
 
 } // namespace

@@ -155,6 +155,41 @@ TEST_F(VentanaAnalisis, CorregirUnArchivoConUnByteInvalido) {
     EXPECT_EQ(Kernel::SistemaActual.Entradas.at(0).Observaciones.trimmed(), "sonda ÿþ");
 }
 
+// A file with CR LF line ends and a non-breaking space, corrected in one line: the saved file
+// differs from the one read in that line only; a line the user breaks with Shift+Enter, which
+// the box shows as a new line, is saved as two lines.
+TEST_F(VentanaAnalisis, LaCorreccionSoloCambiaLaLineaCorregida) {
+    const QByteArray leido = CambiarClave(malo, "GENERAL", "Título", "Calefacción\u00A0según norma")
+                                 .toUtf8()
+                                 .replace("\n", "\r\n");
+    const struct {
+        const char* caso;
+        bool partir;
+        const char* queda;
+    } casos[] = {
+        {"una línea cambiada", false, "ANT0_Etiqueta=TEMPLADA\r\n"},
+        {"una línea partida", true, "ANT0_Etiqueta=TEMPLADA\r\n\r\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(EscribirTexto(Ruta("malo.QOR"), leido));
+        AlAparecerModal([&](QWidget*) {
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Corregir >>
+            QPlainTextEdit* texto = frm.RichTextBox_Fichero_Datos;
+            ASSERT_TRUE(texto->find("ANT0_Etiqueta=TIBIA"));
+            QTest::keyClicks(texto, "ANT0_Etiqueta=TEMPLADA");
+            if (c.partir)
+                QTest::keyClick(texto, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Aceptar
+        });
+        EXPECT_TRUE(frm.Analisis(true, Ruta("malo.QOR")));
+        QFile f(Ruta("malo.QOR"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().toStdString(),
+                  QByteArray(leido).replace("ANT0_Etiqueta=TIBIA\r\n", c.queda).toStdString());
+    }
+}
+
 // A file whose text the check could not read says why at its first row, and its text is
 // never offered for correction: the file stays byte for byte as it was.
 TEST_F(VentanaAnalisis, UnArchivoQueNoSePudoLeerNoSeOfreceParaCorregir) {
@@ -287,36 +322,52 @@ TEST_F(VentanaAnalisis, UnArchivoCambiadoTrasAbrirLaCorreccionNoSeSobrescribe) {
     }
 }
 
-// A line of 10 MB: "Corregir >>" answers at once, saying why the text is not offered, and the
+// A text the box cannot show at once (a line of 10 MB, or lines of thousands of accents stacked
+// on one letter): "Corregir >>" answers at once, saying why the text is not offered, and the
 // window keeps answering; the file is left as it was.
-TEST_F(VentanaAnalisis, UnaLineaDeDiezMBNoBloqueaLaCorreccion) {
-    const QString ruta = Ruta("larga.QOR");
-    const QByteArray bytes =
-        "[GENERAL]\r\nUsuario=" + QByteArray(10 * 1000 * 1000, 'x') + "\r\nTítulo=t\r\n";
-    ASSERT_TRUE(EscribirTexto(ruta, bytes));
-    GuionMensajes mensajes;
-    mensajes.Esperar("El archivo " + ruta +
-                         " tiene líneas de más de 10.000 caracteres y no se puede corregir en esta "
-                         "ventana; corríjalo con un editor de textos.",
-                     48, "Análisis", Plataforma::RES_ACEPTAR);
-    qint64 ms = -1;
-    AlAparecerModal([&](QWidget*) {
-        EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
-        QElapsedTimer reloj;
-        reloj.start();
-        QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
-        frm.repaint();
-        QApplication::processEvents();
-        ms = reloj.elapsed();
-        EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
-        EXPECT_FALSE(frm.RichTextBox_Fichero_Datos->isVisible());
-        Cerrar();
-    });
-    EXPECT_FALSE(frm.Analisis(true, ruta));
-    // A bound only a stalled machine misses: the refusal reads and scans 10 MB once.
-    EXPECT_LT(ms, 3000);
-    EXPECT_EQ(QFileInfo(ruta).size(), bytes.size());
-    EXPECT_EQ(mensajes.Pendientes(), 0);
+TEST_F(VentanaAnalisis, UnTextoQueLaCajaNoMuestraEnSeguidaNoSeOfrece) {
+    const QString ruta = Ruta("largo.QOR");
+    const QString enUnEditor =
+        " y no se puede corregir en esta ventana; corríjalo con un editor de textos.";
+    const struct {
+        const char* caso;
+        QByteArray bytes;
+        QString mensaje;
+    } casos[] = {
+        {"línea de 10 MB",
+         "[GENERAL]\r\nUsuario=" + QByteArray(10 * 1000 * 1000, 'x') + "\r\nTítulo=t\r\n",
+         "El archivo " + ruta + " ocupa más de 2 MB" + enUnEditor},
+        {"acentos apilados", AcentosApilados(),
+         "El archivo " + ruta +
+             " tiene líneas demasiado largas o complejas para mostrarlas con rapidez" + enUnEditor +
+             " (Esta ventana muestra líneas de hasta 10.000 caracteres, y de hasta 2.500 de media "
+             "en 40 líneas seguidas; los acentos combinados, los caracteres de control y los "
+             "cambios de alfabeto o de sentido de escritura cuentan como varios caracteres.)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(EscribirTexto(ruta, c.bytes));
+        GuionMensajes mensajes;
+        mensajes.Esperar(c.mensaje, 48, "Análisis", Plataforma::RES_ACEPTAR);
+        qint64 ms = -1;
+        AlAparecerModal([&](QWidget*) {
+            EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
+            QElapsedTimer reloj;
+            reloj.start();
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton);
+            frm.repaint();
+            QApplication::processEvents();
+            ms = reloj.elapsed();
+            EXPECT_EQ(frm.BotOpciones->text(), "Corregir >>");
+            EXPECT_FALSE(frm.RichTextBox_Fichero_Datos->isVisible());
+            Cerrar();
+        });
+        EXPECT_FALSE(frm.Analisis(true, ruta));
+        // A bound only a stalled machine misses: the refusal reads and scans the file once.
+        EXPECT_LT(ms, 3000);
+        EXPECT_EQ(QFileInfo(ruta).size(), c.bytes.size());
+        EXPECT_EQ(mensajes.Pendientes(), 0);
+    }
 }
 
 TEST_F(VentanaAnalisis, CerrarTrasUnFalloNoCarga) {

@@ -258,6 +258,17 @@ inline bool EscribirTexto(const QString& ruta, const QByteArray& bytes) {
     return f.write(bytes) == bytes.size();
 }
 
+// A file within the correction's limits of size and line length (2,078,653 bytes, lines of
+// 9,996 characters) whose every line stacks 9,990 combining accents on one letter: a text box
+// takes seconds to lay out each screen of it.
+inline QByteArray AcentosApilados() {
+    QByteArray bytes = "[GENERAL]\r\n";
+    const QByteArray acentos = QByteArray("\xCC\x81").repeated(9990); // U+0301
+    for (int i = 0; i < 104; ++i)
+        bytes += "K" + QByteArray::number(i) + "=a" + acentos + "\r\n";
+    return bytes;
+}
+
 // Changes one key of an INI text: a null Valor removes the key line; a key that is not there
 // is appended at the end of its section.
 inline QString CambiarClave(const QString& texto, const QString& seccion, const QString& clave,
