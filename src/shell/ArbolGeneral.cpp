@@ -144,10 +144,8 @@ QList<Nodo> NodosArbol(const Sistema& s, const ArchivoSistema& archivo, TextosRe
 ClavesVariables::Lugar LugarVariable(const QString& Clave) {
     QString seccion, elemento;
     PartirClave(Clave, seccion, elemento);
+    // The item is the index; a section's own node has none, and its "< VACIO >" no number.
     const int tipo = seccion == kEntrada ? CLASE_ENTRADA : seccion == kSalida ? CLASE_SALIDA : -1;
-    int j = -1;
-    if (tipo < 0 || elemento.isEmpty() || elemento == kVacio || !LeerIndice(elemento, j))
-        return {};
     return {tipo, seccion.size(), elemento.size()};
 }
 

@@ -37,9 +37,8 @@ struct TextosReglas {
 QList<Nodo> NodosArbol(const Sistema& sistema, const ArchivoSistema& archivo,
                        TextosReglas& Anteriores);
 
-// Where a key of the tree carries an input's or an output's index ("ENTRADA\\2"), for the
-// nodes that follow their variables when variables are renumbered; the sections' own nodes,
-// their "< VACIO >" and every other key carry none.
+// Where a key of the tree carries an input's or an output's index (after "ENTRADA\" or
+// "SALIDA\"), for the nodes that follow their variables when variables are renumbered.
 ClavesVariables::Lugar LugarVariable(const QString& Clave);
 
 // Splits a key at its first "\": the section keeps the "\", the item is the rest.
