@@ -190,22 +190,6 @@ QList<int> PosicionesTrasCambio(const QStringList& Antes, const QStringList& Aho
     return posiciones;
 }
 
-Renumeracion RenumeracionTrasCambio(const QStringList& Entradas, const QStringList& Salidas,
-                                    const Sistema& Ahora) {
-    QStringList entradas, salidas;
-    for (const Entrada& e : Ahora.Entradas)
-        entradas.append(e.Nombre.texto());
-    for (const Salida& o : Ahora.Salidas)
-        salidas.append(o.Nombre.texto());
-    Renumeracion r;
-    r.Entradas = PosicionesTrasCambio(Entradas, entradas);
-    r.Salidas = PosicionesTrasCambio(Salidas, salidas);
-    for (const QList<int>* posiciones : {&r.Entradas, &r.Salidas})
-        for (int j = 0; j < posiciones->size(); ++j)
-            r.Cambiada = r.Cambiada || posiciones->at(j) != j;
-    return r;
-}
-
 int IndiceEtiquetaEoS(const Sistema& s, int Tipo, int IdVariable, const QString& Etiqueta) {
     const QList<ConjuntoDifuso>* lista = Conjuntos(s, Tipo, IdVariable);
     if (!lista)

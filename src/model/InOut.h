@@ -43,17 +43,6 @@ int IndiceEtiquetaEoS(const Sistema& s, int Tipo, int IdVariable, const QString&
 // deleted before it moves it down; a name no longer there is a variable renamed in place when
 // the number of variables is the same and no other variable took its position.
 QList<int> PosicionesTrasCambio(const QStringList& Antes, const QStringList& Ahora);
-// Where the inputs and the outputs a window last showed (their names) stand in Ahora.
-struct Renumeracion {
-    QList<int> Entradas; // earlier index -> index now, -1 when gone
-    QList<int> Salidas;
-    // Whether a variable that stays changed its index, or one went; one added at the end
-    // renames nothing.
-    bool Cambiada = false;
-};
-Renumeracion RenumeracionTrasCambio(const QStringList& Entradas, const QStringList& Salidas,
-                                    const Sistema& Ahora);
-
 // True when a variable of that kind already has the name; with Avisar, the user is told
 // where through a message box.
 bool ExisteNombreEoS(const Sistema& s, int Tipo, const QString& Nombre, bool Avisar);

@@ -50,6 +50,15 @@ QString VariableDelNodo(const QTreeWidgetItem* Nodo) {
     return QString();
 }
 
+// A variable's rules are listed only while its node is open: the node shows that it opens
+// while some rule names the variable, and only then.
+void MarcarConReglas(QTreeWidgetItem* Nodo, bool ConReglas) {
+    const auto politica = ConReglas ? QTreeWidgetItem::ShowIndicator
+                                    : QTreeWidgetItem::DontShowIndicatorWhenChildless;
+    if (Nodo->childIndicatorPolicy() != politica)
+        Nodo->setChildIndicatorPolicy(politica);
+}
+
 } // namespace
 
 void FrmReglas::AbrirVariable(QTreeWidgetItem* Nodo, bool Abierta) {
@@ -115,21 +124,24 @@ FrmReglas::ContenidoArbol FrmReglas::ContenidoActual() const {
 }
 
 void FrmReglas::RenombrarNodos(const ContenidoArbol& Nuevo) {
-    const VistaReglas::ClavesTrasCambio claves(contenidoArbol.Sistema, S());
+    const VistaReglas::ContenidoArbol& antes = contenidoArbol.Sistema;
+    const ClavesVariables::Renumeracion variables = VistaReglas::Renumeracion(antes, S());
     // The rules listed under the open variables are the only other keys that can change.
-    if (!claves.Renumeradas() &&
-        (variablesAbiertas.isEmpty() || Nuevo.Sistema.Reglas == contenidoArbol.Sistema.Reglas))
+    if (!variables.Cambiada() &&
+        (variablesAbiertas.isEmpty() || Nuevo.Sistema.Reglas == antes.Reglas))
         return;
-    nodos.CambiarClaves([&claves](const QString& clave) { return claves(clave); });
-    if (!claves.Renumeradas())
+    nodos.CambiarClaves([&](const QString& clave) {
+        return VistaReglas::ClaveTrasCambio(antes, S(), variables, clave);
+    });
+    if (!variables.Cambiada())
         return;
     QSet<QString> abiertas;
     for (const QString& clave : std::as_const(variablesAbiertas))
-        if (QString nueva = claves(clave); !nueva.isEmpty())
+        if (QString nueva = variables(clave); !nueva.isEmpty())
             abiertas.insert(std::move(nueva));
     variablesAbiertas = std::move(abiertas);
     if (!ramaUsuario.isEmpty())
-        ramaUsuario = claves(ramaUsuario);
+        ramaUsuario = variables(ramaUsuario);
 }
 
 void FrmReglas::CargarArbolReglas() {
@@ -140,6 +152,7 @@ void FrmReglas::CargarArbolReglas() {
     // and its scroll position are the user's.
     const bool porVentana = std::exchange(arbolPorVentana, true);
     actualPerdido = false;
+    const bool conActual = ArbolReglas->currentItem();
     ContenidoArbol contenido = ContenidoActual();
     const bool hayArbol = nodos.Nodo(QStringLiteral("CL"));
     if (hayArbol && !(contenido.Sistema == contenidoArbol.Sistema)) {
@@ -156,11 +169,10 @@ void FrmReglas::CargarArbolReglas() {
                 ArbolQt::FijarTexto(item, n.Texto);
                 // A node kept under a new key (variables renumbered) answers to it.
                 ArbolQt::FijarDato(item, kClave, n.Clave);
-                if (nuevo) {
+                if (nuevo)
                     item->setData(0, kEsGrupo, n.EsGrupo);
-                    if (EsVariable(n.Clave))
-                        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-                }
+                if (EsVariable(n.Clave))
+                    MarcarConReglas(item, n.ConReglas);
                 // A group's picture follows its expansion (the expansion handlers change it);
                 // the key kept is the node's.
                 ArbolQt::FijarIcono(
@@ -170,8 +182,10 @@ void FrmReglas::CargarArbolReglas() {
             });
     }
     arbolPorVentana = porVentana;
-    // The node the user stood on went: the rule on show takes its place.
-    if (std::exchange(actualPerdido, false))
+    // The node the user stood on went: the rule on show takes its place. Qt tells of a current
+    // node that goes with a node above it (a variable deleted with the user's rule under it)
+    // only by having none.
+    if (std::exchange(actualPerdido, false) || (conActual && !ArbolReglas->currentItem()))
         ResaltarRegla();
     ventanas.ActualizarMenuReglas();
 }
@@ -222,6 +236,14 @@ bool FrmReglas::ActualizarGrupos(const ContenidoArbol& Nuevo) {
     }
     for (int e : estados)
         nodos.Nodo(VistaReglas::ClaveGrupo(e))->setText(0, VistaReglas::TextoGrupo(S(), e));
+    // A rule that names a variable for the first time, or the last that named one, changes
+    // whether that variable's node opens.
+    for (int tipo : {CLASE_ENTRADA, CLASE_SALIDA}) {
+        const QList<bool> conReglas = VistaReglas::VariablesConReglas(S(), tipo);
+        for (int j = 0; j < conReglas.size(); ++j)
+            if (QTreeWidgetItem* v = nodos.Nodo(VistaReglas::ClaveVariable(tipo, j)))
+                MarcarConReglas(v, conReglas.at(j));
+    }
     ArbolReglas->setUpdatesEnabled(pintaba);
     return true;
 }
@@ -229,18 +251,22 @@ bool FrmReglas::ActualizarGrupos(const ContenidoArbol& Nuevo) {
 void FrmReglas::ResaltarRegla() {
     if (Rules::NumReglas(S()) < 1)
         return;
+    // The rule shown, also when the tree is brought up to date before the rule is shown again
+    // (a refresh after the base shrank elsewhere): the shown rule is the one clamped into the
+    // list.
+    const int regla = VistaReglas::ReglaValida(S(), RegActual);
     QTreeWidgetItem* nodo = nullptr;
     // Under the user's variable only while its rules are listed: scrolling to a node under a
     // closed one would open it.
     if (QTreeWidgetItem* variable = ramaUsuario.isEmpty() ? nullptr : nodos.Nodo(ramaUsuario);
         variable && variable->isExpanded()) {
-        const QString clave = VistaReglas::ClaveReglaEnVariable(S(), RegActual, ramaUsuario);
+        const QString clave = VistaReglas::ClaveReglaEnVariable(S(), regla, ramaUsuario);
         if (QTreeWidgetItem* n = clave.isEmpty() ? nullptr : nodos.Nodo(clave);
             n && n->parent() == variable)
             nodo = n;
     }
     if (!nodo)
-        nodo = nodos.Nodo(VistaReglas::ClaveRegla(RegActual));
+        nodo = nodos.Nodo(VistaReglas::ClaveRegla(regla));
     if (!nodo)
         return;
     const bool porVentana = std::exchange(arbolPorVentana, true);

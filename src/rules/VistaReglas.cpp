@@ -56,19 +56,18 @@ QString Unir(std::initializer_list<QStringView> Partes) {
     return r;
 }
 
-// For each variable of one kind, the first term of every rule that names it: the tree lists a
-// rule once under each variable it names. The variables are found by name through one table,
-// so the rule base is read once whatever the number of variables; the terms of a rule base
-// repeat a few names, so each stored name is brought to its key once.
-QList<QList<QPair<int, int>>> ReglasPorVariable(const Sistema& s, int Tipo) {
+// Visitar(j, k, t) for each variable j of one kind and each rule k that names it, at the rule's
+// first term t on it: the tree lists a rule once under each variable it names. The variables
+// are found by name through one table, so the rule base is read once whatever the number of
+// variables; the terms of a rule base repeat a few names, so each stored name is brought to its
+// key once.
+template <typename F> void RecorrerReglasPorVariable(const Sistema& s, int Tipo, F Visitar) {
     const int nVariables = int(Tipo == CLASE_ENTRADA ? s.Entradas.size() : s.Salidas.size());
     QHash<QString, QList<int>> porNombre;
     for (int j = 0; j < nVariables; ++j)
         porNombre[NombreClave(InOut::NombreEoS(s, Tipo, j))].append(j);
     QHash<QString, QList<int>> porTexto; // the stored text of a term's variable -> variables
     const QList<int> ninguna;
-
-    QList<QList<QPair<int, int>>> listas(nVariables);
     QList<int> ultimaRegla(nVariables, -1);
     for (int k = 0; k < s.Reglas.size(); ++k) {
         const Regla& r = s.Reglas.at(k);
@@ -82,32 +81,41 @@ QList<QList<QPair<int, int>>> ReglasPorVariable(const Sistema& s, int Tipo) {
                 if (ultimaRegla[j] == k)
                     continue;
                 ultimaRegla[j] = k;
-                listas[j].append({k, t});
+                Visitar(j, k, t);
             }
         }
     }
+}
+
+// For each variable of one kind, the rules that name it, each with its first term on it.
+QList<QList<QPair<int, int>>> ReglasPorVariable(const Sistema& s, int Tipo) {
+    QList<QList<QPair<int, int>>> listas(Tipo == CLASE_ENTRADA ? s.Entradas.size()
+                                                               : s.Salidas.size());
+    RecorrerReglasPorVariable(s, Tipo, [&](int j, int k, int t) { listas[j].append({k, t}); });
     return listas;
 }
 
 void NodosVariables(const Sistema& s, int Tipo, const QList<DatosRegla>& datos,
                     const QSet<QString>* Abiertas, QList<Nodo>& nodos) {
     const bool entrada = Tipo == CLASE_ENTRADA;
-    const QString sufijo = entrada ? QStringLiteral("\\EN") : QStringLiteral("\\SA");
     const QString sufijoRegla = entrada ? QStringLiteral("\\AN") : QStringLiteral("\\CO");
     const QString letra = entrada ? QStringLiteral("E") : QStringLiteral("S");
     const int nVariables = int(Tipo == CLASE_ENTRADA ? s.Entradas.size() : s.Salidas.size());
     bool algunaAbierta = !Abiertas;
     for (int j = 0; j < nVariables && !algunaAbierta; ++j)
-        algunaAbierta = Abiertas->contains(Num(j) + sufijo);
+        algunaAbierta = Abiertas->contains(ClaveVariable(Tipo, j));
     const QList<QList<QPair<int, int>>> listas =
         algunaAbierta ? ReglasPorVariable(s, Tipo) : QList<QList<QPair<int, int>>>(nVariables);
+    // The rules of a closed variable are not listed, yet its node shows whether it opens on any.
+    const QList<bool> conReglas = algunaAbierta ? QList<bool>() : VariablesConReglas(s, Tipo);
     QList<QString> terminos; // the numbers of term positions, made once
     for (int j = 0; j < nVariables; ++j) {
         Nodo v;
-        v.Clave = Num(j) + sufijo;
+        v.Clave = ClaveVariable(Tipo, j);
         v.Padre = QStringLiteral("CL");
         v.Texto = NombreClave(InOut::NombreEoS(s, Tipo, j)) + QStringLiteral(" en:");
         v.Icono = letra + InOut::TextoEstado(s, Tipo, j);
+        v.ConReglas = algunaAbierta ? !listas.at(j).isEmpty() : conReglas.at(j);
         nodos.append(v);
         if (Abiertas && !Abiertas->contains(v.Clave))
             continue;
@@ -116,7 +124,7 @@ void NodosVariables(const Sistema& s, int Tipo, const QList<DatosRegla>& datos,
                 terminos.append(Num(int(terminos.size())));
             const DatosRegla& d = datos.at(k);
             nodos.append({Unir({d.Numero, kSep, terminos.at(t), sufijoRegla}), v.Clave, d.Texto,
-                          d.Icono, false, false});
+                          d.Icono, false, false, false});
         }
     }
 }
@@ -162,15 +170,15 @@ QList<Nodo> Nodos(const Sistema& s, const QSet<QString>* Abiertas) {
             terminos += r.Antecedentes.size() + r.Consecuentes.size();
     nodos.reserve(4 + s.Reglas.size() + s.Entradas.size() + s.Salidas.size() + terminos);
     nodos.append({QStringLiteral("CL"), QString(), QStringLiteral("Clasificación de Reglas:"),
-                  QStringLiteral("CL"), false, true});
+                  QStringLiteral("CL"), false, true, false});
     for (int estado : {ER_PASIVA, ER_SEMIACTIVA, ER_ACTIVA})
         nodos.append({ClaveGrupo(estado), QStringLiteral("CL"), TextoGrupo(s, estado),
-                      QStringLiteral("CC"), true, true});
+                      QStringLiteral("CC"), true, true, false});
     const QList<DatosRegla> datos = DatosReglas(s);
     for (int i = 0; i < s.Reglas.size(); ++i) {
         const DatosRegla& d = datos.at(i);
         nodos.append({Unir({d.Numero, kRegla}), ClaveGrupo(s.Reglas.at(i).Estado), d.Texto, d.Icono,
-                      false, false});
+                      false, false, false});
     }
     NodosVariables(s, CLASE_ENTRADA, datos, Abiertas, nodos);
     NodosVariables(s, CLASE_SALIDA, datos, Abiertas, nodos);
@@ -204,6 +212,7 @@ Nodo NodoRegla(const Sistema& s, int IdRegla) {
             TextoNodoRegla(Num(IdRegla)),
             QStringLiteral("R") + InOut::TextoEstado(s, CLASE_REGLA, IdRegla),
             false,
+            false,
             false};
 }
 
@@ -213,6 +222,12 @@ QList<Nodo> NodosArbol(const Sistema& s) {
 
 QList<Nodo> NodosArbol(const Sistema& s, const QSet<QString>& Abiertas) {
     return Nodos(s, &Abiertas);
+}
+
+QList<bool> VariablesConReglas(const Sistema& s, int Tipo) {
+    QList<bool> usadas(Tipo == CLASE_ENTRADA ? s.Entradas.size() : s.Salidas.size(), false);
+    RecorrerReglasPorVariable(s, Tipo, [&](int j, int, int) { usadas[j] = true; });
+    return usadas;
 }
 
 QString ClaveReglaEnVariable(const Sistema& s, int IdRegla, const QString& ClaveVariable) {
@@ -244,73 +259,76 @@ ContenidoArbol Contenido(const Sistema& s) {
     return c;
 }
 
-namespace {
-
-QStringList Nombres(const QList<QPair<QString, int>>& Variables) {
-    QStringList l;
-    l.reserve(Variables.size());
-    for (const auto& v : Variables)
-        l.append(v.first);
-    return l;
-}
-
 QString ClaveVariable(int Tipo, int IdVariable) {
     return Num(IdVariable) +
            (Tipo == CLASE_ENTRADA ? QStringLiteral("\\EN") : QStringLiteral("\\SA"));
 }
 
-} // namespace
+namespace {
 
-ClavesTrasCambio::ClavesTrasCambio(const ContenidoArbol& Antes, const Sistema& Ahora)
-    : antes(Antes), ahora(Ahora),
-      posiciones(InOut::RenumeracionTrasCambio(Nombres(Antes.Entradas), Nombres(Antes.Salidas),
-                                               Ahora)) {}
-
-QString ClavesTrasCambio::operator()(const QString& Clave) const {
-    if (Clave.endsWith(QStringLiteral("\\EN")))
-        return Variable(Clave, CLASE_ENTRADA);
-    if (Clave.endsWith(QStringLiteral("\\SA")))
-        return Variable(Clave, CLASE_SALIDA);
-    if (Clave.endsWith(QStringLiteral("\\AN")))
-        return ReglaEnVariable(Clave, CLASE_ENTRADA);
-    if (Clave.endsWith(QStringLiteral("\\CO")))
-        return ReglaEnVariable(Clave, CLASE_SALIDA);
-    return Clave;
+ClavesVariables::Nombres NombresArbol(const ContenidoArbol& c) {
+    ClavesVariables::Nombres n;
+    for (const auto& e : c.Entradas)
+        n.Entradas.append(e.first);
+    for (const auto& o : c.Salidas)
+        n.Salidas.append(o.first);
+    return n;
 }
 
-QString ClavesTrasCambio::Variable(const QString& Clave, int Tipo) const {
-    const int i = Posiciones(Tipo).value(LeerClave(Clave).Numero, -1);
-    return i < 0 ? QString() : ClaveVariable(Tipo, i);
-}
-
-QString ClavesTrasCambio::ReglaEnVariable(const QString& Clave, int Tipo) const {
-    // "k\t\AN": rule k listed at its term t; the variable that term named, where it is now.
+// "k\t\AN": rule k listed at its term t under the variable that term named; the key of the
+// same rule's node under that variable where it is now.
+QString ReglaEnVariable(const ContenidoArbol& Antes, const Sistema& Ahora,
+                        const ClavesVariables::Renumeracion& Variables, const QString& Clave,
+                        int Tipo) {
     const QStringView clave(Clave);
     const qsizetype barra = clave.indexOf(kSep);
     const qsizetype otra = barra < 0 ? -1 : clave.indexOf(kSep, barra + 1);
     bool ok = false, okT = false;
     const int k = barra < 0 ? -1 : clave.left(barra).toInt(&ok);
     const int t = otra < 0 ? -1 : clave.mid(barra + 1, otra - barra - 1).toInt(&okT);
-    if (!ok || !okT || k < 0 || k >= antes.Reglas.size())
+    if (!ok || !okT || k < 0 || k >= Antes.Reglas.size())
         return QString();
-    const Regla& r = antes.Reglas.at(k);
+    const Regla& r = Antes.Reglas.at(k);
     const QList<Termino>& terminos = Tipo == CLASE_ENTRADA ? r.Antecedentes : r.Consecuentes;
     if (t < 0 || t >= terminos.size())
         return QString();
     // A rule whose terms did not change, among variables that kept their places, keeps its key:
     // on a large base, most of them.
-    if (!posiciones.Cambiada && k < ahora.Reglas.size()) {
-        const Regla& nueva = ahora.Reglas.at(k);
+    if (!Variables.Cambiada() && k < Ahora.Reglas.size()) {
+        const Regla& nueva = Ahora.Reglas.at(k);
         if (terminos == (Tipo == CLASE_ENTRADA ? nueva.Antecedentes : nueva.Consecuentes))
             return Clave;
     }
-    const auto& variables = Tipo == CLASE_ENTRADA ? antes.Entradas : antes.Salidas;
+    const auto& variables = Tipo == CLASE_ENTRADA ? Antes.Entradas : Antes.Salidas;
     for (int j = 0; j < variables.size(); ++j)
         if (MismoNombre(variables.at(j).first, terminos.at(t).Variable)) {
-            const int i = Posiciones(Tipo).value(j, -1);
-            return i < 0 ? QString() : ClaveReglaEnVariable(ahora, k, ClaveVariable(Tipo, i));
+            const int i = Variables.Posicion(Tipo, j);
+            return i < 0 ? QString() : ClaveReglaEnVariable(Ahora, k, ClaveVariable(Tipo, i));
         }
     return QString();
+}
+
+} // namespace
+
+ClavesVariables::Lugar LugarVariable(const QString& Clave) {
+    const bool entrada = Clave.endsWith(QStringLiteral("\\EN"));
+    if (!entrada && !Clave.endsWith(QStringLiteral("\\SA")))
+        return {};
+    // "j\EN": the index is all before the code.
+    return {entrada ? CLASE_ENTRADA : CLASE_SALIDA, 0, Clave.size() - 3};
+}
+
+ClavesVariables::Renumeracion Renumeracion(const ContenidoArbol& Antes, const Sistema& Ahora) {
+    return ClavesVariables::Renumeracion(NombresArbol(Antes), Ahora, LugarVariable);
+}
+
+QString ClaveTrasCambio(const ContenidoArbol& Antes, const Sistema& Ahora,
+                        const ClavesVariables::Renumeracion& Variables, const QString& Clave) {
+    if (Clave.endsWith(QStringLiteral("\\AN")))
+        return ReglaEnVariable(Antes, Ahora, Variables, Clave, CLASE_ENTRADA);
+    if (Clave.endsWith(QStringLiteral("\\CO")))
+        return ReglaEnVariable(Antes, Ahora, Variables, Clave, CLASE_SALIDA);
+    return Variables(Clave);
 }
 
 ClaveNodo LeerClave(const QString& Clave) {

@@ -5,7 +5,7 @@
 // view, the state display, the navigation and the status-bar texts. The window only puts this
 // on the screen.
 
-#include "model/InOut.h"
+#include "model/ClavesVariables.h"
 #include "model/Registros.h"
 
 #include <QList>
@@ -23,6 +23,7 @@ struct Nodo {
     QString Icono;
     bool EsGrupo = false;   // a state group: picture "CC", "CA" while expanded
     bool Expandido = false; // "CL" and the three groups open; the variables stay closed
+    bool ConReglas = false; // a variable that some rule names: its node opens on its rules
     bool operator==(const Nodo&) const = default;
 };
 
@@ -34,6 +35,8 @@ QList<Nodo> NodosArbol(const Sistema& s);
 // others' lists are left out). A window that shows a variable's rules only while its node is
 // open builds this: a large base has far fewer nodes than rule terms.
 QList<Nodo> NodosArbol(const Sistema& s, const QSet<QString>& Abiertas);
+// For each variable of one kind, whether some rule names it.
+QList<bool> VariablesConReglas(const Sistema& s, int Tipo);
 
 // The state groups: a rule of state Estado is listed under the group of key ClaveGrupo
 // ("AC", "SE" or "PA"), whose text TextoGrupo gives with its count of rules ("Activas: 12").
@@ -43,6 +46,9 @@ QString TextoGrupo(const Sistema& s, int Estado);
 // NodosArbol makes it.
 QString ClaveRegla(int IdRegla);
 Nodo NodoRegla(const Sistema& s, int IdRegla);
+// The key of the node of variable IdVariable of kind Tipo: "2\EN" for an input, "2\SA" for an
+// output.
+QString ClaveVariable(int Tipo, int IdVariable);
 
 // The key of rule IdRegla's node under the variable whose node key is ClaveVariable ("2\EN"):
 // the rule at its first term on that variable ("12\1\AN"); empty when the rule does not name
@@ -60,28 +66,14 @@ struct ContenidoArbol {
 ContenidoArbol Contenido(const Sistema& s);
 
 // How the keys of a tree built from Antes name the same nodes in the tree of Ahora. A variable's
-// node follows its variable when variables are renumbered (a deleted one has no key any more),
-// and a rule listed under a variable follows the term that lists it there (its position changes
-// when an earlier term goes); the groups and the rules' nodes in them keep their keys. An empty
-// key: the node is gone.
-class ClavesTrasCambio {
-public:
-    ClavesTrasCambio(const ContenidoArbol& Antes, const Sistema& Ahora);
-    // Whether a variable that stays changed its index, or one went: the keys that name
-    // variables must then be renamed.
-    bool Renumeradas() const { return posiciones.Cambiada; }
-    QString operator()(const QString& Clave) const;
-
-private:
-    QString Variable(const QString& Clave, int Tipo) const;
-    QString ReglaEnVariable(const QString& Clave, int Tipo) const;
-    const QList<int>& Posiciones(int Tipo) const {
-        return Tipo == CLASE_ENTRADA ? posiciones.Entradas : posiciones.Salidas;
-    }
-    const ContenidoArbol& antes;
-    const Sistema& ahora;
-    InOut::Renumeracion posiciones;
-};
+// node follows its variable when variables are renumbered (Variables, read with LugarVariable;
+// a deleted one has no key any more), and a rule listed under a variable follows the term that
+// lists it there (its position changes when an earlier term goes); the groups and the rules'
+// nodes in them keep their keys. An empty key: the node is gone.
+ClavesVariables::Lugar LugarVariable(const QString& Clave);
+ClavesVariables::Renumeracion Renumeracion(const ContenidoArbol& Antes, const Sistema& Ahora);
+QString ClaveTrasCambio(const ContenidoArbol& Antes, const Sistema& Ahora,
+                        const ClavesVariables::Renumeracion& Variables, const QString& Clave);
 
 // A node key read back: Codigo is its last two characters, Numero the number before its first
 // "\" (0 when there is none or it is not a number).

@@ -141,30 +141,12 @@ QList<Nodo> NodosArbol(const Sistema& s, const ArchivoSistema& archivo, TextosRe
     return Nodos(s, archivo, &Anteriores);
 }
 
-VariablesArbol Variables(const Sistema& s) {
-    VariablesArbol v;
-    for (const Entrada& e : s.Entradas)
-        v.Entradas.append(e.Nombre.texto());
-    for (const Salida& o : s.Salidas)
-        v.Salidas.append(o.Nombre.texto());
-    return v;
-}
-
-ClavesTrasCambio::ClavesTrasCambio(const VariablesArbol& Antes, const Sistema& Ahora)
-    : posiciones(InOut::RenumeracionTrasCambio(Antes.Entradas, Antes.Salidas, Ahora)) {}
-
-QString ClavesTrasCambio::operator()(const QString& Clave) const {
+ClavesVariables::Lugar LugarVariable(const QString& Clave) {
     QString seccion, elemento;
     PartirClave(Clave, seccion, elemento);
-    const QList<int>* lista = seccion == kEntrada  ? &posiciones.Entradas
-                              : seccion == kSalida ? &posiciones.Salidas
-                                                   : nullptr;
-    int j = -1;
-    // The section's own node, and its "< VACIO >", are no variable's.
-    if (!lista || elemento.isEmpty() || elemento == kVacio || !LeerIndice(elemento, j))
-        return Clave;
-    const int i = lista->value(j, -1);
-    return i < 0 ? QString() : seccion + QString::number(i);
+    // The item is the index; a section's own node has none, and its "< VACIO >" no number.
+    const int tipo = seccion == kEntrada ? CLASE_ENTRADA : seccion == kSalida ? CLASE_SALIDA : -1;
+    return {tipo, seccion.size(), elemento.size()};
 }
 
 void PartirClave(const QString& Clave, QString& Seccion, QString& Elemento) {

@@ -4,7 +4,7 @@
 // their keys, texts and pictures, the help text of a node, what the detail panel shows for a
 // recorded node and what a double click on it does. The window only puts this on the screen.
 
-#include "model/InOut.h"
+#include "model/ClavesVariables.h"
 #include "model/Registros.h"
 
 #include <QList>
@@ -37,25 +37,9 @@ struct TextosReglas {
 QList<Nodo> NodosArbol(const Sistema& sistema, const ArchivoSistema& archivo,
                        TextosReglas& Anteriores);
 
-// The names of the inputs and of the outputs a tree was built with, kept by the view.
-struct VariablesArbol {
-    QStringList Entradas;
-    QStringList Salidas;
-};
-VariablesArbol Variables(const Sistema& sistema);
-// How the keys of a tree built with the variables Antes name the same nodes in the tree of
-// Ahora: an input's or an output's node follows its variable when variables are renumbered (a
-// deleted one's has an empty key); every other key stays.
-class ClavesTrasCambio {
-public:
-    ClavesTrasCambio(const VariablesArbol& Antes, const Sistema& Ahora);
-    // Whether a variable that stays changed its index, or one went.
-    bool Renumeradas() const { return posiciones.Cambiada; }
-    QString operator()(const QString& Clave) const;
-
-private:
-    InOut::Renumeracion posiciones;
-};
+// Where a key of the tree carries an input's or an output's index (after "ENTRADA\" or
+// "SALIDA\"), for the nodes that follow their variables when variables are renumbered.
+ClavesVariables::Lugar LugarVariable(const QString& Clave);
 
 // Splits a key at its first "\": the section keeps the "\", the item is the rest.
 void PartirClave(const QString& Clave, QString& Seccion, QString& Elemento);

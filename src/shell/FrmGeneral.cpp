@@ -172,8 +172,9 @@ void FrmGeneral::CargarArbolDatosGenerales() {
         ArbolGeneral::NodosArbol(Kernel::SistemaActual, Kernel::ArchivoActual, textosReglas);
     // Inputs and outputs are keyed by their index: when one before them is deleted, their
     // nodes and the node recorded follow them, and a recorded node that went names nothing.
-    if (const ArbolGeneral::ClavesTrasCambio claves(variablesArbol, Kernel::SistemaActual);
-        claves.Renumeradas()) {
+    if (const ClavesVariables::Renumeracion claves(variablesArbol, Kernel::SistemaActual,
+                                                   ArbolGeneral::LugarVariable);
+        claves.Cambiada()) {
         nodos.CambiarClaves([&claves](const QString& clave) { return claves(clave); });
         const QString recordado = claves(seccionNodo + elementoNodo);
         if (recordado.isEmpty())
@@ -181,7 +182,7 @@ void FrmGeneral::CargarArbolDatosGenerales() {
         else
             ArbolGeneral::PartirClave(recordado, seccionNodo, elementoNodo);
     }
-    variablesArbol = ArbolGeneral::Variables(Kernel::SistemaActual);
+    variablesArbol = ClavesVariables::NombresDe(Kernel::SistemaActual);
 
     // Building the tree from nothing shows its progress; bringing it up to date after a
     // command takes a moment and shows none (the window would flash after every command).

@@ -104,7 +104,7 @@ private:
     QHash<QString, QIcon> ListaIconos;
     ArbolQt::Indice nodos;
     ArbolGeneral::TextosReglas textosReglas;
-    ArbolGeneral::VariablesArbol variablesArbol; // those the tree was last built with
+    ClavesVariables::Nombres variablesArbol; // those the tree was last built with
     QString seccionNodo;
     QString elementoNodo;
     bool reconstruyendo = false;

@@ -235,11 +235,11 @@ QStringList ClavesIconos(int Tipo) {
     return claves;
 }
 
-QString ClaveDeVariable(const QString& Clave, int IdVariable) {
+ClavesVariables::Lugar LugarVariable(int Tipo, const QString& Clave) {
     const qsizetype barra = Clave.lastIndexOf(QLatin1Char('\\'));
     if (barra < 0)
-        return Clave;
-    return Clave.left(barra + 1) + QString::number(IdVariable);
+        return {};
+    return {Tipo, barra + 1, Clave.size() - barra - 1};
 }
 
 int CodigoNodo(int Tipo, int Parte, const QString& Clave) {

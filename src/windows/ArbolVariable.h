@@ -5,6 +5,7 @@
 // chosen set, drawing). The windows only put this on the screen. Every function takes the
 // kind of variable (ClaseEoS: 0 input, 1 output).
 
+#include "model/ClavesVariables.h"
 #include "model/Registros.h"
 
 #include <QList>
@@ -30,9 +31,9 @@ QString IconoTitulo(const Sistema& s, int Tipo, int IdVariable);
 // Every picture key the tree of that kind can use.
 QStringList ClavesIconos(int Tipo);
 
-// The key of the same node in the tree of the variable now at IdVariable (its index after a
-// variable before it was deleted): the index that ends the key is replaced.
-QString ClaveDeVariable(const QString& Clave, int IdVariable);
+// Where a key of the tree of a variable of that kind carries the variable's index: after its
+// last "\\", so the nodes follow the variable when variables are renumbered.
+ClavesVariables::Lugar LugarVariable(int Tipo, const QString& Clave);
 
 // CodigoNodo: Parte 0 gives the node code (10 to 26 for an input, 10 to 16 and 20 to 24 for an
 // output, 0 for anything else); Parte 1 the set index of a set's key (0 when it has none).

@@ -172,11 +172,12 @@ void VentanaVariableWidget::CargarArbolDatos() {
     // root opens when it is first made, the other nodes start closed.
     // Keys carry the variable's index: when a variable before it is deleted, they follow it
     // to its new index, so the nodes stay as the user left them.
-    if (variableArbol >= 0 && variableArbol != idVariable)
-        nodos.CambiarClaves([this](const QString& clave) {
-            return ArbolVariable::ClaveDeVariable(clave, idVariable);
-        });
-    variableArbol = idVariable;
+    if (const ClavesVariables::Renumeracion claves(
+            nombresArbol, Kernel::SistemaActual,
+            [this](const QString& clave) { return ArbolVariable::LugarVariable(tipo, clave); });
+        claves.Cambiada())
+        nodos.CambiarClaves([&claves](const QString& clave) { return claves(clave); });
+    nombresArbol = ClavesVariables::NombresDe(Kernel::SistemaActual);
     QTreeWidgetItem* raizNueva = nullptr;
     ArbolQt::Actualizar(ArbolDatos, nodos,
                         ArbolVariable::Nodos(Kernel::SistemaActual, tipo, idVariable),

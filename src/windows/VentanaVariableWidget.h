@@ -7,6 +7,7 @@
 // from ArbolVariable; the drawings from Graphs.
 
 #include "common/ArbolQt.h"
+#include "model/ClavesVariables.h"
 #include "shell/VentanasPrograma.h"
 #include "windows/ManagementWindows.h"
 
@@ -116,7 +117,7 @@ private:
     QString pestaña;
     int conjDif = 0;
     ArbolQt::Indice nodos;
-    int variableArbol = -1; // the variable index the tree's keys carry
+    ClavesVariables::Nombres nombresArbol; // the variables the tree's keys were made with
     bool reconstruyendo = false;
     quint64 revision = 0;
     int reconstrucciones = 0;

@@ -124,3 +124,16 @@ TEST_F(ArbolQtTest, ClavesCambiadasConservanSusElementos) {
     EXPECT_EQ(arbol.currentItem(), u);
     EXPECT_EQ(Forma(), (QStringList{"R0+", " V0+", "  A0", " U0"}));
 }
+
+// A node that comes in before the last one: the last one makes way rather than being taken out
+// and made again (every node that stays counts, the last one too).
+TEST_F(ArbolQtTest, UnNodoNuevoAntesDelUltimoNoRehaceElUltimo) {
+    Actualizar(Nodos({"A", "B"}));
+    QTreeWidgetItem* b = N("B");
+    arbol.setCurrentItem(b);
+    Actualizar(Nodos({"A", "N", "B"}));
+    ASSERT_EQ(arbol.topLevelItemCount(), 3);
+    EXPECT_EQ(arbol.topLevelItem(2), b);
+    EXPECT_EQ(arbol.currentItem(), b);
+    EXPECT_EQ(Forma(), (QStringList{"A", "N", "B"}));
+}

@@ -783,4 +783,11 @@ TEST_F(FrmReglasTest, BorrarUnaEntradaAnteriorNoCierraNiDesplazaElArbol) {
     EXPECT_EQ(f.Nodo("0\\EN")->text(0), "PRESIÓN en:");
     EXPECT_EQ(f.Nodo("0\\EN")->childCount(), 40);
     EXPECT_EQ(barra->value(), desplazamiento);
+
+    // The user goes on through PRESIÓN's rules, under its new key.
+    f.BotSgte->click();
+    EXPECT_EQ(f.RegActual, 21);
+    EXPECT_EQ(f.ArbolReglas->currentItem(), f.Nodo("21\\0\\AN"));
+    ASSERT_NE(f.ArbolReglas->currentItem(), nullptr);
+    EXPECT_EQ(f.ArbolReglas->currentItem()->parent(), f.Nodo("0\\EN"));
 }

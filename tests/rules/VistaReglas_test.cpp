@@ -45,7 +45,8 @@ TEST(VistaReglas, ArbolAgrupaPorEstadoYPorVariable) {
     const QList<Nodo> nodos = VistaReglas::NodosArbol(s);
 
     ASSERT_FALSE(nodos.isEmpty());
-    EXPECT_EQ(nodos.first(), (Nodo{"CL", "", "Clasificación de Reglas:", "CL", false, true}));
+    EXPECT_EQ(nodos.first(),
+              (Nodo{"CL", "", "Clasificación de Reglas:", "CL", false, true, false}));
     EXPECT_EQ(Hijos(nodos, "CL"), (QStringList{"PA", "SE", "AC", "0\\EN", "1\\EN", "0\\SA"}));
     EXPECT_EQ(Buscar(nodos, "PA")->Texto, "Pasivas: 1");
     EXPECT_EQ(Buscar(nodos, "SE")->Texto, "Semi-Activas: 1");
@@ -90,10 +91,17 @@ TEST(VistaReglas, GruposYNodosDeReglaComoEnElArbol) {
 }
 
 TEST(VistaReglas, SoloLasVariablesAbiertasListanSusReglas) {
-    const Sistema s = Fixture();
+    // An output that no rule names: its node, open or closed, has nothing to open.
+    Sistema s = Fixture();
+    s.Salidas << s.Salidas.at(0);
+    s.Salidas[1].Nombre = QStringLiteral("BOMBA");
     const QList<Nodo> todos = VistaReglas::NodosArbol(s);
-    for (const QSet<QString>& abiertas :
-         {QSet<QString>{}, QSet<QString>{"1\\EN"}, QSet<QString>{"0\\EN", "0\\SA", "7\\EN"}}) {
+    QList<bool> conReglas;
+    for (const char* variable : {"0\\EN", "1\\EN", "0\\SA", "1\\SA"})
+        conReglas << Buscar(todos, variable)->ConReglas;
+    EXPECT_EQ(conReglas, (QList<bool>{true, true, true, false}));
+    for (const QSet<QString>& abiertas : {QSet<QString>{}, QSet<QString>{"1\\EN"},
+                                          QSet<QString>{"0\\EN", "0\\SA", "1\\SA", "7\\EN"}}) {
         // The whole list without the rules of the variables left closed, in the same order.
         QList<Nodo> esperados;
         for (const Nodo& n : todos) {
@@ -186,8 +194,11 @@ TEST(VistaReglas, LasClavesSiguenALasVariablesRenumeradasYALosTerminos) {
         r.Antecedentes.removeIf(
             [](const Termino& t) { return MismoNombre(t.Variable, "TEMPERATURA"); });
     sin.Reglas.removeAt(1);
-    const VistaReglas::ClavesTrasCambio borrada(antes, sin);
-    EXPECT_TRUE(borrada.Renumeradas());
+    const ClavesVariables::Renumeracion variablesSin = VistaReglas::Renumeracion(antes, sin);
+    EXPECT_TRUE(variablesSin.Cambiada());
+    auto borrada = [&](const char* clave) {
+        return VistaReglas::ClaveTrasCambio(antes, sin, variablesSin, clave);
+    };
     const struct {
         const char* antes;
         const char* ahora;
@@ -211,10 +222,10 @@ TEST(VistaReglas, LasClavesSiguenALasVariablesRenumeradasYALosTerminos) {
     Sistema renombrada = s;
     renombrada.Entradas[0].Nombre = "CALOR";
     Rules::RenombrarVariableEnReglas(renombrada, CLASE_ENTRADA, "TEMPERATURA", "CALOR");
-    const VistaReglas::ClavesTrasCambio claves(antes, renombrada);
-    EXPECT_FALSE(claves.Renumeradas());
+    const ClavesVariables::Renumeracion variables = VistaReglas::Renumeracion(antes, renombrada);
+    EXPECT_FALSE(variables.Cambiada());
     for (const char* clave : {"0\\EN", "1\\EN", "2\\1\\AN", "3\\0\\AN", "3\\1\\AN"})
-        EXPECT_EQ(claves(clave), clave);
+        EXPECT_EQ(VistaReglas::ClaveTrasCambio(antes, renombrada, variables, clave), clave);
 }
 
 TEST(VistaReglas, FilasDeUnaReglaOConElConsecuenteUnidoPorY) {

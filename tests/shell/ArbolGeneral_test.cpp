@@ -279,11 +279,14 @@ TEST(ArbolGeneral, PanelDeDetallePorNodoYClaveCaducada) {
 
 TEST(ArbolGeneral, LasClavesDeLasVariablesLasSiguenAlRenumerarse) {
     const Sistema s = SistemaPoblado();
-    const VariablesArbol antes = Variables(s);
+    const ClavesVariables::Nombres antes = ClavesVariables::NombresDe(s);
+    auto trasCambio = [&](const Sistema& ahora) {
+        return ClavesVariables::Renumeracion(antes, ahora, LugarVariable);
+    };
     Sistema sin = s;
     sin.Entradas.removeFirst();
-    const ClavesTrasCambio claves(antes, sin);
-    EXPECT_TRUE(claves.Renumeradas());
+    const ClavesVariables::Renumeracion claves = trasCambio(sin);
+    EXPECT_TRUE(claves.Cambiada());
     const struct {
         const char* antes;
         const char* ahora;
@@ -303,12 +306,12 @@ TEST(ArbolGeneral, LasClavesDeLasVariablesLasSiguenAlRenumerarse) {
     otra.Entradas[0].Nombre = "caudal";
     otra.Salidas << otra.Salidas.at(0);
     otra.Salidas[1].Nombre = "bomba";
-    EXPECT_FALSE(ClavesTrasCambio(antes, otra).Renumeradas());
+    EXPECT_FALSE(trasCambio(otra).Cambiada());
     // The last output deleted: its node goes.
     Sistema sinSalida = s;
     sinSalida.Salidas.clear();
-    const ClavesTrasCambio sinElla(antes, sinSalida);
-    EXPECT_TRUE(sinElla.Renumeradas());
+    const ClavesVariables::Renumeracion sinElla = trasCambio(sinSalida);
+    EXPECT_TRUE(sinElla.Cambiada());
     EXPECT_EQ(sinElla("SALIDA\\0"), "");
     EXPECT_EQ(sinElla("SALIDA\\VACIO"), "SALIDA\\VACIO");
 }

@@ -218,3 +218,21 @@ TEST(ArbolVariableTest, TablaDePulsaciones) {
         EXPECT_EQ(p.Ayuda, QString::fromUtf8(c.Ayuda));
     }
 }
+
+// The window on "nivel" keeps its nodes when the input before it is deleted: each key of its
+// tree names the same node of the tree the window then shows; deleted itself, no key stays.
+TEST(ArbolVariableTest, LasClavesSiguenALaVariableRenumerada) {
+    const Sistema s = Ejemplo();
+    Sistema sin = s;
+    sin.Entradas.removeFirst();
+    const ClavesVariables::Renumeracion claves(
+        ClavesVariables::NombresDe(s), sin,
+        [](const QString& clave) { return LugarVariable(CLASE_ENTRADA, clave); });
+    const QList<Nodo> antes = Nodos(s, CLASE_ENTRADA, 1);
+    const QList<Nodo> ahora = Nodos(sin, CLASE_ENTRADA, 0);
+    ASSERT_EQ(antes.size(), ahora.size());
+    for (qsizetype k = 0; k < antes.size(); ++k)
+        EXPECT_EQ(claves(antes[k].Clave), ahora[k].Clave) << antes[k].Clave.toStdString();
+    for (const Nodo& n : Nodos(s, CLASE_ENTRADA, 0))
+        EXPECT_EQ(claves(n.Clave), QString()) << n.Clave.toStdString();
+}
