@@ -148,21 +148,17 @@ QSize TamanoTexto(const QWidget* w) {
 // The width a column's rows need. A long list is measured on its longest texts: measuring
 // every row of a large rule base would cost more than opening the window.
 int AnchoColumna(QAbstractItemView* Lista, int Columna) {
-    constexpr int kMedidas = 64;
     const QAbstractItemModel* m = Lista->model();
     const int filas = m->rowCount();
-    if (filas <= kMedidas)
+    if (filas <= FilasMedidas)
         return Lista->sizeHintForColumn(Columna);
-    QList<std::pair<qsizetype, int>> largos; // text length, row
-    largos.reserve(filas);
+    QStringList textos;
+    textos.reserve(filas);
     for (int f = 0; f < filas; ++f)
-        largos.append({m->index(f, Columna).data().toString().size(), f});
-    std::partial_sort(largos.begin(), largos.begin() + kMedidas, largos.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
+        textos << m->index(f, Columna).data().toString();
     int ancho = 0;
-    for (int k = 0; k < kMedidas; ++k)
-        ancho =
-            std::max(ancho, Lista->sizeHintForIndex(m->index(largos[k].second, Columna)).width());
+    for (qsizetype f : MasLargos(textos))
+        ancho = std::max(ancho, Lista->sizeHintForIndex(m->index(int(f), Columna)).width());
     return ancho;
 }
 
@@ -192,6 +188,13 @@ void Medir(QWidget* Ventana) {
     }
 }
 
+// What the window's layout asks for: a window of one fixed size may answer sizeHint with that
+// size instead.
+QSize PedidoDeCapa(const QWidget* Ventana) {
+    const QLayout* l = Ventana->layout();
+    return l ? l->totalSizeHint() : Ventana->sizeHint();
+}
+
 // What the window's content asks for at its smallest: for a window whose content scrolls
 // where it does not fit, the content's smallest size with what lies around it.
 QSize MinimoContenido(QWidget* Ventana) {
@@ -200,7 +203,20 @@ QSize MinimoContenido(QWidget* Ventana) {
     if (!a || !a->widget())
         return contenido;
     // What lies around it as the window asks for it.
-    return a->widget()->minimumSizeHint() + Ventana->sizeHint() - a->sizeHint();
+    return a->widget()->minimumSizeHint() + PedidoDeCapa(Ventana) - a->sizeHint();
+}
+
+// The width a part holds for itself, and that width changed: a part of fixed width keeps it
+// fixed.
+int AnchoPropio(const QWidget* Parte) {
+    return Parte->minimumWidth();
+}
+
+void PonerAncho(QWidget* Parte, int Ancho) {
+    if (Parte->minimumWidth() == Parte->maximumWidth())
+        Parte->setFixedWidth(Ancho);
+    else
+        Parte->setMinimumWidth(Ancho);
 }
 
 } // namespace
@@ -239,7 +255,16 @@ QSize DecoracionVentana(const QWidget* Formulario) {
 }
 
 QSize SitioEnPantalla(const QWidget* Formulario) {
-    return AreaPantalla(Formulario).size() - DecoracionVentana(Formulario);
+    const QSize sitio = AreaPantalla(Formulario).size() - DecoracionVentana(Formulario);
+    // A child of the main window has the area that shows it, less its frame's title and
+    // borders (the frame's margins).
+    auto* sub = Formulario ? qobject_cast<QMdiSubWindow*>(Formulario->parentWidget()) : nullptr;
+    QWidget* area = sub ? sub->parentWidget() : nullptr;
+    if (!area || !area->isVisible())
+        return sitio;
+    const QMargins m = sub->contentsMargins();
+    return sitio.boundedTo(area->size() -
+                           QSize(m.left() + m.right(), m.top() + m.bottom()));
 }
 
 void CentrarFormulario(QWidget* Formulario, int Modo) {
@@ -279,6 +304,13 @@ void MantenerEnPantalla(QWidget* Formulario) {
     if (!Formulario)
         return;
     QWidget* marco = Marco(Formulario);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(marco)) {
+        // A child of the main window stays inside the area that shows it, as far as it fits.
+        QWidget* area = sub->parentWidget();
+        if (area && !sub->isMaximized() && !sub->isMinimized())
+            sub->move(Dentro(sub->pos(), sub->size(), area->rect()));
+        return;
+    }
     if (!marco->isWindow())
         return;
     const QRect area = AreaPantalla(marco);
@@ -364,38 +396,63 @@ QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QString
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             g->setTitle(t);
     };
+    // The widest is the one that asks its widget for the most width: a label that breaks its
+    // text into lines asks for its longest line, not for the whole text.
+    auto ancho = [](const QWidget* w) { return w->sizeHint().expandedTo(w->minimumSizeHint()); };
     QList<QString> antes;
     for (const auto& [w, candidatos] : Textos) {
         antes << texto(w);
-        const QFontMetrics fm(w->font());
         QString largo;
-        for (const QString& c : candidatos)
-            if (fm.horizontalAdvance(c) > fm.horizontalAdvance(largo))
+        int mayor = -1;
+        for (const QString& c : candidatos) {
+            poner(w, c);
+            if (const int a = ancho(w).width(); a > mayor) {
+                mayor = a;
                 largo = c;
+            }
+        }
         poner(w, largo);
     }
-    ReleerDesplazable(Ventana);
-    if (Ventana->layout())
-        Ventana->layout()->activate();
-    const QSize tam = Ventana->sizeHint();
+    Medir(Ventana);
+    const QSize tam = PedidoDeCapa(Ventana);
     for (qsizetype k = 0; k < Textos.size(); ++k)
         poner(Textos[k].first, antes[k]);
-    if (Ventana->layout())
-        Ventana->layout()->activate();
+    Medir(Ventana);
     return tam;
+}
+
+QList<qsizetype> MasLargos(const QStringList& Textos, qsizetype N) {
+    QList<qsizetype> indices(Textos.size());
+    for (qsizetype i = 0; i < Textos.size(); ++i)
+        indices[i] = i;
+    if (Textos.size() <= N)
+        return indices;
+    std::partial_sort(indices.begin(), indices.begin() + N, indices.end(),
+                      [&Textos](qsizetype a, qsizetype b) {
+                          return Textos[a].size() > Textos[b].size();
+                      });
+    indices.resize(N);
+    return indices;
+}
+
+int AnchoFilas(QAbstractItemView* Lista) {
+    if (!Lista)
+        return 0;
+    Lista->ensurePolished();
+    int ancho = 0;
+    for (int c = 0; Lista->model() && c < Lista->model()->columnCount(); ++c)
+        ancho += AnchoColumna(Lista, c);
+    if (auto* arbol = qobject_cast<QTreeView*>(Lista); arbol && arbol->rootIsDecorated())
+        ancho += arbol->indentation();
+    return ancho + 2 * Lista->frameWidth() +
+           Lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
 }
 
 void AnchoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
     if (!Lista || !Ventana)
         return;
     const int maximo = SitioEnPantalla(Ventana).width() - 40;
-    int ancho = 0;
-    for (int c = 0; Lista->model() && c < Lista->model()->columnCount(); ++c)
-        ancho += AnchoColumna(Lista, c);
-    if (auto* arbol = qobject_cast<QTreeView*>(Lista); arbol && arbol->rootIsDecorated())
-        ancho += arbol->indentation();
-    ancho += 2 * Lista->frameWidth() + Lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    Lista->setMinimumWidth(std::max(Lista->minimumWidth(), std::min(ancho, maximo)));
+    Lista->setMinimumWidth(std::max(Lista->minimumWidth(), std::min(AnchoFilas(Lista), maximo)));
 }
 
 void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
@@ -424,11 +481,33 @@ void AjustarAlMinimo(QWidget* Ventana, QSize Minimo) {
                                    Ventana));
 }
 
-int AnchoQueFalta(QWidget* Ventana) {
+QSize TamanoQueFalta(QWidget* Ventana) {
     Medir(Ventana);
     const QSize limite = SitioEnPantalla(Ventana);
-    return std::max(0,
-                    ConBarras(MinimoContenido(Ventana), Ventana, limite).width() - limite.width());
+    return (ConBarras(MinimoContenido(Ventana), Ventana, limite) - limite).expandedTo(QSize(0, 0));
+}
+
+int AnchoQueFalta(QWidget* Ventana) {
+    return TamanoQueFalta(Ventana).width();
+}
+
+void CederAncho(QWidget* Ventana, const QList<std::pair<QWidget*, int>>& Partes) {
+    // A part's share is not always what the content gains (two lists one above the other give
+    // up their width together): the window is measured again after each round.
+    for (int vuelta = 0; vuelta < 8; ++vuelta) {
+        const int falta = AnchoQueFalta(Ventana);
+        int sobra = 0;
+        for (const auto& [parte, piso] : Partes)
+            sobra += std::max(0, AnchoPropio(parte) - piso);
+        if (falta <= 0 || sobra <= 0)
+            return;
+        for (const auto& [parte, piso] : Partes) {
+            const int tiene = std::max(0, AnchoPropio(parte) - piso);
+            const int cede = std::min(tiene, int((qint64(falta) * tiene + sobra - 1) / sobra));
+            if (cede > 0)
+                PonerAncho(parte, AnchoPropio(parte) - cede);
+        }
+    }
 }
 
 void AnotarTamanoApertura(QWidget* Formulario) {

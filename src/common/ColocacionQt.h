@@ -30,7 +30,8 @@ void FijarAreaPantalla(const QRect& Area);
 // yet the one it adds. A maximised window has what the window system gives it.
 QSize DecoracionVentana(const QWidget* Formulario);
 // The room a window has on the screen: the screen area less its frame (DecoracionVentana;
-// the usual frame for no window).
+// the usual frame for no window). A child of the main window has no more than the area that
+// shows it less its frame.
 QSize SitioEnPantalla(const QWidget* Formulario);
 
 // Modo 0 centres the window in the screen's area (AreaPantalla), 1 places it at a random
@@ -43,7 +44,9 @@ void PosicionarFormulario(QWidget* Formulario, int Modo, int Izquierda = 0, int 
 // Normal state, shown modeless, focused, and centred on the screen unless SinCentrar.
 void MostrarFormulario(QWidget* Formulario, bool SinCentrar = false);
 // Moves a window (with its frame) back inside the screen area when part of it lies outside;
-// a window larger than the area first shrinks to it, as far as its smallest size allows.
+// a window larger than the area first shrinks to it, as far as its smallest size allows. A
+// child of the main window moves back inside the area that shows it, its top left corner
+// first where it is larger.
 void MantenerEnPantalla(QWidget* Formulario);
 // When the window grows, its centre stays where it was, and the window inside the screen.
 void CentrarAlCrecer(QWidget* Ventana);
@@ -64,14 +67,30 @@ void AjustarAlContenido(QWidget* Ventana, QSize Minimo = QSize());
 // content scrolls where it does not fit, the content's smallest size with what lies around it).
 void AjustarAlMinimo(QWidget* Ventana, QSize Minimo = QSize());
 // The size a window laid out by a layout asks for when each of these labels (or frames, by
-// their titles) shows the longest of the texts it may show; the texts shown are put back. A
+// their titles) shows the widest of the texts it may show (the one that asks the widget for
+// the most width); the texts shown are put back. A
 // window opened at that size, whose labels shorten their own texts (TextoElididoWidget),
 // keeps its size while its texts change.
 QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QStringList>>& Textos);
 // How much narrower the window's room on the screen is than its content at its smallest
 // (with a scroll bar downwards where the content is too tall for the room): what its parts
-// must give up so that nothing scrolls sideways; 0 when it fits.
+// must give up so that nothing scrolls sideways; 0 when it fits. TamanoQueFalta gives the
+// height it lacks too (0, 0 when the content fits without scrolling).
 int AnchoQueFalta(QWidget* Ventana);
+QSize TamanoQueFalta(QWidget* Ventana);
+// Where the content is wider than the window's room (AnchoQueFalta), these parts give up the
+// width they hold above their floors (each the width it keeps at least), in proportion to
+// what each holds above it, until the content fits or every part is at its floor. A part of
+// fixed width keeps a fixed width.
+void CederAncho(QWidget* Ventana, const QList<std::pair<QWidget*, int>>& Partes);
+// The width a list needs to show every row whole: its columns, frame and a scroll bar. A long
+// list is measured on its longest texts (MasLargos): measuring every row of a large rule base
+// would cost more than opening the window.
+int AnchoFilas(QAbstractItemView* Lista);
+// The places of the N longest texts, longest first (every place when there are no more):
+// a list measured on its longest texts is measured on FilasMedidas of them.
+constexpr qsizetype FilasMedidas = 64;
+QList<qsizetype> MasLargos(const QStringList& Textos, qsizetype N = FilasMedidas);
 // A list's smallest width becomes what its widest row needs, but no more than the window's
 // room on the screen less a margin: Ventana sized to its content then shows every row whole
 // where the screen has room.

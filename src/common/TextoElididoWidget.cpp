@@ -38,8 +38,34 @@ int TextoElididoWidget::Alto() const {
     return fm.height() + (renglones - 1) * fm.lineSpacing() + m.top() + m.bottom() + 2 * margin();
 }
 
+int TextoElididoWidget::AnchoRenglones() const {
+    // The fewest pixels at which its lines show every word whole: lines broken at blanks need
+    // fewer lines as they widen, so the least such width is found by halving.
+    const QFontMetrics fm = fontMetrics();
+    const QString t = text();
+    auto entero = [&](int ancho) {
+        return !Elision::Acortado(
+            t, Elision::Renglones(fm, t, ancho, renglones).join(QLatin1Char('\n')));
+    };
+    int bajo = 0, alto = fm.horizontalAdvance(t.simplified());
+    while (bajo < alto) {
+        const int medio = (bajo + alto) / 2;
+        if (entero(medio))
+            alto = medio;
+        else
+            bajo = medio + 1;
+    }
+    return alto;
+}
+
 QSize TextoElididoWidget::sizeHint() const {
-    return QSize(QLabel::sizeHint().width(), std::max(QLabel::sizeHint().height(), Alto()));
+    const QSize h = QLabel::sizeHint();
+    if (renglones == 1 || text().isEmpty())
+        return QSize(h.width(), std::max(h.height(), Alto()));
+    // Its lines, not its whole text on one line.
+    const QMargins m = contentsMargins();
+    return QSize(AnchoRenglones() + m.left() + m.right() + 2 * margin(),
+                 std::max(h.height(), Alto()));
 }
 
 QSize TextoElididoWidget::minimumSizeHint() const {

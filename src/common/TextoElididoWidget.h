@@ -5,7 +5,8 @@
 // grow. It shows one line, or up to a number of lines broken at blanks, and asks for the
 // height of all of them, so its window keeps its size while the text changes. text() keeps
 // the whole text; the tool tip shows it (FijarTexto makes it the tool tip; a text set
-// otherwise shows as the tool tip whenever it is shortened).
+// otherwise shows as the tool tip whenever it is shortened). It asks for the width that shows
+// its text whole: on one line, or in its lines broken at blanks.
 
 #include <QLabel>
 
@@ -31,4 +32,6 @@ private:
     int renglones = 1;
     // The height of its lines and margins.
     int Alto() const;
+    // The width its lines need to show the text whole.
+    int AnchoRenglones() const;
 };

@@ -65,6 +65,7 @@ namespace {
 class LimitesMarco : public QObject {
 public:
     explicit LimitesMarco(QMdiSubWindow* Marco) : QObject(Marco), marco(Marco) {
+        setObjectName(QStringLiteral("qorLimitesMarco"));
         Marco->installEventFilter(this);
         // Restored, the limits come back once the frame has taken its normal place.
         connect(Marco, &QMdiSubWindow::windowStateChanged, this, [this] { Aplicar(); });
@@ -87,7 +88,6 @@ public:
         return false;
     }
 
-private:
     void Aplicar() {
         QWidget* c = marco->widget();
         if (!c)
@@ -125,6 +125,8 @@ private:
         marco->setMaximumSize(mas(maximo.width(), borde.width()),
                               mas(maximo.height(), borde.height()));
     }
+
+private:
 
     QMdiSubWindow* marco;
     // The window's largest size while its frame is maximised, to give back on restoring.
@@ -204,9 +206,14 @@ void MostrarPrincipio(QLineEdit* Caja) {
 
 void LimitarMarco(QWidget* Ventana) {
     auto* marco = Ventana ? qobject_cast<QMdiSubWindow*>(Ventana->parentWidget()) : nullptr;
-    if (!marco || marco->property("qorLimitado").toBool())
+    if (!marco)
         return;
-    marco->setProperty("qorLimitado", true);
+    // Only LimitesMarco goes by that name among the frame's children.
+    if (QObject* limites = marco->findChild<QObject*>(QStringLiteral("qorLimitesMarco"),
+                                                      Qt::FindDirectChildrenOnly)) {
+        static_cast<LimitesMarco*>(limites)->Aplicar();
+        return;
+    }
     new LimitesMarco(marco);
 }
 

@@ -31,7 +31,8 @@ void MostrarPrincipio(QLineEdit* Caja);
 // window's smallest size nor larger than its largest, plus the frame's borders and title, and
 // it follows the window's limits when they change. The limits hold in the normal state only:
 // maximised, frame and window fill the whole area (the window's largest size comes back when
-// it is restored); minimised, the frame is an icon.
+// it is restored); minimised, the frame is an icon. Called again, the frame takes the window's
+// limits at once (a window that has just changed its fixed size), not when Qt next lays it out.
 void LimitarMarco(QWidget* Ventana);
 
 // Paragraphs read well at a width where none of them, wrapped at word boundaries, leaves a

@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -81,25 +80,7 @@ FrmReglas::FrmReglas(VentanasPrograma& Ventanas, QWidget* parent)
     setWindowTitle(QStringLiteral(" Reglas - Base de Conocimiento del ") + QStringLiteral("QOR"));
     setWindowIcon(IconosReglas::Icono(QStringLiteral("REGLAS")));
     CrearControles();
-    // The tree is as wide as its classification needs in the font in force (its root and its
-    // group counts whole beside a scroll bar, for up to 99,999 rules), and the window, of fixed
-    // size, is wider by as much as the tree grows past its design width.
-    const QFontMetrics fm(ArbolReglas->font());
-    const int icono = ArbolReglas->iconSize().width() > 0 ? ArbolReglas->iconSize().width() : 16;
-    const int sangria = ArbolReglas->indentation();
-    int arbol = 0;
-    for (const auto& [texto, nivel] : {std::pair{QStringLiteral("Clasificación de Reglas:"), 1},
-                                       {QStringLiteral("Semi-Activas: 99999"), 2},
-                                       {QStringLiteral("Regla [99999]"), 3}})
-        arbol = std::max(arbol, nivel * sangria + icono + fm.horizontalAdvance(texto) + 16);
-    arbol += 2 * ArbolReglas->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int crece = std::max(0, arbol - Plataforma::Pixeles(2900));
-    ArbolReglas->setFixedWidth(Plataforma::Pixeles(2900) + crece);
-    // Never wider than the main window's area leaves it with its frame: on a small screen
-    // with a large font the rule beside the tree scrolls instead.
-    const int ancho =
-        std::min(Plataforma::Pixeles(11040) + crece, Utilities::SitioEnPantalla(this).width());
-    setFixedSize(ancho, Plataforma::Pixeles(6240));
+    FijarTamanoDiseno();
     Accion(QStringLiteral("UNDO"))->setEnabled(false);
 }
 
@@ -300,6 +281,7 @@ void FrmReglas::CargarRegla(int IdRegla) {
     const int n = Rules::NumReglas(S());
     if (n < 1) {
         MostrarVacia();
+        AjustarAncho();
         return;
     }
     IdRegla = VistaReglas::ReglaValida(S(), IdRegla);
@@ -332,6 +314,7 @@ void FrmReglas::CargarRegla(int IdRegla) {
         CBoxNReglas->setCurrentIndex(IdRegla);
         cargando = false;
     }
+    AjustarAncho();
 }
 
 void FrmReglas::CargarOpcionesEstado(int IdRegla) {

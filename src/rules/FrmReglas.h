@@ -17,7 +17,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -135,6 +138,16 @@ protected:
 private:
     void CrearControles();
     void Colocar();
+    // The size the window is laid out at, in the font in force (FrmReglasTamano.cpp).
+    void FijarTamanoDiseno();
+    // Where the screen has room, the window grows until the names of the system show whole in
+    // its tree and in the terms of every rule (the two lists one above the other when only
+    // that shows them); elsewhere they end in "…". It never gets smaller, and stays on the
+    // screen. Measured again only when the rules or the variables changed.
+    void AjustarAncho();
+    // The lists of the rule's terms side by side or one above the other, with the widths the
+    // names ask for: whether the window then fits its room on the screen.
+    bool ColocarListas(bool Apiladas, int Arbol, int Antecedente, int Consecuente);
     void SeleccionarNodoRegla(const QString& Clave);
     void CargarOpcionesEstado(int IdRegla);
     void MostrarVacia();
@@ -183,6 +196,11 @@ private:
     static constexpr const char* kInfInicial = "Base de Conocimiento";
 
     VentanasPrograma& ventanas;
+    QBoxLayout* listasRegla = nullptr;
+    int anchoArbolDiseno = 0;
+    QSize tamanoDiseno;
+    // What the widths were last measured for.
+    std::optional<VistaReglas::ContenidoArbol> contenidoMedido;
     quint64 revision = 0;
     int reconstrucciones = 0;
     int reglaMostrada = -1;

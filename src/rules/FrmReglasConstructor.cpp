@@ -4,6 +4,7 @@
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/TextoElididoWidget.h"
+#include "common/UtilitiesQt.h"
 #include "model/InOut.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"
@@ -59,7 +60,42 @@ FrmReglasConstructor::FrmReglasConstructor(FrmReglas& Reglas, QWidget* parent)
     ConfigurarConstructor();
     CargarListaEoS();
     CargarTerminosRegla();
+    AjustarAnchos();
+    resize(Utilities::TamanoApertura(QSize(Plataforma::Pixeles(10200), Plataforma::Pixeles(6600)),
+                                     sizeHint(), this));
     Utilities::CentrarFormulario(this, 0);
+}
+
+void FrmReglasConstructor::AjustarAnchos() {
+    // Every label of every variable in the label list, which shows none while no variable is
+    // chosen, and every term they form as the preview shows it.
+    QStringList terminos;
+    cargando = true;
+    for (int v = 0; v < LstEoS->topLevelItemCount(); ++v) {
+        const QTreeWidgetItem* variable = LstEoS->topLevelItem(v);
+        const int primera = LstEtiquetas->topLevelItemCount();
+        AgregarEtiquetas(IndiceDeClave(variable));
+        for (int e = primera; e < LstEtiquetas->topLevelItemCount(); ++e)
+            terminos << ConstructorReglas::TextoTermino(variable->text(0), trabajo.Antecedente(),
+                                                        LstEtiquetas->topLevelItem(e)->text(0));
+    }
+    for (QTreeWidget* lista : {LstEoS, LstEtiquetas, LstAoC})
+        Utilities::AnchoParaFilas(lista, this);
+    LstEtiquetas->clear();
+    cargando = false;
+    columnaCentral->setFixedWidth(
+        std::max(anchoColumnaDiseno,
+                 Utilities::TamanoParaTextos(columnaCentral, {{LblTermino, terminos}}).width()));
+    // Too narrow a screen: the part's terms give up their width first, then the names, which
+    // end in "…" in the window as it is laid out.
+    if (Utilities::AnchoQueFalta(this) == 0)
+        return;
+    LstAoC->setMinimumWidth(0);
+    if (Utilities::AnchoQueFalta(this) == 0)
+        return;
+    LstEoS->setMinimumWidth(0);
+    LstEtiquetas->setMinimumWidth(0);
+    columnaCentral->setFixedWidth(anchoColumnaDiseno);
 }
 
 FrmReglasConstructor::~FrmReglasConstructor() = default;
@@ -97,12 +133,18 @@ void FrmReglasConstructor::CargarListaEoS() {
 void FrmReglasConstructor::CargarListaEtiquetas() {
     cargando = true;
     LstEtiquetas->clear();
-    const int clase = trabajo.Antecedente() ? CLASE_ENTRADA : CLASE_SALIDA;
-    for (int e = 0; e < InOut::NumEtiquetasEoS(S(), clase, IdEoS); ++e)
-        NuevaFila(LstEtiquetas, QString::number(e) + QStringLiteral("\\"),
-                  InOut::EtiquetaEoS(S(), clase, IdEoS, e),
-                  InOut::TipoConjDifEoS(S(), clase, IdEoS, e));
+    AgregarEtiquetas(IdEoS);
     cargando = false;
+}
+
+void FrmReglasConstructor::AgregarEtiquetas(int IdVariable, int IdEtiqueta) {
+    const int clase = trabajo.Antecedente() ? CLASE_ENTRADA : CLASE_SALIDA;
+    const int n = InOut::NumEtiquetasEoS(S(), clase, IdVariable);
+    for (int e = std::max(0, IdEtiqueta); e < (IdEtiqueta < 0 ? n : std::min(n, IdEtiqueta + 1));
+         ++e)
+        NuevaFila(LstEtiquetas, QString::number(e) + QStringLiteral("\\"),
+                  InOut::EtiquetaEoS(S(), clase, IdVariable, e),
+                  InOut::TipoConjDifEoS(S(), clase, IdVariable, e));
 }
 
 void FrmReglasConstructor::CargarTerminosRegla() {
@@ -192,6 +234,7 @@ void FrmReglasConstructor::OpNot_Click() {
     if (LstEtiquetas->topLevelItemCount() == 0) {
         LblMsg->setText(QStringLiteral("¡Debe existir alguna etiqueta para la variable "
                                        "seleccionada si quiere formar un término!"));
+        Utilities::EvitarPalabrasSueltas(LblMsg);
         OpNot->setChecked(false);
         return;
     }
@@ -274,8 +317,7 @@ void FrmReglasConstructor::DevolverEtiqueta(int IdTerminoQuitado) {
         if (LstEtiquetas->topLevelItem(i)->data(0, kClave).toString() == clave)
             return;
     cargando = true;
-    NuevaFila(LstEtiquetas, clave, InOut::EtiquetaEoS(S(), clase, variable, e),
-              InOut::TipoConjDifEoS(S(), clase, variable, e));
+    AgregarEtiquetas(variable, e);
     cargando = false;
 }
 

@@ -76,6 +76,13 @@ private:
     void ConfigurarConstructor();
     void CargarListaEoS();
     void CargarListaEtiquetas();
+    // Appends the rows of the labels of variable IdVariable (its label IdEtiqueta alone when
+    // given) to LstEtiquetas.
+    void AgregarEtiquetas(int IdVariable, int IdEtiqueta = -1);
+    // The widths the names of the system ask for: every variable and label whole in its list,
+    // every term they form whole in the preview, and the part's terms whole, where the screen
+    // has room; elsewhere the part's terms give up their width first, then the names.
+    void AjustarAnchos();
     void CargarTerminosRegla();
     void MostrarTerminos();
     void DevolverEtiqueta(int IdTerminoQuitado);
@@ -85,6 +92,10 @@ private:
 
     FrmReglas& reglas;
     ConstructorReglas trabajo;
+    // The column of the term, the negation, the connective and the arrows, and the width it
+    // is laid out at.
+    QWidget* columnaCentral = nullptr;
+    int anchoColumnaDiseno = 0;
     bool cargando = false;
     bool cerrando = false;
 };

@@ -3,8 +3,8 @@
 #include "rules/FrmReglasConstructor.h"
 
 #include "common/AreaDesplazableWidget.h"
-#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "common/TextoElididoWidget.h"
 #include "rules/IconosReglasQt.h"
 #include "rules/ListaReglasQt.h"
@@ -51,7 +51,7 @@ void FrmReglasConstructor::CrearControles() {
     columnas->addLayout(izquierda, 3);
 
     // The term being formed, the negation, the connective and the two arrows.
-    auto* columnaCentral = new QWidget(this);
+    columnaCentral = new QWidget(this);
     auto* centro = new QVBoxLayout(columnaCentral);
     centro->setContentsMargins(0, 0, 0, 0);
     FraTermino = new QGroupBox(this);
@@ -96,9 +96,10 @@ void FrmReglasConstructor::CrearControles() {
     centro->addStretch(1);
     columnas->addWidget(columnaCentral);
     // The middle column keeps one width whatever part is built and whether the negation is on
-    // show: its laid-out width, or what its widest control needs in the font in force.
-    columnaCentral->setFixedWidth(
-        std::max(Plataforma::Pixeles(3400), columnaCentral->sizeHint().width()));
+    // show: its laid-out width, or what its widest control needs in the font in force (the
+    // terms the names form widen it further, AjustarAnchos).
+    anchoColumnaDiseno = std::max(Plataforma::Pixeles(3400), columnaCentral->sizeHint().width());
+    columnaCentral->setFixedWidth(anchoColumnaDiseno);
 
     // The part being built.
     auto* derecha = new QVBoxLayout;
@@ -117,6 +118,8 @@ void FrmReglasConstructor::CrearControles() {
     LblMsg->setObjectName(QStringLiteral("LblMsg"));
     LblMsg->setTextFormat(Qt::PlainText);
     LblMsg->setWordWrap(true);
+    // Its column may be narrow: no word of the message stands alone on its last line.
+    Utilities::EvitarPalabrasSueltas(LblMsg);
     derecha->addWidget(LblMsg);
     columnas->addLayout(derecha, 4);
 
@@ -141,8 +144,6 @@ void FrmReglasConstructor::CrearControles() {
     OpNot->setEnabled(false);
     BotAgregar->setEnabled(false);
     BotEliminar->setEnabled(false);
-    resize(Utilities::TamanoApertura(QSize(Plataforma::Pixeles(10200), Plataforma::Pixeles(6600)),
-                                     sizeHint(), this));
 
     connect(LstEoS, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {
         if (!cargando)

@@ -10,6 +10,7 @@
 #include "rules/ListaReglasQt.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -110,16 +111,19 @@ void FrmReglas::CrearControles() {
                                       "CONSTRUCTOR_ANTECEDENTE");
     BotConsecuente = nuevoConstructor("BotConsecuente", "Constructor del Consecuente",
                                       "CONSTRUCTOR_CONSECUENTE");
-    auto* listas = new QHBoxLayout;
+    // Side by side, or one above the other where only that shows their terms whole.
+    listasRegla = new QBoxLayout(QBoxLayout::LeftToRight);
     for (auto [lista, boton] : {std::pair{LstVistaAntecedente, BotAntecedente},
                                 std::pair{LstVistaConsecuente, BotConsecuente}}) {
-        listas->addWidget(lista, 1);
+        auto* parte = new QHBoxLayout;
+        parte->addWidget(lista, 1);
         auto* columna = new QVBoxLayout;
         columna->addWidget(boton);
         columna->addStretch(1);
-        listas->addLayout(columna);
+        parte->addLayout(columna);
+        listasRegla->addLayout(parte, 1);
     }
-    regla->addLayout(listas, 0, 0, 1, 2);
+    regla->addLayout(listasRegla, 0, 0, 1, 2);
     regla->setRowStretch(0, 1);
 
     Fra = new QGroupBox(FraRegla);

@@ -1,5 +1,6 @@
 #include "rules/ListaReglasQt.h"
 
+#include "common/ColocacionQt.h"
 #include "model/Kernel.h"
 #include "rules/IconosReglasQt.h"
 #include "rules/VistaReglas.h"
@@ -35,6 +36,23 @@ void MostrarFilas(QTreeWidget* Lista, const QList<VistaReglas::Fila>& Filas) {
         fuente.setBold(f.Negrita);
         item->setFont(0, fuente);
     }
+}
+
+int AnchoFilas(QTreeWidget* Lista, const QList<VistaReglas::Fila>& Filas) {
+    QStringList textos;
+    textos.reserve(Filas.size());
+    for (const VistaReglas::Fila& f : Filas)
+        textos << f.Texto;
+    QList<VistaReglas::Fila> medidas;
+    for (qsizetype i : Utilities::MasLargos(textos))
+        medidas << Filas.at(i);
+    // A list of its own, never shown, with the look of Lista: it measures as Lista shows.
+    QTreeWidget medida;
+    medida.setFont(Lista->font());
+    medida.setIconSize(Lista->iconSize());
+    medida.setRootIsDecorated(Lista->rootIsDecorated());
+    MostrarFilas(&medida, medidas);
+    return Utilities::AnchoFilas(&medida);
 }
 
 QString Clave(const QTreeWidgetItem* Fila) {

@@ -25,6 +25,9 @@ QTreeWidget* NuevaLista(QWidget* Padre, const QString& Nombre, const QString& Ca
                         const QString& Icono);
 // The list holds these rows only: key, text, picture and bold face of each.
 void MostrarFilas(QTreeWidget* Lista, const QList<VistaReglas::Fila>& Filas);
+// The width Lista needs to show these rows whole as MostrarFilas shows them (frame and scroll
+// bar included), measured in a list of its own so that what Lista shows is left as it is.
+int AnchoFilas(QTreeWidget* Lista, const QList<VistaReglas::Fila>& Filas);
 // The key of a row; empty for none.
 QString Clave(const QTreeWidgetItem* Fila);
 

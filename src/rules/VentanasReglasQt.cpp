@@ -56,13 +56,14 @@ void VentanasReglasQt::MostrarReglas() {
     // hidden window (a closed system hides it) can still be the area's active child.
     const bool yaActiva = area->activeSubWindow() == marco;
     marco->showNormal();
-    const QSize libre = area->viewport()->size() - marco->frameGeometry().size();
-    marco->move(std::max(libre.width() / 2, 0), std::max(libre.height() / 2, 0));
     marco->raise();
     area->setActiveSubWindow(marco);
     f->setFocus();
     if (yaActiva)
         f->Form_Activate();
+    // Centred at the size the activation gave it (longer names widen it).
+    const QSize libre = area->viewport()->size() - marco->frameGeometry().size();
+    marco->move(std::max(libre.width() / 2, 0), std::max(libre.height() / 2, 0));
 }
 
 void VentanasReglasQt::MostrarRegla(int IdRegla) {

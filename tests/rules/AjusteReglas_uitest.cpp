@@ -10,13 +10,19 @@
 #include "rules/FrmReglasOrganizar.h"
 #include "rules/FrmReglasPosicion.h"
 #include "rules/ReglasPrueba.h"
+#include "rules/VentanasReglasQt.h"
+#include "common/ElisionQt.h"
 #include "support/Montajes.h"
 #include "support/ui/Capturas.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace ReglasPrueba;
 
@@ -96,14 +102,27 @@ TEST_F(AjusteReglasTest, ConLetraGrande) {
 
 namespace {
 
-// Whether every shown row of the list is whole in its column.
+// Whether every row the list shows (a tree's rows under its open nodes too) is whole in its
+// column, within the list's width.
 ::testing::AssertionResult FilasEnteras(const QTreeWidget* lista) {
-    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-        const QModelIndex fila = lista->model()->index(i, 0);
-        if (lista->sizeHintForIndex(fila).width() > lista->visualRect(fila).width())
-            return ::testing::AssertionFailure() << fila.data().toString().toStdString();
-    }
-    return ::testing::AssertionSuccess();
+    std::function<::testing::AssertionResult(const QModelIndex&)> revisar =
+        [&](const QModelIndex& padre) {
+            const QAbstractItemModel* m = lista->model();
+            for (int i = 0; i < m->rowCount(padre); ++i) {
+                const QModelIndex fila = m->index(i, 0, padre);
+                const QRect r = lista->visualRect(fila);
+                if (lista->sizeHintForIndex(fila).width() > r.width() ||
+                    r.right() >= lista->viewport()->width())
+                    return ::testing::AssertionFailure()
+                           << lista->objectName().toStdString() << ": "
+                           << fila.data().toString().toStdString();
+                if (lista->isExpanded(fila))
+                    if (auto hijas = revisar(fila); !hijas)
+                        return hijas;
+            }
+            return ::testing::AssertionSuccess();
+        };
+    return revisar(QModelIndex());
 }
 
 } // namespace
@@ -208,4 +227,142 @@ TEST_F(AjusteReglasTest, ElTerminoDeNombresLargosSeLeeEntero) {
             }
         }
     });
+}
+
+namespace {
+
+// The terms of every rule, shown one rule after another: whole in both lists of the window.
+::testing::AssertionResult TerminosEnteros(FrmReglas& f) {
+    for (int r = 0; r < int(Kernel::SistemaActual.Reglas.size()); ++r) {
+        f.CargarRegla(r);
+        for (const QTreeWidget* l : {f.LstVistaAntecedente, f.LstVistaConsecuente})
+            if (auto enteras = FilasEnteras(l); !enteras)
+                return enteras << " (regla " << r << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every variable, label and term the constructor offers, each variable chosen in turn and the
+// term formed with each of its labels (negated in the antecedent): rows and preview whole.
+::testing::AssertionResult ConstructorEntero(FrmReglasConstructor& c) {
+    if (auto enteras = FilasEnteras(c.LstEoS); !enteras)
+        return enteras;
+    for (int v = 0; v < c.LstEoS->topLevelItemCount(); ++v) {
+        Clic(c.LstEoS, c.LstEoS->topLevelItem(v));
+        if (auto enteras = FilasEnteras(c.LstEtiquetas); !enteras)
+            return enteras;
+        for (int e = 0; e < c.LstEtiquetas->topLevelItemCount(); ++e) {
+            Clic(c.LstEtiquetas, c.LstEtiquetas->topLevelItem(e));
+            if (c.OpNot->isVisible() && !c.OpNot->isChecked())
+                c.OpNot->click();
+            if (Elision::Acortado(c.LblTermino->text(), c.LblTermino->TextoVisible()))
+                return ::testing::AssertionFailure()
+                       << c.LblTermino->TextoVisible().toStdString();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// Names of 40 characters: where the large screen has room, the rules window opens wide enough
+// for every name of its tree and every term of every rule, and the constructor for every
+// variable, label and term it can form; on the smallest screen both stay inside it and end
+// the names in "…".
+TEST_F(AjusteReglasTest, NombresLargosEnterosDondeHaySitio) {
+    S() = Construccion::NombresLargos();
+    for (const QSize& tam : PantallasDePrueba()) {
+        PantallaSimulada pantalla(tam);
+        const QString sufijo = QStringLiteral("-%1x%2").arg(tam.width()).arg(tam.height());
+        FrmReglas f(marco);
+        f.show();
+        f.Form_Activate();
+        // The variables' nodes list their rules.
+        for (const char* clave : {"0\\EN", "1\\SA"})
+            f.Nodo(QString::fromLatin1(clave))->setExpanded(true);
+        QApplication::processEvents();
+        EXPECT_TRUE(Ajusta(&f, "FrmReglas-nombres" + sufijo));
+        const ::testing::AssertionResult arbol = FilasEnteras(f.ArbolReglas);
+        const ::testing::AssertionResult terminos = TerminosEnteros(f);
+        std::vector<::testing::AssertionResult> constructor;
+        for (int parte : {PARTE_ANTECEDENTE, PARTE_CONSECUENTE}) {
+            f.RegActual = 0;
+            f.QConstruir = parte;
+            FrmReglasConstructor c(f);
+            c.show();
+            QApplication::processEvents();
+            const QString nombre = QStringLiteral("FrmReglasConstructor-nombres%1").arg(parte);
+            EXPECT_TRUE(Ajusta(&c, nombre + sufijo));
+            constructor.push_back(ConstructorEntero(c));
+            EXPECT_TRUE(Ajusta(&c, nombre + QStringLiteral("-termino") + sufijo));
+        }
+        if (tam == QSize(1600, 1000)) {
+            EXPECT_TRUE(arbol);
+            EXPECT_TRUE(terminos);
+            for (const auto& enteros : constructor)
+                EXPECT_TRUE(enteros);
+        } else if (tam.width() < 1024) {
+            // Too small for the names: they end in "…" (which Ajusta checks).
+            EXPECT_FALSE(arbol && terminos);
+            for (const auto& enteros : constructor)
+                EXPECT_FALSE(enteros);
+        }
+    }
+}
+
+// The window inside the main window's area grows for the longer names of a system loaded
+// while it was closed, and for a longer term made while it shows at the area's edge, staying
+// inside the area; a system of short names afterwards leaves it as large as it was.
+TEST_F(AjusteReglasTest, CreceConNombresMasLargosSinSalirDelArea) {
+    PantallaSimulada pantalla(QSize(1600, 1000));
+    QMdiArea area;
+    area.resize(1600, 900);
+    area.show();
+    VentanasReglasQt parte(VentanasDePrueba(), &area);
+    parte.CrearVentanasReglas();
+    FrmReglas* f = parte.Reglas();
+    QWidget* marcoReglas = f->parentWidget();
+    auto dentro = [&area, marcoReglas] {
+        const QRect r = marcoReglas->geometry();
+        if (area.viewport()->rect().contains(r))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    };
+    auto enteros = [f] { return FilasEnteras(f->ArbolReglas) && TerminosEnteros(*f); };
+    parte.MostrarReglas();
+    QApplication::processEvents();
+    const QSize corto = f->size();
+    EXPECT_TRUE(dentro());
+
+    parte.DescargarReglas();
+    S() = Construccion::NombresLargos();
+    Kernel::SistemaCambiado();
+    parte.MostrarReglas();
+    QApplication::processEvents();
+    EXPECT_GT(f->width(), corto.width());
+    EXPECT_TRUE(enteros());
+    EXPECT_TRUE(dentro());
+
+    // A negated term is longer by "NO ": the window grows while it shows, at the area's
+    // bottom right corner, and stays inside.
+    marcoReglas->move(area.viewport()->width() - marcoReglas->width(),
+                      area.viewport()->height() - marcoReglas->height());
+    const QSize antes = f->size();
+    S().Reglas[0].Antecedentes[0].OpNot = true;
+    Kernel::SistemaCambiado();
+    parte.ActualizarVentanas();
+    QApplication::processEvents();
+    EXPECT_GT(f->width(), antes.width());
+    EXPECT_TRUE(enteros());
+    EXPECT_TRUE(dentro());
+
+    const QSize largo = f->size();
+    parte.DescargarReglas();
+    S() = SistemaPrueba::Crear();
+    Kernel::SistemaCambiado();
+    parte.MostrarReglas();
+    QApplication::processEvents();
+    EXPECT_EQ(f->size(), largo);
+    EXPECT_TRUE(dentro());
 }

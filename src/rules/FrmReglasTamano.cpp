@@ -1,0 +1,101 @@
+// How large the knowledge-base window is: the size it is laid out at, grown where the screen
+// has room until the names of the system show whole in its tree and in the terms of its rules.
+
+#include "rules/FrmReglas.h"
+
+#include "common/ColocacionQt.h"
+#include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
+#include "model/Kernel.h"
+#include "rules/ListaReglasQt.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Rows a list of terms shows when the two lists stand one above the other: the first row and
+// four terms.
+constexpr int kFilasApiladas = 5;
+
+} // namespace
+
+void FrmReglas::FijarTamanoDiseno() {
+    // The tree is as wide as its classification needs in the font in force (its root and its
+    // group counts whole beside a scroll bar, for up to 99,999 rules), and the window, of fixed
+    // size, is wider by as much as the tree grows past its design width.
+    const QFontMetrics fm(ArbolReglas->font());
+    const int icono = ArbolReglas->iconSize().width() > 0 ? ArbolReglas->iconSize().width() : 16;
+    const int sangria = ArbolReglas->indentation();
+    int arbol = 0;
+    for (const auto& [texto, nivel] : {std::pair{QStringLiteral("Clasificación de Reglas:"), 1},
+                                       {QStringLiteral("Semi-Activas: 99999"), 2},
+                                       {QStringLiteral("Regla [99999]"), 3}})
+        arbol = std::max(arbol, nivel * sangria + icono + fm.horizontalAdvance(texto) + 16);
+    arbol += 2 * ArbolReglas->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int crece = std::max(0, arbol - Plataforma::Pixeles(2900));
+    anchoArbolDiseno = Plataforma::Pixeles(2900) + crece;
+    ArbolReglas->setFixedWidth(anchoArbolDiseno);
+    // Never wider than the main window's area leaves it with its frame: on a small screen
+    // with a large font the rule beside the tree scrolls instead.
+    tamanoDiseno = QSize(
+        std::min(Plataforma::Pixeles(11040) + crece, Utilities::SitioEnPantalla(this).width()),
+        Plataforma::Pixeles(6240));
+    setFixedSize(tamanoDiseno);
+}
+
+bool FrmReglas::ColocarListas(bool Apiladas, int Arbol, int Antecedente, int Consecuente) {
+    listasRegla->setDirection(Apiladas ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    ArbolReglas->setFixedWidth(Arbol);
+    for (auto [lista, ancho] : {std::pair{LstVistaAntecedente, Antecedente},
+                                std::pair{LstVistaConsecuente, Consecuente}}) {
+        lista->setMinimumWidth(ancho);
+        // Side by side they take the height of the rule's view; one above the other, each
+        // keeps room for a few terms.
+        const int fila = lista->topLevelItemCount() > 0 ? lista->sizeHintForRow(0)
+                                                        : lista->fontMetrics().height() + 4;
+        lista->setMinimumHeight(Apiladas ? lista->header()->sizeHint().height() +
+                                               kFilasApiladas * fila + 2 * lista->frameWidth()
+                                         : 0);
+    }
+    return Utilities::TamanoQueFalta(this).isNull();
+}
+
+void FrmReglas::AjustarAncho() {
+    VistaReglas::ContenidoArbol contenido = VistaReglas::Contenido(Kernel::SistemaActual);
+    if (contenidoMedido && *contenidoMedido == contenido)
+        return;
+    contenidoMedido = std::move(contenido);
+    // What the names ask for: the tree's nodes as it shows them, and the terms of every rule
+    // as the lists show them.
+    QList<VistaReglas::Fila> antecedentes, consecuentes;
+    for (int r = 0; r < int(Kernel::SistemaActual.Reglas.size()); ++r) {
+        antecedentes << VistaReglas::FilasAntecedente(Kernel::SistemaActual, r);
+        consecuentes << VistaReglas::FilasConsecuente(Kernel::SistemaActual, r);
+    }
+    const int arbol = std::max(anchoArbolDiseno, Utilities::AnchoFilas(ArbolReglas));
+    const int ant = ListaReglas::AnchoFilas(LstVistaAntecedente, antecedentes);
+    const int con = ListaReglas::AnchoFilas(LstVistaConsecuente, consecuentes);
+    // Side by side where that fits, else one above the other where that fits; else side by
+    // side, each part giving up width down to its laid-out width, the names ending in "…".
+    if (!ColocarListas(false, arbol, ant, con) && !ColocarListas(true, arbol, ant, con)) {
+        ColocarListas(false, arbol, ant, con);
+        Utilities::CederAncho(
+            this, {{ArbolReglas, anchoArbolDiseno}, {LstVistaAntecedente, 0}, {LstVistaConsecuente, 0}});
+    }
+    // The window keeps one size, never smaller than it was, within the screen; its frame in the
+    // main window's area takes it at once.
+    const QSize antes = size();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Utilities::AjustarAlMinimo(this, antes.expandedTo(tamanoDiseno));
+    setFixedSize(size());
+    Utilities::LimitarMarco(this);
+    if (isVisible())
+        Utilities::MantenerEnPantalla(this);
+}
