@@ -2,6 +2,7 @@
 
 #include "common/AreaDesplazableWidget.h"
 #include "common/Plataforma.h"
+#include "common/Textos.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -157,7 +158,7 @@ int AnchoColumna(QAbstractItemView* Lista, int Columna) {
     for (int f = 0; f < filas; ++f)
         textos << m->index(f, Columna).data().toString();
     int ancho = 0;
-    for (qsizetype f : MasLargos(textos))
+    for (qsizetype f : Textos::MasLargos(textos, FilasMedidas))
         ancho = std::max(ancho, Lista->sizeHintForIndex(m->index(int(f), Columna)).width());
     return ancho;
 }
@@ -263,8 +264,7 @@ QSize SitioEnPantalla(const QWidget* Formulario) {
     if (!area || !area->isVisible())
         return sitio;
     const QMargins m = sub->contentsMargins();
-    return sitio.boundedTo(area->size() -
-                           QSize(m.left() + m.right(), m.top() + m.bottom()));
+    return sitio.boundedTo(area->size() - QSize(m.left() + m.right(), m.top() + m.bottom()));
 }
 
 void CentrarFormulario(QWidget* Formulario, int Modo) {
@@ -419,20 +419,6 @@ QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QString
         poner(Textos[k].first, antes[k]);
     Medir(Ventana);
     return tam;
-}
-
-QList<qsizetype> MasLargos(const QStringList& Textos, qsizetype N) {
-    QList<qsizetype> indices(Textos.size());
-    for (qsizetype i = 0; i < Textos.size(); ++i)
-        indices[i] = i;
-    if (Textos.size() <= N)
-        return indices;
-    std::partial_sort(indices.begin(), indices.begin() + N, indices.end(),
-                      [&Textos](qsizetype a, qsizetype b) {
-                          return Textos[a].size() > Textos[b].size();
-                      });
-    indices.resize(N);
-    return indices;
 }
 
 int AnchoFilas(QAbstractItemView* Lista) {

@@ -84,13 +84,10 @@ QSize TamanoQueFalta(QWidget* Ventana);
 // fixed width keeps a fixed width.
 void CederAncho(QWidget* Ventana, const QList<std::pair<QWidget*, int>>& Partes);
 // The width a list needs to show every row whole: its columns, frame and a scroll bar. A long
-// list is measured on its longest texts (MasLargos): measuring every row of a large rule base
-// would cost more than opening the window.
-int AnchoFilas(QAbstractItemView* Lista);
-// The places of the N longest texts, longest first (every place when there are no more):
-// a list measured on its longest texts is measured on FilasMedidas of them.
+// list is measured on its FilasMedidas longest texts: measuring every row of a large rule
+// base would cost more than opening the window.
 constexpr qsizetype FilasMedidas = 64;
-QList<qsizetype> MasLargos(const QStringList& Textos, qsizetype N = FilasMedidas);
+int AnchoFilas(QAbstractItemView* Lista);
 // A list's smallest width becomes what its widest row needs, but no more than the window's
 // room on the screen less a margin: Ventana sized to its content then shows every row whole
 // where the screen has room.

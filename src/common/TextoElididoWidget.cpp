@@ -47,7 +47,13 @@ int TextoElididoWidget::AnchoRenglones() const {
         return !Elision::Acortado(
             t, Elision::Renglones(fm, t, ancho, renglones).join(QLatin1Char('\n')));
     };
-    int bajo = 0, alto = fm.horizontalAdvance(t.simplified());
+    // No narrower than its widest word; at that width most texts already fit their lines.
+    int bajo = 0;
+    for (const QString& palabra : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        bajo = std::max(bajo, fm.horizontalAdvance(palabra));
+    if (entero(bajo))
+        return bajo;
+    int alto = std::max(bajo, fm.horizontalAdvance(t.simplified()));
     while (bajo < alto) {
         const int medio = (bajo + alto) / 2;
         if (entero(medio))

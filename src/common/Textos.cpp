@@ -1,5 +1,7 @@
 #include "common/Textos.h"
 
+#include <algorithm>
+
 namespace Textos {
 
 QString NombrePropio(const QString& Texto) {
@@ -43,6 +45,23 @@ QStringList ParrafosMensaje(const QString& Texto) {
         anterior += QLatin1Char(' ') + resto;
     }
     return parrafos;
+}
+
+QList<qsizetype> MasLargos(const QStringList& Textos, qsizetype N) {
+    QList<qsizetype> lugares(Textos.size());
+    for (qsizetype i = 0; i < Textos.size(); ++i)
+        lugares[i] = i;
+    if (Textos.size() <= N)
+        return lugares;
+    const qsizetype n = std::max<qsizetype>(0, N);
+    // Of texts as long, the earlier: the choice is the same whatever follows them.
+    std::partial_sort(lugares.begin(), lugares.begin() + n, lugares.end(),
+                      [&Textos](qsizetype a, qsizetype b) {
+                          const qsizetype la = Textos[a].size(), lb = Textos[b].size();
+                          return la > lb || (la == lb && a < b);
+                      });
+    lugares.resize(n);
+    return lugares;
 }
 
 } // namespace Textos

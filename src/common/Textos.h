@@ -1,7 +1,8 @@
 #pragma once
 
 // Letter case of what the user types: the one place that decides it, so names, units,
-// labels and observations come out the same in every window.
+// labels and observations come out the same in every window. And the paragraphs of a message,
+// and which texts of a long list are the longest.
 
 #include <QString>
 #include <QStringList>
@@ -20,5 +21,10 @@ QString PrimeraMayuscula(const QString& Texto);
 // blank, so the box can break the paragraph where its own width falls. Every other break, and
 // an empty line, stays.
 QStringList ParrafosMensaje(const QString& Texto);
+
+// The places of the N longest texts (in characters), longest first and, of texts as long, in
+// their order; every place, in order, when there are no more than N. A long list is measured
+// on these alone.
+QList<qsizetype> MasLargos(const QStringList& Textos, qsizetype N);
 
 } // namespace Textos

@@ -127,7 +127,6 @@ public:
     }
 
 private:
-
     QMdiSubWindow* marco;
     // The window's largest size while its frame is maximised, to give back on restoring.
     QSize maximoNormal;

@@ -452,6 +452,9 @@ void FrmReglas::Reiniciar() {
     }
     nodos = ArbolQt::Indice{};
     contenidoArbol = ContenidoArbol{};
+    // The next system's names are measured afresh; the window keeps its size.
+    arbolMedido.reset();
+    filasLargas.Olvidar();
     variablesAbiertas.clear();
     ramaUsuario.clear();
     reglaMostrada = -1;

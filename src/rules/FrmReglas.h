@@ -143,11 +143,11 @@ private:
     // Where the screen has room, the window grows until the names of the system show whole in
     // its tree and in the terms of every rule (the two lists one above the other when only
     // that shows them); elsewhere they end in "…". It never gets smaller, and stays on the
-    // screen. Measured again only when the rules or the variables changed.
+    // screen. Measured again only when the variables' names or the rules' terms changed.
     void AjustarAncho();
-    // The lists of the rule's terms side by side or one above the other, with the widths the
-    // names ask for: whether the window then fits its room on the screen.
-    bool ColocarListas(bool Apiladas, int Arbol, int Antecedente, int Consecuente);
+    // The lists of the rule's terms side by side or one above the other, the tree and the
+    // lists as wide as the names ask for: whether the window then fits its room on the screen.
+    bool ColocarListas(bool Apiladas);
     void SeleccionarNodoRegla(const QString& Clave);
     void CargarOpcionesEstado(int IdRegla);
     void MostrarVacia();
@@ -199,8 +199,13 @@ private:
     QBoxLayout* listasRegla = nullptr;
     int anchoArbolDiseno = 0;
     QSize tamanoDiseno;
-    // What the widths were last measured for.
-    std::optional<VistaReglas::ContenidoArbol> contenidoMedido;
+    // What the names asked for when last measured: the tree for the variables it showed then,
+    // the lists for the longest terms read so far.
+    int anchoArbol = 0;
+    int anchoAntecedente = 0;
+    int anchoConsecuente = 0;
+    std::optional<VistaReglas::ContenidoArbol> arbolMedido;
+    VistaReglas::FilasMasLargas filasLargas;
     quint64 revision = 0;
     int reconstrucciones = 0;
     int reglaMostrada = -1;

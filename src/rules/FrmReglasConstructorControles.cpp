@@ -4,8 +4,8 @@
 
 #include "common/AreaDesplazableWidget.h"
 #include "common/Plataforma.h"
-#include "common/UtilitiesQt.h"
 #include "common/TextoElididoWidget.h"
+#include "common/UtilitiesQt.h"
 #include "rules/IconosReglasQt.h"
 #include "rules/ListaReglasQt.h"
 

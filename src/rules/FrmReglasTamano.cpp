@@ -49,11 +49,11 @@ void FrmReglas::FijarTamanoDiseno() {
     setFixedSize(tamanoDiseno);
 }
 
-bool FrmReglas::ColocarListas(bool Apiladas, int Arbol, int Antecedente, int Consecuente) {
+bool FrmReglas::ColocarListas(bool Apiladas) {
     listasRegla->setDirection(Apiladas ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    ArbolReglas->setFixedWidth(Arbol);
-    for (auto [lista, ancho] : {std::pair{LstVistaAntecedente, Antecedente},
-                                std::pair{LstVistaConsecuente, Consecuente}}) {
+    ArbolReglas->setFixedWidth(anchoArbol);
+    for (auto [lista, ancho] : {std::pair{LstVistaAntecedente, anchoAntecedente},
+                                std::pair{LstVistaConsecuente, anchoConsecuente}}) {
         lista->setMinimumWidth(ancho);
         // Side by side they take the height of the rule's view; one above the other, each
         // keeps room for a few terms.
@@ -67,26 +67,31 @@ bool FrmReglas::ColocarListas(bool Apiladas, int Arbol, int Antecedente, int Con
 }
 
 void FrmReglas::AjustarAncho() {
-    VistaReglas::ContenidoArbol contenido = VistaReglas::Contenido(Kernel::SistemaActual);
-    if (contenidoMedido && *contenidoMedido == contenido)
+    // What the names ask for: the tree's nodes as it shows them (its variables' names), and
+    // the longest terms of all the rules as the lists show them.
+    const VistaReglas::ContenidoArbol& arbolMostrado = contenidoArbol.Sistema;
+    const bool nombres = !arbolMedido || arbolMedido->Entradas != arbolMostrado.Entradas ||
+                         arbolMedido->Salidas != arbolMostrado.Salidas;
+    const bool terminos = filasLargas.Leer(Kernel::SistemaActual, Utilities::FilasMedidas);
+    if (!nombres && !terminos)
         return;
-    contenidoMedido = std::move(contenido);
-    // What the names ask for: the tree's nodes as it shows them, and the terms of every rule
-    // as the lists show them.
-    QList<VistaReglas::Fila> antecedentes, consecuentes;
-    for (int r = 0; r < int(Kernel::SistemaActual.Reglas.size()); ++r) {
-        antecedentes << VistaReglas::FilasAntecedente(Kernel::SistemaActual, r);
-        consecuentes << VistaReglas::FilasConsecuente(Kernel::SistemaActual, r);
+    if (nombres) {
+        arbolMedido = arbolMostrado;
+        anchoArbol = std::max(anchoArbolDiseno, Utilities::AnchoFilas(ArbolReglas));
     }
-    const int arbol = std::max(anchoArbolDiseno, Utilities::AnchoFilas(ArbolReglas));
-    const int ant = ListaReglas::AnchoFilas(LstVistaAntecedente, antecedentes);
-    const int con = ListaReglas::AnchoFilas(LstVistaConsecuente, consecuentes);
+    if (terminos) {
+        anchoAntecedente =
+            ListaReglas::AnchoFilas(LstVistaAntecedente, filasLargas.Filas(PARTE_ANTECEDENTE));
+        anchoConsecuente =
+            ListaReglas::AnchoFilas(LstVistaConsecuente, filasLargas.Filas(PARTE_CONSECUENTE));
+    }
     // Side by side where that fits, else one above the other where that fits; else side by
     // side, each part giving up width down to its laid-out width, the names ending in "…".
-    if (!ColocarListas(false, arbol, ant, con) && !ColocarListas(true, arbol, ant, con)) {
-        ColocarListas(false, arbol, ant, con);
+    if (!ColocarListas(false) && !ColocarListas(true)) {
+        ColocarListas(false);
         Utilities::CederAncho(
-            this, {{ArbolReglas, anchoArbolDiseno}, {LstVistaAntecedente, 0}, {LstVistaConsecuente, 0}});
+            this,
+            {{ArbolReglas, anchoArbolDiseno}, {LstVistaAntecedente, 0}, {LstVistaConsecuente, 0}});
     }
     // The window keeps one size, never smaller than it was, within the screen; its frame in the
     // main window's area takes it at once.

@@ -39,19 +39,12 @@ void MostrarFilas(QTreeWidget* Lista, const QList<VistaReglas::Fila>& Filas) {
 }
 
 int AnchoFilas(QTreeWidget* Lista, const QList<VistaReglas::Fila>& Filas) {
-    QStringList textos;
-    textos.reserve(Filas.size());
-    for (const VistaReglas::Fila& f : Filas)
-        textos << f.Texto;
-    QList<VistaReglas::Fila> medidas;
-    for (qsizetype i : Utilities::MasLargos(textos))
-        medidas << Filas.at(i);
     // A list of its own, never shown, with the look of Lista: it measures as Lista shows.
     QTreeWidget medida;
     medida.setFont(Lista->font());
     medida.setIconSize(Lista->iconSize());
     medida.setRootIsDecorated(Lista->rootIsDecorated());
-    MostrarFilas(&medida, medidas);
+    MostrarFilas(&medida, Filas);
     return Utilities::AnchoFilas(&medida);
 }
 

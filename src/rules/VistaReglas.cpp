@@ -1,5 +1,6 @@
 #include "rules/VistaReglas.h"
 
+#include "common/Textos.h"
 #include "model/InOut.h"
 #include "model/Rules.h"
 
@@ -129,6 +130,20 @@ void NodosVariables(const Sistema& s, int Tipo, const QList<DatosRegla>& datos,
     }
 }
 
+const QList<Termino>& TerminosParte(const Regla& r, int Parte) {
+    return Parte == PARTE_ANTECEDENTE ? r.Antecedentes : r.Consecuentes;
+}
+
+// The text of the row of term t: the term, and its connective unless it is the last one.
+QString TextoFila(const Regla& r, int Parte, int t) {
+    const QList<Termino>& terminos = TerminosParte(r, Parte);
+    QString texto = Rules::TextoTermino(terminos.at(t));
+    if (t + 1 < terminos.size())
+        texto += QStringLiteral(" ") +
+                 Rules::TextoConector(Parte == PARTE_ANTECEDENTE ? r.Operador : OP_AND);
+    return texto;
+}
+
 QList<Fila> Filas(const Sistema& s, int IdRegla, int Parte) {
     const bool ant = Parte == PARTE_ANTECEDENTE;
     const QString cabecera = ant ? QStringLiteral("SI") : QStringLiteral("ENTONCES");
@@ -136,14 +151,11 @@ QList<Fila> Filas(const Sistema& s, int IdRegla, int Parte) {
     if (IdRegla < 0 || IdRegla >= s.Reglas.size())
         return filas;
     const Regla& r = s.Reglas.at(IdRegla);
-    const QList<Termino>& terminos = ant ? r.Antecedentes : r.Consecuentes;
+    const QList<Termino>& terminos = TerminosParte(r, Parte);
     const int clase = ant ? CLASE_ENTRADA : CLASE_SALIDA;
-    const QString conector = Rules::TextoConector(ant ? r.Operador : OP_AND);
     for (int t = 0; t < terminos.size(); ++t) {
         Fila f;
-        f.Texto = Rules::TextoTermino(terminos.at(t));
-        if (t + 1 < terminos.size())
-            f.Texto += QStringLiteral(" ") + conector;
+        f.Texto = TextoFila(r, Parte, t);
         const int i = InOut::IndiceEoS(s, clase, terminos.at(t).Variable);
         // A name that is no longer there is never looked up further.
         const int e = i < 0 ? -1 : InOut::IndiceEtiquetaEoS(s, clase, i, terminos.at(t).Etiqueta);
@@ -386,6 +398,61 @@ QList<Fila> FilasAntecedente(const Sistema& s, int IdRegla) {
 
 QList<Fila> FilasConsecuente(const Sistema& s, int IdRegla) {
     return Filas(s, IdRegla, PARTE_CONSECUENTE);
+}
+
+bool FilasMasLargas::Leer(const Sistema& s, qsizetype N) {
+    // The same rule list as last time: nothing changed (a rule shown, the tree followed).
+    if (s.Reglas.constData() == leidas.constData() && s.Reglas.size() == leidas.size())
+        return false;
+    // The texts of the rules not read alone first: the rows' keys and pictures look every
+    // term's names up, which costs far more than the texts on a large base.
+    struct Candidata {
+        int Regla, Termino;
+    };
+    QStringList textos[2];
+    QList<Candidata> lugares[2];
+    for (int p : {PARTE_ANTECEDENTE, PARTE_CONSECUENTE})
+        for (const Fila& f : filas[p]) {
+            textos[p] << f.Texto;
+            lugares[p].append({-1, int(lugares[p].size())});
+        }
+    QSet<Leida> ahora;
+    ahora.reserve(s.Reglas.size());
+    for (int r = 0; r < int(s.Reglas.size()); ++r) {
+        const Regla& regla = s.Reglas.at(r);
+        const Leida l{regla.Antecedentes.constData(), regla.Consecuentes.constData(),
+                      regla.Operador};
+        ahora.insert(l);
+        if (claves.contains(l))
+            continue;
+        for (int p : {PARTE_ANTECEDENTE, PARTE_CONSECUENTE})
+            for (int t = 0; t < int(TerminosParte(regla, p).size()); ++t) {
+                textos[p] << TextoFila(regla, p, t);
+                lugares[p].append({r, t});
+            }
+    }
+    claves = std::move(ahora);
+    leidas = s.Reglas;
+    bool cambiadas = false;
+    for (int p : {PARTE_ANTECEDENTE, PARTE_CONSECUENTE}) {
+        QList<Fila> mas;
+        for (qsizetype i : Textos::MasLargos(textos[p], N)) {
+            const Candidata c = lugares[p].at(i);
+            mas << (c.Regla < 0 ? filas[p].at(c.Termino)
+                                : VistaReglas::Filas(s, c.Regla, p).at(c.Termino + 1));
+        }
+        cambiadas = cambiadas || mas != filas[p];
+        filas[p] = std::move(mas);
+    }
+    return cambiadas;
+}
+
+const QList<Fila>& FilasMasLargas::Filas(int Parte) const {
+    return filas[Parte == PARTE_ANTECEDENTE ? PARTE_ANTECEDENTE : PARTE_CONSECUENTE];
+}
+
+void FilasMasLargas::Olvidar() {
+    *this = FilasMasLargas{};
 }
 
 EstadoMostrado Estado(int EstadoRegla) {

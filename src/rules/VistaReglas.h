@@ -8,6 +8,7 @@
 #include "model/ClavesVariables.h"
 #include "model/Registros.h"
 
+#include <QHashFunctions>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -108,6 +109,36 @@ struct Fila {
 QList<Fila> FilasAntecedente(const Sistema& s, int IdRegla);
 // The consequent rows: "ENTONCES" and the terms, always joined with "Y".
 QList<Fila> FilasConsecuente(const Sistema& s, int IdRegla);
+// The term rows with the longest texts of the rule bases a window shows one after another,
+// each as FilasAntecedente or FilasConsecuente give it: what the window needs room for to
+// show every rule's terms whole. Leer reads only the rules whose terms or connective it has
+// not read (a rule's terms stay one shared list until they change), so a command on a large
+// base reads only the rules it changed; a row once read stays among the longest until
+// Olvidar, as a window that never gets smaller needs.
+class FilasMasLargas {
+public:
+    // Reads the rules of s not read yet and keeps the N longest rows of each part; true when
+    // those changed.
+    bool Leer(const Sistema& s, qsizetype N);
+    // The longest rows of PARTE_ANTECEDENTE or PARTE_CONSECUENTE, longest first.
+    const QList<Fila>& Filas(int Parte) const;
+    void Olvidar();
+
+private:
+    // A rule's terms and connective, read: the lists' data, which the rules read keep alive.
+    struct Leida {
+        const void* Antecedentes;
+        const void* Consecuentes;
+        int Operador;
+        bool operator==(const Leida&) const = default;
+    };
+    friend size_t qHash(const Leida& l, size_t semilla) {
+        return qHashMulti(semilla, l.Antecedentes, l.Consecuentes, l.Operador);
+    }
+    QList<Regla> leidas;
+    QSet<Leida> claves;
+    QList<Fila> filas[2];
+};
 
 struct OpcionEstado {
     QString Clave;

@@ -69,3 +69,29 @@ TEST(TextoElidido, VariosRenglonesPartenEnBlancosYAcortanLoQueNoCabe) {
         EXPECT_EQ(AyudaMostrada(&texto), acortado ? c.texto : QString()) << c.texto.toStdString();
     }
 }
+
+// It asks for a width at which it shows the whole text; over several lines, the least such
+// width: a pixel less and something ends in "…".
+TEST(TextoElidido, PideElAnchoDeSusRenglones) {
+    const QString largo = QStringLiteral("VARIABLE_CON_UN_NOMBRE_MUY_LARGO");
+    const QString textos[] = {
+        QStringLiteral("AGUA ES FRIA"),
+        largo + QStringLiteral(" NO ES ") + largo + QStringLiteral("_Y_ALGO"),
+        QStringLiteral("TEMPERATURA NO ES MUY ALTA PERO TAMPOCO BAJA"),
+    };
+    for (int renglones : {1, 3}) {
+        TextoElididoWidget texto;
+        texto.FijarRenglones(renglones);
+        for (const QString& t : textos) {
+            texto.setText(t);
+            const int ancho = texto.sizeHint().width();
+            texto.resize(ancho, texto.sizeHint().height());
+            EXPECT_FALSE(Elision::Acortado(t, texto.TextoVisible()))
+                << renglones << " " << t.toStdString();
+            if (renglones == 1)
+                continue;
+            texto.resize(ancho - 1, texto.sizeHint().height());
+            EXPECT_TRUE(Elision::Acortado(t, texto.TextoVisible())) << t.toStdString();
+        }
+    }
+}

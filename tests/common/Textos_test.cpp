@@ -51,3 +51,22 @@ TEST(Textos, ParrafosDeUnMensaje) {
     for (const auto& c : casos)
         EXPECT_EQ(Textos::ParrafosMensaje(QString::fromUtf8(c.texto)), c.parrafos) << c.texto;
 }
+
+// The longest texts first; of texts as long, the earlier; all of them, in order, when there
+// are no more than asked for.
+TEST(Textos, LosMasLargos) {
+    const QStringList textos{"ab", "abcd", "a", "abcd", "abc", ""};
+    const struct {
+        qsizetype n;
+        QList<qsizetype> lugares;
+    } casos[] = {
+        {1, {1}},
+        {2, {1, 3}},
+        {4, {1, 3, 4, 0}},
+        {0, {}},
+        {6, {0, 1, 2, 3, 4, 5}},
+        {9, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Textos::MasLargos(textos, c.n), c.lugares) << c.n;
+}

@@ -1,5 +1,6 @@
 // The rules window and every rule dialog, opened as the program opens them, on the small and
 // the large screen: nothing outside its window or the screen, no text cut without "…".
+#include "common/ElisionQt.h"
 #include "common/TextoElididoWidget.h"
 #include "engine/Construccion.h"
 #include "rules/ComandosReglas.h"
@@ -11,14 +12,13 @@
 #include "rules/FrmReglasPosicion.h"
 #include "rules/ReglasPrueba.h"
 #include "rules/VentanasReglasQt.h"
-#include "common/ElisionQt.h"
 #include "support/Montajes.h"
 #include "support/ui/Capturas.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTreeWidget>
 
@@ -256,8 +256,7 @@ namespace {
             if (c.OpNot->isVisible() && !c.OpNot->isChecked())
                 c.OpNot->click();
             if (Elision::Acortado(c.LblTermino->text(), c.LblTermino->TextoVisible()))
-                return ::testing::AssertionFailure()
-                       << c.LblTermino->TextoVisible().toStdString();
+                return ::testing::AssertionFailure() << c.LblTermino->TextoVisible().toStdString();
         }
     }
     return ::testing::AssertionSuccess();

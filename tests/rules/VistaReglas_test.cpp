@@ -308,3 +308,37 @@ TEST(VistaReglas, FilasDeLasListasDeReglas) {
     EXPECT_EQ(filas[2].Icono, "Semi-Activa");
     EXPECT_EQ(filas[3].Icono, "Pasiva");
 }
+
+// The longest term rows of all the rules, as the rows of their rules give them (keys and
+// pictures included). After a change only the rules whose terms changed are read again; a
+// row read stays among the longest, also once its rule is gone, until the next system.
+TEST(VistaReglas, FilasMasLargasDeTodasLasReglas) {
+    using VistaReglas::FilasAntecedente;
+    using VistaReglas::FilasConsecuente;
+    using F = QList<VistaReglas::Fila>;
+    Sistema s = Fixture();
+    VistaReglas::FilasMasLargas largas;
+    EXPECT_TRUE(largas.Leer(s, 2));
+    // "TEMPERATURA ES ALTA Y" and "TEMPERATURA ES BAJA Y", the longest, in rule order.
+    const F antes{FilasAntecedente(s, 0).at(1), FilasAntecedente(s, 3).at(1)};
+    EXPECT_EQ(largas.Filas(PARTE_ANTECEDENTE), antes);
+    EXPECT_EQ(largas.Filas(PARTE_CONSECUENTE),
+              (F{FilasConsecuente(s, 0).at(1), FilasConsecuente(s, 1).at(1)}));
+
+    // Nothing changed, or a rule gone: the same rows.
+    EXPECT_FALSE(largas.Leer(s, 2));
+    s.Reglas.removeAt(3);
+    EXPECT_FALSE(largas.Leer(s, 2));
+    EXPECT_EQ(largas.Filas(PARTE_ANTECEDENTE), antes);
+
+    // A term negated under a new connective: its rule is read again.
+    s.Reglas[0].Antecedentes[0].OpNot = true;
+    s.Reglas[0].Operador = OP_OR;
+    EXPECT_TRUE(largas.Leer(s, 2));
+    EXPECT_EQ(largas.Filas(PARTE_ANTECEDENTE), (F{FilasAntecedente(s, 0).at(1), antes.at(0)}));
+    EXPECT_EQ(largas.Filas(PARTE_ANTECEDENTE).first().Texto, "TEMPERATURA NO ES ALTA O");
+
+    largas.Olvidar();
+    EXPECT_TRUE(largas.Filas(PARTE_ANTECEDENTE).isEmpty());
+    EXPECT_FALSE(largas.Leer(Sistema{}, 2));
+}
