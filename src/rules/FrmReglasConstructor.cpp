@@ -137,14 +137,17 @@ void FrmReglasConstructor::CargarListaEtiquetas() {
     cargando = false;
 }
 
-void FrmReglasConstructor::AgregarEtiquetas(int IdVariable, int IdEtiqueta) {
+void FrmReglasConstructor::AgregarEtiquetas(int IdVariable) {
     const int clase = trabajo.Antecedente() ? CLASE_ENTRADA : CLASE_SALIDA;
-    const int n = InOut::NumEtiquetasEoS(S(), clase, IdVariable);
-    for (int e = std::max(0, IdEtiqueta); e < (IdEtiqueta < 0 ? n : std::min(n, IdEtiqueta + 1));
-         ++e)
-        NuevaFila(LstEtiquetas, QString::number(e) + QStringLiteral("\\"),
-                  InOut::EtiquetaEoS(S(), clase, IdVariable, e),
-                  InOut::TipoConjDifEoS(S(), clase, IdVariable, e));
+    for (int e = 0; e < InOut::NumEtiquetasEoS(S(), clase, IdVariable); ++e)
+        AgregarEtiqueta(IdVariable, e);
+}
+
+void FrmReglasConstructor::AgregarEtiqueta(int IdVariable, int IdEtiqueta) {
+    const int clase = trabajo.Antecedente() ? CLASE_ENTRADA : CLASE_SALIDA;
+    NuevaFila(LstEtiquetas, QString::number(IdEtiqueta) + QStringLiteral("\\"),
+              InOut::EtiquetaEoS(S(), clase, IdVariable, IdEtiqueta),
+              InOut::TipoConjDifEoS(S(), clase, IdVariable, IdEtiqueta));
 }
 
 void FrmReglasConstructor::CargarTerminosRegla() {
@@ -317,7 +320,7 @@ void FrmReglasConstructor::DevolverEtiqueta(int IdTerminoQuitado) {
         if (LstEtiquetas->topLevelItem(i)->data(0, kClave).toString() == clave)
             return;
     cargando = true;
-    AgregarEtiquetas(variable, e);
+    AgregarEtiqueta(variable, e);
     cargando = false;
 }
 

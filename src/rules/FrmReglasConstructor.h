@@ -76,9 +76,10 @@ private:
     void ConfigurarConstructor();
     void CargarListaEoS();
     void CargarListaEtiquetas();
-    // Appends the rows of the labels of variable IdVariable (its label IdEtiqueta alone when
-    // given) to LstEtiquetas.
-    void AgregarEtiquetas(int IdVariable, int IdEtiqueta = -1);
+    // Appends to LstEtiquetas the rows of the labels of variable IdVariable, or of its label
+    // IdEtiqueta.
+    void AgregarEtiquetas(int IdVariable);
+    void AgregarEtiqueta(int IdVariable, int IdEtiqueta);
     // The widths the names of the system ask for: every variable and label whole in its list,
     // every term they form whole in the preview, and the part's terms whole, where the screen
     // has room; elsewhere the part's terms give up their width first, then the names.

@@ -406,15 +406,16 @@ bool FilasMasLargas::Leer(const Sistema& s, qsizetype N) {
         return false;
     // The texts of the rules not read alone first: the rows' keys and pictures look every
     // term's names up, which costs far more than the texts on a large base.
+    // A row kept from before is rule -1, its place among the kept ones in place of a term.
     struct Candidata {
         int Regla, Termino;
     };
     QStringList textos[2];
     QList<Candidata> lugares[2];
     for (int p : {PARTE_ANTECEDENTE, PARTE_CONSECUENTE})
-        for (const Fila& f : filas[p]) {
-            textos[p] << f.Texto;
-            lugares[p].append({-1, int(lugares[p].size())});
+        for (int k = 0; k < int(filas[p].size()); ++k) {
+            textos[p] << filas[p].at(k).Texto;
+            lugares[p].append({-1, k});
         }
     QSet<Leida> ahora;
     ahora.reserve(s.Reglas.size());

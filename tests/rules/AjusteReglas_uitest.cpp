@@ -11,14 +11,11 @@
 #include "rules/FrmReglasOrganizar.h"
 #include "rules/FrmReglasPosicion.h"
 #include "rules/ReglasPrueba.h"
-#include "rules/VentanasReglasQt.h"
 #include "support/Montajes.h"
 #include "support/ui/Capturas.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTreeWidget>
 
@@ -49,10 +46,8 @@ void AjusteReglasTest::Revisar() {
         EXPECT_TRUE(Ajusta(&f, "FrmReglas"));
 
         for (int parte : {PARTE_ANTECEDENTE, PARTE_CONSECUENTE}) {
-            f.RegActual = 0;
-            f.QConstruir = parte;
-            FrmReglasConstructor c(f);
-            c.show();
+            auto constructor = AbrirConstructor(f, 0, parte);
+            FrmReglasConstructor& c = *constructor;
             // A variable and a label chosen: the negation, the term and ">>" on show.
             Clic(c.LstEoS, c.LstEoS->topLevelItem(0));
             Clic(c.LstEtiquetas, c.LstEtiquetas->topLevelItem(0));
@@ -183,10 +178,8 @@ TEST_F(AjusteReglasTest, ElTerminoDeNombresLargosSeLeeEntero) {
             PantallaSimulada pantalla(tam);
             FrmReglas f(marco);
             for (int parte : {PARTE_ANTECEDENTE, PARTE_CONSECUENTE}) {
-                f.RegActual = 1;
-                f.QConstruir = parte;
-                FrmReglasConstructor c(f);
-                c.show();
+                auto constructor = AbrirConstructor(f, 1, parte);
+                FrmReglasConstructor& c = *constructor;
                 QApplication::processEvents();
                 const QSize antes = c.size();
                 Clic(c.LstEoS, c.LstEoS->topLevelItem(1));
@@ -285,15 +278,12 @@ TEST_F(AjusteReglasTest, NombresLargosEnterosDondeHaySitio) {
         const ::testing::AssertionResult terminos = TerminosEnteros(f);
         std::vector<::testing::AssertionResult> constructor;
         for (int parte : {PARTE_ANTECEDENTE, PARTE_CONSECUENTE}) {
-            f.RegActual = 0;
-            f.QConstruir = parte;
-            FrmReglasConstructor c(f);
-            c.show();
+            auto c = AbrirConstructor(f, 0, parte);
             QApplication::processEvents();
             const QString nombre = QStringLiteral("FrmReglasConstructor-nombres%1").arg(parte);
-            EXPECT_TRUE(Ajusta(&c, nombre + sufijo));
-            constructor.push_back(ConstructorEntero(c));
-            EXPECT_TRUE(Ajusta(&c, nombre + QStringLiteral("-termino") + sufijo));
+            EXPECT_TRUE(Ajusta(c.get(), nombre + sufijo));
+            constructor.push_back(ConstructorEntero(*c));
+            EXPECT_TRUE(Ajusta(c.get(), nombre + QStringLiteral("-termino") + sufijo));
         }
         if (tam == QSize(1600, 1000)) {
             EXPECT_TRUE(arbol);
@@ -314,12 +304,10 @@ TEST_F(AjusteReglasTest, NombresLargosEnterosDondeHaySitio) {
 // inside the area; a system of short names afterwards leaves it as large as it was.
 TEST_F(AjusteReglasTest, CreceConNombresMasLargosSinSalirDelArea) {
     PantallaSimulada pantalla(QSize(1600, 1000));
-    QMdiArea area;
-    area.resize(1600, 900);
-    area.show();
-    VentanasReglasQt parte(VentanasDePrueba(), &area);
-    parte.CrearVentanasReglas();
-    FrmReglas* f = parte.Reglas();
+    ReglasEnArea enArea(QSize(1600, 900));
+    VentanasReglasQt& parte = enArea.parte;
+    QMdiArea& area = enArea.area;
+    FrmReglas* f = enArea.Reglas();
     QWidget* marcoReglas = f->parentWidget();
     auto dentro = [&area, marcoReglas] {
         const QRect r = marcoReglas->geometry();

@@ -240,12 +240,9 @@ TEST_F(DialogosReglasTest, OrganizadorEnAmbosExtremos) {
 }
 
 TEST_F(DialogosReglasTest, LaParteDeReglasDelInterfaz) {
-    QMdiArea area;
-    area.resize(1000, 700);
-    area.show();
-    VentanasReglasQt parte(VentanasDePrueba(), &area);
-    parte.CrearVentanasReglas();
-    FrmReglas* f = parte.Reglas();
+    ReglasEnArea enArea(QSize(1000, 700));
+    VentanasReglasQt& parte = enArea.parte;
+    FrmReglas* f = enArea.Reglas();
     ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
     EXPECT_FALSE(f->parentWidget()->isVisible());
 

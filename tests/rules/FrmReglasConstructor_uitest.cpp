@@ -18,11 +18,7 @@ class ConstructorTest : public Fixture {
 protected:
     // The constructor on part Parte of rule IdRegla, shown as a window of its own.
     std::unique_ptr<FrmReglasConstructor> Abrir(int IdRegla, int Parte) {
-        reglas.RegActual = IdRegla;
-        reglas.QConstruir = Parte;
-        auto c = std::make_unique<FrmReglasConstructor>(reglas);
-        c->show();
-        return c;
+        return AbrirConstructor(reglas, IdRegla, Parte);
     }
     void Termino(FrmReglasConstructor& c, const char* variable, const char* etiqueta,
                  bool negado = false) {

@@ -5,6 +5,9 @@
 
 #include "model/Kernel.h"
 #include "model/SistemaPrueba.h"
+#include "rules/FrmReglas.h"
+#include "rules/FrmReglasConstructor.h"
+#include "rules/VentanasReglasQt.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
 #include "support/VentanasPrueba.h"
@@ -12,11 +15,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMdiArea>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace ReglasPrueba {
 
@@ -91,6 +97,30 @@ inline void ClicCasilla(QTreeWidget* lista, QTreeWidgetItem* fila) {
     QTest::mousePress(lista->viewport(), Qt::LeftButton, {}, casilla);
     QTest::mouseRelease(lista->viewport(), Qt::LeftButton, {}, casilla);
 }
+
+// The constructor on part Parte of rule IdRegla, as the rules window opens it, shown as a
+// window of its own.
+inline std::unique_ptr<FrmReglasConstructor> AbrirConstructor(FrmReglas& Reglas, int IdRegla,
+                                                              int Parte) {
+    Reglas.RegActual = IdRegla;
+    Reglas.QConstruir = Parte;
+    auto c = std::make_unique<FrmReglasConstructor>(Reglas);
+    c->show();
+    return c;
+}
+
+// The rule base editor's part of the window interface, its window kept in a document area of
+// that size, shown, as the main window keeps it.
+struct ReglasEnArea {
+    explicit ReglasEnArea(const QSize& Tamano) {
+        area.resize(Tamano);
+        area.show();
+        parte.CrearVentanasReglas();
+    }
+    FrmReglas* Reglas() { return parte.Reglas(); }
+    QMdiArea area;
+    VentanasReglasQt parte{VentanasDePrueba(), &area};
+};
 
 inline void Pulsar(QWidget* ventana, const QString& texto) {
     QAbstractButton* b = BotonConTexto(ventana, texto);
