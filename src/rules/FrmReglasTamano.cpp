@@ -93,13 +93,14 @@ void FrmReglas::AjustarAncho() {
             this,
             {{ArbolReglas, anchoArbolDiseno}, {LstVistaAntecedente, 0}, {LstVistaConsecuente, 0}});
     }
-    // The window keeps one size, never smaller than it was, within the screen; its frame in the
-    // main window's area takes it at once.
+    // The window keeps one size: it grows within its room (a main window made smaller leaves
+    // it less) and never gets smaller than it was; its frame in the main window's area takes
+    // the size at once.
     const QSize antes = size();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    Utilities::AjustarAlMinimo(this, antes.expandedTo(tamanoDiseno));
-    setFixedSize(size());
+    Utilities::AjustarAlMinimo(this, tamanoDiseno);
+    setFixedSize(size().expandedTo(antes));
     Utilities::LimitarMarco(this);
     if (isVisible())
         Utilities::MantenerEnPantalla(this);

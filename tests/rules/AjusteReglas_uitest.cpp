@@ -301,7 +301,8 @@ TEST_F(AjusteReglasTest, NombresLargosEnterosDondeHaySitio) {
 
 // The window inside the main window's area grows for the longer names of a system loaded
 // while it was closed, and for a longer term made while it shows at the area's edge, staying
-// inside the area; a system of short names afterwards leaves it as large as it was.
+// inside the area; a system of short names afterwards, or a smaller area, leaves it as large
+// as it was.
 TEST_F(AjusteReglasTest, CreceConNombresMasLargosSinSalirDelArea) {
     PantallaSimulada pantalla(QSize(1600, 1000));
     ReglasEnArea enArea(QSize(1600, 900));
@@ -352,4 +353,14 @@ TEST_F(AjusteReglasTest, CreceConNombresMasLargosSinSalirDelArea) {
     QApplication::processEvents();
     EXPECT_EQ(f->size(), largo);
     EXPECT_TRUE(dentro());
+
+    // Nor does a smaller area make it smaller: its left edge stays in sight.
+    area.resize(900, 600);
+    S() = Construccion::NombresLargos();
+    Kernel::SistemaCambiado();
+    parte.ActualizarVentanas();
+    QApplication::processEvents();
+    EXPECT_EQ(f->size(), largo);
+    EXPECT_EQ(marcoReglas->x(), 0);
+    EXPECT_TRUE(area.viewport()->rect().contains(marcoReglas->geometry().bottomLeft()));
 }
