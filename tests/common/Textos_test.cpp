@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(Textos, NombrePropioPorPalabras) {
     const struct {
         const char* texto;
@@ -67,6 +69,10 @@ TEST(Textos, LosMasLargos) {
         {6, {0, 1, 2, 3, 4, 5}},
         {9, {0, 1, 2, 3, 4, 5}},
     };
+    // Compared as vectors: Qt's own comparison of two empty lists hands memcmp a null pointer.
+    auto vector = [](const QList<qsizetype>& l) {
+        return std::vector<qsizetype>(l.begin(), l.end());
+    };
     for (const auto& c : casos)
-        EXPECT_EQ(Textos::MasLargos(textos, c.n), c.lugares) << c.n;
+        EXPECT_EQ(vector(Textos::MasLargos(textos, c.n)), vector(c.lugares)) << c.n;
 }

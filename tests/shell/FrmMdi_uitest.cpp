@@ -414,13 +414,15 @@ TEST_F(VentanaPrincipal, CadaOrdenDePasoAPasoEmpiezaEnSuPaso) {
         {"mnuInferenciaPasoConcrecion", &FrmMdi::mnuInferenciaPasoConcrecion_Click},
     };
     QStringList esperadas;
-    for (int i = 0; i < 5; ++i) {
-        QAction* a = mdi->Accion(QString::fromUtf8(pasos[i].accion));
-        ASSERT_NE(a, nullptr) << pasos[i].accion;
+    int paso = 0;
+    for (const auto& p : pasos) {
+        QAction* a = mdi->Accion(QString::fromUtf8(p.accion));
+        ASSERT_NE(a, nullptr) << p.accion;
         a->setEnabled(true);
         a->trigger();
-        (mdi.get()->*pasos[i].orden)();
-        esperadas << QStringLiteral("Paso %1").arg(i + 1) << QStringLiteral("Paso %1").arg(i + 1);
+        (mdi.get()->*p.orden)();
+        ++paso;
+        esperadas << QStringLiteral("Paso %1").arg(paso) << QStringLiteral("Paso %1").arg(paso);
     }
     EXPECT_EQ(ventanas.Llamadas, esperadas);
 }
