@@ -95,9 +95,14 @@ struct Escena {
     FrmReglas* f = nullptr;
 };
 
+// Made by the first benchmark that runs and taken away by main while the application object
+// still lives: windows destroyed after it take a display connection that is already gone.
+std::unique_ptr<Escena> escena;
+
 Escena& LaEscena() {
-    static Escena escena;
-    return escena;
+    if (!escena)
+        escena = std::make_unique<Escena>();
+    return *escena;
 }
 
 void RSiguiente(benchmark::State& state) {
@@ -218,6 +223,7 @@ int main(int argc, char** argv) {
     Plataforma::InstalarPlataformaQt();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    escena.reset();
     benchmark::Shutdown();
     return 0;
 }
