@@ -3,6 +3,7 @@
 #include "common/APIs.h"
 #include "common/ArchivoIni.h"
 #include "common/Utilities.h"
+#include "files/DiferenciaLineas.h"
 
 #include <QFileInfo>
 
@@ -14,21 +15,29 @@ namespace Correccion {
 namespace {
 
 // A text cut at its line ends (CR LF, LF or a lone CR): one more line than ends, the last one
-// what follows the last end (empty when the text ends with one).
-struct Lineas {
-    QList<QStringView> lineas;
-    QList<QStringView> fines;
+// what follows the last end (empty when the text ends with one). The same cut serves the
+// decoded text and the file's bytes, whose line ends are the same ASCII bytes.
+inline char16_t Unidad(QChar c) {
+    return c.unicode();
+}
+inline char16_t Unidad(char c) {
+    return char16_t(static_cast<unsigned char>(c));
+}
+
+template <typename Texto> struct Cortes {
+    QList<Texto> lineas;
+    QList<Texto> fines;
 };
 
-Lineas Partir(QStringView texto) {
-    Lineas l;
+template <typename Texto> Cortes<Texto> Partir(Texto texto) {
+    Cortes<Texto> l;
     qsizetype desde = 0;
     for (qsizetype i = 0; i < texto.size(); ++i) {
-        if (texto[i] != QLatin1Char('\n') && texto[i] != QLatin1Char('\r'))
+        const char16_t c = Unidad(texto[i]);
+        if (c != u'\n' && c != u'\r')
             continue;
         const qsizetype largo =
-            texto[i] == QLatin1Char('\r') && texto.sliced(i + 1).startsWith(QLatin1Char('\n')) ? 2
-                                                                                               : 1;
+            c == u'\r' && i + 1 < texto.size() && Unidad(texto[i + 1]) == u'\n' ? 2 : 1;
         l.lineas.append(texto.sliced(desde, i - desde));
         l.fines.append(texto.sliced(i, largo));
         i += largo - 1;
@@ -119,43 +128,128 @@ bool SeMuestraEnSeguida(QStringView texto) {
     return true;
 }
 
-// The corrected text with the line ends of the file it replaces. The lines before and after
-// the part the user changed keep the ends they had, and so do changed lines while their count
-// is the file's; a line the user added takes the end most lines of the file have.
-QString ConFinesDelArchivo(QStringView original, QStringView corregido) {
-    const Lineas o = Partir(original);
-    const Lineas n = Partir(corregido);
-    QStringView usual = u"\n";
+// Where the text box breaks a line of the file that is no line end there: a Qt text document
+// starts a new paragraph at U+2029, U+FDD0 and U+FDD1 and breaks the line at U+2028, and the
+// window gives each back as a line end. Every other character comes back as it was shown.
+bool CortaLaCaja(QChar c) {
+    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) ||
+           c == QChar(0xFDD1);
+}
+
+// The file as the text box shows it: the lines it shows, what follows each one in the file (a
+// line end, a character the box shows as one, or nothing after the last), and for each line
+// of the file its bytes and the first line shown of it.
+struct Vista {
+    QList<QStringView> lineas;
+    QList<QByteArray> fines;
+    QList<bool> finDeLinea; // the end is the file's line end, not a character inside the line
+    QList<QByteArrayView> bytes;
+    QList<qsizetype> primera;
+    QByteArray usual; // the line end most lines of the file have
+};
+
+Vista VistaDe(QByteArrayView bytes, QStringView texto) {
+    Vista v;
+    const Cortes<QByteArrayView> b = Partir(bytes);
+    const Cortes<QStringView> t = Partir(texto);
+    // Each line's bytes are kept only where they cut as the text does (they always do: line
+    // ends are single ASCII bytes in every encoding the files are read in).
+    if (b.lineas.size() == t.lineas.size())
+        v.bytes = b.lineas;
+    for (qsizetype i = 0; i < t.lineas.size(); ++i) {
+        v.primera.append(v.lineas.size());
+        const QStringView linea = t.lineas[i];
+        qsizetype desde = 0;
+        for (qsizetype j = 0; j < linea.size(); ++j) {
+            if (!CortaLaCaja(linea[j]))
+                continue;
+            v.lineas.append(linea.sliced(desde, j - desde));
+            v.fines.append(linea.sliced(j, 1).toUtf8());
+            v.finDeLinea.append(false);
+            desde = j + 1;
+        }
+        v.lineas.append(linea.sliced(desde));
+        v.fines.append(i < t.fines.size() ? t.fines[i].toLatin1() : QByteArray());
+        v.finDeLinea.append(true);
+    }
+    v.usual = "\n";
     qsizetype vecesUsual = 0;
     for (const QStringView fin : {QStringView(u"\r\n"), QStringView(u"\n"), QStringView(u"\r")}) {
-        const qsizetype veces = o.fines.count(fin);
+        const qsizetype veces = t.fines.count(fin);
         if (veces > vecesUsual) {
-            usual = fin;
+            v.usual = fin.toLatin1();
             vecesUsual = veces;
         }
     }
-    const qsizetype no = o.lineas.size(), nn = n.lineas.size();
-    const qsizetype comunes = std::min(no, nn);
-    qsizetype antes = 0;
-    while (antes < comunes && o.lineas[antes] == n.lineas[antes])
-        ++antes;
-    qsizetype despues = 0;
-    while (despues < comunes - antes && o.lineas[no - 1 - despues] == n.lineas[nn - 1 - despues])
-        ++despues;
+    return v;
+}
 
-    QString r;
-    r.reserve(corregido.size() + n.fines.size());
-    for (qsizetype k = 0; k < nn; ++k) {
-        r += n.lineas[k];
-        if (k == nn - 1)
-            break;
-        // The line of the file that line k stands for, if any.
-        qsizetype enArchivo = -1;
-        if (k < antes || no == nn)
-            enArchivo = k;
-        else if (k >= nn - despues)
-            enArchivo = k - nn + no;
-        r += enArchivo >= 0 && enArchivo < o.fines.size() ? o.fines[enArchivo] : usual;
+// The corrected text as the file is to hold it. The lines the user did not change, wherever
+// they now stand, are written as they were read: a whole line of the file with its bytes and
+// its end, a part of one (where the box broke it) with what followed it. A changed line keeps
+// the end of the line it replaces while the user replaced as many lines as there were; a line
+// the user added takes the end most lines of the file have.
+QByteArray ConFinesDelArchivo(QByteArrayView bytes, QStringView texto, QStringView corregido) {
+    const Vista v = VistaDe(bytes, texto);
+    const QList<QStringView> nuevas = Partir(corregido).lineas;
+    const qsizetype nn = nuevas.size(), nv = v.lineas.size();
+    const QList<qsizetype> conservada = DiferenciaLineas::Conservadas(v.lineas, nuevas);
+
+    // For each new line, the line shown of the file it stands for: the one it keeps, or in a
+    // run of changed lines as long as the run it replaces, the one in its place.
+    QList<qsizetype> en(nn, -1);
+    for (qsizetype k = 0; k < nn;) {
+        if (conservada[k] >= 0) {
+            en[k] = conservada[k];
+            ++k;
+            continue;
+        }
+        qsizetype fin = k;
+        while (fin < nn && conservada[fin] < 0)
+            ++fin;
+        const qsizetype antes = k > 0 ? conservada[k - 1] : -1;
+        const qsizetype despues = fin < nn ? conservada[fin] : nv;
+        if (despues - antes - 1 == fin - k)
+            for (qsizetype j = k; j < fin; ++j)
+                en[j] = antes + 1 + (j - k);
+        k = fin;
+    }
+    // What follows new line k: its line's end, where it has one; a character the box showed as
+    // a line end only while the next line still stands for what followed it.
+    auto finTras = [&](qsizetype k) -> QByteArray {
+        const qsizetype o = en[k];
+        if (o < 0 || v.fines[o].isEmpty())
+            return v.usual;
+        if (!v.finDeLinea[o] && en[k + 1] != o + 1)
+            return v.usual;
+        return v.fines[o];
+    };
+
+    QByteArray r;
+    r.reserve(bytes.size() + corregido.size() / 4);
+    for (qsizetype k = 0; k < nn;) {
+        // A whole line of the file kept: its bytes as read.
+        qsizetype ultima = k;
+        bool entera = false;
+        if (!v.bytes.isEmpty() && conservada[k] >= 0) {
+            const qsizetype o = conservada[k];
+            const qsizetype linea =
+                std::upper_bound(v.primera.begin(), v.primera.end(), o) - v.primera.begin() - 1;
+            const qsizetype partes =
+                (linea + 1 < v.primera.size() ? v.primera[linea + 1] : nv) - v.primera[linea];
+            entera = o == v.primera[linea] && k + partes <= nn;
+            for (qsizetype j = 1; entera && j < partes; ++j)
+                entera = conservada[k + j] == o + j;
+            if (entera) {
+                r += v.bytes[linea];
+                ultima = k + partes - 1;
+            }
+        }
+        if (!entera)
+            r += nuevas[k].toUtf8();
+        if (ultima + 1 < nn)
+            r += finTras(ultima);
+        k = ultima + 1;
     }
     return r;
 }
@@ -216,13 +310,19 @@ QString MotivoSinCorreccion(Resultado Estado, const QString& Fichero) {
            QStringLiteral(" y no es posible corregirlo.");
 }
 
+QByteArray Corregido(const QByteArray& Leidos, QStringView Texto) {
+    const QByteArrayView marca = "\xEF\xBB\xBF";
+    const bool conMarca = Leidos.startsWith(marca);
+    const QByteArrayView bytes = QByteArrayView(Leidos).sliced(conMarca ? marca.size() : 0);
+    return (conMarca ? marca.toByteArray() : QByteArray()) +
+           ConFinesDelArchivo(bytes, ArchivoIni::Decodificar(Leidos), Texto);
+}
+
 ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto,
                           const std::function<void()>& TrasEscribir) {
     // Only what the user changed differs from the file: its line ends and its byte-order mark
     // stay.
-    const QByteArray marca = "\xEF\xBB\xBF";
-    const QByteArray datos = (Leidos.startsWith(marca) ? marca : QByteArray()) +
-                             ConFinesDelArchivo(ArchivoIni::Decodificar(Leidos), Texto).toUtf8();
+    const QByteArray datos = Corregido(Leidos, Texto);
     // The file is compared once the new text is whole on disk, right before the rename, so a
     // save by another program while the text was being written is seen. What another program
     // saves between this comparison and the rename (a few system calls) is still replaced.

@@ -47,12 +47,15 @@ enum ResultadoGuardado {
     ARCHIVO_CAMBIADO = 1, // the file there no longer holds what was read: it is left alone
     GUARDADO_FALLIDO = 2  // the write failed: the file is as it was
 };
-// Writes Texto (UTF-8; lines ending in LF, as a text box gives them) over Fichero, with the
-// line ends and the byte-order mark of the file read, so that only what the user changed
-// differs. It writes only while the file still holds Leidos, byte for byte, or anew when there
-// is no file there any more; the file is looked at once the new text is whole on disk, right
-// before it takes the file's place. TrasEscribir runs just before that look (tests change the
-// file there).
+// The bytes that replace Leidos when the text box gives back Texto (lines ending in LF): the
+// lines the user did not change as they were read (bytes, line ends and the characters the
+// box shows as line ends), the changed ones in UTF-8 with the file's line ends, and its
+// byte-order mark; Texto as the box showed it gives back Leidos.
+QByteArray Corregido(const QByteArray& Leidos, QStringView Texto);
+// Writes Corregido(Leidos, Texto) over Fichero, so that only what the user changed differs. It
+// writes only while the file still holds Leidos, byte for byte, or anew when there is no file there
+// any more; the file is looked at once the new text is whole on disk, right before it takes the
+// file's place. TrasEscribir runs just before that look (tests change the file there).
 ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto,
                           const std::function<void()>& TrasEscribir = {});
 // What the user is told when the file changed since it was read.

@@ -390,17 +390,22 @@ void FrmAnalisis::AbrirCorreccion() {
     RichTextBox_Fichero_Datos->setFocus();
 }
 
-// Saves the corrected text (a fresh file renamed over the old one), and only over the text
-// that was opened: a file changed or gone since is left alone. When it cannot be saved the
-// user is told and keeps the text; otherwise a new pass starts.
-void FrmAnalisis::GuardarCorreccion() {
+QString FrmAnalisis::TextoCorregido() const {
     // The box's plain text would turn non-breaking spaces into blanks; its raw text keeps them.
     // Its paragraphs are the lines, and a line broken with Shift+Enter shows as two lines.
     QString texto = RichTextBox_Fichero_Datos->document()->toRawText();
     for (QChar& c : texto)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = QLatin1Char('\n');
-    const Correccion::ResultadoGuardado r = Correccion::Guardar(FicheroAnalisis, leidos, texto);
+    return texto;
+}
+
+// Saves the corrected text (a fresh file renamed over the old one), and only over the text
+// that was opened: a file changed or gone since is left alone. When it cannot be saved the
+// user is told and keeps the text; otherwise a new pass starts.
+void FrmAnalisis::GuardarCorreccion() {
+    const Correccion::ResultadoGuardado r =
+        Correccion::Guardar(FicheroAnalisis, leidos, TextoCorregido());
     if (r == Correccion::ARCHIVO_CAMBIADO) {
         Plataforma::MsgBox(Correccion::MensajeArchivoCambiado(FicheroAnalisis),
                            Plataforma::MB_EXCLAMACION, TituloMensajes);

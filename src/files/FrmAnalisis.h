@@ -46,6 +46,9 @@ public:
     QTreeWidgetItem* AñadirPaso(const QString& clave, const QString& texto,
                                 const QString& icono);
     void MarcarCorrecto(QTreeWidgetItem* item, int& progreso);
+    // The text of the file's box as its lines go to the file (Correccion::Guardar): each line
+    // the box shows ends in LF.
+    QString TextoCorregido() const;
 
     // Row data of LstVista: the row's key and the key of its icon.
     static constexpr int RolClave = Qt::UserRole;

@@ -1,3 +1,4 @@
+#include "common/ArchivoIni.h"
 #include "common/Utilities.h"
 #include "files/Correccion.h"
 #include "files/SistemasPrueba.h"
@@ -189,6 +190,98 @@ TEST(Correccion, ElTextoCorregidoConservaLosFinesDeLineaDelArchivo) {
         EXPECT_EQ(Correccion::Guardar(ruta, c.leido, QString::fromUtf8(c.corregido)),
                   Correccion::GUARDADO);
         EXPECT_EQ(Leer(ruta), c.queda);
+    }
+}
+
+// The text as the window's box gives it back: the file's text with every line end, and every
+// character the box shows as one, as LF.
+QString ComoLaCaja(const QByteArray& bytes) {
+    QString t = ArchivoIni::Decodificar(bytes);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar& c : t)
+        if (c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0xFDD0) ||
+            c == QChar(0xFDD1))
+            c = u'\n';
+    return t;
+}
+
+// Every line the user did not change is written as it was read, wherever the change lies:
+// its bytes (Windows-1252 ones too), its line end, and the characters inside it that the box
+// shows as line ends. A part of a line the box broke keeps what followed it while the next
+// line shown still stands for what followed it; the text as the box showed it gives the file
+// back byte for byte.
+TEST(Correccion, LoQueNoSeCambiaSeGuardaComoSeLeyo) {
+    const QByteArray separadores[] = {"\xE2\x80\xA8", "\xE2\x80\xA9", "\xEF\xB7\x90",
+                                      "\xEF\xB7\x91"};
+    for (const QByteArray& sep : separadores) {
+        SCOPED_TRACE(sep.toHex().toStdString());
+        const QByteArray obs = "Observaciones=Medida de" + sep + "temperatura\r\n";
+        const QByteArray leido = "[GENERAL]\r\nMetodo=(CGG)\r\n[E0]\r\n" + obs + "Nombre=T\r\n";
+        const struct {
+            const char* caso;
+            const char* antes; // in the box's text
+            const char* despues;
+            QByteArray queda;
+        } casos[] = {
+            {"otra línea cambiada", "(CGG)", "(CoG)",
+             "[GENERAL]\r\nMetodo=(CoG)\r\n[E0]\r\n" + obs + "Nombre=T\r\n"},
+            {"la parte tras el carácter cambiada", "temperatura", "temperatura del aire",
+             "[GENERAL]\r\nMetodo=(CGG)\r\n[E0]\r\nObservaciones=Medida de" + sep +
+                 "temperatura del aire\r\nNombre=T\r\n"},
+            {"la parte tras el carácter quitada", "\ntemperatura\n", "\n",
+             "[GENERAL]\r\nMetodo=(CGG)\r\n[E0]\r\nObservaciones=Medida de\r\nNombre=T\r\n"},
+            {"líneas añadidas lejos", "[GENERAL]\n", "[GENERAL]\nA=1\n",
+             "[GENERAL]\r\nA=1\r\nMetodo=(CGG)\r\n[E0]\r\n" + obs + "Nombre=T\r\n"},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            const QString caja = ComoLaCaja(leido);
+            ASSERT_TRUE(caja.contains(QString::fromUtf8(c.antes)));
+            EXPECT_EQ(Correccion::Corregido(leido, caja), leido);
+            EXPECT_EQ(
+                Correccion::Corregido(leido, QString(caja).replace(QString::fromUtf8(c.antes),
+                                                                   QString::fromUtf8(c.despues)))
+                    .toStdString(),
+                c.queda.toStdString());
+        }
+    }
+    // Lines of mixed ends and encodings between two changes, one of them a line added, and a
+    // line repeated around the change.
+    const struct {
+        const char* caso;
+        QByteArray leido;
+        const char* corregido;
+        QByteArray queda;
+    } casos[] = {
+        {"entre dos cambios", "A=1\r\nB=\xFF\nC=\xC3\xB1\rD=4\r\nE=5\r\n",
+         "A=2\nB=\u00FF\nC=\u00F1\nD=4\nX=0\nE=5\n",
+         "A=2\r\nB=\xFF\nC=\xC3\xB1\rD=4\r\nX=0\r\nE=5\r\n"},
+        {"línea repetida", "A\r\nX\r\nX\nB\r\nC\r\n", "A\nX\nX\nX\nB\nC\n",
+         "A\r\nX\r\nX\nX\r\nB\r\nC\r\n"},
+        {"con marca y línea de Windows-1252 cambiada", "\xEF\xBB\xBFT=a\xFF\r\nB=1\r\n",
+         "T=b\u00FF\nB=1\n", "\xEF\xBB\xBFT=b\xC3\xBF\r\nB=1\r\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(Correccion::Corregido(c.leido, ComoLaCaja(c.leido)), c.leido);
+        EXPECT_EQ(Correccion::Corregido(c.leido, QString::fromUtf8(c.corregido)).toStdString(),
+                  c.queda.toStdString());
+    }
+}
+
+// Each example, and each test file, comes back byte for byte from the box's text.
+TEST(Correccion, CadaArchivoVuelveIgualDeLaCaja) {
+    QStringList rutas;
+    for (const char* carpeta : {QOR_EXAMPLES, QOR_TEST_DATA}) {
+        const QDir dir(QString::fromUtf8(carpeta));
+        for (const QString& n : dir.entryList({QStringLiteral("*.QOR")}, QDir::Files))
+            rutas << dir.filePath(n);
+    }
+    ASSERT_GE(rutas.size(), 5);
+    for (const QString& ruta : rutas) {
+        SCOPED_TRACE(ruta.toStdString());
+        const QByteArray bytes = Leer(ruta);
+        EXPECT_TRUE(Correccion::Corregido(bytes, ComoLaCaja(bytes)) == bytes);
     }
 }
 

@@ -1,4 +1,6 @@
+#include "common/ArchivoIni.h"
 #include "common/Utilities.h"
+#include "files/Correccion.h"
 #include "files/Files.h"
 #include "files/FrmAnalisis.h"
 #include "files/SistemasPrueba.h"
@@ -188,6 +190,64 @@ TEST_F(VentanaAnalisis, LaCorreccionSoloCambiaLaLineaCorregida) {
         EXPECT_EQ(f.readAll().toStdString(),
                   QByteArray(leido).replace("ANT0_Etiqueta=TIBIA\r\n", c.queda).toStdString());
     }
+}
+
+// A line the box shows broken in two (at U+2028, U+2029, U+FDD0 or U+FDD1 inside it) is saved
+// as it was read when the user corrects another line, and keeps the character where the user
+// changes only the part after it.
+TEST_F(VentanaAnalisis, UnaLineaQueLaCajaParteSeGuardaComoSeLeyo) {
+    for (const char16_t c : {u'\u2028', u'\u2029', u'\uFDD0', u'\uFDD1'}) {
+        const QString observacion =
+            QStringLiteral("Medida de") + QChar(c) + QStringLiteral("termopar");
+        const QByteArray leido =
+            CambiarClave(malo, "E0", "Observaciones", observacion).toUtf8().replace("\n", "\r\n");
+        for (const bool tambienLaObservacion : {false, true}) {
+            SCOPED_TRACE(QString::number(c, 16).toStdString() +
+                         (tambienLaObservacion ? " y la observación" : ""));
+            ASSERT_TRUE(EscribirTexto(Ruta("malo.QOR"), leido));
+            AlAparecerModal([&](QWidget*) {
+                QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Corregir >>
+                QPlainTextEdit* texto = frm.RichTextBox_Fichero_Datos;
+                ASSERT_TRUE(texto->find("ANT0_Etiqueta=TIBIA"));
+                QTest::keyClicks(texto, "ANT0_Etiqueta=TEMPLADA");
+                if (tambienLaObservacion) {
+                    texto->moveCursor(QTextCursor::Start);
+                    ASSERT_TRUE(texto->find("termopar"));
+                    QTest::keyClick(texto, Qt::Key_End);
+                    QTest::keyClicks(texto, " del aire");
+                }
+                QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Aceptar
+            });
+            EXPECT_TRUE(frm.Analisis(true, Ruta("malo.QOR")));
+            QByteArray queda =
+                QByteArray(leido).replace("ANT0_Etiqueta=TIBIA", "ANT0_Etiqueta=TEMPLADA");
+            if (tambienLaObservacion)
+                queda.replace("termopar\r\n", "termopar del aire\r\n");
+            QFile f(Ruta("malo.QOR"));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll().toStdString(), queda.toStdString());
+        }
+    }
+}
+
+// Every character the box can be given comes back to the file as it was read: the box's
+// text, untouched, gives back every code point of the first plane and a few of the others,
+// in lines ending in CR LF, LF and CR.
+TEST_F(VentanaAnalisis, LaCajaDevuelveCadaCaracterComoSeLeyo) {
+    QString texto;
+    const char* fines[] = {"\r\n", "\n", "\r"};
+    auto anadir = [&](char32_t c) {
+        texto += QLatin1Char('a') + QString::fromUcs4(&c, 1) + QLatin1Char('b') +
+                 QLatin1String(fines[c % 3]);
+    };
+    for (char32_t c = 0; c < 0x10000; ++c)
+        if (!QChar::isSurrogate(c))
+            anadir(c);
+    for (const char32_t c : {0x10000u, 0x1F600u, 0xE0001u, 0x10FFFDu})
+        anadir(c);
+    const QByteArray bytes = texto.toUtf8();
+    frm.RichTextBox_Fichero_Datos->setPlainText(ArchivoIni::Decodificar(bytes));
+    EXPECT_TRUE(Correccion::Corregido(bytes, frm.TextoCorregido()) == bytes);
 }
 
 // A file whose text the check could not read says why at its first row, and its text is
