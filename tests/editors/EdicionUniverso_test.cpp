@@ -117,6 +117,19 @@ TEST_F(EdicionUniversoTest, FijarAlEstrecharCanceladoDevuelveLaCajaYNoCambiaNada
     EXPECT_TRUE(vista.mostradas.isEmpty());
 }
 
+// A lower maximum cuts a set by its support's end, not its core's: MEDIO [0; 3; 3,001; 6]
+// reaches past 5,5 on its right slope only, and is the first set offered; cancelled, nothing
+// changes.
+TEST_F(EdicionUniversoTest, FijarAlBajarElMaximoCortaPorElFinDelSoporte) {
+    entrada.FijarConjuntos = true;
+    GuionMensajes cajas;
+    cajas.Esperar(PreguntaEliminacion("MEDIO"), kEstiloPregunta, kTituloPregunta,
+                  Plataforma::RES_CANCELAR);
+    EXPECT_EQ(entrada.AplicarMaximo(0, "5,5"), "10");
+    EXPECT_EQ(s, original);
+    EXPECT_TRUE(vista.mostradas.isEmpty());
+}
+
 TEST_F(EdicionUniversoTest, FijarAlEstrecharAceptadoQuitaElConjuntoYGuardaElLimite) {
     entrada.FijarConjuntos = true;
     vista.respuestas = {true};
