@@ -173,9 +173,10 @@ void DescartarDifuminacion(const std::array<double, 4>& PDifusor,
     for (int k = 0; k < 4; ++k)
         p[k] = PDifusor[k] - c + Valor;
     const std::array<double, 4>& q = PConjunto;
-    // Meeting cores come first: supports that only touch while the cores touch too meet where
-    // both sides are vertical (a fuzzifier and a label narrower than the spacing of doubles at
-    // their magnitude), and both are 1 there.
+    // Meeting cores come first: supports that only touch while the cores touch too touch where
+    // a vertical side of the placed fuzzifier stands on a vertical side of the label (a
+    // singleton of no width on the first point of a label that rises straight up, at any
+    // magnitude; or points that run together where doubles are coarse), and both are 1 there.
     if (p[1] <= q[2] && p[2] >= q[1]) {
         Resuelto = true;
         Grado = 1;

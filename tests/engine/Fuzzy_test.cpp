@@ -49,8 +49,8 @@ TEST(Fuzzy, PruebaRapida) {
         // Overlapping sides: left alone.
         {dif, conj, 2.5, false, -1},
         {dif, conj, 5.5, false, -1},
-        // Supports that touch where both sides are vertical touch at the cores, both 1 there
-        // (a fuzzifier and a label's first two points run together at a large magnitude).
+        // Supports that touch where both sides are vertical touch at the cores, both 1 there:
+        // a vertical side of the fuzzifier on a vertical side of the label, at any magnitude.
         {{0, 0, 0, 0}, {3, 3, 5, 6}, 3, true, 1},
         {{0, 0, 1, 1}, {2, 3, 5, 5}, 5.5, true, 1},
         {{-1, 0, 0, 0}, {0, 0, 5, 6}, 0, true, 1},
@@ -115,6 +115,12 @@ TEST(Fuzzy, FormasConLadosVerticales) {
         {"intervalo en subida", intervalo, 4.5, Triangulo("ALTO", 4, 8, 10), 0.25},
         {"etiqueta intervalo", triangulo, 4.5, Trapecio("I", 5.2, 5.2, 7, 7), 0.3},
         {"singleton en etiqueta intervalo", singleton, 6, Trapecio("I", 5.2, 5.2, 7, 7), 1},
+        // A vertical side on a vertical side: both are 1 where they stand.
+        {"singleton en su lado izquierdo", singleton, 5.2, Trapecio("I", 5.2, 5.2, 7, 7), 1},
+        {"singleton en su lado derecho", singleton, 7, Trapecio("T", 5, 6, 7, 7), 1},
+        {"intervalo tocando su lado izquierdo", intervalo, 4.7, Trapecio("I", 5.2, 5.2, 7, 7),
+         1},
+        {"singleton al pie de una subida", singleton, 5.2, Trapecio("T", 5.2, 6, 7, 8), 0},
     };
     for (const auto& c : casos) {
         Sistema s;
@@ -124,6 +130,10 @@ TEST(Fuzzy, FormasConLadosVerticales) {
         EXPECT_NEAR(s.Entradas[0].ConjDifusos[0].Posibilidad, c.esperado, 1e-12) << c.caso;
         EXPECT_NEAR(Fuzzy::GradoPosibilidad({0, 0}, s.Entradas[0], 0, 0), c.esperado, 1e-12)
             << c.caso;
+        // The walk of the two polylines alone gives the same.
+        QList<double> xd, yd, xc, yc;
+        FuzzySets::PoligonalesEntrada(s.Entradas[0], 0, 0, xd, yd, xc, yc);
+        EXPECT_NEAR(Fuzzy::AlturaInterseccion(xd, yd, xc, yc), c.esperado, 1e-12) << c.caso;
     }
 }
 
