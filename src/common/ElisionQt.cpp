@@ -1,11 +1,14 @@
 #include "common/ElisionQt.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace Elision {
 
@@ -13,34 +16,57 @@ QString Acortar(const QFontMetrics& Letra, const QString& Texto, int Ancho) {
     return Letra.elidedText(Texto, Qt::ElideRight, std::max(0, Ancho));
 }
 
-QStringList Renglones(const QFontMetrics& Letra, const QString& Texto, int Ancho, int Maximo) {
-    const QStringList palabras = Texto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QStringList lineas;
-    for (const QString& p : palabras) {
-        const QString junto = lineas.isEmpty() ? QString() : lineas.last() + QLatin1Char(' ') + p;
-        if (!lineas.isEmpty() && Letra.horizontalAdvance(junto) <= Ancho)
-            lineas.last() = junto;
-        else
-            lineas << p;
+namespace {
+
+// The lines as Qt's text layout wraps them, by where each starts in Texto and how long it is.
+QList<std::pair<qsizetype, qsizetype>> Lineas(const QFont& Letra, const QString& Texto, int Ancho) {
+    QTextLayout capa(Texto, Letra);
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WordWrap);
+    capa.setTextOption(opcion);
+    QList<std::pair<qsizetype, qsizetype>> lineas;
+    capa.beginLayout();
+    for (QTextLine r = capa.createLine(); r.isValid(); r = capa.createLine()) {
+        r.setLineWidth(std::max(0, Ancho));
+        lineas.append({r.textStart(), r.textLength()});
     }
-    const int maximo = std::max(1, Maximo);
-    if (lineas.size() > maximo) {
-        // The last line takes all the words that follow: it shortens to what fits.
-        const QStringList resto = lineas.mid(maximo - 1);
-        lineas = lineas.mid(0, maximo - 1);
-        lineas << resto.join(QLatin1Char(' '));
-    }
-    for (QString& l : lineas)
-        l = Acortar(Letra, l, Ancho);
+    capa.endLayout();
     return lineas;
+}
+
+} // namespace
+
+QStringList Renglones(const QFont& Letra, const QString& Texto, int Ancho) {
+    QStringList renglones;
+    for (const auto& [desde, largo] : Lineas(Letra, Texto, Ancho))
+        renglones << Texto.mid(desde, largo).trimmed();
+    return renglones;
+}
+
+QStringList Renglones(const QFont& Letra, const QString& Texto, int Ancho, int Maximo) {
+    const QList<std::pair<qsizetype, qsizetype>> lineas = Lineas(Letra, Texto, Ancho);
+    const qsizetype maximo = std::max(1, Maximo);
+    const QFontMetrics fm(Letra);
+    QStringList renglones;
+    for (qsizetype i = 0; i < lineas.size() && i < maximo; ++i) {
+        // The last line takes all the text that follows: it shortens to what fits.
+        const QString linea = i + 1 == maximo ? Texto.mid(lineas[i].first)
+                                              : Texto.mid(lineas[i].first, lineas[i].second);
+        renglones << Acortar(fm, linea.trimmed(), Ancho);
+    }
+    return renglones;
 }
 
 bool Acortado(const QString& Texto, const QString& Visible) {
     if (Visible == Texto)
         return false;
-    // Lines broken at blanks show every word: only a word cut short hides part of the text.
-    return QString(Visible).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified() !=
-           Texto.simplified();
+    // Lines broken where the text may break show all of it: only a word cut short hides part
+    // of the text. The blanks at the breaks are not shown, so blanks do not count.
+    auto sinBlancos = [](QString t) {
+        t.removeIf([](QChar c) { return c.isSpace(); });
+        return t;
+    };
+    return sinBlancos(Visible) != sinBlancos(Texto);
 }
 
 bool AyudaConTextoEntero(QWidget* W, QEvent* Evento, const QString& Texto, const QString& Visible) {

@@ -29,7 +29,7 @@ QString TextoElididoWidget::TextoVisible() const {
     const int ancho = contentsRect().width() - 2 * margin();
     if (renglones == 1)
         return Elision::Acortar(fontMetrics(), text(), ancho);
-    return Elision::Renglones(fontMetrics(), text(), ancho, renglones).join(QLatin1Char('\n'));
+    return Elision::Renglones(font(), text(), ancho, renglones).join(QLatin1Char('\n'));
 }
 
 int TextoElididoWidget::Alto() const {
@@ -39,18 +39,19 @@ int TextoElididoWidget::Alto() const {
 }
 
 int TextoElididoWidget::AnchoRenglones() const {
-    // The fewest pixels at which its lines show every word whole: lines broken at blanks need
-    // fewer lines as they widen, so the least such width is found by halving.
+    // The fewest pixels at which its lines show every word whole: wrapped lines need fewer
+    // lines as they widen, so the least such width is found by halving.
     const QFontMetrics fm = fontMetrics();
     const QString t = text();
     auto entero = [&](int ancho) {
         return !Elision::Acortado(
-            t, Elision::Renglones(fm, t, ancho, renglones).join(QLatin1Char('\n')));
+            t, Elision::Renglones(font(), t, ancho, renglones).join(QLatin1Char('\n')));
     };
-    // No narrower than its widest word; at that width most texts already fit their lines.
+    // No narrower than its widest unbreakable piece (its lines at no width at all); at that
+    // width most texts already fit their lines.
     int bajo = 0;
-    for (const QString& palabra : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        bajo = std::max(bajo, fm.horizontalAdvance(palabra));
+    for (const QString& pieza : Elision::Renglones(font(), t, 0))
+        bajo = std::max(bajo, fm.horizontalAdvance(pieza));
     if (entero(bajo))
         return bajo;
     int alto = std::max(bajo, fm.horizontalAdvance(t.simplified()));

@@ -1,5 +1,7 @@
 #include "common/UtilitiesQt.h"
 
+#include "common/ElisionQt.h"
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextLayout>
 #include <QToolTip>
 #include <QWidget>
 
@@ -218,22 +219,6 @@ void LimitarMarco(QWidget* Ventana) {
 
 namespace {
 
-// The lines of a paragraph wrapped at word boundaries to that width, as a label wraps it.
-QStringList Renglones(const QString& Parrafo, const QFont& Letra, int Ancho) {
-    QTextLayout capa(Parrafo, Letra);
-    QTextOption opcion;
-    opcion.setWrapMode(QTextOption::WordWrap);
-    capa.setTextOption(opcion);
-    QStringList renglones;
-    capa.beginLayout();
-    for (QTextLine r = capa.createLine(); r.isValid(); r = capa.createLine()) {
-        r.setLineWidth(Ancho);
-        renglones << Parrafo.mid(r.textStart(), r.textLength()).trimmed();
-    }
-    capa.endLayout();
-    return renglones;
-}
-
 int AnchoNatural(const QStringList& Parrafos, const QFont& Letra) {
     const QFontMetrics fm(Letra);
     int ancho = 0;
@@ -246,7 +231,7 @@ int AnchoNatural(const QStringList& Parrafos, const QFont& Letra) {
 
 bool RenglonesSueltos(const QStringList& Parrafos, const QFont& Letra, int Ancho) {
     for (const QString& p : Parrafos) {
-        const QStringList renglones = Renglones(p, Letra, Ancho);
+        const QStringList renglones = Elision::Renglones(Letra, p, Ancho);
         if (renglones.size() < 2)
             continue;
         for (const QString& r : renglones)

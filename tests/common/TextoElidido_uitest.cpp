@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 TEST(TextoElidido, AcortaConPuntosSuspensivosYConservaElTexto) {
-    const QString ayuda = QStringLiteral(
-        "Ubicación del archivo actualmente cargado (doble click para modificarla).");
+    const QString ayuda =
+        QStringLiteral("Ubicación del archivo actualmente cargado (doble click para modificarla).");
     QStatusBar barra;
     auto* texto = new TextoElididoWidget(QString(), &barra);
     barra.addWidget(texto, 1);
@@ -68,6 +68,23 @@ TEST(TextoElidido, VariosRenglonesPartenEnBlancosYAcortanLoQueNoCabe) {
         const bool acortado = texto.TextoVisible().contains(QStringLiteral("…"));
         EXPECT_EQ(AyudaMostrada(&texto), acortado ? c.texto : QString()) << c.texto.toStdString();
     }
+}
+
+// Its lines break where a label's would, after a hyphen too: a name joined by hyphens shows
+// whole over two lines, with no tool tip, where a line cannot hold it.
+TEST(TextoElidido, ParteComoUnaEtiquetaTambienTrasUnGuion) {
+    TextoElididoWidget texto;
+    texto.FijarRenglones(3);
+    const QFontMetrics fm = texto.fontMetrics();
+    const QString nombre = QStringLiteral("TEMPERATURA-AMBIENTE");
+    const int ancho = fm.horizontalAdvance(nombre) - 1;
+    texto.resize(ancho, texto.sizeHint().height());
+    texto.show();
+    texto.setText(nombre + QStringLiteral(" NO ES"));
+    EXPECT_EQ(texto.TextoVisible(), QStringLiteral("TEMPERATURA-\nAMBIENTE NO ES"));
+    EXPECT_EQ(AyudaMostrada(&texto), QString());
+    EXPECT_EQ(Elision::Renglones(texto.font(), nombre + QStringLiteral(" NO ES"), ancho),
+              (QStringList{QStringLiteral("TEMPERATURA-"), QStringLiteral("AMBIENTE NO ES")}));
 }
 
 // It asks for a width at which it shows the whole text; over several lines, the least such
