@@ -299,6 +299,50 @@ TEST_F(AjusteReglasTest, NombresLargosEnterosDondeHaySitio) {
     }
 }
 
+// A variable given a 40-character name while the window shows: its node in the tree shows the
+// whole name where the screen has room, an output's as an input's (the rules that name it
+// change with it, or, for a variable no rule names, nothing but the tree does).
+TEST_F(AjusteReglasTest, UnaVariableRenombradaSeVeEnteraEnElArbol) {
+    PantallaSimulada pantalla(QSize(1600, 1000));
+    const QString largo = QStringLiteral("NOMBRE_DE_CUARENTA_CARACTERES_") + QString(10, u'N');
+    ASSERT_EQ(largo.size(), 40);
+    const struct {
+        const char* nombre;
+        int tipo;
+        int id;
+        bool conReglas;
+    } casos[] = {
+        {"salida", CLASE_SALIDA, 0, true},
+        {"salida sin reglas", CLASE_SALIDA, 1, false},
+        {"entrada", CLASE_ENTRADA, 0, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        S() = SistemaPrueba::Crear();
+        if (!c.conReglas)
+            S().Salidas << S().Salidas.at(0);
+        Kernel::SistemaCambiado();
+        FrmReglas f(marco);
+        f.show();
+        f.Form_Activate();
+        QApplication::processEvents();
+        auto& nombre =
+            c.tipo == CLASE_SALIDA ? S().Salidas[c.id].Nombre : S().Entradas[c.id].Nombre;
+        if (c.conReglas)
+            Rules::RenombrarVariableEnReglas(S(), c.tipo, nombre.trimmed(), largo);
+        nombre = largo;
+        Kernel::SistemaCambiado();
+        f.ActualizarSiAtrasada();
+        QApplication::processEvents();
+        const QString clave = QStringLiteral("%1\\%2").arg(c.id).arg(
+            c.tipo == CLASE_SALIDA ? QStringLiteral("SA") : QStringLiteral("EN"));
+        ASSERT_NE(f.Nodo(clave), nullptr);
+        ASSERT_TRUE(f.Nodo(clave)->text(0).contains(largo));
+        EXPECT_TRUE(FilasEnteras(f.ArbolReglas));
+        EXPECT_TRUE(Ajusta(&f, QStringLiteral("FrmReglas-renombrada-%1").arg(c.id)));
+    }
+}
+
 // The window inside the main window's area grows for the longer names of a system loaded
 // while it was closed, and for a longer term made while it shows at the area's edge, staying
 // inside the area; a system of short names afterwards, or a smaller area, leaves it as large
