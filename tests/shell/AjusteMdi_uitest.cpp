@@ -1,7 +1,8 @@
 // The child windows of the main window in each state the user puts them in: maximised,
 // minimised and lined up as icons, tiled both ways and cascaded, with five and with seven
-// windows open, on every test screen. Each state must leave them whole: a maximised window
-// fills the area, a minimised one is an icon along the bottom, and no title bar is hidden.
+// windows open, on every test screen, and in a main window the user makes smaller. Each state
+// must leave them whole: a maximised window fills the area, a minimised one is an icon along
+// the bottom, no title bar is hidden, and no window lies outside the area.
 #include "common/ColocacionQt.h"
 #include "engine/Construccion.h"
 #include "files/Analisis.h"
@@ -178,8 +179,8 @@ TEST_F(AjusteMdi, AlEncogerseLaVentanaPrincipalSusVentanasCabenEnElArea) {
                                              {QSize(1024, 700), QSize(800, 540)},
                                              {QSize(819, 560), QSize(640, 440)}};
     for (const auto& [tam, menor] : casos) {
-        for (const QString estado :
-             {QStringLiteral("normales"), QStringLiteral("maximizada"), QStringLiteral("minimizada")}) {
+        for (const QString estado : {QStringLiteral("normales"), QStringLiteral("maximizada"),
+                                     QStringLiteral("minimizada")}) {
             const QString nombre = QStringLiteral("FrmMdi-menor-%1-%2x%3")
                                        .arg(estado)
                                        .arg(menor.width())
@@ -205,13 +206,15 @@ TEST_F(AjusteMdi, AlEncogerseLaVentanaPrincipalSusVentanasCabenEnElArea) {
             QMdiSubWindow* salida = MarcoDe(mdi.findChild<FrmSalida*>());
             ASSERT_TRUE(entrada && salida && MarcoDe(reglas.Reglas()));
             ASSERT_TRUE(MarcoDe(reglas.Reglas())->isVisible());
-            QMdiSubWindow* aparte = estado == QStringLiteral("maximizada")   ? salida
-                                    : estado == QStringLiteral("minimizada") ? entrada
-                                                                             : nullptr;
-            if (aparte && estado == QStringLiteral("maximizada"))
+            // The window in another state while the area shrinks, restored afterwards.
+            QMdiSubWindow* aparte = nullptr;
+            if (estado == QStringLiteral("maximizada")) {
+                aparte = salida;
                 aparte->showMaximized();
-            else if (aparte)
+            } else if (estado == QStringLiteral("minimizada")) {
+                aparte = entrada;
                 aparte->showMinimized();
+            }
             QApplication::processEvents();
 
             const QSize antes = mdi.Area()->viewport()->size();
@@ -225,7 +228,8 @@ TEST_F(AjusteMdi, AlEncogerseLaVentanaPrincipalSusVentanasCabenEnElArea) {
                 for (QMdiSubWindow* w : mdi.Area()->subWindowList()) {
                     if (!w->isVisible() || w->isMinimized())
                         continue;
-                    const QString hija = nombre + paso + QLatin1Char('-') + w->widget()->objectName();
+                    const QString hija =
+                        nombre + paso + QLatin1Char('-') + w->widget()->objectName();
                     EXPECT_TRUE(Ajusta(w->widget(), hija));
                     EXPECT_TRUE(SinDesplazarDeLado(w->widget())) << hija.toStdString();
                 }
