@@ -179,7 +179,7 @@ TEST_F(AjusteMdi, AlEncogerseLaVentanaPrincipalSusVentanasCabenEnElArea) {
                                              {QSize(1024, 700), QSize(800, 540)},
                                              {QSize(819, 560), QSize(640, 440)}};
     for (const auto& [tam, menor] : casos) {
-        for (const QString estado : {QStringLiteral("normales"), QStringLiteral("maximizada"),
+        for (const QString& estado : {QStringLiteral("normales"), QStringLiteral("maximizada"),
                                      QStringLiteral("minimizada")}) {
             const QString nombre = QStringLiteral("FrmMdi-menor-%1-%2x%3")
                                        .arg(estado)
