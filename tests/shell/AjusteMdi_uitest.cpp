@@ -180,7 +180,7 @@ TEST_F(AjusteMdi, AlEncogerseLaVentanaPrincipalSusVentanasCabenEnElArea) {
                                              {QSize(819, 560), QSize(640, 440)}};
     for (const auto& [tam, menor] : casos) {
         for (const QString& estado : {QStringLiteral("normales"), QStringLiteral("maximizada"),
-                                     QStringLiteral("minimizada")}) {
+                                      QStringLiteral("minimizada")}) {
             const QString nombre = QStringLiteral("FrmMdi-menor-%1-%2x%3")
                                        .arg(estado)
                                        .arg(menor.width())
