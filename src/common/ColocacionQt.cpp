@@ -305,10 +305,21 @@ void MantenerEnPantalla(QWidget* Formulario) {
         return;
     QWidget* marco = Marco(Formulario);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(marco)) {
-        // A child of the main window stays inside the area that shows it, as far as it fits.
+        // A child of the main window stays inside the area that shows it, as far as it fits:
+        // larger than the area (a main window made smaller), it is first as small as the area,
+        // or as its smallest size allows.
         QWidget* area = sub->parentWidget();
-        if (area && !sub->isMaximized() && !sub->isMinimized())
-            sub->move(Dentro(sub->pos(), sub->size(), area->rect()));
+        if (!area || sub->isMaximized() || sub->isMinimized())
+            return;
+        QSize minimo = sub->minimumSize();
+        if (minimo.width() <= 0)
+            minimo.setWidth(sub->minimumSizeHint().width());
+        if (minimo.height() <= 0)
+            minimo.setHeight(sub->minimumSizeHint().height());
+        const QSize tamano = sub->size().boundedTo(area->size()).expandedTo(minimo);
+        if (tamano != sub->size())
+            sub->resize(tamano);
+        sub->move(Dentro(sub->pos(), sub->size(), area->rect()));
         return;
     }
     if (!marco->isWindow())

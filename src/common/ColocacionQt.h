@@ -45,8 +45,8 @@ void PosicionarFormulario(QWidget* Formulario, int Modo, int Izquierda = 0, int 
 void MostrarFormulario(QWidget* Formulario, bool SinCentrar = false);
 // Moves a window (with its frame) back inside the screen area when part of it lies outside;
 // a window larger than the area first shrinks to it, as far as its smallest size allows. A
-// child of the main window moves back inside the area that shows it, its top left corner
-// first where it is larger.
+// child of the main window does the same in the area that shows it, its top left corner
+// inside first where it stays larger.
 void MantenerEnPantalla(QWidget* Formulario);
 // When the window grows, its centre stays where it was, and the window inside the screen.
 void CentrarAlCrecer(QWidget* Ventana);

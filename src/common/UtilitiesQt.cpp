@@ -1,5 +1,6 @@
 #include "common/UtilitiesQt.h"
 
+#include "common/ColocacionQt.h"
 #include "common/ElisionQt.h"
 
 #include <QAbstractItemView>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
@@ -68,11 +70,29 @@ public:
     explicit LimitesMarco(QMdiSubWindow* Marco) : QObject(Marco), marco(Marco) {
         setObjectName(QStringLiteral("qorLimitesMarco"));
         Marco->installEventFilter(this);
-        // Restored, the limits come back once the frame has taken its normal place.
-        connect(Marco, &QMdiSubWindow::windowStateChanged, this, [this] { Aplicar(); });
+        if (QWidget* area = Marco->parentWidget())
+            area->installEventFilter(this);
+        // Restored, the limits come back once the frame has taken its normal place, and the
+        // frame fits an area that got smaller while it was maximised or an icon.
+        connect(Marco, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates Antes, Qt::WindowStates Ahora) {
+                    Aplicar();
+                    if ((Antes & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
+                        !(Ahora & (Qt::WindowMinimized | Qt::WindowMaximized)))
+                        CaberEnArea();
+                });
         Aplicar();
     }
     bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == marco->parentWidget()) {
+            if (evento->type() == QEvent::Resize) {
+                const auto* r = static_cast<QResizeEvent*>(evento);
+                if (r->size().width() < r->oldSize().width() ||
+                    r->size().height() < r->oldSize().height())
+                    CaberEnArea();
+            }
+            return false;
+        }
         if (objeto != marco)
             return false;
         const QEvent::Type t = evento->type();
@@ -128,6 +148,16 @@ public:
     }
 
 private:
+    // The window measures its room again, then its frame fits the area.
+    void CaberEnArea() {
+        QWidget* c = marco->widget();
+        if (!c || !marco->isVisible() || marco->isMinimized() || marco->isMaximized())
+            return;
+        QEvent sitio(SitioCambiado());
+        QCoreApplication::sendEvent(c, &sitio);
+        MantenerEnPantalla(c);
+    }
+
     QMdiSubWindow* marco;
     // The window's largest size while its frame is maximised, to give back on restoring.
     QSize maximoNormal;
@@ -202,6 +232,11 @@ void MostrarPrincipio(QLineEdit* Caja) {
         return;
     Caja->setProperty("qorPrincipio", true);
     new PrincipioDelNumero(Caja, 0);
+}
+
+QEvent::Type SitioCambiado() {
+    static const QEvent::Type tipo = QEvent::Type(QEvent::registerEventType());
+    return tipo;
 }
 
 void LimitarMarco(QWidget* Ventana) {

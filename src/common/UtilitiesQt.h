@@ -4,6 +4,7 @@
 // boxes, the limits of a child frame, wrapped paragraphs and the tool tips of rows cut short.
 // Where windows go and how large they open is ColocacionQt's.
 
+#include <QEvent>
 #include <QStringList>
 
 #include <functional>
@@ -33,7 +34,12 @@ void MostrarPrincipio(QLineEdit* Caja);
 // maximised, frame and window fill the whole area (the window's largest size comes back when
 // it is restored); minimised, the frame is an icon. Called again, the frame takes the window's
 // limits at once (a window that has just changed its fixed size), not when Qt next lays it out.
+// The frame also keeps to the area that shows it: when that area gets smaller, and when the
+// frame comes back to its normal state, the window first receives an event of type
+// SitioCambiado (a window of one size measures its room again on it), and the frame then
+// fits the area (MantenerEnPantalla).
 void LimitarMarco(QWidget* Ventana);
+QEvent::Type SitioCambiado();
 
 // Paragraphs read well at a width where none of them, wrapped at word boundaries, leaves a
 // single word on a line of its own. RenglonesSueltos says whether some paragraph does at that

@@ -390,6 +390,8 @@ void FrmReglas::Form_Activate() {
         CargarRegla(RegActual);
     if (pedida)
         ResaltarRegla();
+    // Shown again in a main window the user resized meanwhile: it fits the room it has now.
+    AjustarAncho();
 }
 
 bool FrmReglas::Atrasada() const {
@@ -487,6 +489,15 @@ void FrmReglas::closeEvent(QCloseEvent* e) {
         marco->hide();
     else
         hide();
+}
+
+bool FrmReglas::event(QEvent* e) {
+    // The area that shows it got smaller, or its frame came back from an icon.
+    if (e->type() == Utilities::SitioCambiado()) {
+        AjustarAncho();
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 bool FrmReglas::eventFilter(QObject* Objeto, QEvent* Evento) {

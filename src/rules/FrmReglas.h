@@ -132,6 +132,7 @@ public Q_SLOTS:
     void TxtObservaciones_LostFocus();
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
@@ -140,10 +141,11 @@ private:
     void Colocar();
     // The size the window is laid out at, in the font in force (FrmReglasTamano.cpp).
     void FijarTamanoDiseno();
-    // Where the screen has room, the window grows until the names of the system show whole in
+    // Where its room has space, the window grows until the names of the system show whole in
     // its tree and in the terms of every rule (the two lists one above the other when only
-    // that shows them); elsewhere they end in "…". It never gets smaller, and stays on the
-    // screen. Measured again only when the variables' names or the rules' terms changed.
+    // that shows them); elsewhere they end in "…". It gets smaller only for a smaller room (a
+    // main window made smaller), and stays inside its room. Measured again only when the
+    // variables' names, the rules' terms or its room changed.
     void AjustarAncho();
     // The lists of the rule's terms side by side or one above the other, the tree and the
     // lists as wide as the names ask for: whether the window then fits its room on the screen.
@@ -205,6 +207,8 @@ private:
     int anchoAntecedente = 0;
     int anchoConsecuente = 0;
     std::optional<VistaReglas::ContenidoArbol> arbolMedido;
+    // The room the window had when last measured (Utilities::SitioEnPantalla).
+    QSize sitioMedido;
     VistaReglas::FilasMasLargas filasLargas;
     quint64 revision = 0;
     int reconstrucciones = 0;

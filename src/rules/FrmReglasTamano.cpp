@@ -73,8 +73,11 @@ void FrmReglas::AjustarAncho() {
     const bool nombres = !arbolMedido || arbolMedido->Entradas != arbolMostrado.Entradas ||
                          arbolMedido->Salidas != arbolMostrado.Salidas;
     const bool terminos = filasLargas.Leer(Kernel::SistemaActual, Utilities::FilasMedidas);
-    if (!nombres && !terminos)
+    // The room: the main window's area that shows the window, which the user may resize.
+    const QSize sitio = Utilities::SitioEnPantalla(this);
+    if (!nombres && !terminos && sitio == sitioMedido)
         return;
+    sitioMedido = sitio;
     if (nombres) {
         arbolMedido = arbolMostrado;
         anchoArbol = std::max(anchoArbolDiseno, Utilities::AnchoFilas(ArbolReglas));
@@ -93,14 +96,15 @@ void FrmReglas::AjustarAncho() {
             this,
             {{ArbolReglas, anchoArbolDiseno}, {LstVistaAntecedente, 0}, {LstVistaConsecuente, 0}});
     }
-    // The window keeps one size: it grows within its room (a main window made smaller leaves
-    // it less) and never gets smaller than it was; its frame in the main window's area takes
-    // the size at once.
+    // The window keeps one size: it grows within its room, and keeps a larger size it had
+    // (longer names of another system) only while its room holds it, so that a main window
+    // made smaller never leaves part of it out of reach; its frame in the main window's area
+    // takes the size at once.
     const QSize antes = size();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Utilities::AjustarAlMinimo(this, tamanoDiseno);
-    setFixedSize(size().expandedTo(antes));
+    setFixedSize(size().expandedTo(antes.boundedTo(sitio)));
     Utilities::LimitarMarco(this);
     if (isVisible())
         Utilities::MantenerEnPantalla(this);

@@ -299,11 +299,57 @@ TEST_F(AjusteReglasTest, NombresLargosEnterosDondeHaySitio) {
     }
 }
 
+// A variable given a 40-character name while the window shows: its node in the tree shows the
+// whole name where the screen has room, an output's as an input's (the rules that name it
+// change with it, or, for a variable no rule names, nothing but the tree does).
+TEST_F(AjusteReglasTest, UnaVariableRenombradaSeVeEnteraEnElArbol) {
+    PantallaSimulada pantalla(QSize(1600, 1000));
+    const QString largo = QStringLiteral("NOMBRE_DE_CUARENTA_CARACTERES_") + QString(10, u'N');
+    ASSERT_EQ(largo.size(), 40);
+    const struct {
+        const char* nombre;
+        int tipo;
+        int id;
+        bool conReglas;
+    } casos[] = {
+        {"salida", CLASE_SALIDA, 0, true},
+        {"salida sin reglas", CLASE_SALIDA, 1, false},
+        {"entrada", CLASE_ENTRADA, 0, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        S() = SistemaPrueba::Crear();
+        if (!c.conReglas)
+            S().Salidas << S().Salidas.at(0);
+        Kernel::SistemaCambiado();
+        FrmReglas f(marco);
+        f.show();
+        f.Form_Activate();
+        QApplication::processEvents();
+        auto& nombre =
+            c.tipo == CLASE_SALIDA ? S().Salidas[c.id].Nombre : S().Entradas[c.id].Nombre;
+        if (c.conReglas)
+            Rules::RenombrarVariableEnReglas(S(), c.tipo, nombre.trimmed(), largo);
+        nombre = largo;
+        Kernel::SistemaCambiado();
+        f.ActualizarSiAtrasada();
+        QApplication::processEvents();
+        const QString clave = QStringLiteral("%1\\%2").arg(c.id).arg(
+            c.tipo == CLASE_SALIDA ? QStringLiteral("SA") : QStringLiteral("EN"));
+        ASSERT_NE(f.Nodo(clave), nullptr);
+        ASSERT_TRUE(f.Nodo(clave)->text(0).contains(largo));
+        EXPECT_TRUE(FilasEnteras(f.ArbolReglas));
+        EXPECT_TRUE(Ajusta(&f, QStringLiteral("FrmReglas-renombrada-%1").arg(c.id)));
+    }
+}
+
 // The window inside the main window's area grows for the longer names of a system loaded
 // while it was closed, and for a longer term made while it shows at the area's edge, staying
-// inside the area; a system of short names afterwards, or a smaller area, leaves it as large
-// as it was.
-TEST_F(AjusteReglasTest, CreceConNombresMasLargosSinSalirDelArea) {
+// inside the area; a system of short names afterwards leaves it as large as it was while the
+// area holds it. An area made smaller, while the window shows or while it is closed, leaves it
+// inside with every control in sight, the names ending in "…"; shown again in a larger area,
+// it shows them whole again.
+TEST_F(AjusteReglasTest, CreceConNombresMasLargosYCabeEnSuArea) {
     PantallaSimulada pantalla(QSize(1600, 1000));
     ReglasEnArea enArea(QSize(1600, 900));
     VentanasReglasQt& parte = enArea.parte;
@@ -315,7 +361,8 @@ TEST_F(AjusteReglasTest, CreceConNombresMasLargosSinSalirDelArea) {
         if (area.viewport()->rect().contains(r))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+               << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " en "
+               << area.viewport()->width() << "x" << area.viewport()->height();
     };
     auto enteros = [f] { return FilasEnteras(f->ArbolReglas) && TerminosEnteros(*f); };
     parte.MostrarReglas();
@@ -354,13 +401,36 @@ TEST_F(AjusteReglasTest, CreceConNombresMasLargosSinSalirDelArea) {
     EXPECT_EQ(f->size(), largo);
     EXPECT_TRUE(dentro());
 
-    // Nor does a smaller area make it smaller: its left edge stays in sight.
-    area.resize(900, 600);
+    // The area made smaller while the window shows the long names.
     S() = Construccion::NombresLargos();
     Kernel::SistemaCambiado();
     parte.ActualizarVentanas();
     QApplication::processEvents();
-    EXPECT_EQ(f->size(), largo);
-    EXPECT_EQ(marcoReglas->x(), 0);
-    EXPECT_TRUE(area.viewport()->rect().contains(marcoReglas->geometry().bottomLeft()));
+    ASSERT_GT(marcoReglas->width(), 900);
+    auto cabe = [&](const char* nombre) {
+        SCOPED_TRACE(nombre);
+        QApplication::processEvents();
+        EXPECT_TRUE(marcoReglas->isVisible());
+        EXPECT_TRUE(dentro());
+        EXPECT_TRUE(Ajusta(f, QStringLiteral("FrmReglas-area-") + QString::fromLatin1(nombre)));
+        EXPECT_TRUE(SinDesplazarDeLado(f));
+    };
+    area.resize(900, 600);
+    cabe("menor");
+    // Closed and shown again, it still fits.
+    f->close();
+    parte.MostrarReglas();
+    cabe("menor-otra-vez");
+    // Closed while the area grows: shown again, the names show whole.
+    f->close();
+    area.resize(1600, 900);
+    parte.MostrarReglas();
+    QApplication::processEvents();
+    EXPECT_TRUE(enteros());
+    EXPECT_TRUE(dentro());
+    // Closed while the area shrinks: shown again, it fits.
+    f->close();
+    area.resize(900, 600);
+    parte.MostrarReglas();
+    cabe("menor-al-mostrarse");
 }

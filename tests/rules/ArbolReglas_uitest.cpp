@@ -7,12 +7,16 @@
 #include "rules/VistaReglas.h"
 
 #include <QGroupBox>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 
 using namespace ReglasPrueba;
 
 namespace {
+
+class ArbolReglas : public Fixture {};
 
 // The input deleted with its terms as the deletion command does it: the rules left without
 // an antecedent go, each with its message (Borradas, as numbered when it goes), and the
@@ -40,7 +44,7 @@ bool SeAbre(const FrmReglas& f, const char* Clave) {
 
 } // namespace
 
-TEST_F(Fixture, TrasUnCambioFueraElArbolQuedaEnLaReglaMostrada) {
+TEST_F(ArbolReglas, TrasUnCambioFueraElArbolQuedaEnLaReglaMostrada) {
     // The fixture's rules: 0 names TEMPERATURA then PRESIÓN, 1 only TEMPERATURA, 2 PRESIÓN then
     // TEMPERATURA. A base is made of copies of them.
     const QList<Regla> tres = SistemaPrueba::Crear().Reglas;
@@ -106,7 +110,7 @@ TEST_F(Fixture, TrasUnCambioFueraElArbolQuedaEnLaReglaMostrada) {
 
 // The general view, the deletion dialog and the rule dialogs set RegActual and show the
 // window: the tree goes to that rule, on its first showing too.
-TEST_F(Fixture, UnaReglaPedidaEsElNodoActualDelArbol) {
+TEST_F(ArbolReglas, UnaReglaPedidaEsElNodoActualDelArbol) {
     FrmReglas f(marco);
     f.show();
     f.RegActual = 2;
@@ -128,7 +132,7 @@ TEST_F(Fixture, UnaReglaPedidaEsElNodoActualDelArbol) {
 // A variable's rules are listed when its node is opened: the node shows that it opens while a
 // rule names the variable, whether the tree is made, brought up to date with a variable's
 // rules listed, or with only the state groups to change.
-TEST_F(Fixture, SoloSeAbreLaVariableQueTieneReglas) {
+TEST_F(ArbolReglas, SoloSeAbreLaVariableQueTieneReglas) {
     S().Entradas << S().Entradas.at(0);
     S().Entradas[2].Nombre = QStringLiteral("CAUDAL");
     FrmReglas f(marco);
@@ -166,4 +170,37 @@ TEST_F(Fixture, SoloSeAbreLaVariableQueTieneReglas) {
         S().Reglas[2].Antecedentes.removeFirst();
     });
     EXPECT_FALSE(SeAbre(f, "1\\EN"));
+}
+
+// With no variable's rules listed, a deletion touches only the state groups: the group of the
+// deleted rule counts and lists one rule less, whichever rule went, and the node of the rule
+// that is no longer there goes with it.
+TEST_F(ArbolReglas, UnaReglaEliminadaDejaSuGrupoConUnaMenos) {
+    for (int borrada : {0, 1, 2}) {
+        SCOPED_TRACE(borrada);
+        S() = SistemaPrueba::Crear();
+        Kernel::SistemaCambiado();
+        FrmReglas f(marco);
+        f.show();
+        f.RegActual = borrada;
+        f.Form_Activate();
+        ASSERT_EQ(f.Nodo("AC")->childCount(), 3);
+        QToolButton* er = nullptr;
+        for (QToolButton* b : f.ToolbarReglas->findChildren<QToolButton*>())
+            if (b->defaultAction() == f.Accion(QStringLiteral("ER")))
+                er = b;
+        ASSERT_NE(er, nullptr);
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga(QStringLiteral("eliminar la actual regla [%1]").arg(borrada),
+                                    Plataforma::RES_SI);
+        er->click();
+        ASSERT_EQ(S().Reglas.size(), 2);
+        QTreeWidgetItem* activas = f.Nodo("AC");
+        EXPECT_EQ(activas->text(0), "Activas: 2");
+        QStringList listadas;
+        for (int i = 0; i < activas->childCount(); ++i)
+            listadas << activas->child(i)->text(0);
+        EXPECT_EQ(listadas.join(QStringLiteral(", ")).toStdString(), "Regla [0], Regla [1]");
+        EXPECT_EQ(f.Nodo("2\\RE"), nullptr);
+    }
 }

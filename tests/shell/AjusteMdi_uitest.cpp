@@ -1,10 +1,14 @@
 // The child windows of the main window in each state the user puts them in: maximised,
 // minimised and lined up as icons, tiled both ways and cascaded, with five and with seven
-// windows open, on every test screen. Each state must leave them whole: a maximised window
-// fills the area, a minimised one is an icon along the bottom, and no title bar is hidden.
+// windows open, on every test screen, and in a main window the user makes smaller. Each state
+// must leave them whole: a maximised window fills the area, a minimised one is an icon along
+// the bottom, no title bar is hidden, and no window lies outside the area.
 #include "common/ColocacionQt.h"
+#include "engine/Construccion.h"
 #include "files/Analisis.h"
 #include "model/Kernel.h"
+#include "rules/FrmReglas.h"
+#include "rules/VentanasReglasQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
@@ -162,6 +166,94 @@ TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
             }
         }
     });
+}
+
+// The system of long names open in its four windows (the general view, an input, an output and
+// the rules, each as wide as the names ask for) on the whole screen; the main window then made
+// smaller, with every child shown, with one maximised and with one minimised. Each child fits
+// the smaller area, or comes back inside it, with every control in sight, also the one
+// restored afterwards, and the arranging commands keep every window inside the area.
+TEST_F(AjusteMdi, AlEncogerseLaVentanaPrincipalSusVentanasCabenEnElArea) {
+    Kernel::SistemaActual = Construccion::NombresLargos();
+    const std::pair<QSize, QSize> casos[] = {{QSize(1600, 1000), QSize(1000, 720)},
+                                             {QSize(1024, 700), QSize(800, 540)},
+                                             {QSize(819, 560), QSize(640, 440)}};
+    for (const auto& [tam, menor] : casos) {
+        for (const QString& estado : {QStringLiteral("normales"), QStringLiteral("maximizada"),
+                                      QStringLiteral("minimizada")}) {
+            const QString nombre = QStringLiteral("FrmMdi-menor-%1-%2x%3")
+                                       .arg(estado)
+                                       .arg(menor.width())
+                                       .arg(menor.height());
+            SCOPED_TRACE(nombre.toStdString());
+            PantallaSimulada pantalla(tam);
+            VistaProcesoGrabada proceso;
+            FrmMdi mdi(VentanasDePrueba());
+            VentanasVariablesQt variables(VentanasDePrueba(), mdi.Area());
+            VentanasReglasQt reglas(VentanasDePrueba(), mdi.Area());
+            reglas.CrearVentanasReglas();
+            OcuparPantalla(&mdi, tam);
+            // Opened as the open command leaves it: the main window starts with none.
+            ArchivoActual.Abierto = true;
+            mdi.CargarSistema();
+            VentanasPrograma& v = VentanasDePrueba();
+            v.AbrirVentanaEntrada(0);
+            v.AbrirVentanaSalida(0);
+            ASSERT_TRUE(mdi.Accion(QStringLiteral("mnuVerReglas"))->isEnabled());
+            mdi.Accion(QStringLiteral("mnuVerReglas"))->trigger();
+            QApplication::processEvents();
+            QMdiSubWindow* entrada = MarcoDe(mdi.findChild<FrmEntrada*>());
+            QMdiSubWindow* salida = MarcoDe(mdi.findChild<FrmSalida*>());
+            ASSERT_TRUE(entrada && salida && MarcoDe(reglas.Reglas()));
+            ASSERT_TRUE(MarcoDe(reglas.Reglas())->isVisible());
+            // The window in another state while the area shrinks, restored afterwards.
+            QMdiSubWindow* aparte = nullptr;
+            if (estado == QStringLiteral("maximizada")) {
+                aparte = salida;
+                aparte->showMaximized();
+            } else if (estado == QStringLiteral("minimizada")) {
+                aparte = entrada;
+                aparte->showMinimized();
+            }
+            QApplication::processEvents();
+
+            const QSize antes = mdi.Area()->viewport()->size();
+            mdi.resize(menor - (mdi.frameGeometry().size() - mdi.size()));
+            QApplication::processEvents();
+            ASSERT_LT(mdi.Area()->viewport()->width(), antes.width());
+            ASSERT_LT(mdi.Area()->viewport()->height(), antes.height());
+            auto cabenTodas = [&](const QString& paso) {
+                QApplication::processEvents();
+                EXPECT_TRUE(Ajusta(&mdi, nombre + paso));
+                for (QMdiSubWindow* w : mdi.Area()->subWindowList()) {
+                    if (!w->isVisible() || w->isMinimized())
+                        continue;
+                    const QString hija =
+                        nombre + paso + QLatin1Char('-') + w->widget()->objectName();
+                    EXPECT_TRUE(Ajusta(w->widget(), hija));
+                    EXPECT_TRUE(SinDesplazarDeLado(w->widget())) << hija.toStdString();
+                }
+            };
+            cabenTodas(QString());
+            if (aparte) {
+                aparte->showNormal();
+                cabenTodas(QStringLiteral("-restaurada"));
+            }
+            // Arranged in the smaller area, every window stays inside it and whole. (Where the
+            // rules window, of one size, is as wide as the area, it lies over title bars of
+            // the others: where the arrangements put a window of fixed size is theirs.)
+            mdi.mnuVentanaMhorizontal_Click();
+            cabenTodas(QStringLiteral("-mosaico-horizontal"));
+            mdi.mnuVentanaMvertical_Click();
+            cabenTodas(QStringLiteral("-mosaico-vertical"));
+            mdi.mnuVentanaCascada_Click();
+            cabenTodas(QStringLiteral("-cascada"));
+
+            v.CerrarVentanaEntrada(0);
+            v.CerrarVentanaSalida(0);
+            mdi.DescargarReglasYGeneral();
+        }
+    }
 }
 
 // The checker itself: a maximised frame that does not fill its area, a minimised one that keeps
