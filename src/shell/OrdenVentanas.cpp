@@ -69,8 +69,8 @@ QList<int> Repartir(const QList<Limites>& L, int Largo) {
 
 // How the windows of a tiling may lie over one another in one direction: one that lies lower
 // keeps the other's title bar whole when it starts a title bar lower at least (Paso); one that
-// lies further right covers the other's buttons, and names it when a title's stretch (Paso)
-// stays in sight.
+// lies further right covers the other's buttons, and leaves its title in sight when it starts
+// as far right as the other's label reaches (Paso).
 struct Solape {
     bool Entero = false; // overlapping this way can keep the title bars whole
     int Paso = 0;
@@ -340,9 +340,14 @@ QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizon
     const int largo = Horizontal ? Area.height() : Area.width();
     const int ancho = Horizontal ? Area.width() : Area.height();
     // Windows one above the other keep the upper one's title bar whole a title bar apart;
-    // side by side, the left one's buttons are covered, and a title's stretch names it.
+    // side by side, the left one's buttons are covered, and its label (the icon and the title,
+    // which the style may centre in it) shows whole where the next one starts no nearer than
+    // the label's end: the left one is no wider than the widest smallest width there.
+    int anchoMinimo = 1;
+    for (const Marco& m : Marcos)
+        anchoMinimo = std::max(anchoMinimo, m.Minimo.width());
     const Solape abajo{true, std::max(1, T.Alto)};
-    const Solape aLaDerecha{false, std::max(1, T.Ancho)};
+    const Solape aLaDerecha{false, std::max(1, anchoMinimo - T.Botones)};
     QList<Plan> planes;
     for (int lineas = 1; lineas <= n; ++lineas)
         planes << Planear(L, lineas, largo, ancho, Horizontal ? abajo : aLaDerecha,
@@ -352,9 +357,13 @@ QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizon
     QList<QRect> r;
     int primera = 0;
     for (int j = 0; j < plan.Lineas; ++j) {
-        // Overlapping lines reach the area's far edge, each as far as its windows may grow.
+        // Overlapping rows reach the area's far edge, each as far as its windows may grow;
+        // overlapping columns reach under the next one no further than their buttons, and the
+        // last one to the area's edge.
         const int a0 = plan.SolapanLineas ? j * plan.PasoLineas : j * ancho / plan.Lineas;
-        const int celda = plan.SolapanLineas ? ancho - a0 : (j + 1) * ancho / plan.Lineas - a0;
+        int celda = plan.SolapanLineas ? ancho - a0 : (j + 1) * ancho / plan.Lineas - a0;
+        if (plan.SolapanLineas && Horizontal && j + 1 < plan.Lineas)
+            celda = std::min(celda, plan.PasoLineas + T.Botones);
         const QList<Limites> linea = L.mid(primera, plan.Cuantas[j]);
         primera += plan.Cuantas[j];
         const int m = int(linea.size());

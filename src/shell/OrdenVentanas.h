@@ -9,10 +9,10 @@
 // Every arrangement keeps each window's title bar whole (its title and its buttons) wherever
 // the area has room for that: a frame that lies over another starts at least a title bar
 // lower, and never beside it on its bar. Where no such arrangement exists (more windows at
-// their smallest sizes than the area holds), the tilings leave a frame lying over another a
-// stretch of its bar at least Titulo::Ancho wide at its left end, and the cascade covers only
-// the buttons of the bars it lies over, their icons and titles in sight, while the area holds
-// that (see Cascada).
+// their smallest sizes than the area holds), a frame lying beside another on its bar covers
+// only its buttons, leaving its label (the window's icon and its title, which the style may
+// centre anywhere in the label) in sight, wherever the area holds that; only with more windows
+// still does less of a bar stay in sight (see Mosaico and Cascada).
 
 #include <QList>
 #include <QRect>
@@ -27,10 +27,10 @@ struct Marco {
     QSize Preferido; // the cascade's size for it where the area has room
 };
 
-// How much of a title bar has to stay in sight: Alto, the bar's whole height (with the
-// frame's top edge); Ancho, the stretch from its left end that names the window; Botones, the
-// stretch at its right end that its buttons take (with the frame's edge), right of the label
-// that holds the window's icon and title.
+// The parts of a title bar: Alto, the bar's whole height (with the frame's top edge); Ancho,
+// the stretch from its left end that a minimised window shows; Botones, the stretch at its
+// right end that its buttons take (with the frame's edge), right of the label that holds the
+// window's icon and title.
 struct Titulo {
     int Alto = 0;
     int Ancho = 0;
@@ -42,8 +42,9 @@ struct Titulo {
 // When even that does not hold them, windows overlap below the title bars of the ones before
 // them: those of a column each a title bar lower at least, the rows of a vertical tiling each
 // a title bar below the one before. Only where no such tiling exists do windows lie beside one
-// another on their bars. The last column (row) reaches the area's edge, and the result is in
-// the order of Marcos.
+// another on their bars, each covering no more of the one on its left than its buttons wherever
+// a tiling does that; where not even that fits, the tiling comes as near to it as it can. The
+// last column (row) reaches the area's edge, and the result is in the order of Marcos.
 QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizontal,
                      const Titulo& T);
 

@@ -29,11 +29,10 @@ QList<Marco> Ventanas(int n) {
     return r;
 }
 
-// What every arrangement keeps: each frame within its limits and inside the area, and every
-// title bar whole (Nombrado 0) or, where the area holds no such arrangement, at least its
-// first Nombrado pixels in sight, frames lying over the ones before them.
+// What every arrangement keeps where the area has room: each frame within its limits and
+// inside the area, and every title bar whole, frames lying over the ones before them.
 void RevisarOrden(const QList<QRect>& r, const QList<Marco>& m, const QSize& area,
-                  const std::string& caso, int Nombrado = 0, const Titulo& T = kTitulo) {
+                  const std::string& caso, const Titulo& T = kTitulo) {
     ASSERT_EQ(r.size(), m.size()) << caso;
     const QRect dentro(QPoint(0, 0), area);
     for (qsizetype i = 0; i < r.size(); ++i) {
@@ -43,8 +42,7 @@ void RevisarOrden(const QList<QRect>& r, const QList<Marco>& m, const QSize& are
         EXPECT_GE(r[i].width(), m[i].Minimo.width());
         EXPECT_GE(r[i].height(), m[i].Minimo.height());
         EXPECT_LE(r[i].height(), m[i].Maximo.height());
-        EXPECT_GE(TramoVisibleDeTitulo(r, i, T.Alto, dentro),
-                  Nombrado > 0 ? std::min(Nombrado, r[i].width()) : r[i].width());
+        EXPECT_GE(TramoVisibleDeTitulo(r, i, T.Alto, dentro), r[i].width());
     }
 }
 
@@ -123,7 +121,7 @@ TEST(OrdenVentanas, CascadaDeOnceYDoceConservaCadaBarraSeaCualSeaLaActiva) {
                 QList<QRect> r = Cascada(area, abiertas, activa, kTitulo125);
                 m.move(activa, n - 1);
                 r.move(activa, n - 1);
-                RevisarOrden(r, m, area, caso, 0, kTitulo125);
+                RevisarOrden(r, m, area, caso, kTitulo125);
                 RevisarCascada(r, kTitulo125, caso);
                 QList<QPoint> esquinas;
                 for (const QRect& q : r)
@@ -159,6 +157,20 @@ TEST(OrdenVentanas, CascadaSinSitioDejaVerCadaTitulo) {
         EXPECT_TRUE(QRect(0, 0, 819, 495).contains(q)) << ::testing::PrintToString(q);
 }
 
+// Tiled, more windows than the area holds with every bar whole leave each title in sight as
+// well: where windows lie beside one another on their bars, the one on the left is covered no
+// further than its buttons.
+TEST(OrdenVentanas, MosaicoSinSitioDejaVerCadaTitulo) {
+    for (int n = 13; n <= 18; ++n)
+        for (const bool horizontal : {true, false}) {
+            const std::string caso =
+                std::to_string(n) + (horizontal ? " en columnas" : " en filas");
+            const QList<Marco> m = Ventanas125(n);
+            RevisarTitulosALaVista(Mosaico(QSize(819, 495), m, horizontal, kTitulo125), m,
+                                   QSize(819, 495), kTitulo125, caso);
+        }
+}
+
 // The rules window's frame, of a fixed size far wider than the others, opened second, with the
 // general view and eleven variable windows on 1024x700 (an area of 1024x631, where the frames
 // measure as at 125 %): whichever window is active, every title shows whole, only buttons lying
@@ -180,12 +192,15 @@ TEST(OrdenVentanas, CascadaConUnaVentanaMuchoMayorDejaVerCadaTitulo) {
 
 // An area exactly one window and two title bars tall, too narrow for two side by side, holds
 // three windows each a title bar lower than the one before, every bar whole: in one column, and
-// in three rows.
+// in three rows, also where two rows of overlapping windows would leave every title in sight.
 TEST(OrdenVentanas, MosaicoConAltoJustoParaDosBarrasMas) {
     const QList<Marco> tres(3, Marco{QSize(283, 150), QSize(kSinLimite, kSinLimite), QSize()});
-    const QSize area(500, 150 + 2 * kTitulo.Alto);
-    RevisarOrden(Mosaico(area, tres, true, kTitulo), tres, area, "horizontal");
-    RevisarOrden(Mosaico(area, tres, false, kTitulo), tres, area, "vertical");
+    for (const int ancho : {500, 520, 540, 560}) {
+        const QSize area(ancho, 150 + 2 * kTitulo.Alto);
+        const std::string caso = std::to_string(ancho);
+        RevisarOrden(Mosaico(area, tres, true, kTitulo), tres, area, "horizontal " + caso);
+        RevisarOrden(Mosaico(area, tres, false, kTitulo), tres, area, "vertical " + caso);
+    }
 }
 
 // From one window to twelve, on the areas the three test screens leave, every arrangement
@@ -193,9 +208,8 @@ TEST(OrdenVentanas, MosaicoConAltoJustoParaDosBarrasMas) {
 // more on the smallest area have no arrangement at all that keeps every bar whole: any two of
 // these frames overlap in height, so the upper one must start a title bar lower, and 474 px
 // hold five such steps at most above a frame at least 350 px tall; every frame at least
-// 283 px wide within 819 px covers x = 282 or x = 536, so at most ten fit. There the tilings
-// still name every window by its title's stretch, and the cascade shows every title whole,
-// covering only buttons.
+// 283 px wide within 819 px covers x = 282 or x = 536, so at most ten fit. There every
+// arrangement still shows every title whole, covering only buttons.
 TEST(OrdenVentanas, CadaOrdenDejaTodasLasVentanasEnteras) {
     for (const QSize area : {QSize(1024, 614), QSize(1600, 914), QSize(819, 474)}) {
         for (int n = 1; n <= 12; ++n) {
@@ -203,15 +217,16 @@ TEST(OrdenVentanas, CadaOrdenDejaTodasLasVentanasEnteras) {
             const std::string caso = std::to_string(area.width()) + "x" +
                                      std::to_string(area.height()) + " con " + std::to_string(n);
             const bool sinSitio = area.width() < 1024 && n > 10;
-            RevisarOrden(Mosaico(area, m, true, kTitulo), m, area, "horizontal " + caso,
-                         sinSitio ? kTitulo.Ancho : 0);
-            RevisarOrden(Mosaico(area, m, false, kTitulo), m, area, "vertical " + caso,
-                         sinSitio ? kTitulo.Ancho : 0);
+            auto revisar = [&](const QList<QRect>& r, const std::string& orden) {
+                if (sinSitio)
+                    RevisarTitulosALaVista(r, m, area, kTitulo, orden + " " + caso);
+                else
+                    RevisarOrden(r, m, area, orden + " " + caso);
+            };
+            revisar(Mosaico(area, m, true, kTitulo), "horizontal");
+            revisar(Mosaico(area, m, false, kTitulo), "vertical");
             const QList<QRect> cascada = Cascada(area, m, -1, kTitulo);
-            if (sinSitio)
-                RevisarTitulosALaVista(cascada, m, area, kTitulo, "cascada " + caso);
-            else
-                RevisarOrden(cascada, m, area, "cascada " + caso);
+            revisar(cascada, "cascada");
             RevisarCascada(cascada, kTitulo, "cascada " + caso);
         }
     }
