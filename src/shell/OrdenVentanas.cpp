@@ -341,8 +341,10 @@ QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizon
     const int ancho = Horizontal ? Area.width() : Area.height();
     // Windows one above the other keep the upper one's title bar whole a title bar apart;
     // side by side, the left one's buttons are covered, and its label (the icon and the title,
-    // which the style may centre in it) shows whole where the next one starts no nearer than
-    // the label's end: the left one is no wider than the widest smallest width there.
+    // which the style may centre in it) stays whole where the next one starts no nearer than
+    // the label's end. A window covered so is no wider than the widest smallest width, or than
+    // the step to the next one and its buttons, so a step of that width less the buttons keeps
+    // every label whole.
     int anchoMinimo = 1;
     for (const Marco& m : Marcos)
         anchoMinimo = std::max(anchoMinimo, m.Minimo.width());
