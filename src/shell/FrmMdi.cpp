@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -734,14 +735,29 @@ QSize MinimoMarco(const QMdiSubWindow* w) {
     return m;
 }
 
-// The title bar's height with the frame's top edge, and the stretch of it that names a window:
-// as wide as the window's icon when minimised.
+// The title bar's height with the frame's top edge; the stretch of it that names a window: as
+// wide as the window's icon when minimised; and the stretch its buttons take at its right end,
+// from where the style's label for the icon and the title ends (the style may centre the title
+// anywhere in that label), laid out as the frame lays out its bar for painting.
 OrdenVentanas::Titulo TituloDe(const QList<QMdiSubWindow*>& Marcos) {
     OrdenVentanas::Titulo t;
     for (const QMdiSubWindow* w : Marcos) {
+        const QStyle* estilo = w->style();
         t.Alto = std::max(t.Alto, w->contentsMargins().top());
-        t.Ancho = std::max(
-            t.Ancho, w->style()->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth, nullptr, w));
+        t.Ancho = std::max(t.Ancho,
+                           estilo->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth, nullptr, w));
+        QStyleOptionTitleBar o;
+        o.initFrom(w);
+        o.subControls = QStyle::SC_All;
+        o.titleBarFlags = w->windowFlags();
+        o.titleBarState = w->windowState();
+        const int borde = estilo->styleHint(QStyle::SH_TitleBar_NoBorder, &o, w) ? 0 : 4;
+        o.rect = QRect(borde, borde, w->width() - 2 * borde,
+                       estilo->pixelMetric(QStyle::PM_TitleBarHeight, &o, w));
+        const QRect etiqueta =
+            estilo->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, w);
+        if (etiqueta.isValid())
+            t.Botones = std::max(t.Botones, w->width() - (etiqueta.x() + etiqueta.width()));
     }
     return t;
 }
@@ -768,10 +784,7 @@ QSize FrmMdi::AreaSinIconos() {
 
 void FrmMdi::Cascada() {
     OrganizarIconos();
-    QList<QMdiSubWindow*> marcos = MarcosAOrdenar(AreaMdi);
-    // The active window last, so that it stays on top.
-    if (QMdiSubWindow* activa = AreaMdi->activeSubWindow(); marcos.removeOne(activa))
-        marcos << activa;
+    const QList<QMdiSubWindow*> marcos = MarcosAOrdenar(AreaMdi);
     QList<OrdenVentanas::Marco> datos;
     for (QMdiSubWindow* w : marcos) {
         // The size it has, or the one it opened at if the user made it smaller since.
@@ -781,7 +794,12 @@ void FrmMdi::Cascada() {
             preferido = preferido.expandedTo(apertura);
         datos << OrdenVentanas::Marco{MinimoMarco(w), w->maximumSize(), preferido};
     }
-    Aplicar(marcos, OrdenVentanas::Cascada(AreaSinIconos(), datos, TituloDe(marcos)));
+    // The active window takes the last place, on top, and the others keep the order they were
+    // opened in.
+    const qsizetype activa = marcos.indexOf(AreaMdi->activeSubWindow());
+    Aplicar(marcos, OrdenVentanas::Cascada(AreaSinIconos(), datos, activa, TituloDe(marcos)));
+    if (activa >= 0)
+        marcos[activa]->raise();
 }
 
 void FrmMdi::Mosaico(bool horizontal) {

@@ -69,8 +69,8 @@ QList<int> Repartir(const QList<Limites>& L, int Largo) {
 
 // How the windows of a tiling may lie over one another in one direction: one that lies lower
 // keeps the other's title bar whole when it starts a title bar lower at least (Paso); one that
-// lies further right covers the other's buttons, and names it when a title's stretch (Paso)
-// stays in sight.
+// lies further right covers the other's buttons, and leaves its title in sight when it starts
+// as far right as the other's label reaches (Paso).
 struct Solape {
     bool Entero = false; // overlapping this way can keep the title bars whole
     int Paso = 0;
@@ -158,65 +158,150 @@ Plan Elegir(const QList<Plan>& planes) {
     return *mejor;
 }
 
-// A cascade in Columnas columns side by side, each holding its share of the windows in order
-// (the first ones one more where they do not divide evenly) and reaching no further right than
-// where the next begins, the columns as equally wide as their windows' sizes allow. False when
-// the windows do not fit so at their smallest sizes.
-bool CascadaEnColumnas(const QSize& Area, const QList<Marco>& Marcos, int Paso, int Columnas,
-                       QList<QRect>& r) {
-    r.clear();
-    const int n = int(Marcos.size());
-    auto minimo = [](const Marco& m) { return m.Minimo.expandedTo(QSize(1, 1)); };
-    auto preferido = [&](const Marco& m) {
-        return m.Preferido.boundedTo(m.Maximo).expandedTo(minimo(m));
-    };
-    // Each column's width: at least what its windows need at their smallest, at most what
-    // they would take at their preferred sizes.
-    QList<int> cuantas;
-    QList<Limites> anchos;
-    int total = 0, primera = 0;
-    for (int j = 0; j < Columnas; ++j) {
-        cuantas << n / Columnas + (j < n % Columnas ? 1 : 0);
-        Limites a;
-        for (int k = 0; k < cuantas[j]; ++k) {
-            const Marco& m = Marcos[primera + k];
-            if (k * Paso + minimo(m).height() > Area.height())
-                return false;
-            a.MinLargo = std::max(a.MinLargo, k * Paso + minimo(m).width());
-            a.MaxLargo = std::max(a.MaxLargo, k * Paso + preferido(m).width());
-        }
-        primera += cuantas[j];
-        anchos << a;
-        total += a.MinLargo;
-    }
-    if (total > Area.width())
-        return false;
-    const QList<int> columnas = Repartir(anchos, Area.width());
-    int x0 = 0;
-    primera = 0;
-    for (int j = 0; j < Columnas; ++j) {
-        for (int k = 0; k < cuantas[j]; ++k) {
-            const Marco& m = Marcos[primera + k];
-            const QSize libre(columnas[j] - k * Paso, Area.height() - k * Paso);
-            r << QRect(QPoint(x0 + k * Paso, k * Paso),
-                       preferido(m).boundedTo(libre).expandedTo(minimo(m)));
-        }
-        primera += cuantas[j];
-        x0 += columnas[j];
-    }
-    return true;
+QSize MinimoDe(const Marco& m) {
+    return m.Minimo.expandedTo(QSize(1, 1));
+}
+QSize PreferidoDe(const Marco& m) {
+    return m.Preferido.boundedTo(m.Maximo).expandedTo(MinimoDe(m));
 }
 
-// The cascade where no columns side by side hold the windows: new columns that many pixels to
-// the right of the last window of the one before. Without Envolver it fails when the area runs
-// out; with it, the next window starts again at the top left corner.
+// What a place of a cascade has to hold: the smallest size and the preferred width of every
+// window that may take it.
+struct Hueco {
+    QSize Minimo{1, 1};
+    int Preferido = 1;
+    void Abarcar(const Marco& m) {
+        Minimo = Minimo.expandedTo(MinimoDe(m));
+        Preferido = std::max(Preferido, PreferidoDe(m).width());
+    }
+};
+
+// A place of a cascade: its top left corner and the room a window has there.
+struct Lugar {
+    QPoint Esquina;
+    QSize Libre;
+};
+
+// The windows of a cascade in Columnas columns, the first ones one more where they do not
+// divide evenly.
+QList<int> Repartidas(int n, int Columnas) {
+    QList<int> r;
+    for (int j = 0; j < Columnas; ++j)
+        r << n / Columnas + (j < n % Columnas ? 1 : 0);
+    return r;
+}
+
+// The places of a cascade in columns side by side, Cuantas[j] of Huecos in column j in order,
+// each a title bar (Paso) lower than the one before; each column reaching over the next one by
+// no more than Solape, the last one by nothing, and as equally wide as the windows' sizes allow.
+// The step to the right is the title bar's height where the area is wide enough, else the
+// widest that fits, down to none. Empty when the windows do not fit so at their smallest.
+QList<Lugar> LugaresEnColumnas(const QSize& Area, const QList<Hueco>& Huecos,
+                               const QList<int>& Cuantas, int Paso, int Solape) {
+    const int columnas = int(Cuantas.size());
+    auto alcance = [&](int j) { return j + 1 < columnas ? Solape : 0; };
+    // Each column's width, from where it starts to where the next one does: at least what its
+    // windows need at their smallest, at most what they take at their preferred sizes.
+    auto anchos = [&](int derecha) {
+        QList<Limites> r;
+        int primera = 0;
+        for (int j = 0; j < columnas; ++j) {
+            Limites a;
+            for (int k = 0; k < Cuantas[j]; ++k) {
+                const Hueco& h = Huecos[primera + k];
+                a.MinLargo = std::max(a.MinLargo, k * derecha + h.Minimo.width() - alcance(j));
+                a.MaxLargo = std::max(a.MaxLargo, k * derecha + h.Preferido - alcance(j));
+            }
+            primera += Cuantas[j];
+            r << a;
+        }
+        return r;
+    };
+    int primera = 0;
+    for (int j = 0; j < columnas; ++j) {
+        for (int k = 0; k < Cuantas[j]; ++k)
+            if (k * Paso + Huecos[primera + k].Minimo.height() > Area.height())
+                return {};
+        primera += Cuantas[j];
+    }
+    for (int derecha = Paso; derecha >= 0; --derecha) {
+        const QList<Limites> limites = anchos(derecha);
+        long long total = 0;
+        for (const Limites& l : limites)
+            total += l.MinLargo;
+        if (total > Area.width())
+            continue;
+        const QList<int> columna = Repartir(limites, Area.width());
+        QList<Lugar> r;
+        int x0 = 0;
+        for (int j = 0; j < columnas; ++j) {
+            for (int k = 0; k < Cuantas[j]; ++k)
+                r << Lugar{QPoint(x0 + k * derecha, k * Paso),
+                           QSize(columna[j] + alcance(j) - k * derecha, Area.height() - k * Paso)};
+            x0 += columna[j];
+        }
+        return r;
+    }
+    return {};
+}
+
+// How far the columns of a cascade may reach over the next ones, from the closest to the
+// loosest: not at all, which keeps every bar whole; by the windows' buttons, so that every title
+// shows whole; by as much as they must while the icons of the bars they cover stay in sight.
+enum class Alcance { Nada, Botones, Iconos };
+
+// The places of a cascade for Huecos in order, its columns reaching over the next ones as far
+// as Nivel allows, in as few columns as fit. Empty when none fits.
+QList<Lugar> LugaresDeCascada(const QSize& Area, const QList<Hueco>& Huecos, const Titulo& T,
+                              Alcance Nivel) {
+    const int n = int(Huecos.size());
+    const int paso = std::max(1, T.Alto);
+    int menor = std::numeric_limits<int>::max();
+    for (const Hueco& h : Huecos)
+        menor = std::min(menor, h.Minimo.width());
+    for (int columnas = 1; columnas <= n; ++columnas) {
+        const QList<int> cuantas = Repartidas(n, columnas);
+        int solape = 0;
+        if (Nivel == Alcance::Botones) {
+            if (columnas < 2 || T.Botones <= 0)
+                continue;
+            solape = T.Botones;
+        } else if (Nivel == Alcance::Iconos) {
+            if (columnas < 2)
+                continue;
+            // The least the columns must reach over the next ones for them to fit.
+            long long total = 0;
+            int primera = 0;
+            for (const int c : cuantas) {
+                int ancho = 0;
+                for (int k = 0; k < c; ++k)
+                    ancho = std::max(ancho, Huecos[primera + k].Minimo.width());
+                total += ancho;
+                primera += c;
+            }
+            const long long falta = (total - Area.width() + columnas - 2) / (columnas - 1);
+            if (falta > menor - paso)
+                continue;
+            solape = int(std::max(0LL, falta));
+        }
+        const QList<Lugar> r = LugaresEnColumnas(Area, Huecos, cuantas, paso, solape);
+        if (!r.isEmpty())
+            return r;
+    }
+    return {};
+}
+
+// The cascade where no columns of the places above fit: each window in turn down a column as
+// long as the area's height holds it, and a new column that many pixels to the right of the
+// last window of the one before. Without Envolver it fails when the area runs out; with it, the
+// next window starts again at the top left corner.
 bool CascadaSolapada(const QSize& Area, const QList<Marco>& Marcos, int Paso, int AnchoVisible,
                      bool Envolver, QList<QRect>& r) {
     r.clear();
     int x0 = 0, k = 0, ultimoX = 0;
     for (const Marco& m : Marcos) {
-        const QSize minimo = m.Minimo.expandedTo(QSize(1, 1));
-        const QSize preferido = m.Preferido.boundedTo(m.Maximo).expandedTo(minimo);
+        const QSize minimo = MinimoDe(m);
+        const QSize preferido = PreferidoDe(m);
         for (;;) {
             const QPoint p(x0 + k * Paso, k * Paso);
             const QSize libre(Area.width() - p.x(), Area.height() - p.y());
@@ -255,9 +340,16 @@ QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizon
     const int largo = Horizontal ? Area.height() : Area.width();
     const int ancho = Horizontal ? Area.width() : Area.height();
     // Windows one above the other keep the upper one's title bar whole a title bar apart;
-    // side by side, the left one's buttons are covered, and a title's stretch names it.
+    // side by side, the left one's buttons are covered, and its label (the icon and the title,
+    // which the style may centre in it) stays whole where the next one starts no nearer than
+    // the label's end. A window covered so is no wider than the widest smallest width, or than
+    // the step to the next one and its buttons, so a step of that width less the buttons keeps
+    // every label whole.
+    int anchoMinimo = 1;
+    for (const Marco& m : Marcos)
+        anchoMinimo = std::max(anchoMinimo, m.Minimo.width());
     const Solape abajo{true, std::max(1, T.Alto)};
-    const Solape aLaDerecha{false, std::max(1, T.Ancho)};
+    const Solape aLaDerecha{false, std::max(1, anchoMinimo - T.Botones)};
     QList<Plan> planes;
     for (int lineas = 1; lineas <= n; ++lineas)
         planes << Planear(L, lineas, largo, ancho, Horizontal ? abajo : aLaDerecha,
@@ -267,9 +359,13 @@ QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizon
     QList<QRect> r;
     int primera = 0;
     for (int j = 0; j < plan.Lineas; ++j) {
-        // Overlapping lines reach the area's far edge, each as far as its windows may grow.
+        // Overlapping rows reach the area's far edge, each as far as its windows may grow;
+        // overlapping columns reach under the next one no further than their buttons, and the
+        // last one to the area's edge.
         const int a0 = plan.SolapanLineas ? j * plan.PasoLineas : j * ancho / plan.Lineas;
-        const int celda = plan.SolapanLineas ? ancho - a0 : (j + 1) * ancho / plan.Lineas - a0;
+        int celda = plan.SolapanLineas ? ancho - a0 : (j + 1) * ancho / plan.Lineas - a0;
+        if (plan.SolapanLineas && Horizontal && j + 1 < plan.Lineas)
+            celda = std::min(celda, plan.PasoLineas + T.Botones);
         const QList<Limites> linea = L.mid(primera, plan.Cuantas[j]);
         primera += plan.Cuantas[j];
         const int m = int(linea.size());
@@ -297,18 +393,68 @@ QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizon
     return r;
 }
 
-QList<QRect> Cascada(const QSize& Area, const QList<Marco>& Marcos, const Titulo& T) {
+QList<QRect> Cascada(const QSize& Area, const QList<Marco>& Marcos, qsizetype Activa,
+                     const Titulo& T) {
+    const int n = int(Marcos.size());
+    if (n == 0)
+        return {};
     const int paso = std::max(1, T.Alto);
-    QList<QRect> r;
-    for (int columnas = 1; columnas <= Marcos.size(); ++columnas)
-        if (CascadaEnColumnas(Area, Marcos, paso, columnas, r))
-            return r;
-    // Where the title's stretch leaves too little room for another column, a narrower one
-    // (down to a title bar's height) still names the window by its icon and a few letters.
-    for (int visible = std::max(T.Ancho, paso); visible >= paso; visible = visible * 3 / 4)
-        if (CascadaSolapada(Area, Marcos, paso, visible, false, r))
-            return r;
-    CascadaSolapada(Area, Marcos, paso, paso, true, r);
+    // The windows in the order they are stacked: as opened, the active one last.
+    QList<qsizetype> orden;
+    for (qsizetype i = 0; i < n; ++i)
+        if (i != Activa)
+            orden << i;
+    if (Activa >= 0 && Activa < n)
+        orden << Activa;
+
+    // Each place holds whichever window may take it: the one opened at that place or the next
+    // one (when one opened before them is the active one), and the last place any window.
+    // Which window is active then changes which window takes a place, never where it lies.
+    QList<Hueco> huecos(n);
+    for (int i = 0; i < n; ++i) {
+        huecos[i].Abarcar(Marcos[i]);
+        if (i + 1 < n)
+            huecos[i].Abarcar(Marcos[i + 1]);
+        huecos[n - 1].Abarcar(Marcos[i]);
+    }
+    // Some window much larger than the others may leave no place that keeps it for whichever
+    // window may take it, where the windows as they are stacked now still fit as closely.
+    QList<Hueco> apilados(n);
+    for (int i = 0; i < n; ++i)
+        apilados[i].Abarcar(Marcos[orden[i]]);
+    QList<Lugar> lugares;
+    for (const Alcance nivel : {Alcance::Nada, Alcance::Botones, Alcance::Iconos}) {
+        lugares = LugaresDeCascada(Area, huecos, T, nivel);
+        if (lugares.isEmpty())
+            lugares = LugaresDeCascada(Area, apilados, T, nivel);
+        if (!lugares.isEmpty())
+            break;
+    }
+
+    QList<QRect> r(n);
+    if (!lugares.isEmpty()) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const Marco& m = Marcos[orden[i]];
+            r[orden[i]] = QRect(lugares[i].Esquina,
+                                PreferidoDe(m).boundedTo(lugares[i].Libre).expandedTo(MinimoDe(m)));
+        }
+        return r;
+    }
+    // More windows than that, or some much larger than the others: each in turn, a new column
+    // starting where the one before leaves a title's stretch in sight, or less, down to a title
+    // bar's height; and beyond even that, again from the top left corner.
+    QList<Marco> enOrden;
+    for (const qsizetype i : orden)
+        enOrden << Marcos[i];
+    QList<QRect> s;
+    bool hecho = false;
+    for (int visible = std::max(T.Ancho, paso); !hecho && visible >= paso;
+         visible = visible * 3 / 4)
+        hecho = CascadaSolapada(Area, enOrden, paso, visible, false, s);
+    if (!hecho)
+        CascadaSolapada(Area, enOrden, paso, paso, true, s);
+    for (qsizetype i = 0; i < n; ++i)
+        r[orden[i]] = s[i];
     return r;
 }
 

@@ -3,14 +3,16 @@
 // Where the main window's "Ve&ntana" commands put its child windows: tiled one above the
 // other or side by side, cascaded, and the icons of the minimised ones. Pure geometry on the
 // frames' sizes, in the area's pixels; the main window applies it and raises the frames in
-// the order given, so a later frame lies over an earlier one.
+// the order given (in a cascade, the active one last), so a later frame lies over an earlier
+// one.
 //
 // Every arrangement keeps each window's title bar whole (its title and its buttons) wherever
 // the area has room for that: a frame that lies over another starts at least a title bar
 // lower, and never beside it on its bar. Where no such arrangement exists (more windows at
-// their smallest sizes than the area holds), a frame lying over another leaves it a stretch
-// of its bar at least Titulo::Ancho wide at its left end (the window's icon and the start of
-// its title), so every window can still be named and clicked.
+// their smallest sizes than the area holds), a frame lying beside another on its bar covers
+// only its buttons, leaving its label (the window's icon and its title, which the style may
+// centre anywhere in the label) in sight, wherever the area holds that; only with more windows
+// still does less of a bar stay in sight (see Mosaico and Cascada).
 
 #include <QList>
 #include <QRect>
@@ -25,11 +27,14 @@ struct Marco {
     QSize Preferido; // the cascade's size for it where the area has room
 };
 
-// How much of a title bar has to stay in sight: Alto, the bar's whole height (with the
-// frame's top edge); Ancho, the stretch from its left end that names the window.
+// The parts of a title bar: Alto, the bar's whole height (with the frame's top edge); Ancho,
+// the stretch from its left end that a minimised window shows; Botones, the stretch at its
+// right end that its buttons take (with the frame's edge), right of the label that holds the
+// window's icon and title.
 struct Titulo {
     int Alto = 0;
     int Ancho = 0;
+    int Botones = 0;
 };
 
 // Tiled: Horizontal, the windows stacked one above the other across the area's width, in as
@@ -37,18 +42,29 @@ struct Titulo {
 // When even that does not hold them, windows overlap below the title bars of the ones before
 // them: those of a column each a title bar lower at least, the rows of a vertical tiling each
 // a title bar below the one before. Only where no such tiling exists do windows lie beside one
-// another on their bars. The last column (row) reaches the area's edge, and the result is in
-// the order of Marcos.
+// another on their bars, each covering no more of the one on its left than its buttons wherever
+// a tiling does that; where not even that fits, the tiling comes as near to it as it can. The
+// last column (row) reaches the area's edge, and the result is in the order of Marcos.
 QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizontal,
                      const Titulo& T);
 
-// Cascaded: each window a title bar lower and to the right of the one before, at its
-// preferred size where the area has room, else shrunk toward its smallest; when the area is
-// not tall enough for them all, in as few columns side by side as hold them, each column to
-// the right of the one before's windows. Where not even that fits, a new column starts at
-// the top, far enough to the right of the last one to leave its windows' titles named. The
-// result is in the order of Marcos.
-QList<QRect> Cascada(const QSize& Area, const QList<Marco>& Marcos, const Titulo& T);
+// Cascaded, in the order Marcos were opened with the active one (Activa, or none when it is
+// not an index of Marcos) last, on top: each window a title bar lower than the one before and a
+// title bar to the right of it, or less (down to nothing) where the area is too narrow for that
+// step; at its preferred size where the area has room, else shrunk toward its smallest. When the
+// area is not tall enough for them all, they go in as few columns as hold them, each column to
+// the right of the one before's windows. Where those columns do not fit across the area, a
+// column reaches over the next one by no more than its windows' buttons (Titulo::Botones), so
+// every window's label, its icon and whole title, stays in sight; with more windows than that
+// holds, further, leaving in sight of each bar it covers at least a title bar's height from its
+// left end (the window's icon). The places are worked out for whichever window may take each,
+// so that which one is active changes only which window takes which place. Only where not even
+// that fits (far more windows, or some much larger than the others) does a new column start
+// where the one before leaves Titulo::Ancho of its bars in sight, or less, down to a title bar's
+// height, and beyond even that again from the top left corner. The result is in the order of
+// Marcos.
+QList<QRect> Cascada(const QSize& Area, const QList<Marco>& Marcos, qsizetype Activa,
+                     const Titulo& T);
 
 // Whether frame I, brought above all the others, would lie over another's title bar (its top
 // AltoTitulo pixels).

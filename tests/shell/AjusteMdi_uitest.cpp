@@ -256,6 +256,60 @@ TEST_F(AjusteMdi, AlEncogerseLaVentanaPrincipalSusVentanasCabenEnElArea) {
     }
 }
 
+// Eleven and twelve windows, the general view, eight inputs and two or three outputs, cascaded on
+// every test screen with the general view, an input or the last output active: every title bar
+// shows whole, its title and its buttons.
+TEST_F(AjusteMdi, CascadaDeOnceYDoceVentanasConservaCadaBarra) {
+    SubMain::OpcionesActuales.MaxVentanasEntrada = 8;
+    Sistema& s = Kernel::SistemaActual;
+    while (s.Entradas.size() < 8) {
+        Entrada e = s.Entradas[0];
+        e.Nombre = QStringLiteral("COPIA%1").arg(s.Entradas.size());
+        s.Entradas.append(e);
+    }
+    ConAmbasLetras([](const QString& letra) {
+        for (const QSize& tam : PantallasDePrueba()) {
+            PantallaSimulada pantalla(tam);
+            VistaProcesoGrabada proceso;
+            FrmMdi mdi(VentanasDePrueba());
+            VentanasVariablesQt variables(VentanasDePrueba(), mdi.Area());
+            OcuparPantalla(&mdi, tam);
+            mdi.CargarSistema();
+            VentanasPrograma& v = VentanasDePrueba();
+            for (int i = 0; i < 8; ++i)
+                v.AbrirVentanaEntrada(i);
+            for (int i = 0; i < 3; ++i)
+                v.AbrirVentanaSalida(i);
+            for (const int n : {12, 11}) {
+                if (n == 11)
+                    v.CerrarVentanaSalida(2);
+                QApplication::processEvents();
+                QList<QMdiSubWindow*> abiertas;
+                for (QMdiSubWindow* w : mdi.Area()->subWindowList(QMdiArea::CreationOrder))
+                    if (w->isVisible())
+                        abiertas << w;
+                ASSERT_EQ(abiertas.size(), n);
+                for (const qsizetype activa : {qsizetype(0), qsizetype(4), abiertas.size() - 1}) {
+                    const QString nombre = QStringLiteral("FrmMdi-cascada-%1v-activa%2%3")
+                                               .arg(n)
+                                               .arg(activa)
+                                               .arg(letra);
+                    SCOPED_TRACE(nombre.toStdString());
+                    mdi.Area()->setActiveSubWindow(abiertas[activa]);
+                    mdi.mnuVentanaCascada_Click();
+                    QApplication::processEvents();
+                    EXPECT_TRUE(AjustaOrdenada(&mdi, nombre));
+                }
+            }
+            for (int i = 0; i < 8; ++i)
+                v.CerrarVentanaEntrada(i);
+            for (int i = 0; i < 2; ++i)
+                v.CerrarVentanaSalida(i);
+            mdi.DescargarReglasYGeneral();
+        }
+    });
+}
+
 // The checker itself: a maximised frame that does not fill its area, a minimised one that keeps
 // an empty frame around its title, a title or a button that another frame covers, and a title
 // its bar shortens; each mended.

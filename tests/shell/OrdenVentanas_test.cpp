@@ -12,7 +12,7 @@ static void PrintTo(const QRect& r, std::ostream* os) {
 
 namespace {
 
-const Titulo kTitulo{26, 196};
+const Titulo kTitulo{26, 196, 60};
 constexpr int kSinLimite = 16777215;
 
 // The general view's frame and a variable window's, as the main window sizes them.
@@ -29,11 +29,10 @@ QList<Marco> Ventanas(int n) {
     return r;
 }
 
-// What every arrangement keeps: each frame within its limits and inside the area, and every
-// title bar whole (Nombrado 0) or, where the area holds no such arrangement, at least its
-// first Nombrado pixels in sight, frames lying over the ones before them.
+// What every arrangement keeps where the area has room: each frame within its limits and
+// inside the area, and every title bar whole, frames lying over the ones before them.
 void RevisarOrden(const QList<QRect>& r, const QList<Marco>& m, const QSize& area,
-                  const std::string& caso, int Nombrado = 0) {
+                  const std::string& caso, const Titulo& T = kTitulo) {
     ASSERT_EQ(r.size(), m.size()) << caso;
     const QRect dentro(QPoint(0, 0), area);
     for (qsizetype i = 0; i < r.size(); ++i) {
@@ -43,20 +42,174 @@ void RevisarOrden(const QList<QRect>& r, const QList<Marco>& m, const QSize& are
         EXPECT_GE(r[i].width(), m[i].Minimo.width());
         EXPECT_GE(r[i].height(), m[i].Minimo.height());
         EXPECT_LE(r[i].height(), m[i].Maximo.height());
-        EXPECT_GE(TramoVisibleDeTitulo(r, i, kTitulo.Alto, dentro),
-                  Nombrado > 0 ? std::min(Nombrado, r[i].width()) : r[i].width());
+        EXPECT_GE(TramoVisibleDeTitulo(r, i, T.Alto, dentro), r[i].width());
+    }
+}
+
+// The general view's frame and a variable window's at 125 % on a 1024x700 screen, and their
+// title bar, as the running program measures them; the area they share there is 819x495.
+const Titulo kTitulo125{24, 196, 60};
+Marco General125() {
+    return {QSize(275, 348), QSize(kSinLimite, kSinLimite), QSize(398, 495)};
+}
+Marco Variable125() {
+    return {QSize(305, 361), QSize(kSinLimite, 476), QSize(597, 476)};
+}
+QList<Marco> Ventanas125(int n) {
+    QList<Marco> r{General125()};
+    while (r.size() < n)
+        r << Variable125();
+    return r;
+}
+
+// A cascade: each window a title bar lower than the one before and no further left, or the
+// first of a column at the top edge, right of where the column before it starts.
+void RevisarCascada(const QList<QRect>& r, const Titulo& T, const std::string& caso) {
+    int columna = 0;
+    for (qsizetype i = 1; i < r.size(); ++i) {
+        SCOPED_TRACE(caso + " ventana " + std::to_string(i));
+        if (r[i].y() == 0) {
+            EXPECT_GT(r[i].x(), columna);
+            columna = r[i].x();
+        } else {
+            EXPECT_EQ(r[i].y(), r[i - 1].y() + T.Alto);
+            EXPECT_GE(r[i].x(), r[i - 1].x());
+        }
+    }
+}
+
+// Where the area holds no arrangement with every bar whole: every frame inside the area within
+// its limits, and of each bar, its label (the window's icon and its title, from the left end to
+// where the buttons begin) in sight, only buttons lying under other frames; or, SoloIcono, no
+// less than a title bar's height from its left end, the window's icon.
+void RevisarTitulosALaVista(const QList<QRect>& r, const QList<Marco>& m, const QSize& area,
+                            const Titulo& T, const std::string& caso, bool SoloIcono = false) {
+    const QRect dentro(QPoint(0, 0), area);
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        SCOPED_TRACE(caso + " ventana " + std::to_string(i));
+        EXPECT_TRUE(dentro.contains(r[i])) << ::testing::PrintToString(r[i]);
+        EXPECT_GE(r[i].width(), m[i].Minimo.width());
+        EXPECT_GE(r[i].height(), m[i].Minimo.height());
+        EXPECT_LE(r[i].height(), m[i].Maximo.height());
+        const QRect etiqueta(r[i].topLeft(),
+                             QSize(SoloIcono ? T.Alto : r[i].width() - T.Botones, T.Alto));
+        for (qsizetype j = i + 1; j < r.size(); ++j)
+            EXPECT_FALSE(r[j].intersects(etiqueta))
+                << "ventana " << j << " en " << ::testing::PrintToString(r[j]) << " tapa "
+                << ::testing::PrintToString(etiqueta);
     }
 }
 
 } // namespace
+
+// Eleven and twelve windows at 125 % on 1024x700 (the general view and variable windows) fit in
+// two columns with every title bar whole, the columns a title bar lower each time and a smaller
+// step to the right. The main window cascades them in the order they were opened with the
+// active one last, on top; which one that is changes only which window takes the last place,
+// never where the places are.
+TEST(OrdenVentanas, CascadaDeOnceYDoceConservaCadaBarraSeaCualSeaLaActiva) {
+    for (const QSize area : {QSize(819, 494), QSize(819, 495)})
+        for (const int n : {11, 12}) {
+            const QList<Marco> abiertas = Ventanas125(n);
+            QList<QPoint> lugares;
+            for (int activa = 0; activa < n; ++activa) {
+                const std::string caso = std::to_string(n) + " en " +
+                                         std::to_string(area.height()) + " con la " +
+                                         std::to_string(activa) + " activa";
+                // Stacked as opened, the active one last.
+                QList<Marco> m = abiertas;
+                QList<QRect> r = Cascada(area, abiertas, activa, kTitulo125);
+                m.move(activa, n - 1);
+                r.move(activa, n - 1);
+                RevisarOrden(r, m, area, caso, kTitulo125);
+                RevisarCascada(r, kTitulo125, caso);
+                QList<QPoint> esquinas;
+                for (const QRect& q : r)
+                    esquinas << q.topLeft();
+                if (activa == 0)
+                    lugares = esquinas;
+                EXPECT_EQ(esquinas, lugares) << caso;
+            }
+        }
+}
+
+// More windows than the area holds with every bar whole: the columns overlap, each reaching no
+// further into the next than its windows' buttons, so every title shows whole; far more, and a
+// column leaves in sight less of the bars it covers, their icons at least; beyond even that,
+// the columns start again at the left edge, every window still inside the area.
+TEST(OrdenVentanas, CascadaSinSitioDejaVerCadaTitulo) {
+    for (int n = 13; n <= 18; ++n) {
+        const QList<Marco> m = Ventanas125(n);
+        const QList<QRect> r = Cascada(QSize(819, 495), m, -1, kTitulo125);
+        RevisarTitulosALaVista(r, m, QSize(819, 495), kTitulo125, std::to_string(n) + " al 125");
+        RevisarCascada(r, kTitulo125, std::to_string(n) + " al 125");
+    }
+    for (const int n : {19, 40, 60}) {
+        const QList<Marco> m = Ventanas125(n);
+        const QList<QRect> r = Cascada(QSize(819, 495), m, -1, kTitulo125);
+        RevisarTitulosALaVista(r, m, QSize(819, 495), kTitulo125, std::to_string(n), true);
+        RevisarCascada(r, kTitulo125, std::to_string(n));
+    }
+    const QList<Marco> m = Ventanas125(200);
+    const QList<QRect> r = Cascada(QSize(819, 495), m, -1, kTitulo125);
+    ASSERT_EQ(r.size(), m.size());
+    for (const QRect& q : r)
+        EXPECT_TRUE(QRect(0, 0, 819, 495).contains(q)) << ::testing::PrintToString(q);
+}
+
+// Tiled, more windows than the area holds with every bar whole leave each title in sight as
+// well: where windows lie beside one another on their bars, the one on the left is covered no
+// further than its buttons.
+TEST(OrdenVentanas, MosaicoSinSitioDejaVerCadaTitulo) {
+    for (int n = 13; n <= 18; ++n)
+        for (const bool horizontal : {true, false}) {
+            const std::string caso =
+                std::to_string(n) + (horizontal ? " en columnas" : " en filas");
+            const QList<Marco> m = Ventanas125(n);
+            RevisarTitulosALaVista(Mosaico(QSize(819, 495), m, horizontal, kTitulo125), m,
+                                   QSize(819, 495), kTitulo125, caso);
+        }
+}
+
+// The rules window's frame, of a fixed size far wider than the others, opened second, with the
+// general view and eleven variable windows on 1024x700 (an area of 1024x631, where the frames
+// measure as at 125 %): whichever window is active, every title shows whole, only buttons lying
+// under the column to the right.
+TEST(OrdenVentanas, CascadaConUnaVentanaMuchoMayorDejaVerCadaTitulo) {
+    const QSize area(1024, 631);
+    QList<Marco> abiertas = Ventanas125(12);
+    abiertas.insert(1, Marco{QSize(762, 444), QSize(762, 444), QSize(762, 444)});
+    for (int activa = 0; activa < abiertas.size(); ++activa) {
+        const std::string caso = "la " + std::to_string(activa) + " activa";
+        QList<Marco> m = abiertas;
+        QList<QRect> r = Cascada(area, abiertas, activa, kTitulo125);
+        m.move(activa, m.size() - 1);
+        r.move(activa, r.size() - 1);
+        RevisarTitulosALaVista(r, m, area, kTitulo125, caso);
+        RevisarCascada(r, kTitulo125, caso);
+    }
+}
+
+// An area exactly one window and two title bars tall, too narrow for two side by side, holds
+// three windows each a title bar lower than the one before, every bar whole: in one column, and
+// in three rows, also where two rows of overlapping windows would leave every title in sight.
+TEST(OrdenVentanas, MosaicoConAltoJustoParaDosBarrasMas) {
+    const QList<Marco> tres(3, Marco{QSize(283, 150), QSize(kSinLimite, kSinLimite), QSize()});
+    for (const int ancho : {500, 520, 540, 560}) {
+        const QSize area(ancho, 150 + 2 * kTitulo.Alto);
+        const std::string caso = std::to_string(ancho);
+        RevisarOrden(Mosaico(area, tres, true, kTitulo), tres, area, "horizontal " + caso);
+        RevisarOrden(Mosaico(area, tres, false, kTitulo), tres, area, "vertical " + caso);
+    }
+}
 
 // From one window to twelve, on the areas the three test screens leave, every arrangement
 // keeps each window whole, inside the area and its title bar whole. Only eleven windows or
 // more on the smallest area have no arrangement at all that keeps every bar whole: any two of
 // these frames overlap in height, so the upper one must start a title bar lower, and 474 px
 // hold five such steps at most above a frame at least 350 px tall; every frame at least
-// 283 px wide within 819 px covers x = 282 or x = 536, so at most ten fit. There the tilings
-// still name every window by its title's stretch, and the cascade by its icon and a few letters.
+// 283 px wide within 819 px covers x = 282 or x = 536, so at most ten fit. There every
+// arrangement still shows every title whole, covering only buttons.
 TEST(OrdenVentanas, CadaOrdenDejaTodasLasVentanasEnteras) {
     for (const QSize area : {QSize(1024, 614), QSize(1600, 914), QSize(819, 474)}) {
         for (int n = 1; n <= 12; ++n) {
@@ -64,12 +217,17 @@ TEST(OrdenVentanas, CadaOrdenDejaTodasLasVentanasEnteras) {
             const std::string caso = std::to_string(area.width()) + "x" +
                                      std::to_string(area.height()) + " con " + std::to_string(n);
             const bool sinSitio = area.width() < 1024 && n > 10;
-            RevisarOrden(Mosaico(area, m, true, kTitulo), m, area, "horizontal " + caso,
-                         sinSitio ? kTitulo.Ancho : 0);
-            RevisarOrden(Mosaico(area, m, false, kTitulo), m, area, "vertical " + caso,
-                         sinSitio ? kTitulo.Ancho : 0);
-            RevisarOrden(Cascada(area, m, kTitulo), m, area, "cascada " + caso,
-                         sinSitio ? 3 * kTitulo.Alto : 0);
+            auto revisar = [&](const QList<QRect>& r, const std::string& orden) {
+                if (sinSitio)
+                    RevisarTitulosALaVista(r, m, area, kTitulo, orden + " " + caso);
+                else
+                    RevisarOrden(r, m, area, orden + " " + caso);
+            };
+            revisar(Mosaico(area, m, true, kTitulo), "horizontal");
+            revisar(Mosaico(area, m, false, kTitulo), "vertical");
+            const QList<QRect> cascada = Cascada(area, m, -1, kTitulo);
+            revisar(cascada, "cascada");
+            RevisarCascada(cascada, kTitulo, "cascada " + caso);
         }
     }
 }
@@ -124,17 +282,17 @@ TEST(OrdenVentanas, CascadaEncogeYAbreColumnas) {
     const QList<Marco> tres{{QSize(100, 100), QSize(kSinLimite, kSinLimite), QSize(420, 380)},
                             {QSize(100, 100), QSize(kSinLimite, kSinLimite), QSize(440, 380)},
                             {QSize(100, 100), QSize(kSinLimite, kSinLimite), QSize(460, 380)}};
-    EXPECT_EQ(Cascada(QSize(1024, 614), tres, kTitulo),
+    EXPECT_EQ(Cascada(QSize(1024, 614), tres, -1, kTitulo),
               (QList<QRect>{{0, 0, 420, 380}, {26, 26, 440, 380}, {52, 52, 460, 380}}));
 
     const QList<Marco> cinco = Ventanas(5);
-    const QList<QRect> baja = Cascada(QSize(819, 474), cinco, kTitulo);
+    const QList<QRect> baja = Cascada(QSize(819, 474), cinco, -1, kTitulo);
     EXPECT_EQ(baja[0], QRect(0, 0, 398, 474)) << "held to the area's height";
     EXPECT_EQ(baja[3].topLeft(), QPoint(78, 78));
     EXPECT_EQ(baja[3].height(), 474 - 78) << "shrunk to the room below its step";
 
     const QList<Marco> siete = Ventanas(7);
-    const QList<QRect> r = Cascada(QSize(819, 474), siete, kTitulo);
+    const QList<QRect> r = Cascada(QSize(819, 474), siete, -1, kTitulo);
     // Seven do not fit down one column even at their smallest: two columns side by side, as
     // wide as each other, hold four and three, and no window of the first reaches further right
     // than where the second starts.
