@@ -432,13 +432,37 @@ QList<QRect> Cascada(const QSize& Area, const QList<Marco>& Marcos, qsizetype Ac
     }
 
     QList<QRect> r(n);
-    if (!lugares.isEmpty()) {
-        for (qsizetype i = 0; i < n; ++i) {
+    auto colocar = [&](const QList<Lugar>& en) {
+        for (qsizetype i = 0; i < en.size(); ++i) {
             const Marco& m = Marcos[orden[i]];
-            r[orden[i]] = QRect(lugares[i].Esquina,
-                                PreferidoDe(m).boundedTo(lugares[i].Libre).expandedTo(MinimoDe(m)));
+            r[orden[i]] =
+                QRect(en[i].Esquina, PreferidoDe(m).boundedTo(en[i].Libre).expandedTo(MinimoDe(m)));
         }
+    };
+    if (!lugares.isEmpty()) {
+        colocar(lugares);
         return r;
+    }
+    // The active window alone too large to share the area with the others' bars (a window of
+    // one size nearly as large as the area), on top of them all: the others keep a cascade of
+    // their own, and it stands in the bottom right corner, where it leaves the bars above it
+    // whole and the icons left of it in sight.
+    if (n > 1 && Activa >= 0 && Activa < n) {
+        const QList<Hueco> otros = apilados.mid(0, n - 1);
+        for (const Alcance nivel : {Alcance::Nada, Alcance::Botones, Alcance::Iconos}) {
+            lugares = LugaresDeCascada(Area, otros, T, nivel);
+            if (!lugares.isEmpty())
+                break;
+        }
+        if (!lugares.isEmpty()) {
+            colocar(lugares);
+            const Marco& m = Marcos[Activa];
+            const QSize tam = PreferidoDe(m).boundedTo(Area).expandedTo(MinimoDe(m));
+            r[Activa] = QRect(QPoint(std::max(0, Area.width() - tam.width()),
+                                     std::max(0, Area.height() - tam.height())),
+                              tam);
+            return r;
+        }
     }
     // More windows than that, or some much larger than the others: each in turn, a new column
     // starting where the one before leaves a title's stretch in sight, or less, down to a title

@@ -58,8 +58,11 @@ QList<QRect> Mosaico(const QSize& Area, const QList<Marco>& Marcos, bool Horizon
 // every window's label, its icon and whole title, stays in sight; with more windows than that
 // holds, further, leaving in sight of each bar it covers at least a title bar's height from its
 // left end (the window's icon). The places are worked out for whichever window may take each,
-// so that which one is active changes only which window takes which place. Only where not even
-// that fits (far more windows, or some much larger than the others) does a new column start
+// so that which one is active changes only which window takes which place. An active window
+// too large for any of that (one of a fixed size nearly as large as the area) stands in the
+// bottom right corner over the others' own cascade, whose bars above it stay whole and whose
+// icons left of it stay in sight. Only where not even that fits (far more windows, or some
+// much larger than the others) does a new column start
 // where the one before leaves Titulo::Ancho of its bars in sight, or less, down to a title bar's
 // height, and beyond even that again from the top left corner. The result is in the order of
 // Marcos.

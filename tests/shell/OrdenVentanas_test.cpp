@@ -190,6 +190,29 @@ TEST(OrdenVentanas, CascadaConUnaVentanaMuchoMayorDejaVerCadaTitulo) {
     }
 }
 
+// The same at 125 % (an area of 819x495), where the rules window leaves no room beside it:
+// the others keep the cascade they have without it, and it stands in the bottom right corner,
+// leaving whole every bar above it (two rows of two) and the icons left of it in sight.
+TEST(OrdenVentanas, CascadaConUnaVentanaMuchoMayorActivaEnLaEsquina) {
+    const QSize area(819, 495);
+    const Marco reglas{QSize(762, 444), QSize(762, 444), QSize(762, 444)};
+    QList<Marco> abiertas = Ventanas125(11);
+    abiertas.insert(1, reglas);
+    const QList<QRect> r = Cascada(area, abiertas, 1, kTitulo125);
+    ASSERT_EQ(r.size(), 12);
+    EXPECT_EQ(r[1], QRect(57, 51, 762, 444));
+    QList<Marco> otras = abiertas;
+    otras.removeAt(1);
+    QList<QRect> sola = r;
+    sola.removeAt(1);
+    EXPECT_EQ(sola, Cascada(area, otras, 10, kTitulo125));
+    int enteras = 0;
+    for (qsizetype i = 0; i < r.size(); ++i)
+        if (i != 1 && !r[1].intersects(QRect(r[i].topLeft(), QSize(r[i].width(), kTitulo125.Alto))))
+            ++enteras;
+    EXPECT_EQ(enteras, 4);
+}
+
 // An area exactly one window and two title bars tall, too narrow for two side by side, holds
 // three windows each a title bar lower than the one before, every bar whole: in one column, and
 // in three rows, also where two rows of overlapping windows would leave every title in sight.
