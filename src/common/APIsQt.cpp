@@ -1,7 +1,7 @@
 #include "common/APIsQt.h"
 
-#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
+#include "common/VentanaPrincipalQt.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -61,7 +61,7 @@ QString CarpetaPrivada() {
 }
 
 void ActivarVentanaPrincipal() {
-    QWidget* w = Utilities::VentanaPrincipal();
+    QWidget* w = Plataforma::VentanaPrincipal();
     if (!w)
         return;
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -191,7 +191,7 @@ ApartarVentanasEncima::~ApartarVentanasEncima() {
 }
 
 bool MostrarDialogoInfoSistema() {
-    QDialog dialogo(Utilities::VentanaPrincipal());
+    QDialog dialogo(Plataforma::VentanaPrincipal());
     dialogo.setObjectName(QStringLiteral("DlgInfoSistema"));
     dialogo.setWindowTitle(QStringLiteral("Información del sistema"));
     auto* texto = new QPlainTextEdit(&dialogo);

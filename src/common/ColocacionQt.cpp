@@ -2,10 +2,9 @@
 
 #include "common/AreaDesplazableWidget.h"
 #include "common/Plataforma.h"
-#include "common/Textos.h"
+#include "common/VentanaPrincipalQt.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -16,16 +15,14 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
-#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
 
-namespace Utilities {
+namespace Colocacion {
 
 namespace {
 
-QPointer<QWidget> gPrincipal;
 QRect gAreaSimulada;
 constexpr char kTamanoApertura[] = "qorTamanoApertura";
 
@@ -146,23 +143,6 @@ QSize TamanoTexto(const QWidget* w) {
     return w->size();
 }
 
-// The width a column's rows need. A long list is measured on its longest texts: measuring
-// every row of a large rule base would cost more than opening the window.
-int AnchoColumna(QAbstractItemView* Lista, int Columna) {
-    const QAbstractItemModel* m = Lista->model();
-    const int filas = m->rowCount();
-    if (filas <= FilasMedidas)
-        return Lista->sizeHintForColumn(Columna);
-    QStringList textos;
-    textos.reserve(filas);
-    for (int f = 0; f < filas; ++f)
-        textos << m->index(f, Columna).data().toString();
-    int ancho = 0;
-    for (qsizetype f : Textos::MasLargos(textos, FilasMedidas))
-        ancho = std::max(ancho, Lista->sizeHintForIndex(m->index(int(f), Columna)).width());
-    return ancho;
-}
-
 // Lays the window out as it will show, with its style's sizes, and with the limits its parts
 // were given just now (a list's smallest height inside a frame) in force.
 void Medir(QWidget* Ventana) {
@@ -222,14 +202,6 @@ void PonerAncho(QWidget* Parte, int Ancho) {
 
 } // namespace
 
-void FijarVentanaPrincipal(QWidget* Ventana) {
-    gPrincipal = Ventana;
-}
-
-QWidget* VentanaPrincipal() {
-    return gPrincipal.data();
-}
-
 QRect AreaPantalla(const QWidget* Formulario) {
     if (!gAreaSimulada.isEmpty())
         return gAreaSimulada;
@@ -267,14 +239,14 @@ QSize SitioEnPantalla(const QWidget* Formulario) {
     return sitio.boundedTo(area->size() - QSize(m.left() + m.right(), m.top() + m.bottom()));
 }
 
-void CentrarFormulario(QWidget* Formulario, int Modo) {
+void Centrar(QWidget* Formulario, int Modo) {
     if (!Formulario)
         return;
     QWidget* marco = Marco(Formulario);
     Colocar(marco, Modo, AreaPantalla(marco));
 }
 
-void PosicionarFormulario(QWidget* Formulario, int Modo, int Izquierda, int Arriba) {
+void Posicionar(QWidget* Formulario, int Modo, int Izquierda, int Arriba) {
     if (!Formulario)
         return;
     QWidget* marco = Marco(Formulario);
@@ -282,12 +254,12 @@ void PosicionarFormulario(QWidget* Formulario, int Modo, int Izquierda, int Arri
         marco->move(Plataforma::Pixeles(Izquierda), Plataforma::Pixeles(Arriba));
         return;
     }
-    QWidget* principal = VentanaPrincipal();
+    QWidget* principal = Plataforma::VentanaPrincipal();
     const QSize area = principal ? principal->frameGeometry().size() : AreaPantalla(marco).size();
     Colocar(marco, Modo, QRect(QPoint(0, 0), area));
 }
 
-void MostrarFormulario(QWidget* Formulario, bool SinCentrar) {
+void Mostrar(QWidget* Formulario, bool SinCentrar) {
     if (!Formulario)
         return;
     QWidget* marco = Marco(Formulario);
@@ -297,7 +269,7 @@ void MostrarFormulario(QWidget* Formulario, bool SinCentrar) {
     marco->activateWindow();
     Formulario->setFocus();
     if (!SinCentrar)
-        CentrarFormulario(Formulario, 0);
+        Centrar(Formulario, 0);
 }
 
 void MantenerEnPantalla(QWidget* Formulario) {
@@ -432,38 +404,6 @@ QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QString
     return tam;
 }
 
-int AnchoFilas(QAbstractItemView* Lista) {
-    if (!Lista)
-        return 0;
-    Lista->ensurePolished();
-    int ancho = 0;
-    for (int c = 0; Lista->model() && c < Lista->model()->columnCount(); ++c)
-        ancho += AnchoColumna(Lista, c);
-    if (auto* arbol = qobject_cast<QTreeView*>(Lista); arbol && arbol->rootIsDecorated())
-        ancho += arbol->indentation();
-    return ancho + 2 * Lista->frameWidth() +
-           Lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-}
-
-void AnchoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
-    if (!Lista || !Ventana)
-        return;
-    const int maximo = SitioEnPantalla(Ventana).width() - 40;
-    Lista->setMinimumWidth(std::max(Lista->minimumWidth(), std::min(AnchoFilas(Lista), maximo)));
-}
-
-void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana) {
-    if (!Lista || !Ventana || !Lista->model())
-        return;
-    int alto = 2 * Lista->frameWidth();
-    for (int f = 0; f < Lista->model()->rowCount(); ++f)
-        alto += Lista->sizeHintForRow(f);
-    const int resto =
-        Ventana->sizeHint().height() - std::max(Lista->sizeHint().height(), Lista->minimumHeight());
-    const int disponible = SitioEnPantalla(Ventana).height() - resto;
-    Lista->setMinimumHeight(std::max(Lista->minimumHeight(), std::min(alto, disponible)));
-}
-
 void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
     Medir(Ventana);
     Ventana->resize(TamanoApertura(Minimo.isValid() ? Minimo : Ventana->size(),
@@ -518,4 +458,4 @@ QSize TamanoAperturaAnotado(const QWidget* Marco) {
     return Marco ? Marco->property(kTamanoApertura).toSize() : QSize();
 }
 
-} // namespace Utilities
+} // namespace Colocacion

@@ -10,14 +10,9 @@
 
 #include <utility>
 
-class QAbstractItemView;
 class QWidget;
 
-namespace Utilities {
-
-// The main window: owner of modal dialogs and the frame that PosicionarFormulario measures.
-void FijarVentanaPrincipal(QWidget* Ventana);
-QWidget* VentanaPrincipal();
+namespace Colocacion {
 
 // The part of the screen a window may use (the screen less the desktop's panels). Tests
 // stand in another screen size with FijarAreaPantalla; an empty rectangle goes back to the
@@ -37,12 +32,12 @@ QSize SitioEnPantalla(const QWidget* Formulario);
 // Modo 0 centres the window in the screen's area (AreaPantalla), 1 places it at a random
 // place of it; other values leave it where it is. A window placed stays inside the area with
 // its frame as far as it fits there.
-void CentrarFormulario(QWidget* Formulario, int Modo);
-// As CentrarFormulario, but against the outer size of the main window (only its size, not its
+void Centrar(QWidget* Formulario, int Modo);
+// As Centrar, but against the outer size of the main window (only its size, not its
 // position); Modo 2 puts the window at Izquierda, Arriba (twips).
-void PosicionarFormulario(QWidget* Formulario, int Modo, int Izquierda = 0, int Arriba = 0);
+void Posicionar(QWidget* Formulario, int Modo, int Izquierda = 0, int Arriba = 0);
 // Normal state, shown modeless, focused, and centred on the screen unless SinCentrar.
-void MostrarFormulario(QWidget* Formulario, bool SinCentrar = false);
+void Mostrar(QWidget* Formulario, bool SinCentrar = false);
 // Moves a window (with its frame) back inside the screen area when part of it lies outside;
 // a window larger than the area first shrinks to it, as far as its smallest size allows. A
 // child of the main window does the same in the area that shows it, its top left corner
@@ -83,23 +78,10 @@ QSize TamanoQueFalta(QWidget* Ventana);
 // what each holds above it, until the content fits or every part is at its floor. A part of
 // fixed width keeps a fixed width.
 void CederAncho(QWidget* Ventana, const QList<std::pair<QWidget*, int>>& Partes);
-// The width a list needs to show every row whole: its columns, frame and a scroll bar. A long
-// list is measured on its FilasMedidas longest texts: measuring every row of a large rule
-// base would cost more than opening the window.
-constexpr qsizetype FilasMedidas = 64;
-int AnchoFilas(QAbstractItemView* Lista);
-// A list's smallest width becomes what its widest row needs, but no more than the window's
-// room on the screen less a margin: Ventana sized to its content then shows every row whole
-// where the screen has room.
-void AnchoParaFilas(QAbstractItemView* Lista, QWidget* Ventana);
-// A list's smallest height becomes what all its rows need, but no more than leaves the
-// window it is in (as that window's layout asks for it) inside the screen.
-void AltoParaFilas(QAbstractItemView* Lista, QWidget* Ventana);
-
 // The size a child window of the main window opened with, which arranging the windows
 // keeps: noted by whoever sizes it at opening (its frame's present size), read back by the
 // frame; an invalid size when nobody noted one.
 void AnotarTamanoApertura(QWidget* Formulario);
 QSize TamanoAperturaAnotado(const QWidget* Marco);
 
-} // namespace Utilities
+} // namespace Colocacion

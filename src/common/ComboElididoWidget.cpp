@@ -1,7 +1,7 @@
 #include "common/ComboElididoWidget.h"
 
-#include "common/ElisionQt.h"
 #include "common/ColocacionQt.h"
+#include "common/ElisionQt.h"
 
 #include <QAbstractItemView>
 #include <QStyleOptionComboBox>
@@ -87,7 +87,7 @@ void ComboElididoWidget::showPopup() {
     for (int i = 0; i < count(); ++i)
         ancho = std::max(ancho, lista->sizeHintForIndex(model()->index(i, modelColumn())).width());
     ancho += 2 * lista->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
-    const int pantalla = Utilities::AreaPantalla(this).width();
+    const int pantalla = Colocacion::AreaPantalla(this).width();
     lista->setMinimumWidth(std::min(ancho, pantalla));
     QComboBox::showPopup();
 }

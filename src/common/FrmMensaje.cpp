@@ -92,7 +92,7 @@ FrmMensaje::FrmMensaje(const QString& Texto, int Estilo, const QString& Titulo, 
     const QFontMetrics fm(LblTexto->font());
     const int maximo = std::max(
         fm.averageCharWidth() * 20,
-        std::min(fm.averageCharWidth() * 70, Utilities::AreaPantalla(parent).width() * 3 / 4));
+        std::min(fm.averageCharWidth() * 70, Colocacion::AreaPantalla(parent).width() * 3 / 4));
     LblTexto->setFixedWidth(Utilities::AnchoLectura(parrafos, LblTexto->font(), maximo));
 
     auto* caja = new QDialogButtonBox(this);

@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
+#include "common/VentanaPrincipalQt.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -46,7 +47,7 @@ void FrmMsgAdvertencia::Form_Load() {
     setWindowTitle(Messages::TituloAdvertencia);
     LblMensaje->setText(Messages::MensajeAdvertencia);
     // A long message or a large desktop font makes the dialog taller, not the text cut.
-    Utilities::AjustarAlTexto(this);
+    Colocacion::AjustarAlTexto(this);
     Utilities::EvitarPalabrasSueltas(LblMensaje);
     Utilities::CentrarFormulario(this, 0);
 }
@@ -68,6 +69,6 @@ void FrmMsgAdvertencia::BotAceptarTodas_Click() {
 void FrmMsgAdvertencia::Mostrar() {
     // Loaded afresh for every warning; closing it by its frame touches no flag.
     const APIs::ApartarVentanasEncima delante;
-    FrmMsgAdvertencia dialogo(Utilities::VentanaPrincipal());
+    FrmMsgAdvertencia dialogo(Plataforma::VentanaPrincipal());
     dialogo.exec();
 }

@@ -1,8 +1,8 @@
 #include "common/FrmProceso.h"
 
 #include "common/APIsQt.h"
-#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -9,6 +9,7 @@
 #include "common/Messages.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
+#include "common/VentanaPrincipalQt.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -40,7 +41,7 @@ class VistaProcesoQt : public Proceso::Vista {
 public:
     void Mostrar() override {
         Cerrar();
-        ventana = new FrmProceso(Utilities::VentanaPrincipal());
+        ventana = new FrmProceso(Plataforma::VentanaPrincipal());
         ventana->setAttribute(Qt::WA_DeleteOnClose);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         cursor = true;
@@ -139,14 +140,14 @@ private:
         const int nombres = std::max(necesita.value(0), cabecera->sectionSize(0));
         const int falta = otras + nombres - vista->viewport()->width();
         if (falta > 0 && dialogo->isVisible()) {
-            const int maximo = Utilities::SitioEnPantalla(dialogo).width();
+            const int maximo = Colocacion::SitioEnPantalla(dialogo).width();
             const int ancho =
                 std::min(dialogo->width() + falta, std::max(maximo, dialogo->width()));
             if (ancho != dialogo->width()) {
                 dialogo->resize(ancho, dialogo->height());
                 if (QLayout* capa = dialogo->layout())
                     capa->activate();
-                Utilities::MantenerEnPantalla(dialogo);
+                Colocacion::MantenerEnPantalla(dialogo);
             }
         }
         cabecera->resizeSection(0, std::max(necesita.value(0), vista->viewport()->width() - otras));
@@ -163,7 +164,7 @@ QString RutaInicial(const PeticionArchivo& p) {
 // The save dialog adds the extension itself to a name typed without one, so its question
 // before replacing a file is about the file that will be written.
 QString DialogoGuardarQt(const PeticionArchivo& p) {
-    QFileDialog dialogo(Utilities::VentanaPrincipal(), p.Titulo, p.Carpeta, p.Filtro);
+    QFileDialog dialogo(Plataforma::VentanaPrincipal(), p.Titulo, p.Carpeta, p.Filtro);
     PrepararDialogoArchivo(dialogo);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
@@ -177,7 +178,7 @@ QString DialogoGuardarQt(const PeticionArchivo& p) {
 }
 
 QString DialogoAbrirQt(const PeticionArchivo& p) {
-    QFileDialog dialogo(Utilities::VentanaPrincipal(), p.Titulo, RutaInicial(p), p.Filtro);
+    QFileDialog dialogo(Plataforma::VentanaPrincipal(), p.Titulo, RutaInicial(p), p.Filtro);
     PrepararDialogoArchivo(dialogo);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
@@ -191,7 +192,7 @@ QString PedirTextoQt(const QString& mensaje, const QString& titulo, const QStrin
     // Over the modal window that asks (an editor), else over the main window.
     QWidget* padre = QApplication::activeModalWidget();
     const APIs::ApartarVentanasEncima delante;
-    QInputDialog caja(padre ? padre : Utilities::VentanaPrincipal());
+    QInputDialog caja(padre ? padre : Plataforma::VentanaPrincipal());
     caja.setWindowTitle(titulo);
     caja.setLabelText(QString(mensaje).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     caja.setTextValue(propuesto);
@@ -217,7 +218,7 @@ void PrepararDialogoArchivo(QFileDialog& Dialogo) {
 
 int MostrarMensajeQt(const QString& texto, int estilo, const QString& titulo) {
     const APIs::ApartarVentanasEncima delante;
-    FrmMensaje caja(texto, estilo, titulo, Utilities::VentanaPrincipal());
+    FrmMensaje caja(texto, estilo, titulo, Plataforma::VentanaPrincipal());
     caja.exec();
     return caja.Respuesta();
 }

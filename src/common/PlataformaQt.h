@@ -2,7 +2,7 @@
 
 // The Qt side of the seams: message boxes, file dialogs, the desktop, the warning dialog,
 // the progress window and the system information dialog, owned by the main window once it
-// is registered (Utilities::FijarVentanaPrincipal).
+// is registered (Plataforma::FijarVentanaPrincipal, VentanaPrincipalQt.h).
 
 #include <QString>
 

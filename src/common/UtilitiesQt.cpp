@@ -20,6 +20,18 @@
 
 namespace Utilities {
 
+void CentrarFormulario(QWidget* Formulario, int Modo) {
+    Colocacion::Centrar(Formulario, Modo);
+}
+
+void PosicionarFormulario(QWidget* Formulario, int Modo, int Izquierda, int Arriba) {
+    Colocacion::Posicionar(Formulario, Modo, Izquierda, Arriba);
+}
+
+void MostrarFormulario(QWidget* Formulario, bool SinCentrar) {
+    Colocacion::Mostrar(Formulario, SinCentrar);
+}
+
 namespace {
 
 // Follows a window's frame: a child frame is known only once the window is shown or moved
@@ -155,7 +167,7 @@ private:
             return;
         QEvent sitio(SitioCambiado());
         QCoreApplication::sendEvent(c, &sitio);
-        MantenerEnPantalla(c);
+        Colocacion::MantenerEnPantalla(c);
     }
 
     QMdiSubWindow* marco;

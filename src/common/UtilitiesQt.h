@@ -16,6 +16,13 @@ class QWidget;
 
 namespace Utilities {
 
+// Placing and showing a window (Colocacion::Centrar, Posicionar and Mostrar, which say how):
+// Modo 0 centres it on the screen, 1 puts it at a random place, and PosicionarFormulario does
+// the same against the main window's size, or with Modo 2 puts it at Izquierda, Arriba (twips).
+void CentrarFormulario(QWidget* Formulario, int Modo);
+void PosicionarFormulario(QWidget* Formulario, int Modo, int Izquierda = 0, int Arriba = 0);
+void MostrarFormulario(QWidget* Formulario, bool SinCentrar = false);
+
 // Runs Activar each time the window is activated: as a child of the main window (its frame's
 // activation, followed to whatever frame it is put in) or as a window of its own.
 void AlActivarse(QWidget* Ventana, std::function<void()> Activar);

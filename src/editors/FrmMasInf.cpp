@@ -1,6 +1,6 @@
 #include "editors/FrmMasInf.h"
 
-#include "common/ColocacionQt.h"
+#include "common/UtilitiesQt.h"
 #include "resources/Recursos.h"
 
 #include <QLabel>

@@ -464,7 +464,7 @@ void FrmModificarVariable::InicializarControles() {
     // 9690 x 5145 twips at the least; more when the desktop's font needs its tabs larger,
     // within the screen.
     setMinimumSize(Plataforma::Pixeles(9690), Plataforma::Pixeles(5145));
-    Utilities::AjustarAlMinimo(this, minimumSize());
+    Colocacion::AjustarAlMinimo(this, minimumSize());
     PrimeraActivacion = true;
 }
 
@@ -529,7 +529,7 @@ void FrmModificarVariable::Form_Activate() {
     // Large enough for what the variable's tabs now hold at their smallest, as far as the
     // screen allows; only what does not fit scrolls.
     const QSize antes = size();
-    Utilities::AjustarAlMinimo(this, antes);
+    Colocacion::AjustarAlMinimo(this, antes);
     if (size() != antes)
         Utilities::CentrarFormulario(this, 0);
 }

@@ -62,11 +62,11 @@ FrmMsgImplicaciones::FrmMsgImplicaciones(QWidget* parent) : QDialog(parent) {
     const int alrededor = 2 * (columna->contentsMargins().left() +
                                columnaMarco->contentsMargins().left() + Fra->frameWidth()) +
                           24;
-    const int hueco = Utilities::SitioEnPantalla(this).width() - alrededor;
+    const int hueco = Colocacion::SitioEnPantalla(this).width() - alrededor;
     LblMensaje->setMinimumWidth(std::max(1, std::min(linea + 2, hueco)));
     Utilities::EvitarPalabrasSueltas(LblMensaje);
     setMinimumSize(Plataforma::Pixeles(6345), Plataforma::Pixeles(3030));
-    Utilities::AjustarAlContenido(this, minimumSize());
+    Colocacion::AjustarAlContenido(this, minimumSize());
     setFixedSize(size());
     Utilities::CentrarFormulario(this, 0);
     BotAceptar->setFocus();

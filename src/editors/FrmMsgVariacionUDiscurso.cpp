@@ -96,7 +96,7 @@ FrmMsgVariacionUDiscurso::FrmMsgVariacionUDiscurso(QWidget* parent) : QDialog(pa
 
     setFixedSize(Plataforma::Pixeles(7140), Plataforma::Pixeles(4740));
     // The button speaks the desktop's font: it grows to its caption if that font is larger.
-    Utilities::AjustarAlTexto(this);
+    Colocacion::AjustarAlTexto(this);
     connect(BotAceptar, &QPushButton::clicked, this, &FrmMsgVariacionUDiscurso::BotAceptar_Click);
 }
 

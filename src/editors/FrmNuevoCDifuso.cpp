@@ -142,7 +142,7 @@ FrmNuevoCDifuso::FrmNuevoCDifuso(int IdVariable, int& IdConjDifEditor, QWidget* 
     connect(BotCancelar, &QPushButton::clicked, this, &FrmNuevoCDifuso::BotCancelar_Click);
 
     setMinimumSize(Plataforma::Pixeles(6000), Plataforma::Pixeles(4500));
-    Utilities::AjustarAlContenido(this, minimumSize());
+    Colocacion::AjustarAlContenido(this, minimumSize());
     Utilities::CentrarFormulario(this, 0);
     LstTConjDif->setFocus();
 }

@@ -184,7 +184,7 @@ FrmNuevoPExtendido::FrmNuevoPExtendido(int IdVariable, int IdConjDif, QWidget* p
     connect(BotCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     setMinimumWidth(Plataforma::Pixeles(6900));
-    Utilities::AjustarAlContenido(this, minimumSize());
+    Colocacion::AjustarAlContenido(this, minimumSize());
     Utilities::CentrarFormulario(this, 0);
     Txt_X->setFocus();
 }

@@ -47,7 +47,7 @@ FrmSalidaModificar::FrmSalidaModificar(VentanasPrograma& Ventanas, QWidget* pare
     releer();
     // On a narrow screen the formula gives up width, down to the smallest it is drawn at, so
     // that no tab scrolls sideways.
-    if (const int falta = Utilities::AnchoQueFalta(this)) {
+    if (const int falta = Colocacion::AnchoQueFalta(this)) {
         PBoxEquation->setMinimumWidth(
             std::max(kAnchoMinimoFormula, PBoxEquation->minimumWidth() - falta));
         releer();

@@ -6,6 +6,7 @@
 #include "common/Plataforma.h"
 #include "common/Utilities.h"
 #include "common/UtilitiesQt.h"
+#include "common/VentanaPrincipalQt.h"
 #include "files/Analisis.h"
 #include "files/Correccion.h"
 #include "model/Kernel.h"
@@ -56,7 +57,7 @@ QIcon IconoFila(const QString& clave) {
 } // namespace
 
 FrmAnalisis::FrmAnalisis(QWidget* parent)
-    : QDialog(parent ? parent : Utilities::VentanaPrincipal()) {
+    : QDialog(parent ? parent : Plataforma::VentanaPrincipal()) {
     setObjectName(QStringLiteral("FrmAnalisis"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(QFont(QStringLiteral("Verdana"), 8));
@@ -190,7 +191,7 @@ void FrmAnalisis::Redimensionar(int Alto, int Ancho) {
 // it shows, stays inside the screen, and comes back inside it when it grows.
 void FrmAnalisis::Ajustar() {
     // The frame it has or will have: hidden between passes, it still leaves room for one.
-    const QSize decoracion = Utilities::DecoracionVentana(this);
+    const QSize decoracion = Colocacion::DecoracionVentana(this);
     QRect contenido;
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!w->isHidden())
@@ -198,9 +199,9 @@ void FrmAnalisis::Ajustar() {
     const int margen = Pixeles(45);
     const QSize necesario(contenido.right() + 1 + margen, contenido.bottom() + 1 + margen);
     const QSize pedido = QSize(Pixeles(anchoPedido), Pixeles(altoPedido)) - decoracion;
-    setFixedSize(Utilities::TamanoApertura(pedido, necesario, this));
+    setFixedSize(Colocacion::TamanoApertura(pedido, necesario, this));
     if (isVisible())
-        Utilities::MantenerEnPantalla(this);
+        Colocacion::MantenerEnPantalla(this);
 }
 
 void FrmAnalisis::MostrarAviso(bool visible) {
@@ -308,7 +309,7 @@ void FrmAnalisis::Pasadas() {
         Continuar = false;
         if (!isVisible())
             show();
-        Utilities::MantenerEnPantalla(this);
+        Colocacion::MantenerEnPantalla(this);
         ReconstruirLista();
         raise();
         activateWindow();

@@ -1,7 +1,9 @@
 #include "rules/FrmReglaEliminar.h"
 
 #include "common/ColocacionQt.h"
+#include "common/FilasQt.h"
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "model/Rules.h"
 #include "rules/FrmReglas.h"
 #include "rules/ListaReglasQt.h"
@@ -35,8 +37,8 @@ FrmReglaEliminar::FrmReglaEliminar(FrmReglas& Reglas, QWidget* parent)
     CargarListaReglas();
     // A fixed dialog: the size it opens at is the size it keeps, as wide as its longest rule
     // where the screen has room (a longer one ends in "…" and shows whole as its tool tip).
-    Utilities::AnchoParaFilas(LstReglas, this);
-    setFixedSize(Utilities::TamanoApertura(
+    Filas::AnchoParaFilas(LstReglas, this);
+    setFixedSize(Colocacion::TamanoApertura(
         QSize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500)), sizeHint(), this));
 
     connect(LstReglas, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* f) {

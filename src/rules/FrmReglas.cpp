@@ -1,7 +1,6 @@
 #include "rules/FrmReglas.h"
 
 #include "common/ArbolQt.h"
-#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"

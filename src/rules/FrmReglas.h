@@ -207,7 +207,7 @@ private:
     int anchoAntecedente = 0;
     int anchoConsecuente = 0;
     std::optional<VistaReglas::ContenidoArbol> arbolMedido;
-    // The room the window had when last measured (Utilities::SitioEnPantalla).
+    // The room the window had when last measured (Colocacion::SitioEnPantalla).
     QSize sitioMedido;
     VistaReglas::FilasMasLargas filasLargas;
     quint64 revision = 0;

@@ -2,6 +2,7 @@
 
 #include "common/AreaDesplazableWidget.h"
 #include "common/ColocacionQt.h"
+#include "common/UtilitiesQt.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"
 #include "model/Rules.h"
@@ -135,7 +136,7 @@ FrmReglasActivarSemiActivar::FrmReglasActivarSemiActivar(FrmReglas& Reglas, QWid
             &FrmReglasActivarSemiActivar::BotSemiActivar_Click);
     connect(BotCancelar, &QPushButton::clicked, this,
             &FrmReglasActivarSemiActivar::BotCancelar_Click);
-    Utilities::AjustarAlContenido(this, minimumSize());
+    Colocacion::AjustarAlContenido(this, minimumSize());
     Utilities::CentrarFormulario(this, 0);
 }
 

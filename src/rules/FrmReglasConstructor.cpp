@@ -1,6 +1,7 @@
 #include "rules/FrmReglasConstructor.h"
 
 #include "common/ColocacionQt.h"
+#include "common/FilasQt.h"
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/TextoElididoWidget.h"
@@ -61,8 +62,8 @@ FrmReglasConstructor::FrmReglasConstructor(FrmReglas& Reglas, QWidget* parent)
     CargarListaEoS();
     CargarTerminosRegla();
     AjustarAnchos();
-    resize(Utilities::TamanoApertura(QSize(Plataforma::Pixeles(10200), Plataforma::Pixeles(6600)),
-                                     sizeHint(), this));
+    resize(Colocacion::TamanoApertura(QSize(Plataforma::Pixeles(10200), Plataforma::Pixeles(6600)),
+                                      sizeHint(), this));
     Utilities::CentrarFormulario(this, 0);
 }
 
@@ -80,18 +81,18 @@ void FrmReglasConstructor::AjustarAnchos() {
                                                         LstEtiquetas->topLevelItem(e)->text(0));
     }
     for (QTreeWidget* lista : {LstEoS, LstEtiquetas, LstAoC})
-        Utilities::AnchoParaFilas(lista, this);
+        Filas::AnchoParaFilas(lista, this);
     LstEtiquetas->clear();
     cargando = false;
     columnaCentral->setFixedWidth(
         std::max(anchoColumnaDiseno,
-                 Utilities::TamanoParaTextos(columnaCentral, {{LblTermino, terminos}}).width()));
+                 Colocacion::TamanoParaTextos(columnaCentral, {{LblTermino, terminos}}).width()));
     // Too narrow a screen: the part's terms give up their width first, then the names, which
     // end in "…" in the window as it is laid out.
-    if (Utilities::AnchoQueFalta(this) == 0)
+    if (Colocacion::AnchoQueFalta(this) == 0)
         return;
     LstAoC->setMinimumWidth(0);
-    if (Utilities::AnchoQueFalta(this) == 0)
+    if (Colocacion::AnchoQueFalta(this) == 0)
         return;
     LstEoS->setMinimumWidth(0);
     LstEtiquetas->setMinimumWidth(0);

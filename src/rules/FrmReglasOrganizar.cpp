@@ -1,7 +1,9 @@
 #include "rules/FrmReglasOrganizar.h"
 
 #include "common/ColocacionQt.h"
+#include "common/FilasQt.h"
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "rules/ComandosReglas.h"
 #include "rules/IconosReglasQt.h"
@@ -40,8 +42,8 @@ FrmReglasOrganizar::FrmReglasOrganizar(QWidget* parent)
     CargarListaReglas();
     // A fixed dialog: the size it opens at is the size it keeps, as wide as its longest rule
     // where the screen has room (a longer one ends in "…" and shows whole as its tool tip).
-    Utilities::AnchoParaFilas(LstReglas, this);
-    setFixedSize(Utilities::TamanoApertura(
+    Filas::AnchoParaFilas(LstReglas, this);
+    setFixedSize(Colocacion::TamanoApertura(
         QSize(Plataforma::Pixeles(9000), Plataforma::Pixeles(4500)), sizeHint(), this));
 
     connect(LstReglas, &QTreeWidget::itemClicked, this, &FrmReglasOrganizar::LstReglas_ItemClick);

@@ -1,7 +1,7 @@
 #include "rules/FrmReglasPosicion.h"
 
-#include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "model/Rules.h"
 #include "rules/ComandosReglas.h"

@@ -1,12 +1,12 @@
 // How large the knowledge-base window is: the size it is laid out at, grown where the screen
 // has room until the names of the system show whole in its tree and in the terms of its rules.
 
-#include "rules/FrmReglas.h"
-
 #include "common/ColocacionQt.h"
+#include "common/FilasQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
+#include "rules/FrmReglas.h"
 #include "rules/ListaReglasQt.h"
 
 #include <QBoxLayout>
@@ -44,7 +44,7 @@ void FrmReglas::FijarTamanoDiseno() {
     // Never wider than the main window's area leaves it with its frame: on a small screen
     // with a large font the rule beside the tree scrolls instead.
     tamanoDiseno = QSize(
-        std::min(Plataforma::Pixeles(11040) + crece, Utilities::SitioEnPantalla(this).width()),
+        std::min(Plataforma::Pixeles(11040) + crece, Colocacion::SitioEnPantalla(this).width()),
         Plataforma::Pixeles(6240));
     setFixedSize(tamanoDiseno);
 }
@@ -63,7 +63,7 @@ bool FrmReglas::ColocarListas(bool Apiladas) {
                                                kFilasApiladas * fila + 2 * lista->frameWidth()
                                          : 0);
     }
-    return Utilities::TamanoQueFalta(this).isNull();
+    return Colocacion::TamanoQueFalta(this).isNull();
 }
 
 void FrmReglas::AjustarAncho() {
@@ -72,15 +72,15 @@ void FrmReglas::AjustarAncho() {
     const VistaReglas::ContenidoArbol& arbolMostrado = contenidoArbol.Sistema;
     const bool nombres = !arbolMedido || arbolMedido->Entradas != arbolMostrado.Entradas ||
                          arbolMedido->Salidas != arbolMostrado.Salidas;
-    const bool terminos = filasLargas.Leer(Kernel::SistemaActual, Utilities::FilasMedidas);
+    const bool terminos = filasLargas.Leer(Kernel::SistemaActual, Filas::Medidas);
     // The room: the main window's area that shows the window, which the user may resize.
-    const QSize sitio = Utilities::SitioEnPantalla(this);
+    const QSize sitio = Colocacion::SitioEnPantalla(this);
     if (!nombres && !terminos && sitio == sitioMedido)
         return;
     sitioMedido = sitio;
     if (nombres) {
         arbolMedido = arbolMostrado;
-        anchoArbol = std::max(anchoArbolDiseno, Utilities::AnchoFilas(ArbolReglas));
+        anchoArbol = std::max(anchoArbolDiseno, Filas::AnchoFilas(ArbolReglas));
     }
     if (terminos) {
         anchoAntecedente =
@@ -92,7 +92,7 @@ void FrmReglas::AjustarAncho() {
     // side, each part giving up width down to its laid-out width, the names ending in "…".
     if (!ColocarListas(false) && !ColocarListas(true)) {
         ColocarListas(false);
-        Utilities::CederAncho(
+        Colocacion::CederAncho(
             this,
             {{ArbolReglas, anchoArbolDiseno}, {LstVistaAntecedente, 0}, {LstVistaConsecuente, 0}});
     }
@@ -103,9 +103,9 @@ void FrmReglas::AjustarAncho() {
     const QSize antes = size();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    Utilities::AjustarAlMinimo(this, tamanoDiseno);
+    Colocacion::AjustarAlMinimo(this, tamanoDiseno);
     setFixedSize(size().expandedTo(antes.boundedTo(sitio)));
     Utilities::LimitarMarco(this);
     if (isVisible())
-        Utilities::MantenerEnPantalla(this);
+        Colocacion::MantenerEnPantalla(this);
 }

@@ -1,6 +1,6 @@
 #include "rules/ListaReglasQt.h"
 
-#include "common/ColocacionQt.h"
+#include "common/FilasQt.h"
 #include "model/Kernel.h"
 #include "rules/IconosReglasQt.h"
 #include "rules/VistaReglas.h"
@@ -45,7 +45,7 @@ int AnchoFilas(QTreeWidget* Lista, const QList<VistaReglas::Fila>& Filas) {
     medida.setIconSize(Lista->iconSize());
     medida.setRootIsDecorated(Lista->rootIsDecorated());
     MostrarFilas(&medida, Filas);
-    return Utilities::AnchoFilas(&medida);
+    return Filas::AnchoFilas(&medida);
 }
 
 QString Clave(const QTreeWidgetItem* Fila) {

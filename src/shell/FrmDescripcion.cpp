@@ -1,8 +1,8 @@
 #include "shell/FrmDescripcion.h"
 
 #include "common/APIs.h"
-#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
+#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "shell/SubMain.h"
 

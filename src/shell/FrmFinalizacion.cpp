@@ -1,7 +1,6 @@
 #include "shell/FrmFinalizacion.h"
 
 #include "common/APIsQt.h"
-#include "common/ColocacionQt.h"
 #include "common/UtilitiesQt.h"
 #include "resources/Recursos.h"
 #include "shell/FrmInicializacion.h"

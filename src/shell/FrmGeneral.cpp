@@ -296,7 +296,7 @@ QSize FrmGeneral::TamanoContenido() const {
 
 void FrmGeneral::AjustarAlContenido() {
     auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QSize limite = Utilities::AreaPantalla(this).size();
+    QSize limite = Colocacion::AreaPantalla(this).size();
     QSize decoracion(0, 0);
     if (marco) {
         decoracion = marco->size() - size();
@@ -314,7 +314,7 @@ void FrmGeneral::AjustarAlContenido() {
         marco->resize(tam + decoracion);
     else
         resize(tam);
-    Utilities::AnotarTamanoApertura(this);
+    Colocacion::AnotarTamanoApertura(this);
 }
 
 void FrmGeneral::ArbolDatosGenerales_NodeClick(QTreeWidgetItem* nodo) {

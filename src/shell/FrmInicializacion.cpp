@@ -4,6 +4,7 @@
 #include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
 #include "common/Proceso.h"
+#include "common/UtilitiesQt.h"
 #include "resources/Recursos.h"
 #include "shell/FrmAcercade.h"
 
@@ -68,7 +69,7 @@ void FrmInicializacion::Form_Load() {
     LblNombreAplicacion->setText(NombreAplicacion());
     LblVersion->setText(TextoVersion());
     Imagen->setPixmap(Recursos::Imagen(QStringLiteral("A"), 48));
-    Utilities::AjustarAlTexto(this);
+    Colocacion::AjustarAlTexto(this);
     Utilities::CentrarFormulario(this, 0);
     APIs::SiempreEncima(this, true);
 }

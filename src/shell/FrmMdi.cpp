@@ -4,6 +4,7 @@
 #include "common/Plataforma.h"
 #include "common/Utilities.h"
 #include "common/UtilitiesQt.h"
+#include "common/VentanaPrincipalQt.h"
 #include "files/FrmAnalisis.h"
 #include "model/Inputs.h"
 #include "model/Kernel.h"
@@ -62,7 +63,7 @@ private:
 FrmMdi::FrmMdi(VentanasCompuestas& Todas, QWidget* parent) : QMainWindow(parent), ventanas(Todas) {
     setObjectName(QStringLiteral("FrmMdi"));
     setWindowIcon(Recursos::Icono(QStringLiteral("A")));
-    Utilities::FijarVentanaPrincipal(this);
+    Plataforma::FijarVentanaPrincipal(this);
     AreaMdi = new QMdiArea(this);
     AreaMdi->setObjectName(QStringLiteral("AreaMdi"));
     AreaMdi->setBackground(palette().brush(QPalette::Dark));
@@ -83,8 +84,8 @@ FrmMdi::FrmMdi(VentanasCompuestas& Todas, QWidget* parent) : QMainWindow(parent)
 FrmMdi::~FrmMdi() {
     while (cursoresEspera > 0)
         CursorEspera(false);
-    if (Utilities::VentanaPrincipal() == this)
-        Utilities::FijarVentanaPrincipal(nullptr);
+    if (Plataforma::VentanaPrincipal() == this)
+        Plataforma::FijarVentanaPrincipal(nullptr);
 }
 
 QAction* FrmMdi::NuevaAccion(QMenu* menu, const QString& nombre, const QString& texto,
@@ -474,7 +475,7 @@ QMdiSubWindow* FrmMdi::AlojarGeneral(FrmGeneral* General) {
     Utilities::LimitarMarco(General);
     const QMargins m = marco->contentsMargins();
     marco->resize(tam.width() + m.left() + m.right(), tam.height() + m.top() + m.bottom());
-    Utilities::AnotarTamanoApertura(marco);
+    Colocacion::AnotarTamanoApertura(marco);
     return marco;
 }
 
@@ -789,7 +790,7 @@ void FrmMdi::Cascada() {
     for (QMdiSubWindow* w : marcos) {
         // The size it has, or the one it opened at if the user made it smaller since.
         QSize preferido = w->size();
-        const QSize apertura = Utilities::TamanoAperturaAnotado(w);
+        const QSize apertura = Colocacion::TamanoAperturaAnotado(w);
         if (apertura.isValid())
             preferido = preferido.expandedTo(apertura);
         datos << OrdenVentanas::Marco{MinimoMarco(w), w->maximumSize(), preferido};
@@ -877,7 +878,7 @@ void FrmMdi::changeEvent(QEvent* e) {
 void FrmMdi::MDIForm_Load() {
     setWindowTitle(NombreProducto);
     // The whole screen even where nothing honours the maximised state (no window manager).
-    setGeometry(Utilities::AreaPantalla(this));
+    setGeometry(Colocacion::AreaPantalla(this));
     setWindowState(windowState() | Qt::WindowMaximized);
     // Copies first: adding a path writes into the slots being read.
     const std::array<QString, 6> leidas = SubMain::OpcionesActuales.ArchivosRecientes;

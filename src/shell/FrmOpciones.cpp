@@ -2,9 +2,9 @@
 
 #include "common/APIs.h"
 #include "common/AreaDibujoWidget.h"
-#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"

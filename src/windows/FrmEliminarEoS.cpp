@@ -1,6 +1,5 @@
 #include "windows/FrmEliminarEoS.h"
 
-#include "common/ColocacionQt.h"
 #include "common/UtilitiesQt.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"

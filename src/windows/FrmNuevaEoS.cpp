@@ -1,8 +1,8 @@
 #include "windows/FrmNuevaEoS.h"
 
 #include "common/AreaDibujoWidget.h"
-#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
+#include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"

@@ -37,7 +37,7 @@ QObject* VentanasVariablesQt::CrearVentana(int Tipo) {
         const QMargins m = marco->contentsMargins();
         marco->resize(tam.width() + m.left() + m.right(), tam.height() + m.top() + m.bottom());
         // Cascading gives a window the user made smaller its opening size back where it fits.
-        Utilities::AnotarTamanoApertura(w);
+        Colocacion::AnotarTamanoApertura(w);
         marco->hide();
     } else {
         w->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 #include "common/AreaDibujoWidget.h"
 #include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
@@ -148,7 +149,7 @@ FrmCalcularSalidaSecuencia::FrmCalcularSalidaSecuencia(VentanasPrograma& Ventana
 
     Cargar();
     // 860 x 620 at the least, more when its content asks for it, within the screen.
-    Utilities::AjustarAlContenido(this, QSize(860, 620));
+    Colocacion::AjustarAlContenido(this, QSize(860, 620));
 }
 
 // ---- Loading and closing ------------------------------------------------------------------
@@ -192,7 +193,7 @@ void FrmCalcularSalidaSecuencia::showEvent(QShowEvent* Evento) {
     activada = true;
     // Centred inside the main window, and never partly off the screen.
     Utilities::PosicionarFormulario(this, 0);
-    Utilities::MantenerEnPantalla(this);
+    Colocacion::MantenerEnPantalla(this);
 }
 
 void FrmCalcularSalidaSecuencia::closeEvent(QCloseEvent* Evento) {

@@ -201,9 +201,9 @@ FrmCalcularSalidas::FrmCalcularSalidas(VentanasPrograma& Ventanas, QWidget* pare
              {std::pair{5, v.Nombre}, {7, v.Unidades}, {8, v.Concresor}, {9, v.Marco}})
             textos[k].second << t;
     }
-    resize(Utilities::TamanoApertura(QSize(820, 600), Utilities::TamanoParaTextos(this, textos),
-                                     this));
-    Utilities::CentrarAlCrecer(this);
+    resize(Colocacion::TamanoApertura(QSize(820, 600), Colocacion::TamanoParaTextos(this, textos),
+                                      this));
+    Colocacion::CentrarAlCrecer(this);
 }
 
 FrmCalcularSalidas::~FrmCalcularSalidas() {

@@ -3,6 +3,7 @@
 #include "common/AreaDesplazableWidget.h"
 #include "common/ColocacionQt.h"
 #include "common/Plataforma.h"
+#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
 #include "workbench/ControlesQt.h"
@@ -160,7 +161,7 @@ FrmOpcionesInferencia::FrmOpcionesInferencia(VentanasPrograma& Ventanas, QWidget
 
     DesactivarValorP();
     ReservarTextos();
-    Utilities::AjustarAlContenido(this, minimumSize());
+    Colocacion::AjustarAlContenido(this, minimumSize());
     Utilities::CentrarFormulario(this, 0);
 }
 

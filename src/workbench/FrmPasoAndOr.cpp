@@ -1,6 +1,6 @@
 #include "workbench/FrmPasoAndOr.h"
 
-#include "common/ColocacionQt.h"
+#include "common/FilasQt.h"
 #include "common/Numeros.h"
 #include "engine/InferEngine.h"
 #include "model/InOut.h"
@@ -92,7 +92,7 @@ void FrmPasoAndOr::Form_Load() {
     }
     // Wide enough for the longest rule where the screen has room; a longer one ends in "…"
     // and shows whole as its tool tip.
-    Utilities::AnchoParaFilas(LstReglas, this);
+    Filas::AnchoParaFilas(LstReglas, this);
     const OperadoresInferencia& m = s.MotorInferencia;
     LblOpAnd->setText(QStringLiteral(" Op. And: ") + InferEngine::NombreOperadorTS(m.OpAND.Codigo));
     LblOpOr->setText(QStringLiteral(" Op. Or: ") + InferEngine::NombreOperadorTS(m.OpOR.Codigo));

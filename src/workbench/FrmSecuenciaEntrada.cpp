@@ -3,6 +3,7 @@
 #include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/ColocacionQt.h"
+#include "common/FilasQt.h"
 #include "common/FocoQt.h"
 #include "common/Numeros.h"
 #include "common/Plataforma.h"
@@ -149,9 +150,9 @@ void FrmSecuenciaEntrada::setVisible(bool Visible) {
         // that size, and its centre if it grows.
         dimensionada = true;
         Form_Activate();
-        Utilities::AltoParaFilas(LstValores, this);
-        Utilities::AjustarAlContenido(this);
-        Utilities::CentrarAlCrecer(this);
+        Filas::AltoParaFilas(LstValores, this);
+        Colocacion::AjustarAlContenido(this);
+        Colocacion::CentrarAlCrecer(this);
     }
     QDialog::setVisible(Visible);
 }
@@ -163,7 +164,7 @@ void FrmSecuenciaEntrada::showEvent(QShowEvent* Evento) {
     Form_Activate();
     // Centred inside the main window, and never partly off the screen.
     Utilities::PosicionarFormulario(this, 0);
-    Utilities::MantenerEnPantalla(this);
+    Colocacion::MantenerEnPantalla(this);
 }
 
 const Entrada* FrmSecuenciaEntrada::EntradaEditada() const {

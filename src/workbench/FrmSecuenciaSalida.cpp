@@ -3,6 +3,7 @@
 #include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/ColocacionQt.h"
+#include "common/FilasQt.h"
 #include "common/Numeros.h"
 #include "common/UtilitiesQt.h"
 #include "geometry/Graphs.h"
@@ -82,9 +83,9 @@ void FrmSecuenciaSalida::setVisible(bool Visible) {
         // that size, and its centre if it grows.
         dimensionada = true;
         Form_Activate();
-        Utilities::AltoParaFilas(LstValores, this);
-        Utilities::AjustarAlContenido(this);
-        Utilities::CentrarAlCrecer(this);
+        Filas::AltoParaFilas(LstValores, this);
+        Colocacion::AjustarAlContenido(this);
+        Colocacion::CentrarAlCrecer(this);
     }
     QDialog::setVisible(Visible);
 }
@@ -95,7 +96,7 @@ void FrmSecuenciaSalida::showEvent(QShowEvent* Evento) {
         return;
     // Centred inside the main window, and never partly off the screen.
     Utilities::PosicionarFormulario(this, 0);
-    Utilities::MantenerEnPantalla(this);
+    Colocacion::MantenerEnPantalla(this);
     Form_Activate();
 }
 

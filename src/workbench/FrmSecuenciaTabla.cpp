@@ -1,6 +1,7 @@
 #include "workbench/FrmSecuenciaTabla.h"
 
 #include "common/ColocacionQt.h"
+#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
 #include "workbench/Secuencias.h"
@@ -84,7 +85,7 @@ FrmSecuenciaTabla::FrmSecuenciaTabla(QWidget* parent) : QDialog(parent) {
                       LstEntradas->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     rejilla->activate();
     const int resto = sizeHint().width() - LstEntradas->sizeHint().width();
-    Utilities::AjustarAlContenido(this, QSize(std::max(560, resto + lista), 420));
+    Colocacion::AjustarAlContenido(this, QSize(std::max(560, resto + lista), 420));
 }
 
 void FrmSecuenciaTabla::showEvent(QShowEvent* Evento) {
@@ -94,7 +95,7 @@ void FrmSecuenciaTabla::showEvent(QShowEvent* Evento) {
     activada = true;
     // Centred inside the main window, and never partly off the screen.
     Utilities::PosicionarFormulario(this, 0);
-    Utilities::MantenerEnPantalla(this);
+    Colocacion::MantenerEnPantalla(this);
 }
 
 void FrmSecuenciaTabla::LstEstados_Click() {

@@ -4,6 +4,7 @@
 #include "common/ColocacionQt.h"
 #include "common/ComboElididoWidget.h"
 #include "common/TextoElididoWidget.h"
+#include "common/UtilitiesQt.h"
 #include "model/InOut.h"
 #include "model/Kernel.h"
 
@@ -81,7 +82,7 @@ void VentanaPasoQt::setVisible(bool Visible) {
         // within the screen; it keeps that size while its texts change.
         activada = true;
         Activar();
-        Utilities::AjustarAlContenido(this);
+        Colocacion::AjustarAlContenido(this);
     }
     QDialog::setVisible(Visible);
 }
@@ -93,9 +94,9 @@ void VentanaPasoQt::showEvent(QShowEvent* e) {
     colocada = true;
     Utilities::PosicionarFormulario(this, 0);
     // A window larger than the main window would be centred partly off the screen.
-    Utilities::MantenerEnPantalla(this);
+    Colocacion::MantenerEnPantalla(this);
     // If it grows, its centre stays.
-    Utilities::CentrarAlCrecer(this);
+    Colocacion::CentrarAlCrecer(this);
 }
 
 void VentanaPasoQt::closeEvent(QCloseEvent* e) {

@@ -1,13 +1,14 @@
 // The Qt side of the seams and the window helpers, offscreen.
 #include "common/APIs.h"
 #include "common/APIsQt.h"
-#include "common/ColocacionQt.h"
 #include "common/FrmMensaje.h"
 #include "common/FrmMsgAdvertencia.h"
 #include "common/FrmProceso.h"
 #include "common/Plataforma.h"
 #include "common/PlataformaQt.h"
 #include "common/Utilities.h"
+#include "common/UtilitiesQt.h"
+#include "common/VentanaPrincipalQt.h"
 #include "support/Dobles.h"
 #include "support/ui/Modales.h"
 
@@ -196,14 +197,14 @@ TEST(PlataformaQt, CentrarYPosicionarFormularios) {
     QMainWindow principal;
     principal.setGeometry(300, 200, 640, 480);
     principal.show();
-    Utilities::FijarVentanaPrincipal(&principal);
+    Plataforma::FijarVentanaPrincipal(&principal);
     const QSize fuera = principal.frameGeometry().size();
     Utilities::PosicionarFormulario(&w, 0);
     EXPECT_EQ(w.frameGeometry().topLeft(),
               QPoint((fuera.width() - marco.width()) / 2, (fuera.height() - marco.height()) / 2));
     Utilities::PosicionarFormulario(&w, 2, 1500, 750);
     EXPECT_EQ(w.pos(), QPoint(100, 50));
-    Utilities::FijarVentanaPrincipal(nullptr);
+    Plataforma::FijarVentanaPrincipal(nullptr);
 
     w.showMinimized();
     Utilities::MostrarFormulario(&w, true);
@@ -244,7 +245,7 @@ protected:
         APIs::LiberarInstancia();
         APIs::InstalarTerminacion(anterior);
         APIs::FijarNombreInstancia(QString());
-        Utilities::FijarVentanaPrincipal(nullptr);
+        Plataforma::FijarVentanaPrincipal(nullptr);
     }
     QString nombre;
     int terminada = 0;
@@ -293,7 +294,7 @@ TEST_F(Instancia, LaPrimeraCopiaSoloAtiendeLaPeticionDeActivar) {
     EXPECT_EQ(titulo, QStringLiteral("QOR"));
 
     QMainWindow principal;
-    Utilities::FijarVentanaPrincipal(&principal);
+    Plataforma::FijarVentanaPrincipal(&principal);
     principal.showMinimized();
     // The first copy reads one request and hangs up: waiting for that is waiting until the
     // request has been dealt with.

@@ -124,7 +124,7 @@ TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
                         for (qsizetype j = i + 1; j < abiertas.size(); ++j)
                             if (abiertas[j]->x() > w->x() && abiertas[j]->y() <= w->y())
                                 derecha = std::min(derecha, abiertas[j]->x());
-                        const QSize apertura = Utilities::TamanoAperturaAnotado(w);
+                        const QSize apertura = Colocacion::TamanoAperturaAnotado(w);
                         ASSERT_TRUE(apertura.isValid()) << w->windowTitle().toStdString();
                         if (w->x() + apertura.width() <= derecha &&
                             w->y() + apertura.height() <= area.height()) {

@@ -541,7 +541,7 @@ TEST_F(VentanaPrincipal, CascadaDevuelveElTamanoDeAperturaDondeHaySitio) {
     for (int i = 0; i < 3; ++i) {
         v << mdi->Area()->addSubWindow(new QWidget);
         v.last()->resize(420 + 20 * i, 380);
-        Utilities::AnotarTamanoApertura(v.last());
+        Colocacion::AnotarTamanoApertura(v.last());
         v.last()->show();
     }
     v[1]->resize(150, 100); // the user made one smaller since

@@ -1,11 +1,10 @@
-#include "workbench/FrmOpcionesInferencia.h"
-
 #include "common/ColocacionQt.h"
 #include "engine/InferEngine.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
 #include "support/Dobles.h"
 #include "support/Montajes.h"
+#include "workbench/FrmOpcionesInferencia.h"
 #include "workbench/OpcionesOperadores.h"
 
 #include <QLabel>
@@ -226,7 +225,7 @@ TEST_F(FrmOpcionesInferenciaTest, LaCajaDeCierrePreguntaSoloConCambios) {
 // Hidden by "Cancelar" the dialog stays where the user put it; closed from its close box it
 // opens again as a freshly loaded one, centred.
 TEST_F(FrmOpcionesInferenciaTest, TrasLaCajaDeCierreVuelveCentrado) {
-    Utilities::FijarAreaPantalla(QRect(0, 0, 1600, 1000));
+    Colocacion::FijarAreaPantalla(QRect(0, 0, 1600, 1000));
     FrmOpcionesInferencia d(ventanas);
     d.show();
     const QPoint centrado = d.pos();
@@ -241,7 +240,7 @@ TEST_F(FrmOpcionesInferenciaTest, TrasLaCajaDeCierreVuelveCentrado) {
     EXPECT_EQ(d.frameGeometry().topLeft(),
               QPoint((1600 - tam.width()) / 2, (1000 - tam.height()) / 2));
     d.hide();
-    Utilities::FijarAreaPantalla(QRect());
+    Colocacion::FijarAreaPantalla(QRect());
 }
 
 // Operators a file may carry that the phases do not offer: nothing is ticked, the operator is

@@ -1,17 +1,16 @@
-#include "support/VentanasPrueba.h"
-#include "workbench/VentanasSecuenciasQt.h"
-
-#include "common/ColocacionQt.h"
 #include "common/Numeros.h"
+#include "common/VentanaPrincipalQt.h"
 #include "engine/Construccion.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
+#include "support/VentanasPrueba.h"
 #include "support/ui/Capturas.h"
 #include "support/ui/Modales.h"
 #include "workbench/FrmCalcularSalidaSecuencia.h"
 #include "workbench/FrmSecuenciaEntrada.h"
 #include "workbench/FrmSecuenciaSalida.h"
 #include "workbench/Secuencias.h"
+#include "workbench/VentanasSecuenciasQt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -164,7 +163,7 @@ TEST_F(VentanasSecuenciasTest, LasVentanasSeCentranEnLaVentanaPrincipal) {
     PantallaSimulada pantalla(QSize(1600, 1000));
     QWidget principal;
     principal.resize(1200, 900);
-    Utilities::FijarVentanaPrincipal(&principal);
+    Plataforma::FijarVentanaPrincipal(&principal);
     const QSize marco = principal.frameGeometry().size();
     QStringList vistas;
     const auto centrada = [&](QWidget* w) {
@@ -194,7 +193,7 @@ TEST_F(VentanasSecuenciasTest, LasVentanasSeCentranEnLaVentanaPrincipal) {
         calculo->close();
     });
     VentanasDePrueba().CalcularSalidaSecuencia();
-    Utilities::FijarVentanaPrincipal(nullptr);
+    Plataforma::FijarVentanaPrincipal(nullptr);
     EXPECT_EQ(vistas, QStringList({"FrmCalcularSalidaSecuencia", "FrmSecuenciaTabla",
                                    "FrmSecuenciaEntrada", "FrmSecuenciaSalida"}));
 }

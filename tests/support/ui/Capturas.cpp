@@ -1,11 +1,10 @@
 #include "support/ui/Capturas.h"
-#include "support/ui/CapturasMdi.h"
-
 #include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/ColocacionQt.h"
 #include "common/ComboElididoWidget.h"
 #include "common/TextoElididoWidget.h"
+#include "support/ui/CapturasMdi.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -45,11 +44,11 @@ QList<QSize> PantallasDePrueba() {
 }
 
 PantallaSimulada::PantallaSimulada(const QSize& Tamano) : tamano(Tamano) {
-    Utilities::FijarAreaPantalla(QRect(QPoint(0, 0), Tamano));
+    Colocacion::FijarAreaPantalla(QRect(QPoint(0, 0), Tamano));
 }
 
 PantallaSimulada::~PantallaSimulada() {
-    Utilities::FijarAreaPantalla(QRect());
+    Colocacion::FijarAreaPantalla(QRect());
 }
 
 void OcuparPantalla(QWidget* Principal, const QSize& Tamano) {
@@ -485,7 +484,7 @@ QRect MarcoEnPantalla(const QWidget* Ventana, const QRect& pantalla) {
         Ventana->geometry() == pantalla || marco == pantalla)
         return marco;
     return QRect(marco.topLeft(),
-                 marco.size().expandedTo(Ventana->size() + Utilities::DecoracionVentana(nullptr)));
+                 marco.size().expandedTo(Ventana->size() + Colocacion::DecoracionVentana(nullptr)));
 }
 
 // A window of its own lies inside the screen with its frame.
@@ -635,7 +634,7 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
     if (!Ventana)
         return {QStringLiteral("no hay ventana")};
     QApplication::processEvents();
-    const QRect pantalla = Utilities::AreaPantalla(Ventana);
+    const QRect pantalla = Colocacion::AreaPantalla(Ventana);
     RevisarVentanaEnPantalla(Ventana, NombreVentana, pantalla, problemas);
     RevisarControlesEnPantalla(Ventana, pantalla, problemas);
     for (const QPointer<QWidget>& w : Hijos(Ventana)) {
@@ -714,7 +713,7 @@ QStringList ProblemasDeAjuste(QWidget* Ventana, const QString& NombreVentana) {
                              .arg(a->horizontalScrollBar()->maximum());
     if (problemas.isEmpty())
         return ::testing::AssertionSuccess();
-    const QRect pantalla = Utilities::AreaPantalla(Ventana);
+    const QRect pantalla = Colocacion::AreaPantalla(Ventana);
     return ::testing::AssertionFailure()
            << QStringLiteral("[%1x%2] ").arg(pantalla.width()).arg(pantalla.height()).toStdString()
            << problemas.join(QLatin1Char('\n')).toStdString();

@@ -47,7 +47,7 @@ class QWidget;
 // The screens every window is checked on: 1024x700, 1600x1000, and 1024x700 at 125 % (819x560).
 QList<QSize> PantallasDePrueba();
 
-// While it lives, the program's windows see a screen of that size (Utilities::AreaPantalla).
+// While it lives, the program's windows see a screen of that size (Colocacion::AreaPantalla).
 class PantallaSimulada {
 public:
     explicit PantallaSimulada(const QSize& Tamano);

@@ -141,7 +141,7 @@ QStringList TitulosTapados(QWidget* Ventana) {
             }
         }
     }
-    const QRect pantalla = Utilities::AreaPantalla(Ventana);
+    const QRect pantalla = Colocacion::AreaPantalla(Ventana);
     for (QString& p : problemas)
         p.prepend(QStringLiteral("[%1x%2] ").arg(pantalla.width()).arg(pantalla.height()));
     return problemas;

@@ -5,6 +5,7 @@
 // test that leaves one behind fails, and the state is put back for the tests that follow.
 
 #include "common/ColocacionQt.h"
+#include "common/VentanaPrincipalQt.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,8 +17,8 @@ namespace {
 class VentanasIntactas : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         letra = QApplication::font();
-        principal = Utilities::VentanaPrincipal();
-        pantalla = Utilities::AreaPantalla();
+        principal = Plataforma::VentanaPrincipal();
+        pantalla = Colocacion::AreaPantalla();
         antes = Visibles();
     }
 
@@ -26,13 +27,13 @@ class VentanasIntactas : public ::testing::EmptyTestEventListener {
             ADD_FAILURE() << "La prueba deja cambiada la letra de la aplicación";
             QApplication::setFont(letra);
         }
-        if (Utilities::VentanaPrincipal() != principal) {
+        if (Plataforma::VentanaPrincipal() != principal) {
             ADD_FAILURE() << "La prueba deja cambiada la ventana principal";
-            Utilities::FijarVentanaPrincipal(principal);
+            Plataforma::FijarVentanaPrincipal(principal);
         }
-        if (Utilities::AreaPantalla() != pantalla) {
+        if (Colocacion::AreaPantalla() != pantalla) {
             ADD_FAILURE() << "La prueba deja simulada otra pantalla";
-            Utilities::FijarAreaPantalla(QRect());
+            Colocacion::FijarAreaPantalla(QRect());
         }
         for (QWidget* w : Visibles())
             if (!antes.contains(w)) {
