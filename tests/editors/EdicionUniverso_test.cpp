@@ -106,28 +106,28 @@ TEST_F(EdicionUniversoTest, FijarAlAmpliarSoloEstiraLosLYGamma) {
     EXPECT_NEAR(Nivel().VCrisps[0], (5 + 0.001) * 17.502 / 10.002 - 5.001, 1e-9);
 }
 
+// Narrowed in fix mode, MEDIO [0; 3; 3,001; 6] is the first set offered for deletion: a higher
+// minimum cuts it on its left, and a lower maximum on its right slope only (a set is cut by the
+// ends of its support, not of its core); cancelled, the box shows the bound again and nothing
+// changes.
 TEST_F(EdicionUniversoTest, FijarAlEstrecharCanceladoDevuelveLaCajaYNoCambiaNada) {
     entrada.FijarConjuntos = true;
-    GuionMensajes cajas;
-    cajas.Esperar(PreguntaEliminacion("MEDIO"), kEstiloPregunta, kTituloPregunta,
-                  Plataforma::RES_CANCELAR);
-    EXPECT_EQ(entrada.AplicarMinimo(0, "2"), "0");
-    // Bound, crisp values and the L set's pin all as they were.
-    EXPECT_EQ(s, original);
-    EXPECT_TRUE(vista.mostradas.isEmpty());
-}
-
-// A lower maximum cuts a set by its support's end, not its core's: MEDIO [0; 3; 3,001; 6]
-// reaches past 5,5 on its right slope only, and is the first set offered; cancelled, nothing
-// changes.
-TEST_F(EdicionUniversoTest, FijarAlBajarElMaximoCortaPorElFinDelSoporte) {
-    entrada.FijarConjuntos = true;
-    GuionMensajes cajas;
-    cajas.Esperar(PreguntaEliminacion("MEDIO"), kEstiloPregunta, kTituloPregunta,
-                  Plataforma::RES_CANCELAR);
-    EXPECT_EQ(entrada.AplicarMaximo(0, "5,5"), "10");
-    EXPECT_EQ(s, original);
-    EXPECT_TRUE(vista.mostradas.isEmpty());
+    const struct {
+        bool minimo;
+        const char* texto;
+        const char* vuelve;
+    } casos[] = {{true, "2", "0"}, {false, "5,5", "10"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        GuionMensajes cajas;
+        cajas.Esperar(PreguntaEliminacion("MEDIO"), kEstiloPregunta, kTituloPregunta,
+                      Plataforma::RES_CANCELAR);
+        EXPECT_EQ(c.minimo ? entrada.AplicarMinimo(0, c.texto) : entrada.AplicarMaximo(0, c.texto),
+                  c.vuelve);
+        // Bound, crisp values and the L set's pin all as they were.
+        EXPECT_EQ(s, original);
+        EXPECT_TRUE(vista.mostradas.isEmpty());
+    }
 }
 
 TEST_F(EdicionUniversoTest, FijarAlEstrecharAceptadoQuitaElConjuntoYGuardaElLimite) {

@@ -54,6 +54,26 @@ protected:
         frm.close();
     }
 
+    // Writes Leido as malo.QOR and loads it: in the correction the user fixes the rule's label
+    // (TIBIA, which its input lacks, becomes TEMPLADA) and makes Cambios; then "Aceptar". The
+    // file as saved.
+    QByteArray CorregirLaEtiqueta(const QByteArray& Leido,
+                                  const std::function<void(QPlainTextEdit*)>& Cambios = {}) {
+        EXPECT_TRUE(EscribirTexto(Ruta("malo.QOR"), Leido));
+        AlAparecerModal([&](QWidget*) {
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Corregir >>
+            QPlainTextEdit* texto = frm.RichTextBox_Fichero_Datos;
+            ASSERT_TRUE(texto->find("ANT0_Etiqueta=TIBIA"));
+            QTest::keyClicks(texto, "ANT0_Etiqueta=TEMPLADA");
+            if (Cambios)
+                Cambios(texto);
+            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Aceptar
+        });
+        EXPECT_TRUE(frm.Analisis(true, Ruta("malo.QOR")));
+        QFile f(Ruta("malo.QOR"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegible>");
+    }
+
     // Status of the row with that key, "?" when there is none.
     QString Estado(const QString& clave) const {
         for (int i = 0; i < frm.LstVista->topLevelItemCount(); ++i) {
@@ -174,20 +194,11 @@ TEST_F(VentanaAnalisis, LaCorreccionSoloCambiaLaLineaCorregida) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        ASSERT_TRUE(EscribirTexto(Ruta("malo.QOR"), leido));
-        AlAparecerModal([&](QWidget*) {
-            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Corregir >>
-            QPlainTextEdit* texto = frm.RichTextBox_Fichero_Datos;
-            ASSERT_TRUE(texto->find("ANT0_Etiqueta=TIBIA"));
-            QTest::keyClicks(texto, "ANT0_Etiqueta=TEMPLADA");
+        const QByteArray guardado = CorregirLaEtiqueta(leido, [&](QPlainTextEdit* texto) {
             if (c.partir)
                 QTest::keyClick(texto, Qt::Key_Return, Qt::ShiftModifier);
-            QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Aceptar
         });
-        EXPECT_TRUE(frm.Analisis(true, Ruta("malo.QOR")));
-        QFile f(Ruta("malo.QOR"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll().toStdString(),
+        EXPECT_EQ(guardado.toStdString(),
                   QByteArray(leido).replace("ANT0_Etiqueta=TIBIA\r\n", c.queda).toStdString());
     }
 }
@@ -204,28 +215,19 @@ TEST_F(VentanaAnalisis, UnaLineaQueLaCajaParteSeGuardaComoSeLeyo) {
         for (const bool tambienLaObservacion : {false, true}) {
             SCOPED_TRACE(QString::number(c, 16).toStdString() +
                          (tambienLaObservacion ? " y la observación" : ""));
-            ASSERT_TRUE(EscribirTexto(Ruta("malo.QOR"), leido));
-            AlAparecerModal([&](QWidget*) {
-                QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Corregir >>
-                QPlainTextEdit* texto = frm.RichTextBox_Fichero_Datos;
-                ASSERT_TRUE(texto->find("ANT0_Etiqueta=TIBIA"));
-                QTest::keyClicks(texto, "ANT0_Etiqueta=TEMPLADA");
-                if (tambienLaObservacion) {
-                    texto->moveCursor(QTextCursor::Start);
-                    ASSERT_TRUE(texto->find("termopar"));
-                    QTest::keyClick(texto, Qt::Key_End);
-                    QTest::keyClicks(texto, " del aire");
-                }
-                QTest::mouseClick(frm.BotOpciones, Qt::LeftButton); // Aceptar
+            const QByteArray guardado = CorregirLaEtiqueta(leido, [&](QPlainTextEdit* texto) {
+                if (!tambienLaObservacion)
+                    return;
+                texto->moveCursor(QTextCursor::Start);
+                ASSERT_TRUE(texto->find("termopar"));
+                QTest::keyClick(texto, Qt::Key_End);
+                QTest::keyClicks(texto, " del aire");
             });
-            EXPECT_TRUE(frm.Analisis(true, Ruta("malo.QOR")));
             QByteArray queda =
                 QByteArray(leido).replace("ANT0_Etiqueta=TIBIA", "ANT0_Etiqueta=TEMPLADA");
             if (tambienLaObservacion)
                 queda.replace("termopar\r\n", "termopar del aire\r\n");
-            QFile f(Ruta("malo.QOR"));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll().toStdString(), queda.toStdString());
+            EXPECT_EQ(guardado.toStdString(), queda.toStdString());
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "support/VentanasPrueba.h"
 #include "support/ui/Capturas.h"
 #include "support/ui/CapturasMdi.h"
+#include "support/ui/PrincipalEnPantalla.h"
 #include "windows/FrmEntrada.h"
 #include "windows/FrmSalida.h"
 #include "windows/VentanasVariablesQt.h"
@@ -69,11 +70,8 @@ TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
                                  .arg(tam.height())
                                  .arg(letra)
                                  .toStdString());
-                PantallaSimulada pantalla(tam);
-                VistaProcesoGrabada proceso;
-                FrmMdi mdi(VentanasDePrueba());
-                VentanasVariablesQt variables(VentanasDePrueba(), mdi.Area());
-                OcuparPantalla(&mdi, tam);
+                PrincipalEnPantalla programa(tam);
+                FrmMdi& mdi = programa.mdi;
                 mdi.CargarSistema();
                 // The general view and the inputs, then as many outputs as make n windows.
                 VentanasPrograma& v = VentanasDePrueba();
@@ -186,13 +184,8 @@ TEST_F(AjusteMdi, AlEncogerseLaVentanaPrincipalSusVentanasCabenEnElArea) {
                                        .arg(menor.width())
                                        .arg(menor.height());
             SCOPED_TRACE(nombre.toStdString());
-            PantallaSimulada pantalla(tam);
-            VistaProcesoGrabada proceso;
-            FrmMdi mdi(VentanasDePrueba());
-            VentanasVariablesQt variables(VentanasDePrueba(), mdi.Area());
-            VentanasReglasQt reglas(VentanasDePrueba(), mdi.Area());
-            reglas.CrearVentanasReglas();
-            OcuparPantalla(&mdi, tam);
+            PrincipalEnPantalla programa(tam, true);
+            FrmMdi& mdi = programa.mdi;
             // Opened as the open command leaves it: the main window starts with none.
             ArchivoActual.Abierto = true;
             mdi.CargarSistema();
@@ -204,8 +197,8 @@ TEST_F(AjusteMdi, AlEncogerseLaVentanaPrincipalSusVentanasCabenEnElArea) {
             QApplication::processEvents();
             QMdiSubWindow* entrada = MarcoDe(mdi.findChild<FrmEntrada*>());
             QMdiSubWindow* salida = MarcoDe(mdi.findChild<FrmSalida*>());
-            ASSERT_TRUE(entrada && salida && MarcoDe(reglas.Reglas()));
-            ASSERT_TRUE(MarcoDe(reglas.Reglas())->isVisible());
+            ASSERT_TRUE(entrada && salida && MarcoDe(programa.reglas->Reglas()));
+            ASSERT_TRUE(MarcoDe(programa.reglas->Reglas())->isVisible());
             // The window in another state while the area shrinks, restored afterwards.
             QMdiSubWindow* aparte = nullptr;
             if (estado == QStringLiteral("maximizada")) {
@@ -269,11 +262,8 @@ TEST_F(AjusteMdi, CascadaDeOnceYDoceVentanasConservaCadaBarra) {
     }
     ConAmbasLetras([](const QString& letra) {
         for (const QSize& tam : PantallasDePrueba()) {
-            PantallaSimulada pantalla(tam);
-            VistaProcesoGrabada proceso;
-            FrmMdi mdi(VentanasDePrueba());
-            VentanasVariablesQt variables(VentanasDePrueba(), mdi.Area());
-            OcuparPantalla(&mdi, tam);
+            PrincipalEnPantalla programa(tam);
+            FrmMdi& mdi = programa.mdi;
             mdi.CargarSistema();
             VentanasPrograma& v = VentanasDePrueba();
             for (int i = 0; i < 8; ++i)

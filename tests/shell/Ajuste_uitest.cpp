@@ -23,6 +23,7 @@
 #include "support/Dobles.h"
 #include "support/VentanasPrueba.h"
 #include "support/ui/Capturas.h"
+#include "support/ui/PrincipalEnPantalla.h"
 #include "support/ui/Modales.h"
 #include "windows/FrmEliminarEoS.h"
 #include "windows/FrmNuevaEoS.h"
@@ -158,13 +159,8 @@ TEST_F(AjusteVentanas, VentanasDeVariablesYDeCalculo) {
 TEST_F(AjusteVentanas, VentanasDeVariablesEnCadaTamano) {
     ConAmbasLetras([](const QString& letra) {
         for (const QSize& tam : PantallasDePrueba()) {
-            PantallaSimulada pantalla(tam);
-            VistaProcesoGrabada proceso;
-            FrmMdi mdi(VentanasDePrueba());
-            VentanasVariablesQt variables(VentanasDePrueba(), mdi.Area());
-            VentanasReglasQt reglas(VentanasDePrueba(), mdi.Area());
-            reglas.CrearVentanasReglas();
-            OcuparPantalla(&mdi, tam);
+            PrincipalEnPantalla programa(tam, true);
+            FrmMdi& mdi = programa.mdi;
             mdi.CargarSistema();
             VentanasPrograma& v = VentanasDePrueba();
             v.AbrirVentanaEntrada(0);
@@ -205,7 +201,7 @@ TEST_F(AjusteVentanas, VentanasDeVariablesEnCadaTamano) {
             v.CerrarVentanaEntrada(0);
             v.CerrarVentanaSalida(0);
             mdi.DescargarReglasYGeneral();
-            reglas.DescargarReglas();
+            programa.reglas->DescargarReglas();
         }
     });
 }
