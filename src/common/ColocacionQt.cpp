@@ -272,6 +272,15 @@ void Mostrar(QWidget* Formulario, bool SinCentrar) {
         Centrar(Formulario, 0);
 }
 
+QSize MinimoMarco(const QWidget* Marco) {
+    QSize m = Marco->minimumSize();
+    if (m.width() <= 0)
+        m.setWidth(Marco->minimumSizeHint().width());
+    if (m.height() <= 0)
+        m.setHeight(Marco->minimumSizeHint().height());
+    return m;
+}
+
 void MantenerEnPantalla(QWidget* Formulario) {
     if (!Formulario)
         return;
@@ -283,12 +292,7 @@ void MantenerEnPantalla(QWidget* Formulario) {
         QWidget* area = sub->parentWidget();
         if (!area || sub->isMaximized() || sub->isMinimized())
             return;
-        QSize minimo = sub->minimumSize();
-        if (minimo.width() <= 0)
-            minimo.setWidth(sub->minimumSizeHint().width());
-        if (minimo.height() <= 0)
-            minimo.setHeight(sub->minimumSizeHint().height());
-        const QSize tamano = sub->size().boundedTo(area->size()).expandedTo(minimo);
+        const QSize tamano = sub->size().boundedTo(area->size()).expandedTo(MinimoMarco(sub));
         if (tamano != sub->size())
             sub->resize(tamano);
         sub->move(Dentro(sub->pos(), sub->size(), area->rect()));

@@ -38,6 +38,8 @@ void Centrar(QWidget* Formulario, int Modo);
 void Posicionar(QWidget* Formulario, int Modo, int Izquierda = 0, int Arriba = 0);
 // Normal state, shown modeless, focused, and centred on the screen unless SinCentrar.
 void Mostrar(QWidget* Formulario, bool SinCentrar = false);
+// A frame's smallest size: the one set on it, or what its layout asks for where none is.
+QSize MinimoMarco(const QWidget* Marco);
 // Moves a window (with its frame) back inside the screen area when part of it lies outside;
 // a window larger than the area first shrinks to it, as far as its smallest size allows. A
 // child of the main window does the same in the area that shows it, its top left corner

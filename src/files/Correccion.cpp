@@ -137,15 +137,19 @@ bool CortaLaCaja(QChar c) {
 }
 
 // The file as the text box shows it: the lines it shows, what follows each one in the file (a
-// line end, a character the box shows as one, or nothing after the last), and for each line
-// of the file its bytes and the first line shown of it.
+// line end, a character the box shows as one, or nothing after the last) and the line of the
+// file it is part of, and each line's bytes.
 struct Vista {
     QList<QStringView> lineas;
     QList<QByteArray> fines;
-    QList<bool> finDeLinea; // the end is the file's line end, not a character inside the line
+    QList<qsizetype> deLinea;
     QList<QByteArrayView> bytes;
-    QList<qsizetype> primera;
     QByteArray usual; // the line end most lines of the file have
+
+    bool Primera(qsizetype o) const { return o == 0 || deLinea[o - 1] != deLinea[o]; }
+    bool Ultima(qsizetype o) const {
+        return o + 1 == lineas.size() || deLinea[o + 1] != deLinea[o];
+    }
 };
 
 Vista VistaDe(QByteArrayView bytes, QStringView texto) {
@@ -157,7 +161,6 @@ Vista VistaDe(QByteArrayView bytes, QStringView texto) {
     if (b.lineas.size() == t.lineas.size())
         v.bytes = b.lineas;
     for (qsizetype i = 0; i < t.lineas.size(); ++i) {
-        v.primera.append(v.lineas.size());
         const QStringView linea = t.lineas[i];
         qsizetype desde = 0;
         for (qsizetype j = 0; j < linea.size(); ++j) {
@@ -165,12 +168,12 @@ Vista VistaDe(QByteArrayView bytes, QStringView texto) {
                 continue;
             v.lineas.append(linea.sliced(desde, j - desde));
             v.fines.append(linea.sliced(j, 1).toUtf8());
-            v.finDeLinea.append(false);
+            v.deLinea.append(i);
             desde = j + 1;
         }
         v.lineas.append(linea.sliced(desde));
         v.fines.append(i < t.fines.size() ? t.fines[i].toLatin1() : QByteArray());
-        v.finDeLinea.append(true);
+        v.deLinea.append(i);
     }
     v.usual = "\n";
     qsizetype vecesUsual = 0;
@@ -220,7 +223,7 @@ QByteArray ConFinesDelArchivo(QByteArrayView bytes, QStringView texto, QStringVi
         const qsizetype o = en[k];
         if (o < 0 || v.fines[o].isEmpty())
             return v.usual;
-        if (!v.finDeLinea[o] && en[k + 1] != o + 1)
+        if (!v.Ultima(o) && en[k + 1] != o + 1)
             return v.usual;
         return v.fines[o];
     };
@@ -228,21 +231,19 @@ QByteArray ConFinesDelArchivo(QByteArrayView bytes, QStringView texto, QStringVi
     QByteArray r;
     r.reserve(bytes.size() + corregido.size() / 4);
     for (qsizetype k = 0; k < nn;) {
-        // A whole line of the file kept: its bytes as read.
+        // A whole line of the file kept, every part the box showed of it in a row: its bytes
+        // as read.
         qsizetype ultima = k;
         bool entera = false;
-        if (!v.bytes.isEmpty() && conservada[k] >= 0) {
+        if (!v.bytes.isEmpty() && conservada[k] >= 0 && v.Primera(conservada[k])) {
             const qsizetype o = conservada[k];
-            const qsizetype linea =
-                std::upper_bound(v.primera.begin(), v.primera.end(), o) - v.primera.begin() - 1;
-            const qsizetype partes =
-                (linea + 1 < v.primera.size() ? v.primera[linea + 1] : nv) - v.primera[linea];
-            entera = o == v.primera[linea] && k + partes <= nn;
-            for (qsizetype j = 1; entera && j < partes; ++j)
-                entera = conservada[k + j] == o + j;
+            qsizetype j = 0;
+            while (!v.Ultima(o + j) && k + j + 1 < nn && conservada[k + j + 1] == o + j + 1)
+                ++j;
+            entera = v.Ultima(o + j);
             if (entera) {
-                r += v.bytes[linea];
-                ultima = k + partes - 1;
+                r += v.bytes[v.deLinea[o]];
+                ultima = k + j;
             }
         }
         if (!entera)

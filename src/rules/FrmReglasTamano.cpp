@@ -1,12 +1,13 @@
 // How large the knowledge-base window is: the size it is laid out at, grown where the screen
 // has room until the names of the system show whole in its tree and in the terms of its rules.
 
+#include "rules/FrmReglas.h"
+
 #include "common/ColocacionQt.h"
 #include "common/FilasQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
-#include "rules/FrmReglas.h"
 #include "rules/ListaReglasQt.h"
 
 #include <QBoxLayout>

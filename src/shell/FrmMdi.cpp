@@ -726,16 +726,6 @@ QList<QMdiSubWindow*> MarcosAOrdenar(QMdiArea* Area) {
     return r;
 }
 
-// A frame's smallest size is the one set on it, or what its layout asks for where none is.
-QSize MinimoMarco(const QMdiSubWindow* w) {
-    QSize m = w->minimumSize();
-    if (m.width() <= 0)
-        m.setWidth(w->minimumSizeHint().width());
-    if (m.height() <= 0)
-        m.setHeight(w->minimumSizeHint().height());
-    return m;
-}
-
 // The title bar's height with the frame's top edge; the stretch of it that names a window: as
 // wide as the window's icon when minimised; and the stretch its buttons take at its right end,
 // from where the style's label for the icon and the title ends (the style may centre the title
@@ -793,7 +783,7 @@ void FrmMdi::Cascada() {
         const QSize apertura = Colocacion::TamanoAperturaAnotado(w);
         if (apertura.isValid())
             preferido = preferido.expandedTo(apertura);
-        datos << OrdenVentanas::Marco{MinimoMarco(w), w->maximumSize(), preferido};
+        datos << OrdenVentanas::Marco{Colocacion::MinimoMarco(w), w->maximumSize(), preferido};
     }
     // The active window takes the last place, on top, and the others keep the order they were
     // opened in.
@@ -808,7 +798,7 @@ void FrmMdi::Mosaico(bool horizontal) {
     const QList<QMdiSubWindow*> marcos = MarcosAOrdenar(AreaMdi);
     QList<OrdenVentanas::Marco> datos;
     for (QMdiSubWindow* w : marcos)
-        datos << OrdenVentanas::Marco{MinimoMarco(w), w->maximumSize(), w->size()};
+        datos << OrdenVentanas::Marco{Colocacion::MinimoMarco(w), w->maximumSize(), w->size()};
     const OrdenVentanas::Titulo titulo = TituloDe(marcos);
     const QList<QRect> lugares = OrdenVentanas::Mosaico(AreaSinIconos(), datos, horizontal, titulo);
     Aplicar(marcos, lugares);

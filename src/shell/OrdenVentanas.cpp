@@ -291,6 +291,17 @@ QList<Lugar> LugaresDeCascada(const QSize& Area, const QList<Hueco>& Huecos, con
     return {};
 }
 
+// The places of the first cascade that fits, from the closest level to the loosest, each level
+// tried for every list of Huecos in turn before the next. Empty when none fits.
+QList<Lugar> LugaresPorNiveles(const QSize& Area, const QList<const QList<Hueco>*>& Huecos,
+                               const Titulo& T) {
+    for (const Alcance nivel : {Alcance::Nada, Alcance::Botones, Alcance::Iconos})
+        for (const QList<Hueco>* h : Huecos)
+            if (QList<Lugar> r = LugaresDeCascada(Area, *h, T, nivel); !r.isEmpty())
+                return r;
+    return {};
+}
+
 // The cascade where no columns of the places above fit: each window in turn down a column as
 // long as the area's height holds it, and a new column that many pixels to the right of the
 // last window of the one before. Without Envolver it fails when the area runs out; with it, the
@@ -422,14 +433,7 @@ QList<QRect> Cascada(const QSize& Area, const QList<Marco>& Marcos, qsizetype Ac
     QList<Hueco> apilados(n);
     for (int i = 0; i < n; ++i)
         apilados[i].Abarcar(Marcos[orden[i]]);
-    QList<Lugar> lugares;
-    for (const Alcance nivel : {Alcance::Nada, Alcance::Botones, Alcance::Iconos}) {
-        lugares = LugaresDeCascada(Area, huecos, T, nivel);
-        if (lugares.isEmpty())
-            lugares = LugaresDeCascada(Area, apilados, T, nivel);
-        if (!lugares.isEmpty())
-            break;
-    }
+    QList<Lugar> lugares = LugaresPorNiveles(Area, {&huecos, &apilados}, T);
 
     QList<QRect> r(n);
     auto colocar = [&](const QList<Lugar>& en) {
@@ -449,11 +453,7 @@ QList<QRect> Cascada(const QSize& Area, const QList<Marco>& Marcos, qsizetype Ac
     // whole and the icons left of it in sight.
     if (n > 1 && Activa >= 0 && Activa < n) {
         const QList<Hueco> otros = apilados.mid(0, n - 1);
-        for (const Alcance nivel : {Alcance::Nada, Alcance::Botones, Alcance::Iconos}) {
-            lugares = LugaresDeCascada(Area, otros, T, nivel);
-            if (!lugares.isEmpty())
-                break;
-        }
+        lugares = LugaresPorNiveles(Area, {&otros}, T);
         if (!lugares.isEmpty()) {
             colocar(lugares);
             const Marco& m = Marcos[Activa];

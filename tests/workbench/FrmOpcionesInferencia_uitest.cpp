@@ -1,10 +1,11 @@
+#include "workbench/FrmOpcionesInferencia.h"
+
 #include "common/ColocacionQt.h"
 #include "engine/InferEngine.h"
 #include "model/Kernel.h"
 #include "resources/Recursos.h"
 #include "support/Dobles.h"
 #include "support/Montajes.h"
-#include "workbench/FrmOpcionesInferencia.h"
 #include "workbench/OpcionesOperadores.h"
 
 #include <QLabel>

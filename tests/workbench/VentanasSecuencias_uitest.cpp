@@ -1,16 +1,17 @@
+#include "support/VentanasPrueba.h"
+#include "workbench/VentanasSecuenciasQt.h"
+
 #include "common/Numeros.h"
 #include "common/VentanaPrincipalQt.h"
 #include "engine/Construccion.h"
 #include "model/Kernel.h"
 #include "support/Dobles.h"
-#include "support/VentanasPrueba.h"
 #include "support/ui/Capturas.h"
 #include "support/ui/Modales.h"
 #include "workbench/FrmCalcularSalidaSecuencia.h"
 #include "workbench/FrmSecuenciaEntrada.h"
 #include "workbench/FrmSecuenciaSalida.h"
 #include "workbench/Secuencias.h"
-#include "workbench/VentanasSecuenciasQt.h"
 
 #include <QApplication>
 #include <QLabel>

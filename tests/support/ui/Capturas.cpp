@@ -1,10 +1,11 @@
 #include "support/ui/Capturas.h"
+#include "support/ui/CapturasMdi.h"
+
 #include "common/AreaDesplazableWidget.h"
 #include "common/AreaDibujoWidget.h"
 #include "common/ColocacionQt.h"
 #include "common/ComboElididoWidget.h"
 #include "common/TextoElididoWidget.h"
-#include "support/ui/CapturasMdi.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
