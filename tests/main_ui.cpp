@@ -11,8 +11,11 @@ int main(int argc, char** argv) {
     // would print Qt's start-up warnings among ctest's lines.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, the windows see two screens side by side, as the program may: the first as
+    // the platform gives it alone, the second to its right.
+    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (plataforma.isEmpty() || plataforma == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QOR_TEST_DATA "/dos_pantallas.json");
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
     // Qt's own texts in Spanish, as the program loads them.

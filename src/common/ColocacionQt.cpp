@@ -63,17 +63,29 @@ QPoint Dentro(QPoint p, QSize Tamano, const QRect& Area) {
             std::max(Area.top(), std::min(p.y(), Area.top() + Area.height() - Tamano.height()))};
 }
 
-// Mode 0 centres the window in the area, mode 1 places it at random within it.
-void Colocar(QWidget* marco, int Modo, const QRect& area) {
+// Mode 0 centres the window on Sobre, mode 1 places it at random inside it; either way it stays
+// inside Pantalla as far as it fits there.
+void Colocar(QWidget* marco, int Modo, const QRect& Sobre, const QRect& Pantalla) {
     if (Modo != 0 && Modo != 1)
         return;
-    // One generator for the run (seeded once); seeding from the clock here would give equal
-    // places to windows placed within the same second.
-    const double fx = Modo == 0 ? 0.5 : Plataforma::Aleatorio();
-    const double fy = Modo == 0 ? 0.5 : Plataforma::Aleatorio();
-    const QSize libre = area.size() - marco->frameGeometry().size();
-    const QPoint p = area.topLeft() + QPoint(int(libre.width() * fx), int(libre.height() * fy));
-    marco->move(Dentro(p, TamanoConMarco(marco), area));
+    // A child of the main window has no frame of the window system's. A window of its own is
+    // placed by the frame it shows with, or by the usual one before it shows; it is kept on
+    // the screen with the frame it may still get.
+    const bool hijo = qobject_cast<QMdiSubWindow*>(marco);
+    const QSize tamano =
+        hijo ? marco->size()
+             : (marco->isVisible() ? marco->frameGeometry().size() : TamanoConMarco(marco));
+    const QSize limite = hijo ? tamano : TamanoConMarco(marco);
+    QPoint p = Sobre.topLeft() +
+               QPoint((Sobre.width() - tamano.width()) / 2, (Sobre.height() - tamano.height()) / 2);
+    if (Modo == 1) {
+        // One generator for the run (seeded once); seeding from the clock here would give
+        // equal places to windows placed within the same second.
+        const QSize libre = (Sobre.size() - tamano).expandedTo(QSize(0, 0));
+        const double fx = Plataforma::Aleatorio(), fy = Plataforma::Aleatorio();
+        p = Sobre.topLeft() + QPoint(int(libre.width() * fx), int(libre.height() * fy));
+    }
+    marco->move(Dentro(p, limite, Pantalla));
 }
 
 class CentroAlCrecer : public QObject {
@@ -205,9 +217,27 @@ void PonerAncho(QWidget* Parte, int Ancho) {
 QRect AreaPantalla(const QWidget* Formulario) {
     if (!gAreaSimulada.isEmpty())
         return gAreaSimulada;
-    QScreen* s = Formulario && Formulario->screen() ? Formulario->screen()
-                                                    : QGuiApplication::primaryScreen();
+    // A window that shows sees its own screen; one about to open opens on the main window's.
+    const QWidget* principal = Plataforma::VentanaPrincipal();
+    const QWidget* donde =
+        Formulario && (Formulario->isVisible() || !principal) ? Formulario : principal;
+    QScreen* s = donde ? donde->screen() : nullptr;
+    if (!s)
+        s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+QRect AreaPrincipal(const QWidget* Formulario) {
+    const QWidget* principal = Plataforma::VentanaPrincipal();
+    return AreaPantalla(principal && principal != Formulario ? principal : Formulario);
+}
+
+QRect InteriorQueCabe(const QRect& Area, const QWidget* Formulario) {
+    // Before the window system frames the window its frame is not known: the usual one, its
+    // borders as wide as its bottom edge and the title bar taking the rest.
+    const QSize d = DecoracionVentana(Formulario);
+    const int borde = d.width() / 2;
+    return Area.adjusted(borde, std::max(borde, d.height() - borde), -(d.width() - borde), -borde);
 }
 
 void FijarAreaPantalla(const QRect& Area) {
@@ -243,20 +273,39 @@ void Centrar(QWidget* Formulario, int Modo) {
     if (!Formulario)
         return;
     QWidget* marco = Marco(Formulario);
-    Colocar(marco, Modo, AreaPantalla(marco));
+    // The screen of a child of the main window is the area that shows it.
+    if (qobject_cast<QMdiSubWindow*>(marco)) {
+        Posicionar(Formulario, Modo);
+        return;
+    }
+    const QRect area = AreaPrincipal(marco);
+    Colocar(marco, Modo, area, area);
 }
 
 void Posicionar(QWidget* Formulario, int Modo, int Izquierda, int Arriba) {
     if (!Formulario)
         return;
     QWidget* marco = Marco(Formulario);
-    if (Modo == 2) {
-        marco->move(Plataforma::Pixeles(Izquierda), Plataforma::Pixeles(Arriba));
+    // A child of the main window goes by the area that shows it, in the area's own pixels.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(marco)) {
+        const QRect area = sub->parentWidget() ? sub->parentWidget()->rect() : QRect();
+        if (Modo == 2)
+            marco->move(Plataforma::Pixeles(Izquierda), Plataforma::Pixeles(Arriba));
+        else if (!area.isEmpty())
+            Colocar(marco, Modo, area, area);
         return;
     }
+    // A window of its own goes by the main window's frame where it stands, on its screen.
     QWidget* principal = Plataforma::VentanaPrincipal();
-    const QSize area = principal ? principal->frameGeometry().size() : AreaPantalla(marco).size();
-    Colocar(marco, Modo, QRect(QPoint(0, 0), area));
+    const QRect pantalla = AreaPrincipal(marco);
+    const QRect sobre = principal && principal != marco ? principal->frameGeometry() : pantalla;
+    if (Modo == 2) {
+        const QPoint p =
+            sobre.topLeft() + QPoint(Plataforma::Pixeles(Izquierda), Plataforma::Pixeles(Arriba));
+        marco->move(Dentro(p, TamanoConMarco(marco), pantalla));
+        return;
+    }
+    Colocar(marco, Modo, sobre, pantalla);
 }
 
 void Mostrar(QWidget* Formulario, bool SinCentrar) {

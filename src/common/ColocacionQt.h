@@ -14,11 +14,17 @@ class QWidget;
 
 namespace Colocacion {
 
-// The part of the screen a window may use (the screen less the desktop's panels). Tests
-// stand in another screen size with FijarAreaPantalla; an empty rectangle goes back to the
-// real screen.
+// The part of the screen a window may use (the screen less the desktop's panels): the screen
+// the window shows on, or, for one not shown yet, the screen of the main window, where it
+// opens. Tests stand in another screen size with FijarAreaPantalla; an empty rectangle goes
+// back to the real screens.
 QRect AreaPantalla(const QWidget* Formulario = nullptr);
 void FijarAreaPantalla(const QRect& Area);
+// The area of the screen that holds the main window (the window's own where there is none).
+QRect AreaPrincipal(const QWidget* Formulario = nullptr);
+// The geometry (without its frame) of a window whose frame, title bar included, fills Area,
+// for a window the window system has not framed yet: with the usual frame.
+QRect InteriorQueCabe(const QRect& Area, const QWidget* Formulario);
 // What the window system adds around a window (title bar and borders): measured once the
 // window is shown, and never less for a window of its own than a usual title bar and border,
 // which is what it is before the window shows: a window system may report no frame, or not
@@ -29,12 +35,15 @@ QSize DecoracionVentana(const QWidget* Formulario);
 // shows it less its frame.
 QSize SitioEnPantalla(const QWidget* Formulario);
 
-// Modo 0 centres the window in the screen's area (AreaPantalla), 1 places it at a random
-// place of it; other values leave it where it is. A window placed stays inside the area with
-// its frame as far as it fits there.
+// Modo 0 centres the window in the area of the screen that holds the main window
+// (AreaPrincipal), 1 places it at a random place of it; other values leave it where it is. A
+// child of the main window does the same in the area that shows it. A window placed stays
+// inside the area with its frame as far as it fits there.
 void Centrar(QWidget* Formulario, int Modo);
-// As Centrar, but against the outer size of the main window (only its size, not its
-// position); Modo 2 puts the window at Izquierda, Arriba (twips).
+// As Centrar, but on the main window's frame where it stands (mode 0 centred on it, 1 at a
+// random place inside it), kept inside the screen that holds the main window; Modo 2 puts the
+// window at Izquierda, Arriba (twips) from the frame's top left corner. A child of the main
+// window goes by the area that shows it instead, in the area's own coordinates.
 void Posicionar(QWidget* Formulario, int Modo, int Izquierda = 0, int Arriba = 0);
 // Normal state, shown modeless, focused, and centred on the screen unless SinCentrar.
 void Mostrar(QWidget* Formulario, bool SinCentrar = false);

@@ -17,8 +17,9 @@ class QWidget;
 namespace Utilities {
 
 // Placing and showing a window (Colocacion::Centrar, Posicionar and Mostrar, which say how):
-// Modo 0 centres it on the screen, 1 puts it at a random place, and PosicionarFormulario does
-// the same against the main window's size, or with Modo 2 puts it at Izquierda, Arriba (twips).
+// Modo 0 centres it on the screen of the main window, 1 puts it at a random place, and
+// PosicionarFormulario does the same on the main window's frame where it stands, or with
+// Modo 2 puts it at Izquierda, Arriba (twips) from the frame's corner.
 void CentrarFormulario(QWidget* Formulario, int Modo);
 void PosicionarFormulario(QWidget* Formulario, int Modo, int Izquierda = 0, int Arriba = 0);
 void MostrarFormulario(QWidget* Formulario, bool SinCentrar = false);

@@ -79,7 +79,7 @@ bool FrmReglas::Construir(int Parte) {
     if (!AbrirConstructor(Parte))
         return false;
     CargarArbolReglas();
-    CargarRegla(RegActual);
+    Navegar(RegActual);
     Kernel::ArchivoActual.Modificado = true;
     return true;
 }
@@ -107,21 +107,16 @@ void FrmReglas::AñadirRegla() {
                        Plataforma::MB_OK | Plataforma::MB_INFORMACION,
                        QStringLiteral("Nueva Regla"));
     AbrirConstructor(PARTE_ANTECEDENTE);
-    if (!NuevaReglaSinTerminos) {
-        CargarArbolReglas();
-        CargarRegla(RegActual);
+    // The new rule on show while its consequent is built, or, when it is gone, the rule left;
+    // the tree marks it either way.
+    CargarArbolReglas();
+    Navegar(RegActual);
+    if (!NuevaReglaSinTerminos)
         Construir(PARTE_CONSECUENTE);
-    } else {
-        // The rule is gone: the window must not go on showing it.
-        CargarArbolReglas();
-        CargarRegla(RegActual);
-    }
     CargarComboReglas();
     if (Rules::NumReglas(S()) >= 1)
         Accion(QStringLiteral("ER"))->setEnabled(true);
     ActualizarBarraEstadoReglas();
-    // The rule added (or the one left on show when it was not) is where the tree goes.
-    ResaltarRegla();
 }
 
 bool FrmReglas::EliminarRegla() {
@@ -211,6 +206,9 @@ bool FrmReglas::CambiarEstado(QTreeWidgetItem* Fila) {
         return false;
     }
     const int r = VistaReglas::ReglaValida(S(), RegActual);
+    // The activation dialog may be cancelled: a system left as it was is no change of it (a
+    // click on the row still marks the file, LstOpcEstado_ItemClick).
+    const Sistema antes = S();
     if (clave == QStringLiteral("AoSemi"))
         ActivarVariablesRegla(r);
     else if (clave == QStringLiteral("Desactivar"))
@@ -223,7 +221,8 @@ bool FrmReglas::CambiarEstado(QTreeWidgetItem* Fila) {
     CargarOpcionesEstado(r);
     CargarRegla(r);
     CargarArbolReglas();
-    FinComando();
+    if (!(S() == antes))
+        FinComando();
     return true;
 }
 

@@ -867,8 +867,9 @@ void FrmMdi::changeEvent(QEvent* e) {
 
 void FrmMdi::MDIForm_Load() {
     setWindowTitle(NombreProducto);
-    // The whole screen even where nothing honours the maximised state (no window manager).
-    setGeometry(Colocacion::AreaPantalla(this));
+    // Restored, the frame with its title bar fills the screen's area; where nothing honours
+    // the maximised state (no window manager) that is what shows.
+    setGeometry(Colocacion::InteriorQueCabe(Colocacion::AreaPantalla(this), this));
     setWindowState(windowState() | Qt::WindowMaximized);
     // Copies first: adding a path writes into the slots being read.
     const std::array<QString, 6> leidas = SubMain::OpcionesActuales.ArchivosRecientes;

@@ -1,6 +1,7 @@
 // The Qt side of the seams and the window helpers, offscreen.
 #include "common/APIs.h"
 #include "common/APIsQt.h"
+#include "common/ColocacionQt.h"
 #include "common/FrmMensaje.h"
 #include "common/FrmMsgAdvertencia.h"
 #include "common/FrmProceso.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -171,11 +173,25 @@ TEST(PlataformaQt, UnMensajeQuedaDelanteDeLaVentanaDeEspera) {
     }
 }
 
+namespace {
+
+// Rectangles read as the failures name them.
+std::string Rect(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+} // namespace
+
 TEST(PlataformaQt, CentrarYPosicionarFormularios) {
     QWidget w;
     w.resize(200, 100);
     w.show();
-    const QRect pantalla = w.screen()->geometry();
+    const QRect pantalla = w.screen()->availableGeometry();
     const QSize marco = w.frameGeometry().size();
     Utilities::CentrarFormulario(&w, 0);
     EXPECT_EQ(w.frameGeometry().topLeft(),
@@ -193,24 +209,88 @@ TEST(PlataformaQt, CentrarYPosicionarFormularios) {
     Utilities::PosicionarFormulario(&w, 3);
     EXPECT_EQ(w.frameGeometry().topLeft(), antes);
 
-    // Against the main window's size, not its position.
+    // On the main window's frame where it stands.
     QMainWindow principal;
-    principal.setGeometry(300, 200, 640, 480);
+    principal.setGeometry(300, 200, 400, 300);
     principal.show();
     Plataforma::FijarVentanaPrincipal(&principal);
-    const QSize fuera = principal.frameGeometry().size();
+    const QRect fuera = principal.frameGeometry();
     Utilities::PosicionarFormulario(&w, 0);
     EXPECT_EQ(w.frameGeometry().topLeft(),
-              QPoint((fuera.width() - marco.width()) / 2, (fuera.height() - marco.height()) / 2));
+              fuera.topLeft() + QPoint((fuera.width() - marco.width()) / 2,
+                                       (fuera.height() - marco.height()) / 2));
+    {
+        AleatorioFijo azar({0.75, 0.5});
+        Utilities::PosicionarFormulario(&w, 1);
+        EXPECT_EQ(w.frameGeometry().topLeft(),
+                  fuera.topLeft() + QPoint(int((fuera.width() - marco.width()) * 0.75),
+                                           int((fuera.height() - marco.height()) * 0.5)));
+    }
     Utilities::PosicionarFormulario(&w, 2, 1500, 750);
-    EXPECT_EQ(w.pos(), QPoint(100, 50));
+    EXPECT_EQ(w.frameGeometry().topLeft(), fuera.topLeft() + QPoint(100, 50));
+    // Offsets that would take it past the screen's edge leave it inside, near the corner.
+    Utilities::PosicionarFormulario(&w, 2, 150000, 150000);
+    EXPECT_TRUE(pantalla.contains(w.frameGeometry())) << Rect(w.frameGeometry());
+    EXPECT_GT(w.frameGeometry().right(), pantalla.right() - 50) << Rect(w.frameGeometry());
+    // A main window partly past the screen's corner: the window centred on it stays on the
+    // screen.
+    principal.move(pantalla.right() - 100, pantalla.bottom() - 50);
+    Utilities::PosicionarFormulario(&w, 0);
+    EXPECT_TRUE(pantalla.contains(w.frameGeometry())) << Rect(w.frameGeometry());
+    EXPECT_GT(w.frameGeometry().bottom(), pantalla.bottom() - 50) << Rect(w.frameGeometry());
     Plataforma::FijarVentanaPrincipal(nullptr);
 
+    w.move(100, 50);
     w.showMinimized();
     Utilities::MostrarFormulario(&w, true);
     EXPECT_FALSE(w.isMinimized());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.pos(), QPoint(100, 50)); // SinCentrar keeps it where it was
+}
+
+// With the main window on the second screen, the windows it opens open there: centred on that
+// screen, or on the main window, and inside that screen even where the main window is partly
+// off it.
+TEST(PlataformaQt, LasVentanasSeAbrenEnLaPantallaDeLaVentanaPrincipal) {
+    const QList<QScreen*> pantallas = QGuiApplication::screens();
+    ASSERT_EQ(pantallas.size(), 2) << "las pruebas de ventanas ven dos pantallas";
+    const QRect segunda = pantallas[1]->availableGeometry();
+    ASSERT_GT(segunda.left(), pantallas[0]->availableGeometry().right());
+    QMainWindow principal;
+    principal.setGeometry(segunda.left() + 500, segunda.top() + 100, 500, 400);
+    principal.show();
+    ASSERT_EQ(principal.screen(), pantallas[1]);
+    Plataforma::FijarVentanaPrincipal(&principal);
+
+    // Before it shows, a window already sizes itself for the main window's screen.
+    QDialog dialogo;
+    dialogo.resize(300, 200);
+    EXPECT_EQ(Colocacion::AreaPantalla(&dialogo), segunda);
+    Utilities::CentrarFormulario(&dialogo, 0);
+    dialogo.show();
+    EXPECT_EQ(dialogo.screen(), pantallas[1]);
+    // Once shown, by the frame it has.
+    Utilities::CentrarFormulario(&dialogo, 0);
+    const QSize marco = dialogo.frameGeometry().size();
+    EXPECT_EQ(dialogo.frameGeometry().topLeft(),
+              segunda.topLeft() + QPoint((segunda.width() - marco.width()) / 2,
+                                         (segunda.height() - marco.height()) / 2));
+
+    Utilities::PosicionarFormulario(&dialogo, 0);
+    EXPECT_EQ(dialogo.frameGeometry().topLeft(),
+              principal.frameGeometry().topLeft() +
+                  QPoint((principal.frameGeometry().width() - marco.width()) / 2,
+                         (principal.frameGeometry().height() - marco.height()) / 2));
+    EXPECT_EQ(dialogo.screen(), pantallas[1]);
+
+    // Half off the screen's right edge: the window comes back inside it.
+    principal.move(segunda.right() - 150, segunda.top() + 100);
+    Utilities::PosicionarFormulario(&dialogo, 0);
+    EXPECT_TRUE(segunda.contains(dialogo.frameGeometry())) << Rect(dialogo.frameGeometry());
+    EXPECT_GT(dialogo.frameGeometry().right(), segunda.right() - 50)
+        << Rect(dialogo.frameGeometry());
+    dialogo.hide();
+    Plataforma::FijarVentanaPrincipal(nullptr);
 }
 
 TEST(PlataformaQt, InformacionDelSistemaEnUnDialogoPropio) {

@@ -68,6 +68,14 @@ TEST(TextoElidido, VariosRenglonesPartenEnBlancosYAcortanLoQueNoCabe) {
         const bool acortado = texto.TextoVisible().contains(QStringLiteral("…"));
         EXPECT_EQ(AyudaMostrada(&texto), acortado ? c.texto : QString()) << c.texto.toStdString();
     }
+    // The last line allowed takes all that follows, though each of its own words fits.
+    const QString frase = QStringLiteral("TEMPERATURA NO ES MUY ALTA HOY NI MAÑANA");
+    const QStringList dos = Elision::Renglones(texto.font(), frase, ancho, 2);
+    EXPECT_EQ(dos,
+              (QStringList{QStringLiteral("TEMPERATURA NO ES"),
+                           Elision::Acortar(fm, QStringLiteral("MUY ALTA HOY NI MAÑANA"), ancho)}));
+    ASSERT_EQ(dos.size(), 2);
+    EXPECT_TRUE(dos[1].endsWith(QStringLiteral("…"))) << dos[1].toStdString();
 }
 
 // Its lines break where a label's would, after a hyphen too: a name joined by hyphens shows

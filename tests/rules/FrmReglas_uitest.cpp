@@ -198,9 +198,17 @@ TEST_F(FrmReglasTest, AñadirUnaReglaEnSusDosPartes) {
     avisos.Responder(GuionAdvertencias::Aceptar);
 
     QStringList vistos;
+    // At every step the tree marks the rule on show: the one shown before while the
+    // antecedent is built, the new one from then on.
+    QStringList marcadas;
+    auto marcada = [&f] {
+        const QTreeWidgetItem* n = f.ArbolReglas->currentItem();
+        return (n ? n->data(0, Qt::UserRole).toString() : QString()) + " " + f.FraRegla->title();
+    };
     AlAparecerModal([&](QWidget* ant) {
         auto* c = static_cast<FrmReglasConstructor*>(ant);
         vistos << c->windowTitle();
+        marcadas << marcada();
         Clic(c->LstEoS, FilaConTexto(c->LstEoS, "TEMPERATURA"));
         Clic(c->LstEtiquetas, FilaConTexto(c->LstEtiquetas, "BAJA"));
         EXPECT_EQ(c->LblTermino->text(), "TEMPERATURA ES BAJA");
@@ -208,6 +216,7 @@ TEST_F(FrmReglasTest, AñadirUnaReglaEnSusDosPartes) {
         AlAparecerOtroModal(ant, [&](QWidget* con) {
             auto* d = static_cast<FrmReglasConstructor*>(con);
             vistos << d->windowTitle();
+            marcadas << marcada();
             EXPECT_FALSE(d->OpNot->isVisible());
             Clic(d->LstEoS, FilaConTexto(d->LstEoS, "VÁLVULA"));
             Clic(d->LstEtiquetas, FilaConTexto(d->LstEtiquetas, "CERRADA"));
@@ -220,6 +229,8 @@ TEST_F(FrmReglasTest, AñadirUnaReglaEnSusDosPartes) {
 
     EXPECT_EQ(vistos, (QStringList{" Constructor del Antecedente en Regla [3]",
                                    " Constructor del Consecuente en Regla [3]"}));
+    EXPECT_EQ(marcadas, (QStringList{"0\\RE  REGLA [0] : ", "3\\RE  REGLA [3] : "}));
+    EXPECT_EQ(marcada(), "3\\RE  REGLA [3] : ");
     ASSERT_EQ(S().Reglas.size(), 4);
     EXPECT_EQ(Rules::TextoRegla(S(), 3), "SI TEMPERATURA ES BAJA ENTONCES VÁLVULA ES CERRADA ");
     EXPECT_EQ(S().Reglas[3].Estado, ER_ACTIVA);
@@ -582,6 +593,53 @@ TEST_F(FrmReglasTest, UnTicQueAbreElDialogoDeActivacionSobreviveAUnaActivacionDe
     EXPECT_EQ(Textos(f.LstOpcEstado), QStringList{"Desactivar"});
 }
 
+// The activation dialog cancelled changes nothing: the system keeps its revision (no window
+// refreshes) and a tick from the keyboard leaves the file unmodified; a click on the row
+// marks the file whatever came of it, as any click on a row of the list does.
+TEST_F(FrmReglasTest, CancelarLaActivacionNoCambiaElSistema) {
+    for (const bool conRaton : {false, true}) {
+        SCOPED_TRACE(conRaton ? "clic" : "teclado");
+        S() = SistemaPrueba::Crear();
+        S().Entradas[0].Estado = EV_PASIVA;
+        for (Regla& r : S().Reglas)
+            for (Termino& t : r.Antecedentes)
+                if (MismoNombre(t.Variable, "TEMPERATURA"))
+                    t.Estado = ET_PASIVO;
+        S().Reglas[1].Estado = ER_PASIVA;
+        Kernel::ArchivoActual.Modificado = false;
+        const Sistema antes = S();
+        FrmReglas f(marco);
+        f.RegActual = 1;
+        f.show();
+        f.Form_Activate();
+        marco.llamadas.clear();
+        const quint64 revision = Kernel::RevisionSistema();
+        GuionMensajes mensajes;
+        mensajes.EsperarQueContenga("cambiar el estado", Plataforma::RES_SI);
+        QString titulo;
+        AlAparecerModal([&](QWidget* w) {
+            titulo = w->windowTitle();
+            Pulsar(w, "Cancelar");
+        });
+        QTreeWidgetItem* fila = FilaConTexto(f.LstOpcEstado, "Activar/Semi-Activar");
+        if (conRaton) {
+            ClicCasilla(f.LstOpcEstado, fila);
+        } else {
+            f.LstOpcEstado->setFocus();
+            f.LstOpcEstado->setCurrentItem(fila);
+            QTest::keyClick(f.LstOpcEstado, Qt::Key_Space);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(titulo, " ¿ACTIVAR o SEMI-ACTIVAR Regla [1]?");
+        EXPECT_TRUE(S() == antes);
+        EXPECT_EQ(Kernel::RevisionSistema(), revision);
+        EXPECT_FALSE(marco.llamadas.contains("Ventanas"));
+        EXPECT_EQ(bool(Kernel::ArchivoActual.Modificado), conRaton);
+        EXPECT_EQ(Textos(f.LstOpcEstado), QStringList{"Activar/Semi-Activar"});
+        EXPECT_EQ(f.LblEstadoTxt->text(), "PASIVA");
+    }
+}
+
 // The tree is the user's: a refresh leaves the node the user stands on, what is open and the
 // scroll as they were; navigation makes the rule shown the current node, under the variable
 // whose rules the user goes through while that variable lists it, else in its state group.
@@ -637,8 +695,7 @@ TEST_F(FrmReglasTest, ElArbolGuardaElSitioDelUsuarioYSoloLaNavegacionLoMueve) {
     };
     const Caso casos[] = {
         {"nada cambió", true, [](FrmReglas& f) { f.Form_Activate(); }, nullptr, 20},
-        {"un valor actual", true,
-         cambiado([&] { S().Entradas[0].VCrisps[0] = 50; }), nullptr, 20},
+        {"un valor actual", true, cambiado([&] { S().Entradas[0].VCrisps[0] = 50; }), nullptr, 20},
         {"un nombre", true, cambiado([&] {
              S().Entradas[1].Nombre = "CAUDAL";
              Rules::RenombrarVariableEnReglas(S(), CLASE_ENTRADA, "PRESIÓN", "CAUDAL");
@@ -659,8 +716,8 @@ TEST_F(FrmReglasTest, ElArbolGuardaElSitioDelUsuarioYSoloLaNavegacionLoMueve) {
              f.CBoxNReglas_Click(5);
          },
          "5\\0\\AN", 5},
-        {"R. Siguiente en los grupos", false, [](FrmReglas& f) { f.BotSgte->click(); },
-         "21\\RE", 21},
+        {"R. Siguiente en los grupos", false, [](FrmReglas& f) { f.BotSgte->click(); }, "21\\RE",
+         21},
         {"una regla añadida", true, añadir, "40\\0\\AN", 40},
         {"una regla borrada y restaurada", true, borrarYRestaurar, "20\\0\\AN", 20},
         {"reglas organizadas", true,
@@ -742,8 +799,7 @@ TEST_F(FrmReglasTest, TrasLaPreguntaDeLasObservacionesElArbolYLaReglaCoinciden) 
         EXPECT_EQ(f.FraRegla->title(), " REGLA [2] : ");
         EXPECT_EQ(f.Panel("Reg"), "Regla [2] ");
         // The observations were rule 0's, and stay there only when kept.
-        EXPECT_EQ(S().Reglas[0].Observaciones.trimmed() == "Nota",
-                  respuesta == Plataforma::RES_SI);
+        EXPECT_EQ(S().Reglas[0].Observaciones.trimmed() == "Nota", respuesta == Plataforma::RES_SI);
     }
 }
 

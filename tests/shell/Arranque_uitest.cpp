@@ -6,12 +6,15 @@
 #include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
+#include "support/ui/Modales.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,6 +50,16 @@ protected:
     int terminada = 0;
     std::function<void()> anterior;
 };
+
+// Rectangles read as the failures name them.
+std::string Rect(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
 
 } // namespace
 
@@ -86,6 +99,65 @@ TEST_F(ArranqueReal, ArrancaConUnEjemploLoGuardaConCopiaYSale) {
     EXPECT_FALSE(mdi->isVisible());
     EXPECT_FALSE(Kernel::ArchivoActual.Abierto);
     EXPECT_EQ(espera.Esperas(), QList<int>{2});
+}
+
+// The windows the main window opens over itself open over it where it stands: restored and
+// moved to the right half of the second screen, they open centred on it there, inside that
+// screen. Restored, its frame lies inside the screen it started on.
+TEST_F(ArranqueReal, LasVentanasSeAbrenSobreLaVentanaPrincipalDondeEste) {
+    const QList<QScreen*> pantallas = QGuiApplication::screens();
+    ASSERT_EQ(pantallas.size(), 2) << "las pruebas de ventanas ven dos pantallas";
+    const QString ruta = datos.filePath(QStringLiteral("formas.QOR"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QOR_EXAMPLES "/formas.QOR"), ruta));
+    AplicacionQt app;
+    ASSERT_EQ(SubMain::Main(app, QStringLiteral(" \"") + ruta + QStringLiteral("\" ")),
+              SubMain::MAIN_ARRANCADO);
+    FrmMdi* mdi = app.Principal();
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_TRUE(mdi->isMaximized());
+    mdi->showNormal();
+    EXPECT_TRUE(pantallas[0]->availableGeometry().contains(mdi->frameGeometry()))
+        << Rect(mdi->frameGeometry());
+
+    const QRect segunda = pantallas[1]->availableGeometry();
+    const QSize borde = mdi->frameGeometry().size() - mdi->size();
+    mdi->resize(QSize(segunda.width() / 2, segunda.height()) - borde);
+    mdi->move(segunda.left() + segunda.width() / 2, segunda.top());
+    const QRect principal = mdi->frameGeometry();
+    ASSERT_EQ(mdi->screen(), pantallas[1]);
+
+    const char* ordenes[] = {"mnuInferenciaPasoDifuminacion", "mnuInferenciaPasoAgregación",
+                             "mnuInferenciaCalcularSalidasSecuencia", "mnuArchivoOpciones"};
+    for (const char* orden : ordenes) {
+        SCOPED_TRACE(orden);
+        QRect marco;
+        QScreen* pantalla = nullptr;
+        AlAparecerModal([&](QWidget* w) {
+            marco = w->frameGeometry();
+            pantalla = w->screen();
+            w->close();
+        });
+        mdi->Accion(QString::fromUtf8(orden))->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(marco.isValid());
+        EXPECT_EQ(pantalla, pantallas[1]);
+        EXPECT_TRUE(segunda.contains(marco)) << Rect(marco);
+        // Centred on the main window, as far as the screen lets it, by the frame it has or,
+        // before it shows, the usual one.
+        const auto centrada = [](int Inicio, int Largo, int Centro, int Desde, int Hasta,
+                                 int Marco) {
+            const int ideal = std::clamp(Centro - Largo / 2, Desde, Hasta - Largo);
+            return std::abs(Inicio - ideal) <= Marco;
+        };
+        EXPECT_TRUE(centrada(marco.x(), marco.width(), principal.center().x(), segunda.left(),
+                             segunda.right() + 1, 16))
+            << Rect(marco) << " sobre " << Rect(principal);
+        EXPECT_TRUE(centrada(marco.y(), marco.height(), principal.center().y(), segunda.top(),
+                             segunda.bottom() + 1, 40))
+            << Rect(marco) << " sobre " << Rect(principal);
+    }
+    mdi->Accion(QStringLiteral("mnuArchivoSalir"))->trigger();
+    EXPECT_FALSE(mdi->isVisible());
 }
 
 TEST(Inicializacion, MuestraNombreVersionYUnaBarraQueCrece) {
