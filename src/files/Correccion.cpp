@@ -183,9 +183,11 @@ Sustitucion SustitucionDe(QStringView texto) {
 }
 
 // The text with each character of De replaced by the one in the same place in A.
+bool Vacia(const Sustitucion& s) {
+    return std::all_of(s.begin(), s.end(), [](char32_t c) { return c == 0; });
+}
+
 QString Sustituir(QStringView texto, const Sustitucion& De, const Sustitucion& A) {
-    if (std::all_of(De.begin(), De.end(), [](char32_t c) { return c == 0; }))
-        return texto.toString();
     QString r;
     r.reserve(texto.size());
     for (qsizetype i = 0; i < texto.size();) {
@@ -349,9 +351,9 @@ QString LineasDeLaCaja(QString Crudo) {
 }
 
 QString ComoLoMuestraLaCaja(const QByteArray& Leidos) {
-    const QString texto = ArchivoIni::Decodificar(Leidos);
+    QString texto = ArchivoIni::Decodificar(Leidos);
     const Sustitucion signos = SustitucionDe(texto);
-    return Sustituir(texto, Caracteres(signos), signos);
+    return Vacia(signos) ? texto : Sustituir(texto, Caracteres(signos), signos);
 }
 
 QByteArray Corregido(const QByteArray& Leidos, QStringView Texto) {
@@ -360,8 +362,11 @@ QByteArray Corregido(const QByteArray& Leidos, QStringView Texto) {
     const QByteArrayView bytes = QByteArrayView(Leidos).sliced(conMarca ? marca.size() : 0);
     const QString texto = ArchivoIni::Decodificar(Leidos);
     const Sustitucion signos = SustitucionDe(texto);
+    // A file without the characters the box breaks a line at is given to it as it reads.
+    const QString corregido =
+        Vacia(signos) ? QString() : Sustituir(Texto, signos, Caracteres(signos));
     return (conMarca ? marca.toByteArray() : QByteArray()) +
-           ConFinesDelArchivo(bytes, texto, Sustituir(Texto, signos, Caracteres(signos)));
+           ConFinesDelArchivo(bytes, texto, Vacia(signos) ? Texto : QStringView(corregido));
 }
 
 ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto,
