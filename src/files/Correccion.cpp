@@ -6,7 +6,9 @@
 #include "files/DiferenciaLineas.h"
 
 #include <QFileInfo>
+#include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -129,77 +131,117 @@ bool SeMuestraEnSeguida(QStringView texto) {
 }
 
 // Where the text box breaks a line of the file that is no line end there: a Qt text document
-// starts a new paragraph at U+2029, U+FDD0 and U+FDD1 and breaks the line at U+2028, and the
-// window gives each back as a line end. Every other character comes back as it was shown.
-bool CortaLaCaja(QChar c) {
-    return c == QChar::LineSeparator || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) ||
-           c == QChar(0xFDD1);
+// starts a new paragraph at U+2029, U+FDD0 and U+FDD1 and breaks the line at U+2028.
+constexpr char16_t SaltosDeLaCaja[] = {0x2028, 0x2029, 0xFDD0, 0xFDD1};
+// The signs the box shows for them, in the same order, each by order of preference: the first
+// one the file's text does not hold stands for its character, so that the sign, kept or typed,
+// always means that character. Each is a symbol the box's fonts draw.
+constexpr char16_t Signos[][2] = {
+    {0x21B5, 0x23CE}, // ↵ ⏎ for the line separator
+    {0x204B, 0x2761}, // ⁋ ❡ for the paragraph separator
+    {0x2B1A, 0x25C8}, // ⬚ ◈ for U+FDD0
+    {0x2327, 0x2756}, // ⌧ ❖ for U+FDD1
+};
+// Where a text holds every sign of a character, the first code point from the private use planes
+// on, through the other planes past the first, that it does not hold stands for it: a text of
+// less than 4 MB cannot hold them all.
+constexpr char32_t PrimerPrivado = 0xF0000, PrimerSuplementario = 0x10000, Ultimo = 0x10FFFF;
+
+// The sign that stands for each of the characters in a text, 0 for those it does not hold.
+using Sustitucion = std::array<char32_t, std::size(SaltosDeLaCaja)>;
+
+Sustitucion SustitucionDe(QStringView texto) {
+    Sustitucion s{};
+    QSet<char32_t> privados;
+    bool privadosVistos = false;
+    for (size_t i = 0; i < std::size(SaltosDeLaCaja); ++i) {
+        if (!texto.contains(QChar(SaltosDeLaCaja[i])))
+            continue;
+        for (const char16_t signo : Signos[i])
+            if (!texto.contains(QChar(signo))) {
+                s[i] = signo;
+                break;
+            }
+        if (s[i] != 0)
+            continue;
+        if (!privadosVistos) {
+            for (const char32_t c : texto.toUcs4())
+                if (c >= PrimerSuplementario)
+                    privados.insert(c);
+            privadosVistos = true;
+        }
+        const auto libre = [&](char32_t c) {
+            return !privados.contains(c) && std::find(s.begin(), s.end(), c) == s.end();
+        };
+        char32_t c = PrimerPrivado;
+        for (char32_t vistos = 0; !libre(c) && vistos <= Ultimo - PrimerSuplementario; ++vistos)
+            c = c == Ultimo ? PrimerSuplementario : c + 1;
+        // None free, in a text far larger than the box is given: the box breaks the line there.
+        s[i] = libre(c) ? c : 0;
+    }
+    return s;
 }
 
-// The file as the text box shows it: the lines it shows, what follows each one in the file (a
-// line end, a character the box shows as one, or nothing after the last) and the line of the
-// file it is part of, and each line's bytes.
-struct Vista {
-    QList<QStringView> lineas;
-    QList<QByteArray> fines;
-    QList<qsizetype> deLinea;
-    QList<QByteArrayView> bytes;
-    QByteArray usual; // the line end most lines of the file have
+// The text with each character of De replaced by the one in the same place in A.
+bool Vacia(const Sustitucion& s) {
+    return std::all_of(s.begin(), s.end(), [](char32_t c) { return c == 0; });
+}
 
-    bool Primera(qsizetype o) const { return o == 0 || deLinea[o - 1] != deLinea[o]; }
-    bool Ultima(qsizetype o) const {
-        return o + 1 == lineas.size() || deLinea[o + 1] != deLinea[o];
+QString Sustituir(QStringView texto, const Sustitucion& De, const Sustitucion& A) {
+    QString r;
+    r.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size();) {
+        char32_t c = texto[i].unicode();
+        qsizetype p = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(texto[i], texto[i + 1]);
+            p = 2;
+        }
+        const auto it = c != 0 ? std::find(De.begin(), De.end(), c) : De.end();
+        if (it != De.end()) {
+            const char32_t a = A[size_t(it - De.begin())];
+            r += QStringView(QChar::fromUcs4(a));
+        } else {
+            r += texto.sliced(i, p);
+        }
+        i += p;
     }
-};
+    return r;
+}
 
-Vista VistaDe(QByteArrayView bytes, QStringView texto) {
-    Vista v;
+Sustitucion Caracteres(const Sustitucion& s) {
+    Sustitucion c{};
+    for (size_t i = 0; i < s.size(); ++i)
+        c[i] = s[i] != 0 ? SaltosDeLaCaja[i] : 0;
+    return c;
+}
+
+// The corrected text as the file is to hold it, one line of the file for each line of the box.
+// The lines the user did not change, wherever they now stand, are written as they were read: their
+// bytes and their line end. A changed line keeps the end of the line it replaces while the user
+// replaced as many lines as there were; a line the user added takes the end most lines of the
+// file have.
+QByteArray ConFinesDelArchivo(QByteArrayView bytes, QStringView texto, QStringView corregido) {
     const Cortes<QByteArrayView> b = Partir(bytes);
     const Cortes<QStringView> t = Partir(texto);
-    // Each line's bytes are kept only where they cut as the text does (they always do: line
+    // Each line's bytes are used only where they cut as the text does (they always do: line
     // ends are single ASCII bytes in every encoding the files are read in).
-    if (b.lineas.size() == t.lineas.size())
-        v.bytes = b.lineas;
-    for (qsizetype i = 0; i < t.lineas.size(); ++i) {
-        const QStringView linea = t.lineas[i];
-        qsizetype desde = 0;
-        for (qsizetype j = 0; j < linea.size(); ++j) {
-            if (!CortaLaCaja(linea[j]))
-                continue;
-            v.lineas.append(linea.sliced(desde, j - desde));
-            v.fines.append(linea.sliced(j, 1).toUtf8());
-            v.deLinea.append(i);
-            desde = j + 1;
-        }
-        v.lineas.append(linea.sliced(desde));
-        v.fines.append(i < t.fines.size() ? t.fines[i].toLatin1() : QByteArray());
-        v.deLinea.append(i);
-    }
-    v.usual = "\n";
+    const bool conBytes = b.lineas.size() == t.lineas.size();
+    QByteArray usual = "\n";
     qsizetype vecesUsual = 0;
     for (const QStringView fin : {QStringView(u"\r\n"), QStringView(u"\n"), QStringView(u"\r")}) {
         const qsizetype veces = t.fines.count(fin);
         if (veces > vecesUsual) {
-            v.usual = fin.toLatin1();
+            usual = fin.toLatin1();
             vecesUsual = veces;
         }
     }
-    return v;
-}
-
-// The corrected text as the file is to hold it. The lines the user did not change, wherever
-// they now stand, are written as they were read: a whole line of the file with its bytes and
-// its end, a part of one (where the box broke it) with what followed it. A changed line keeps
-// the end of the line it replaces while the user replaced as many lines as there were; a line
-// the user added takes the end most lines of the file have.
-QByteArray ConFinesDelArchivo(QByteArrayView bytes, QStringView texto, QStringView corregido) {
-    const Vista v = VistaDe(bytes, texto);
     const QList<QStringView> nuevas = Partir(corregido).lineas;
-    const qsizetype nn = nuevas.size(), nv = v.lineas.size();
-    const QList<qsizetype> conservada = DiferenciaLineas::Conservadas(v.lineas, nuevas);
+    const qsizetype nn = nuevas.size(), nv = t.lineas.size();
+    const QList<qsizetype> conservada = DiferenciaLineas::Conservadas(t.lineas, nuevas);
 
-    // For each new line, the line shown of the file it stands for: the one it keeps, or in a
-    // run of changed lines as long as the run it replaces, the one in its place.
+    // For each new line, the line of the file it stands for: the one it keeps, or in a run of
+    // changed lines as long as the run it replaces, the one in its place.
     QList<qsizetype> en(nn, -1);
     for (qsizetype k = 0; k < nn;) {
         if (conservada[k] >= 0) {
@@ -217,40 +259,25 @@ QByteArray ConFinesDelArchivo(QByteArrayView bytes, QStringView texto, QStringVi
                 en[j] = antes + 1 + (j - k);
         k = fin;
     }
-    // What follows new line k: its line's end, where it has one; a character the box showed as
-    // a line end only while the next line still stands for what followed it.
-    auto finTras = [&](qsizetype k) -> QByteArray {
-        const qsizetype o = en[k];
-        if (o < 0 || v.fines[o].isEmpty())
-            return v.usual;
-        if (!v.Ultima(o) && en[k + 1] != o + 1)
-            return v.usual;
-        return v.fines[o];
-    };
 
     QByteArray r;
     r.reserve(bytes.size() + corregido.size() / 4);
-    for (qsizetype k = 0; k < nn;) {
-        // A whole line of the file kept, every part the box showed of it in a row: its bytes
-        // as read.
-        qsizetype ultima = k;
-        bool entera = false;
-        if (!v.bytes.isEmpty() && conservada[k] >= 0 && v.Primera(conservada[k])) {
-            const qsizetype o = conservada[k];
-            qsizetype j = 0;
-            while (!v.Ultima(o + j) && k + j + 1 < nn && conservada[k + j + 1] == o + j + 1)
-                ++j;
-            entera = v.Ultima(o + j);
-            if (entera) {
-                r += v.bytes[v.deLinea[o]];
-                ultima = k + j;
-            }
-        }
-        if (!entera)
+    for (qsizetype k = 0; k < nn; ++k) {
+        const qsizetype o = conservada[k];
+        if (o >= 0 && conBytes)
+            r += b.lineas[o];
+        else
             r += nuevas[k].toUtf8();
-        if (ultima + 1 < nn)
-            r += finTras(ultima);
-        k = ultima + 1;
+        if (k + 1 == nn)
+            break;
+        // What follows line k: its line's end, where it has one.
+        const QByteArray fin =
+            en[k] >= 0 && en[k] < t.fines.size() ? t.fines[en[k]].toLatin1() : usual;
+        // A lone CR right before an LF (an empty line whose neighbours changed) would read as
+        // one line end and lose the empty line: the CR becomes CR LF.
+        if (fin.startsWith('\n') && r.endsWith('\r'))
+            r += '\n';
+        r += fin;
     }
     return r;
 }
@@ -274,7 +301,7 @@ Lectura LeerParaCorregir(const QString& Fichero) {
         l.Estado = CORRECCION_ARCHIVO_LARGO;
         return l;
     }
-    QString texto = ArchivoIni::Decodificar(l.Bytes);
+    QString texto = ComoLoMuestraLaCaja(l.Bytes);
     if (SeMuestraEnSeguida(texto)) {
         l.Estado = CORRECCION_POSIBLE;
         l.Texto = std::move(texto);
@@ -311,12 +338,35 @@ QString MotivoSinCorreccion(Resultado Estado, const QString& Fichero) {
            QStringLiteral(" y no es posible corregirlo.");
 }
 
+bool CortaLaCaja(QChar c) {
+    return std::find(std::begin(SaltosDeLaCaja), std::end(SaltosDeLaCaja), c.unicode()) !=
+           std::end(SaltosDeLaCaja);
+}
+
+QString LineasDeLaCaja(QString Crudo) {
+    for (QChar& c : Crudo)
+        if (CortaLaCaja(c))
+            c = QLatin1Char('\n');
+    return Crudo;
+}
+
+QString ComoLoMuestraLaCaja(const QByteArray& Leidos) {
+    QString texto = ArchivoIni::Decodificar(Leidos);
+    const Sustitucion signos = SustitucionDe(texto);
+    return Vacia(signos) ? texto : Sustituir(texto, Caracteres(signos), signos);
+}
+
 QByteArray Corregido(const QByteArray& Leidos, QStringView Texto) {
     const QByteArrayView marca = "\xEF\xBB\xBF";
     const bool conMarca = Leidos.startsWith(marca);
     const QByteArrayView bytes = QByteArrayView(Leidos).sliced(conMarca ? marca.size() : 0);
+    const QString texto = ArchivoIni::Decodificar(Leidos);
+    const Sustitucion signos = SustitucionDe(texto);
+    // A file without the characters the box breaks a line at is given to it as it reads.
+    const QString corregido =
+        Vacia(signos) ? QString() : Sustituir(Texto, signos, Caracteres(signos));
     return (conMarca ? marca.toByteArray() : QByteArray()) +
-           ConFinesDelArchivo(bytes, ArchivoIni::Decodificar(Leidos), Texto);
+           ConFinesDelArchivo(bytes, texto, Vacia(signos) ? Texto : QStringView(corregido));
 }
 
 ResultadoGuardado Guardar(const QString& Fichero, const QByteArray& Leidos, const QString& Texto,

@@ -34,8 +34,20 @@ enum Resultado {
 struct Lectura {
     Resultado Estado = CORRECCION_ILEGIBLE;
     QByteArray Bytes; // the file as read, which a save must find again
-    QString Texto;    // decoded as the check reads it; empty unless the correction is possible
+    QString Texto;    // as the box shows it (ComoLoMuestraLaCaja); empty unless it can be corrected
 };
+
+// The characters a Qt text box breaks a line at besides CR and LF: its document starts a new
+// paragraph at U+2029, U+FDD0 and U+FDD1 and breaks the line at U+2028.
+bool CortaLaCaja(QChar c);
+// The text of the box (its raw text: paragraphs ended by U+2029, lines broken inside one with
+// Shift+Enter by U+2028) as the lines it shows, each ended by LF.
+QString LineasDeLaCaja(QString Crudo);
+// The text of a file as the box is given it: decoded as the check reads it, and every
+// character the box would break a line at shown as a visible sign of its own, on its line (one
+// the file's text does not hold), so each line the box shows is a line of the file and what the
+// user types on it stays on it. Corregido gives each sign back as the character it stands for.
+QString ComoLoMuestraLaCaja(const QByteArray& Leidos);
 
 // Reads the file and decides whether its text can be offered for correction.
 Lectura LeerParaCorregir(const QString& Fichero);
@@ -47,10 +59,11 @@ enum ResultadoGuardado {
     ARCHIVO_CAMBIADO = 1, // the file there no longer holds what was read: it is left alone
     GUARDADO_FALLIDO = 2  // the write failed: the file is as it was
 };
-// The bytes that replace Leidos when the text box gives back Texto (lines ending in LF): the
-// lines the user did not change as they were read (bytes, line ends and the characters the
-// box shows as line ends), the changed ones in UTF-8 with the file's line ends, and its
-// byte-order mark; Texto as the box showed it gives back Leidos.
+// The bytes that replace Leidos when the text box, given ComoLoMuestraLaCaja(Leidos), gives back
+// Texto (LineasDeLaCaja): each line of Texto is one line of the file, the lines the user did not
+// change as they were read (bytes and line end), the changed ones in UTF-8 with the file's line
+// ends and the signs the box showed as the characters they stand for, and its byte-order mark;
+// Texto as the box showed it gives back Leidos.
 QByteArray Corregido(const QByteArray& Leidos, QStringView Texto);
 // Writes Corregido(Leidos, Texto) over Fichero, so that only what the user changed differs. It
 // writes only while the file still holds Leidos, byte for byte, or anew when there is no file there

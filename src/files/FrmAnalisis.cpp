@@ -393,12 +393,7 @@ void FrmAnalisis::AbrirCorreccion() {
 
 QString FrmAnalisis::TextoCorregido() const {
     // The box's plain text would turn non-breaking spaces into blanks; its raw text keeps them.
-    // Its paragraphs are the lines, and a line broken with Shift+Enter shows as two lines.
-    QString texto = RichTextBox_Fichero_Datos->document()->toRawText();
-    for (QChar& c : texto)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
-    return texto;
+    return Correccion::LineasDeLaCaja(RichTextBox_Fichero_Datos->document()->toRawText());
 }
 
 // Saves the corrected text (a fresh file renamed over the old one), and only over the text

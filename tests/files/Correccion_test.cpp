@@ -1,10 +1,12 @@
 #include "common/ArchivoIni.h"
 #include "common/Utilities.h"
 #include "files/Correccion.h"
+#include "files/DiferenciaLineas.h"
 #include "files/SistemasPrueba.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -193,60 +195,76 @@ TEST(Correccion, ElTextoCorregidoConservaLosFinesDeLineaDelArchivo) {
     }
 }
 
-// The text as the window's box gives it back: the file's text with every line end, and every
-// character the box shows as one, as LF.
+// The text as the window's box gives it back: the text it is given with every line end as LF.
 QString ComoLaCaja(const QByteArray& bytes) {
-    QString t = ArchivoIni::Decodificar(bytes);
+    QString t = Correccion::ComoLoMuestraLaCaja(bytes);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (QChar& c : t)
-        if (c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0xFDD0) ||
-            c == QChar(0xFDD1))
-            c = u'\n';
+    t.replace(u'\r', u'\n');
     return t;
 }
 
-// Every line the user did not change is written as it was read, wherever the change lies:
-// its bytes (Windows-1252 ones too), its line end, and the characters inside it that the box
-// shows as line ends. A part of a line the box broke keeps what followed it while the next
-// line shown still stands for what followed it; the text as the box showed it gives the file
-// back byte for byte.
+// The box shows each line of the file as one line: the characters it would break a line at
+// (U+2028, U+2029, U+FDD0, U+FDD1) are shown as signs of their own, each one the file's text
+// does not hold. Every line the user did not change is written as it was read, wherever the
+// change lies: its bytes (Windows-1252 ones too) and its line end. What the user types on a line
+// is that line of the file, the signs left in it are the characters they stand for, and a line
+// break typed in place of one is a line end.
 TEST(Correccion, LoQueNoSeCambiaSeGuardaComoSeLeyo) {
     const QByteArray separadores[] = {"\xE2\x80\xA8", "\xE2\x80\xA9", "\xEF\xB7\x90",
                                       "\xEF\xB7\x91"};
     for (const QByteArray& sep : separadores) {
-        SCOPED_TRACE(sep.toHex().toStdString());
         const QByteArray obs = "Observaciones=Medida de" + sep + "temperatura\r\n";
-        const QByteArray leido = "[GENERAL]\r\nMetodo=(CGG)\r\n[E0]\r\n" + obs + "Nombre=T\r\n";
-        const struct {
-            const char* caso;
-            const char* antes; // in the box's text
-            const char* despues;
-            QByteArray queda;
-        } casos[] = {
-            {"otra línea cambiada", "(CGG)", "(CoG)",
-             "[GENERAL]\r\nMetodo=(CoG)\r\n[E0]\r\n" + obs + "Nombre=T\r\n"},
-            {"la parte tras el carácter cambiada", "temperatura", "temperatura del aire",
-             "[GENERAL]\r\nMetodo=(CGG)\r\n[E0]\r\nObservaciones=Medida de" + sep +
-                 "temperatura del aire\r\nNombre=T\r\n"},
-            {"la parte tras el carácter quitada", "\ntemperatura\n", "\n",
-             "[GENERAL]\r\nMetodo=(CGG)\r\n[E0]\r\nObservaciones=Medida de\r\nNombre=T\r\n"},
-            {"líneas añadidas lejos", "[GENERAL]\n", "[GENERAL]\nA=1\n",
-             "[GENERAL]\r\nA=1\r\nMetodo=(CGG)\r\n[E0]\r\n" + obs + "Nombre=T\r\n"},
-        };
-        for (const auto& c : casos) {
-            SCOPED_TRACE(c.caso);
+        // The file holds the first sign of each character as well: the second stands for it.
+        for (const QByteArray& usuario :
+             {QByteArray("ana"), QByteArray("\xE2\x86\xB5\xE2\x81\x8B"
+                                            "\xE2\xAC\x9A\xE2\x8C\xA7")}) {
+            SCOPED_TRACE(sep.toHex().toStdString() + " " + usuario.toHex().toStdString());
+            const QByteArray leido = "[GENERAL]\r\nUsuario=" + usuario +
+                                     "\r\nMetodo=(CGG)\r\n[E0]\r\n" + obs + "Nombre=T\r\n";
             const QString caja = ComoLaCaja(leido);
-            ASSERT_TRUE(caja.contains(QString::fromUtf8(c.antes)));
-            EXPECT_EQ(Correccion::Corregido(leido, caja), leido);
-            EXPECT_EQ(
-                Correccion::Corregido(leido, QString(caja).replace(QString::fromUtf8(c.antes),
-                                                                   QString::fromUtf8(c.despues)))
-                    .toStdString(),
-                c.queda.toStdString());
+            ASSERT_EQ(caja.count(u'\n'), leido.count('\n'));
+            const qsizetype donde = caja.indexOf(QStringLiteral("Medida de")) + 9;
+            const QString signo = caja.mid(donde, 1);
+            ASSERT_EQ(caja.mid(donde + 1, 11), QStringLiteral("temperatura"));
+            EXPECT_TRUE(signo.at(0).isPrint() && !Correccion::CortaLaCaja(signo.at(0)) &&
+                        !QString::fromUtf8(leido).contains(signo))
+                << signo.toStdString();
+            const QByteArray cabeza =
+                "[GENERAL]\r\nUsuario=" + usuario + "\r\nMetodo=(CGG)\r\n[E0]\r\n";
+            const struct {
+                const char* caso;
+                QString antes; // in the box's text
+                QString despues;
+                QByteArray queda;
+            } casos[] = {
+                {"otra línea cambiada", "(CGG)", "(CoG)",
+                 QByteArray(cabeza).replace("CGG", "CoG") + obs + "Nombre=T\r\n"},
+                {"la parte tras el carácter cambiada", "temperatura", "temperatura del aire",
+                 cabeza + "Observaciones=Medida de" + sep + "temperatura del aire\r\nNombre=T\r\n"},
+                {"otra clave escrita sobre la parte tras el carácter", "temperatura", "Unidades=C",
+                 cabeza + "Observaciones=Medida de" + sep + "Unidades=C\r\nNombre=T\r\n"},
+                {"el carácter y lo que sigue quitados", signo + "temperatura", "",
+                 cabeza + "Observaciones=Medida de\r\nNombre=T\r\n"},
+                {"un salto de línea en lugar del carácter", signo, "\n",
+                 cabeza + "Observaciones=Medida de\r\ntemperatura\r\nNombre=T\r\n"},
+                {"el signo escrito en una línea nueva", "Nombre=T\n",
+                 "Nombre=T\nA=1" + signo + "2\n", cabeza + obs + "Nombre=T\r\nA=1" + sep + "2\r\n"},
+                {"líneas añadidas lejos", "[GENERAL]\n", "[GENERAL]\nA=1\n",
+                 "[GENERAL]\r\nA=1\r\n" + cabeza.mid(11) + obs + "Nombre=T\r\n"},
+            };
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.caso);
+                ASSERT_TRUE(caja.contains(c.antes));
+                EXPECT_EQ(Correccion::Corregido(leido, caja), leido);
+                EXPECT_EQ(Correccion::Corregido(leido, QString(caja).replace(c.antes, c.despues))
+                              .toStdString(),
+                          c.queda.toStdString());
+            }
         }
     }
     // Lines of mixed ends and encodings between two changes, one of them a line added, and a
-    // line repeated around the change.
+    // line repeated around the change; an empty line between a lone CR and an LF stays a line;
+    // of two alignments that keep one line each, the one keeping the line with text.
     const struct {
         const char* caso;
         QByteArray leido;
@@ -260,12 +278,186 @@ TEST(Correccion, LoQueNoSeCambiaSeGuardaComoSeLeyo) {
          "A\r\nX\r\nX\nX\r\nB\r\nC\r\n"},
         {"con marca y línea de Windows-1252 cambiada", "\xEF\xBB\xBFT=a\xFF\r\nB=1\r\n",
          "T=b\u00FF\nB=1\n", "\xEF\xBB\xBFT=b\xC3\xBF\r\nB=1\r\n"},
+        {"CR solo y después una línea vacía", "[A]\rX=1\n\nK=2\n", "[A]\n\nK=2\n",
+         "[A]\r\n\nK=2\n"},
+        {"la línea con texto antes que la vacía", "A\r\nK=\xE9\r\n", "\nK=\u00E9", "\r\nK=\xE9"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         EXPECT_EQ(Correccion::Corregido(c.leido, ComoLaCaja(c.leido)), c.leido);
         EXPECT_EQ(Correccion::Corregido(c.leido, QString::fromUtf8(c.corregido)).toStdString(),
                   c.queda.toStdString());
+    }
+}
+
+// A system with an observation holding U+2028, Windows-1252 bytes, a few other line ends and
+// 200 rules, in which the user removes one block of rules, more lines than the difference
+// searches at once, and fixes the count above it: the file loses that block and changes that
+// count, and nothing else.
+TEST(Correccion, UnBloqueGrandeQuitadoNoCambiaNadaMas) {
+    const auto regla = [](int i) {
+        return "[R" + QByteArray::number(i) +
+               "]\r\nEstado=Activa\r\nOperador=Y\r\nObservaciones=\r\nPrioridad=0\r\n"
+               "NumAntecedentes=1\r\nANT0_Variable=0\r\nANT0_Negado=No\r\n"
+               "ANT0_Modificador=Ninguno\r\nANT0_Etiqueta=E" +
+               QByteArray::number(i % 3) +
+               "\r\nNumConsecuentes=1\r\nCON0_Variable=0\r\nCON0_Etiqueta=E" +
+               QByteArray::number(i % 5) + "\r\nCON0_Modificador=Ninguno\r\nCON0_Peso=1\r\n";
+    };
+    const QByteArray cabeza = "[GENERAL]\r\nNumReglas=200\r\n[E0]\r\nUsuario=Jos\xE9\r\n"
+                              "Observaciones=Medida de\xE2\x80\xA8temperatura\r\nNombre=T\n";
+    QByteArray antes, bloque, despues;
+    for (int i = 0; i < 200; ++i)
+        (i < 50 ? antes : i <= 192 ? bloque : despues) += regla(i);
+    antes.replace("Observaciones=\r\nPrioridad", "Observaciones=Con fr\xEDo\rPrioridad");
+    ASSERT_GT(bloque.count('\n'), DiferenciaLineas::MaximoCambios);
+    const QByteArray leido = cabeza + antes + bloque + despues;
+    QString caja = ComoLaCaja(leido);
+    const QString quitado = ComoLaCaja(bloque);
+    ASSERT_TRUE(caja.contains(quitado));
+    caja.remove(quitado).replace(QStringLiteral("NumReglas=200"), QStringLiteral("NumReglas=57"));
+    EXPECT_EQ(Correccion::Corregido(leido, caja).toStdString(),
+              (QByteArray(cabeza).replace("NumReglas=200", "NumReglas=57") + antes + despues)
+                  .toStdString());
+}
+
+// Random corrections of files with lines ending in CR LF, LF and lone CR, in UTF-8 and
+// Windows-1252, holding the characters the box shows as signs (and a sign itself): the saved
+// file, read as the check reads it, has exactly the lines the box showed, and each line with
+// text the user left alone keeps its bytes and its end (a lone CR before an empty line ending in
+// LF becomes CR LF, or the two would be one line end).
+TEST(Correccion, CadaLineaDeLaCajaEsUnaLineaDelArchivo) {
+    QRandomGenerator azar(20270118);
+    const QByteArray piezas[] = {"a",
+                                 "\xC3\xA9",
+                                 "\xE9",
+                                 "\x80",
+                                 "\xE2\x80\xA8",
+                                 "\xE2\x80\xA9",
+                                 "\xEF\xB7\x90",
+                                 "\xEF\xB7\x91",
+                                 "\xE2\x86\xB5",
+                                 " "};
+    const QByteArray fines[] = {"\r\n", "\n", "\r"};
+    struct Linea {
+        QString caja, archivo; // as the box shows it, and as the file is to read
+        qsizetype origen;      // the line of the file it is, untouched; -1 when changed
+    };
+    int nuevas = 0;
+    const auto nueva = [&] {
+        return QStringLiteral("N%1=").arg(nuevas++) +
+               (azar.bounded(2) ? QStringLiteral("é") : QString());
+    };
+    for (int caso = 0; caso < 1500; ++caso) {
+        QByteArray leido;
+        QList<QByteArray> bytes, finDe;
+        const int n = 1 + int(azar.bounded(20));
+        for (int i = 0; i < n; ++i) {
+            QByteArray l;
+            if (azar.bounded(3) != 0) {
+                l = "K" + QByteArray::number(i) + "=";
+                for (int p = int(azar.bounded(5)); p > 0; --p)
+                    l += piezas[azar.bounded(int(std::size(piezas)))];
+            }
+            QByteArray fin = i + 1 < n || azar.bounded(2) ? fines[azar.bounded(3)] : "";
+            // A lone CR and then an LF would be one line end.
+            if (l.isEmpty() && leido.endsWith('\r') && fin == "\n")
+                fin = "\r";
+            bytes << l;
+            finDe << fin;
+            leido += l + fin;
+        }
+        if (!finDe.back().isEmpty()) {
+            bytes << QByteArray();
+            finDe << QByteArray();
+        }
+        const QStringList cajaLeida = ComoLaCaja(leido).split(u'\n');
+        QString texto = ArchivoIni::Decodificar(leido);
+        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        const QStringList archivo = texto.split(u'\n');
+        ASSERT_EQ(cajaLeida.size(), bytes.size());
+        ASSERT_EQ(archivo.size(), bytes.size());
+        QList<Linea> lineas;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            lineas.append(Linea{cajaLeida[i], archivo[i], i});
+
+        QStringList hechos;
+        for (int e = 1 + int(azar.bounded(4)); e > 0; --e) {
+            const qsizetype k = azar.bounded(int(lineas.size()));
+            switch (azar.bounded(5)) {
+            case 0: // lines removed
+                lineas.remove(k, std::min<qsizetype>(1 + azar.bounded(3), lineas.size() - k));
+                hechos << QStringLiteral("quitar %1").arg(k);
+                break;
+            case 1: { // lines added, an empty one or one with text
+                const QString t = azar.bounded(2) ? QString() : nueva();
+                lineas.insert(k, Linea{t, t, -1});
+                hechos << QStringLiteral("añadir %1").arg(k);
+                break;
+            }
+            case 2: { // a line typed over
+                const QString t = nueva();
+                lineas[k] = Linea{t, t, -1};
+                hechos << QStringLiteral("cambiar %1").arg(k);
+                break;
+            }
+            case 3: // text typed at the end of a line, its signs left as they are
+                lineas[k].caja += QStringLiteral("+x");
+                lineas[k].archivo += QStringLiteral("+x");
+                lineas[k].origen = -1;
+                hechos << QStringLiteral("escribir en %1").arg(k);
+                break;
+            case 4: { // the line broken in two with Enter
+                const qsizetype p = azar.bounded(int(lineas[k].caja.size()) + 1);
+                const Linea l = lineas[k];
+                lineas[k] = Linea{l.caja.left(p), l.archivo.left(p), -1};
+                lineas.insert(k + 1, Linea{l.caja.mid(p), l.archivo.mid(p), -1});
+                hechos << QStringLiteral("partir %1 en %2").arg(k).arg(p);
+                break;
+            }
+            }
+            if (lineas.isEmpty())
+                lineas.append(Linea{QString(), QString(), -1});
+        }
+        QStringList caja, esperadas;
+        for (const Linea& l : lineas) {
+            caja << l.caja;
+            esperadas << l.archivo;
+        }
+        SCOPED_TRACE(leido.toHex(' ').toStdString() + " / " + hechos.join(", ").toStdString());
+        EXPECT_EQ(Correccion::Corregido(leido, cajaLeida.join(u'\n')), leido);
+
+        const QByteArray guardado = Correccion::Corregido(leido, caja.join(u'\n'));
+        QString leidoDeNuevo = ArchivoIni::Decodificar(guardado);
+        leidoDeNuevo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        ASSERT_EQ(leidoDeNuevo.split(u'\n'), esperadas);
+        // The saved file's lines, each with its end.
+        QList<QByteArray> guardadas, finesGuardados;
+        qsizetype desde = 0;
+        for (qsizetype i = 0; i < guardado.size(); ++i) {
+            if (guardado[i] != '\n' && guardado[i] != '\r')
+                continue;
+            const qsizetype largo =
+                guardado[i] == '\r' && i + 1 < guardado.size() && guardado[i + 1] == '\n' ? 2 : 1;
+            guardadas << guardado.mid(desde, i - desde);
+            finesGuardados << guardado.mid(i, largo);
+            i += largo - 1;
+            desde = i + 1;
+        }
+        guardadas << guardado.mid(desde);
+        finesGuardados << QByteArray();
+        ASSERT_EQ(guardadas.size(), lineas.size());
+        for (qsizetype k = 0; k < lineas.size(); ++k) {
+            const qsizetype o = lineas[k].origen;
+            if (o < 0 || bytes[o].isEmpty())
+                continue;
+            EXPECT_EQ(guardadas[k], bytes[o]) << k;
+            if (k + 1 == lineas.size() || finDe[o].isEmpty())
+                continue;
+            const bool crAntesDeVacia = finDe[o] == "\r" && finesGuardados[k] == "\r\n" &&
+                                        guardadas[k + 1].isEmpty() && finesGuardados[k + 1] == "\n";
+            EXPECT_TRUE(finesGuardados[k] == finDe[o] || crAntesDeVacia) << k;
+        }
     }
 }
 

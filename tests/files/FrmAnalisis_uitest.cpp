@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -203,10 +204,11 @@ TEST_F(VentanaAnalisis, LaCorreccionSoloCambiaLaLineaCorregida) {
     }
 }
 
-// A line the box shows broken in two (at U+2028, U+2029, U+FDD0 or U+FDD1 inside it) is saved
-// as it was read when the user corrects another line, and keeps the character where the user
-// changes only the part after it.
-TEST_F(VentanaAnalisis, UnaLineaQueLaCajaParteSeGuardaComoSeLeyo) {
+// A line holding U+2028, U+2029, U+FDD0 or U+FDD1 is one line in the box, the character shown
+// as a sign: it is saved as it was read when the user corrects another line, and what the user
+// types over the part after the sign stays on that line, the character before it, as the box
+// shows it.
+TEST_F(VentanaAnalisis, UnaLineaConUnCaracterQueLaCajaParteEsUnaLineaEnLaCaja) {
     for (const char16_t c : {u'\u2028', u'\u2029', u'\uFDD0', u'\uFDD1'}) {
         const QString observacion =
             QStringLiteral("Medida de") + QChar(c) + QStringLiteral("termopar");
@@ -216,17 +218,23 @@ TEST_F(VentanaAnalisis, UnaLineaQueLaCajaParteSeGuardaComoSeLeyo) {
             SCOPED_TRACE(QString::number(c, 16).toStdString() +
                          (tambienLaObservacion ? " y la observación" : ""));
             const QByteArray guardado = CorregirLaEtiqueta(leido, [&](QPlainTextEdit* texto) {
-                if (!tambienLaObservacion)
-                    return;
+                EXPECT_EQ(texto->document()->blockCount(), leido.count('\n') + 1);
                 texto->moveCursor(QTextCursor::Start);
                 ASSERT_TRUE(texto->find("termopar"));
-                QTest::keyClick(texto, Qt::Key_End);
-                QTest::keyClicks(texto, " del aire");
+                const QString linea = texto->textCursor().block().text();
+                ASSERT_TRUE(linea.startsWith("Observaciones=Medida de"));
+                const QChar signo = linea.at(QStringLiteral("Observaciones=Medida de").size());
+                EXPECT_TRUE(signo.isPrint() && signo != QChar(c)) << linea.toStdString();
+                if (!tambienLaObservacion)
+                    return;
+                QTest::keyClicks(texto, "Unidades=C");
+                EXPECT_EQ(texto->textCursor().block().text(),
+                          QStringLiteral("Observaciones=Medida de") + signo + "Unidades=C");
             });
             QByteArray queda =
                 QByteArray(leido).replace("ANT0_Etiqueta=TIBIA", "ANT0_Etiqueta=TEMPLADA");
             if (tambienLaObservacion)
-                queda.replace("termopar\r\n", "termopar del aire\r\n");
+                queda.replace("termopar\r\n", "Unidades=C\r\n");
             EXPECT_EQ(guardado.toStdString(), queda.toStdString());
         }
     }
@@ -248,7 +256,12 @@ TEST_F(VentanaAnalisis, LaCajaDevuelveCadaCaracterComoSeLeyo) {
     for (const char32_t c : {0x10000u, 0x1F600u, 0xE0001u, 0x10FFFDu})
         anadir(c);
     const QByteArray bytes = texto.toUtf8();
-    frm.RichTextBox_Fichero_Datos->setPlainText(ArchivoIni::Decodificar(bytes));
+    frm.RichTextBox_Fichero_Datos->setPlainText(Correccion::ComoLoMuestraLaCaja(bytes));
+    // One line in the box for each line of the file: the text holds every sign the box could
+    // show for a character it breaks a line at, so others stand for them.
+    const qsizetype lineas =
+        QString(texto).replace("\r\n", "\n").replace('\r', '\n').count('\n') + 1;
+    EXPECT_EQ(frm.RichTextBox_Fichero_Datos->document()->blockCount(), lineas);
     EXPECT_TRUE(Correccion::Corregido(bytes, frm.TextoCorregido()) == bytes);
 }
 
