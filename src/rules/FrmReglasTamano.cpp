@@ -6,7 +6,6 @@
 #include "common/ColocacionQt.h"
 #include "common/FilasQt.h"
 #include "common/Plataforma.h"
-#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "rules/ListaReglasQt.h"
 
@@ -106,7 +105,7 @@ void FrmReglas::AjustarAncho() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Colocacion::AjustarAlMinimo(this, tamanoDiseno);
     setFixedSize(size().expandedTo(antes.boundedTo(sitio)));
-    Utilities::LimitarMarco(this);
+    Colocacion::LimitarMarco(this);
     if (isVisible())
         Colocacion::MantenerEnPantalla(this);
 }

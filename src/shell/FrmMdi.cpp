@@ -472,7 +472,7 @@ QMdiSubWindow* FrmMdi::AlojarGeneral(FrmGeneral* General) {
     // A child frame otherwise starts at the view's minimum size.
     const QSize tam = General->size();
     QMdiSubWindow* marco = AreaMdi->addSubWindow(General);
-    Utilities::LimitarMarco(General);
+    Colocacion::LimitarMarco(General);
     const QMargins m = marco->contentsMargins();
     marco->resize(tam.width() + m.left() + m.right(), tam.height() + m.top() + m.bottom());
     Colocacion::AnotarTamanoApertura(marco);
