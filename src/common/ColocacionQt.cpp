@@ -416,28 +416,31 @@ void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
                                    Ventana));
 }
 
-void AjustarAlMinimo(QWidget* Ventana, QSize Minimo) {
+void AjustarAlMinimo(QWidget* Ventana, QSize Minimo, QSize Sitio) {
     Medir(Ventana);
-    Ventana->resize(TamanoApertura(Minimo.isValid() ? Minimo : Ventana->size(),
-                                   MinimoContenido(Ventana).expandedTo(Ventana->minimumSize()),
-                                   Ventana));
+    const QSize limite =
+        (Sitio.isValid() ? Sitio : SitioEnPantalla(Ventana)).expandedTo(QSize(1, 1));
+    const QSize contenido = MinimoContenido(Ventana).expandedTo(Ventana->minimumSize());
+    Ventana->resize(ConBarras((Minimo.isValid() ? Minimo : Ventana->size()).expandedTo(contenido),
+                              Ventana, limite)
+                        .boundedTo(limite));
 }
 
-QSize TamanoQueFalta(QWidget* Ventana) {
+QSize TamanoQueFalta(QWidget* Ventana, QSize Sitio) {
     Medir(Ventana);
-    const QSize limite = SitioEnPantalla(Ventana);
+    const QSize limite = Sitio.isValid() ? Sitio : SitioEnPantalla(Ventana);
     return (ConBarras(MinimoContenido(Ventana), Ventana, limite) - limite).expandedTo(QSize(0, 0));
 }
 
-int AnchoQueFalta(QWidget* Ventana) {
-    return TamanoQueFalta(Ventana).width();
+int AnchoQueFalta(QWidget* Ventana, QSize Sitio) {
+    return TamanoQueFalta(Ventana, Sitio).width();
 }
 
-void CederAncho(QWidget* Ventana, const QList<std::pair<QWidget*, int>>& Partes) {
+void CederAncho(QWidget* Ventana, const QList<std::pair<QWidget*, int>>& Partes, QSize Sitio) {
     // A part's share is not always what the content gains (two lists one above the other give
     // up their width together): the window is measured again after each round.
     for (int vuelta = 0; vuelta < 8; ++vuelta) {
-        const int falta = AnchoQueFalta(Ventana);
+        const int falta = AnchoQueFalta(Ventana, Sitio);
         int sobra = 0;
         for (const auto& [parte, piso] : Partes)
             sobra += std::max(0, AnchoPropio(parte) - piso);
@@ -465,6 +468,14 @@ QSize TamanoAperturaAnotado(const QWidget* Marco) {
 
 // ---- The limits of a child frame, and its place when the area that shows it shrinks ----
 
+QSize SitioSinArea(const QWidget* Formulario) {
+    auto* sub = Formulario ? qobject_cast<QMdiSubWindow*>(Formulario->parentWidget()) : nullptr;
+    if (!sub)
+        return AreaPantalla(Formulario).size() - DecoracionVentana(Formulario);
+    const QMargins m = sub->contentsMargins();
+    return AreaPantalla(Formulario).size() - QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
 namespace {
 
 class LimitesMarco : public QObject {
@@ -487,10 +498,11 @@ public:
     }
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (objeto == marco->parentWidget()) {
+            // Smaller either way, the frame comes inside; larger, a window of one size held to
+            // the smaller area grows back.
             if (evento->type() == QEvent::Resize) {
                 const auto* r = static_cast<QResizeEvent*>(evento);
-                if (r->size().width() < r->oldSize().width() ||
-                    r->size().height() < r->oldSize().height())
+                if (r->size() != r->oldSize())
                     CaberEnArea();
             }
             return false;

@@ -492,7 +492,7 @@ void FrmReglas::closeEvent(QCloseEvent* e) {
 }
 
 bool FrmReglas::event(QEvent* e) {
-    // The area that shows it got smaller, or its frame came back from an icon.
+    // The area that shows it changed size, or its frame came back from an icon.
     if (e->type() == Colocacion::SitioCambiado()) {
         AjustarAncho();
         return true;

@@ -742,7 +742,10 @@ OrdenVentanas::Titulo TituloDe(const QList<QMdiSubWindow*>& Marcos) {
         o.subControls = QStyle::SC_All;
         o.titleBarFlags = w->windowFlags();
         o.titleBarState = w->windowState();
-        const int borde = estilo->styleHint(QStyle::SH_TitleBar_NoBorder, &o, w) ? 0 : 4;
+        // The bar lies inside the frame's border, unless the style draws it without one.
+        const int borde = estilo->styleHint(QStyle::SH_TitleBar_NoBorder, &o, w)
+                              ? 0
+                              : estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w);
         o.rect = QRect(borde, borde, w->width() - 2 * borde,
                        estilo->pixelMetric(QStyle::PM_TitleBarHeight, &o, w));
         const QRect etiqueta =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace OrdenVentanas {
 
@@ -348,7 +349,7 @@ private:
 // as the area takes a row of its own wherever it comes in the order, the others' bars in rows
 // above it (windows it lies over) or below its own bar (windows lying over it). The windows are
 // shared among the rows so that the fewest leave their icon out of sight, then the fewest their
-// label, each in a row where the area's height holds it, and in the fewest rows that do that.
+// label, then the fewest their buttons, each in a row where the area's height holds it.
 // Llenar, as a tiling does, the windows reach to the next one's buttons, the last of a row to
 // the area's right edge and every window to its bottom edge; otherwise they keep their preferred
 // sizes where they have room.
@@ -373,12 +374,14 @@ QList<QRect> Filas(const QSize& Area, const QList<Marco>& Marcos, const Titulo& 
             medidas[i] << filas.Medir(i, k);
     // Best[i]: the least cost of laying out the windows before i in the rows so far, and the
     // length of the row that ends at i. Row by row, each row taking the windows after the last.
-    using Coste = std::pair<int, int>;
-    const Coste sinCamino{std::numeric_limits<int>::max(), 0};
+    // Windows without their icon in sight, without their label whole, and with their buttons
+    // covered (each but the last of a row).
+    using Coste = std::tuple<int, int, int>;
+    const Coste sinCamino{std::numeric_limits<int>::max(), 0, 0};
     QList<Coste> mejor(n + 1, sinCamino);
     QList<QList<int>> largo;
-    mejor[0] = {0, 0};
-    // The least cost of all, in the fewest rows that reach it.
+    mejor[0] = {0, 0, 0};
+    // The least cost of all.
     Coste menor = sinCamino;
     int filasUsadas = 0;
     for (int fila = 0; fila <= ultimaFila[n - 1]; ++fila) {
@@ -389,7 +392,8 @@ QList<QRect> Filas(const QSize& Area, const QList<Marco>& Marcos, const Titulo& 
                 continue;
             for (int k = 1; k <= int(medidas[i].size()); ++k) {
                 const Fila& f = medidas[i][k - 1];
-                const Coste c{mejor[i].first + f.SinIcono, mejor[i].second + f.SinEtiqueta};
+                const auto& [sinIcono, sinEtiqueta, tapadas] = mejor[i];
+                const Coste c{sinIcono + f.SinIcono, sinEtiqueta + f.SinEtiqueta, tapadas + k - 1};
                 if (c < siguiente[i + k]) {
                     siguiente[i + k] = c;
                     largos[i + k] = k;

@@ -383,8 +383,9 @@ TEST(OrdenVentanas, NingunOrdenPeorQueUnoSencillo) {
                 if (otro.Fuera)
                     continue;
                 EXPECT_LE(visto.SinIcono, otro.SinIcono);
-                if (visto.SinIcono == otro.SinIcono && otro.Etiquetas)
+                if (visto.SinIcono == otro.SinIcono && otro.Etiquetas) {
                     EXPECT_TRUE(visto.Etiquetas);
+                }
             }
         }
         if (HasFailure())
