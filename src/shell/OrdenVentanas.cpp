@@ -160,8 +160,9 @@ QSize MinimoDe(const Marco& m) {
 QSize MaximoDe(const Marco& m) {
     return m.Maximo.expandedTo(MinimoDe(m));
 }
+// The preferred size, at least as wide as shows the whole title.
 QSize PreferidoDe(const Marco& m) {
-    return m.Preferido.boundedTo(m.Maximo).expandedTo(MinimoDe(m));
+    return m.Preferido.expandedTo(QSize(m.Titulo, 0)).boundedTo(m.Maximo).expandedTo(MinimoDe(m));
 }
 
 // ---- What an arrangement shows ----
@@ -172,13 +173,15 @@ QSize PreferidoDe(const Marco& m) {
 // title bar's height from its left end); then whether every window's label (its icon and its
 // title, up to where its buttons begin) shows whole; then whether the arrangement has the form
 // the command gives the windows (a cascade's steps, a tiling's lines); then how many labels do
-// not show whole; then whether every title bar shows whole.
+// not show whole; then whether every title bar shows whole; then how many frames are too narrow
+// for their whole title, which the style then shortens.
 struct Puntos {
     long long Fuera = 0;
     int SinIcono = 0;
     int SinEtiqueta = 0;
     bool Forma = true;
     bool Barras = true;
+    int Cortos = 0;
 };
 
 bool Mejor(const Puntos& a, const Puntos& b) {
@@ -192,7 +195,9 @@ bool Mejor(const Puntos& a, const Puntos& b) {
         return a.Forma;
     if (a.SinEtiqueta != b.SinEtiqueta)
         return a.SinEtiqueta < b.SinEtiqueta;
-    return a.Barras && !b.Barras;
+    if (a.Barras != b.Barras)
+        return a.Barras;
+    return a.Cortos < b.Cortos;
 }
 
 Puntos Puntuar(const QSize& Area, const QList<Marco>& Marcos, const QList<QRect>& Lugares,
@@ -220,6 +225,8 @@ Puntos Puntuar(const QSize& Area, const QList<Marco>& Marcos, const QList<QRect>
                     return false;
             return true;
         };
+        if (r.width() < Marcos[i].Titulo)
+            ++p.Cortos;
         if (visto(r.width()))
             continue;
         p.Barras = false;
@@ -272,13 +279,14 @@ private:
 // edge, each lying over the one on its left, which keeps in sight the stretch of its bar up to
 // the step to the next one (Pasos). Each step starts at nothing and is raised to leave that
 // window's icon in sight (the title bar's height from its left end), then its label whole (up
-// to where its buttons begin), the cheapest first, as far as every window right of the step
-// still fits the area's width; what is left widens the steps still short of a label evenly.
-// The last window's bar is whole.
+// to where its buttons begin), then to leave the window wide enough for its whole title, the
+// cheapest first, as far as every window right of the step still fits the area's width; what
+// is left widens the steps still short of a label evenly. The last window's bar is whole.
 struct Fila {
     QList<int> Pasos;
     int SinIcono = 0;
     int SinEtiqueta = 0;
+    int Cortos = 0; // frames too narrow for their whole title
 };
 
 class FilasDeBarras {
@@ -290,6 +298,8 @@ public:
     int Etiqueta(int i) const {
         return std::max(Icono(i), MinimoDe(marcos[i]).width() - titulo.Botones);
     }
+    // The step that leaves the window wide enough for its whole title, its label whole.
+    int Entero(int i) const { return std::max(Etiqueta(i), marcos[i].Titulo - titulo.Botones); }
 
     Fila Medir(int Primera, int Cuantas) const {
         Fila f;
@@ -320,6 +330,7 @@ public:
         };
         subir([this](int i) { return Icono(i); });
         subir([this](int i) { return Etiqueta(i); });
+        subir([this](int i) { return Entero(i); });
         QList<int> cortos;
         for (int j = 0; j + 1 < Cuantas; ++j)
             if (paso[j] < Etiqueta(Primera + j))
@@ -329,10 +340,16 @@ public:
             const long long parte = holgura(j) / (cortos.size() - c);
             paso[j] += int(std::clamp<long long>(parte, 0, Etiqueta(Primera + j) - 1 - paso[j]));
         }
+        long long x = 0;
         for (int j = 0; j + 1 < Cuantas; ++j) {
             f.SinIcono += paso[j] < Icono(Primera + j) ? 1 : 0;
             f.SinEtiqueta += paso[j] < Etiqueta(Primera + j) ? 1 : 0;
+            f.Cortos += paso[j] < Entero(Primera + j) ? 1 : 0;
+            x += paso[j];
         }
+        // The last one too narrow for its whole title where it lies.
+        if (x + marcos[Primera + Cuantas - 1].Titulo > area.width())
+            ++f.Cortos;
         return f;
     }
 
@@ -349,7 +366,8 @@ private:
 // as the area takes a row of its own wherever it comes in the order, the others' bars in rows
 // above it (windows it lies over) or below its own bar (windows lying over it). The windows are
 // shared among the rows so that the fewest leave their icon out of sight, then the fewest their
-// label, then the fewest their buttons, each in a row where the area's height holds it.
+// label, then the fewest their buttons, then the fewest their whole title, each in a row where
+// the area's height holds it.
 // Llenar, as a tiling does, the windows reach to the next one's buttons, the last of a row to
 // the area's right edge and every window to its bottom edge; otherwise they keep their preferred
 // sizes where they have room.
@@ -374,13 +392,13 @@ QList<QRect> Filas(const QSize& Area, const QList<Marco>& Marcos, const Titulo& 
             medidas[i] << filas.Medir(i, k);
     // Best[i]: the least cost of laying out the windows before i in the rows so far, and the
     // length of the row that ends at i. Row by row, each row taking the windows after the last.
-    // Windows without their icon in sight, without their label whole, and with their buttons
-    // covered (each but the last of a row).
-    using Coste = std::tuple<int, int, int>;
-    const Coste sinCamino{std::numeric_limits<int>::max(), 0, 0};
+    // Windows without their icon in sight, without their label whole, with their buttons covered
+    // (each but the last of a row), and too narrow for their whole title.
+    using Coste = std::tuple<int, int, int, int>;
+    const Coste sinCamino{std::numeric_limits<int>::max(), 0, 0, 0};
     QList<Coste> mejor(n + 1, sinCamino);
     QList<QList<int>> largo;
-    mejor[0] = {0, 0, 0};
+    mejor[0] = {0, 0, 0, 0};
     // The least cost of all.
     Coste menor = sinCamino;
     int filasUsadas = 0;
@@ -392,8 +410,9 @@ QList<QRect> Filas(const QSize& Area, const QList<Marco>& Marcos, const Titulo& 
                 continue;
             for (int k = 1; k <= int(medidas[i].size()); ++k) {
                 const Fila& f = medidas[i][k - 1];
-                const auto& [sinIcono, sinEtiqueta, tapadas] = mejor[i];
-                const Coste c{sinIcono + f.SinIcono, sinEtiqueta + f.SinEtiqueta, tapadas + k - 1};
+                const auto& [sinIcono, sinEtiqueta, tapadas, cortos] = mejor[i];
+                const Coste c{sinIcono + f.SinIcono, sinEtiqueta + f.SinEtiqueta, tapadas + k - 1,
+                              cortos + f.Cortos};
                 if (c < siguiente[i + k]) {
                     siguiente[i + k] = c;
                     largos[i + k] = k;

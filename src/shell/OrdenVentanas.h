@@ -12,7 +12,8 @@
 // height from its left end); then every window's label whole (its icon and its title, which
 // the style may centre anywhere in the label, up to where its buttons begin); then the form the
 // command gives the windows (a cascade's steps, a tiling's lines) over the others; then the
-// fewest labels not whole; then every title bar whole. Of equal ones it keeps the first tried,
+// fewest labels not whole; then every title bar whole; then the fewest frames too narrow for
+// their whole title (Marco::Titulo). Of equal ones it keeps the first tried,
 // and it tries the closest arrangements with the largest windows first. So every bar stays whole
 // wherever the command's own form has room for that: a frame that lies over another starts at
 // least a title bar lower, and never beside it on its bar. Where it has not, a frame lying
@@ -33,6 +34,7 @@ struct Marco {
     QSize Minimo;    // the frame's smallest size
     QSize Maximo;    // its largest
     QSize Preferido; // the cascade's size for it where the area has room
+    int Titulo = 0;  // the least width at which its bar shows its whole title
 };
 
 // The parts of a title bar: Alto, the bar's whole height (with the frame's top edge); Ancho,

@@ -228,6 +228,24 @@ TEST(OrdenVentanas, ConLaVentanaDeReglasCadaEtiquetaOCadaIconoALaVista) {
         }
 }
 
+// Where two windows must share a row of bars, the search prefers the two whose frames still
+// hold their whole titles there. A window of one size nearly as wide as the area, opened first,
+// leaves the other three two rows below its bar, where one of them lies beside another, at
+// most 510 px wide: the narrow-titled one then starts a row beside one whose title is wider than
+// that, so that only one frame is too narrow for its whole title, not two.
+TEST(OrdenVentanas, FilasDondeCadaTituloCabeEntero) {
+    const QSize area(700, 400);
+    QList<Marco> m{{QSize(650, 352), QSize(650, 352), QSize(650, 352), 300}};
+    for (const int titulo : {150, 520, 520})
+        m << Marco{QSize(250, 350), QSize(kSinLimite, kSinLimite), QSize(250, 350), titulo};
+    const QList<QRect> r = Cascada(area, m, -1, kTitulo125);
+    RevisarTitulosALaVista(r, m, area, kTitulo125, "");
+    int cortos = 0;
+    for (qsizetype i = 0; i < r.size(); ++i)
+        cortos += r[i].width() < m[i].Titulo ? 1 : 0;
+    EXPECT_EQ(cortos, 1);
+}
+
 // Twelve windows with the rules window active, on top of them all: it shows whole, and every
 // other window its icon. The others' bars lie in the two rows above its bar and left of it on
 // its own row; a row of 819 px holds at most three whole labels (each 215 to 245 px wide, the
