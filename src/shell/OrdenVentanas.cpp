@@ -258,8 +258,9 @@ public:
             puntos = p;
         }
     }
-    // Nothing can beat it: every frame inside the area within its limits, in the command's own
-    // form, every bar whole.
+    // The search stops at a candidate in the command's own form with every frame inside the
+    // area within its limits and every bar whole: a later one could only shorten fewer titles,
+    // and the closer form comes first.
     bool Hecha() const {
         return !mejor.isEmpty() && puntos.Fuera == 0 && puntos.Forma && puntos.Barras;
     }
