@@ -29,9 +29,6 @@ QSize DecoracionVentana(const QWidget* Formulario);
 // the usual frame for no window). A child of the main window has no more than the area that
 // shows it less its frame.
 QSize SitioEnPantalla(const QWidget* Formulario);
-// The room a window has on its screen whatever area shows it: for a child of the main window,
-// the screen's area less its frame, as much as the largest area would leave it.
-QSize SitioSinArea(const QWidget* Formulario);
 
 // Modo 0 centres the window in the screen's area (AreaPantalla), 1 places it at a random
 // place of it; other values leave it where it is. A window placed stays inside the area with
@@ -106,5 +103,9 @@ QSize TamanoAperturaAnotado(const QWidget* Marco);
 // the frame then fits the area (MantenerEnPantalla).
 void LimitarMarco(QWidget* Ventana);
 QEvent::Type SitioCambiado();
+
+// The room a window has on its screen whatever area shows it: for a child of the main window,
+// the screen's area less its frame, as much as the largest area would leave it.
+QSize SitioSinArea(const QWidget* Formulario);
 
 } // namespace Colocacion
