@@ -5,6 +5,7 @@
 #include "common/VentanaPrincipalQt.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -464,28 +465,31 @@ void AjustarAlContenido(QWidget* Ventana, QSize Minimo) {
                                    Ventana));
 }
 
-void AjustarAlMinimo(QWidget* Ventana, QSize Minimo) {
+void AjustarAlMinimo(QWidget* Ventana, QSize Minimo, QSize Sitio) {
     Medir(Ventana);
-    Ventana->resize(TamanoApertura(Minimo.isValid() ? Minimo : Ventana->size(),
-                                   MinimoContenido(Ventana).expandedTo(Ventana->minimumSize()),
-                                   Ventana));
+    const QSize limite =
+        (Sitio.isValid() ? Sitio : SitioEnPantalla(Ventana)).expandedTo(QSize(1, 1));
+    const QSize contenido = MinimoContenido(Ventana).expandedTo(Ventana->minimumSize());
+    Ventana->resize(ConBarras((Minimo.isValid() ? Minimo : Ventana->size()).expandedTo(contenido),
+                              Ventana, limite)
+                        .boundedTo(limite));
 }
 
-QSize TamanoQueFalta(QWidget* Ventana) {
+QSize TamanoQueFalta(QWidget* Ventana, QSize Sitio) {
     Medir(Ventana);
-    const QSize limite = SitioEnPantalla(Ventana);
+    const QSize limite = Sitio.isValid() ? Sitio : SitioEnPantalla(Ventana);
     return (ConBarras(MinimoContenido(Ventana), Ventana, limite) - limite).expandedTo(QSize(0, 0));
 }
 
-int AnchoQueFalta(QWidget* Ventana) {
-    return TamanoQueFalta(Ventana).width();
+int AnchoQueFalta(QWidget* Ventana, QSize Sitio) {
+    return TamanoQueFalta(Ventana, Sitio).width();
 }
 
-void CederAncho(QWidget* Ventana, const QList<std::pair<QWidget*, int>>& Partes) {
+void CederAncho(QWidget* Ventana, const QList<std::pair<QWidget*, int>>& Partes, QSize Sitio) {
     // A part's share is not always what the content gains (two lists one above the other give
     // up their width together): the window is measured again after each round.
     for (int vuelta = 0; vuelta < 8; ++vuelta) {
-        const int falta = AnchoQueFalta(Ventana);
+        const int falta = AnchoQueFalta(Ventana, Sitio);
         int sobra = 0;
         for (const auto& [parte, piso] : Partes)
             sobra += std::max(0, AnchoPropio(parte) - piso);
@@ -509,6 +513,137 @@ void AnotarTamanoApertura(QWidget* Formulario) {
 
 QSize TamanoAperturaAnotado(const QWidget* Marco) {
     return Marco ? Marco->property(kTamanoApertura).toSize() : QSize();
+}
+
+// ---- The limits of a child frame, and its place when the area that shows it shrinks ----
+
+QSize SitioSinArea(const QWidget* Formulario) {
+    auto* sub = Formulario ? qobject_cast<QMdiSubWindow*>(Formulario->parentWidget()) : nullptr;
+    if (!sub)
+        return AreaPantalla(Formulario).size() - DecoracionVentana(Formulario);
+    const QMargins m = sub->contentsMargins();
+    return AreaPantalla(Formulario).size() - QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+namespace {
+
+class LimitesMarco : public QObject {
+public:
+    explicit LimitesMarco(QMdiSubWindow* Marco) : QObject(Marco), marco(Marco) {
+        setObjectName(QStringLiteral("qorLimitesMarco"));
+        Marco->installEventFilter(this);
+        if (QWidget* area = Marco->parentWidget())
+            area->installEventFilter(this);
+        // Restored, the limits come back once the frame has taken its normal place, and the
+        // frame fits an area that got smaller while it was maximised or an icon.
+        connect(Marco, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates Antes, Qt::WindowStates Ahora) {
+                    Aplicar();
+                    if ((Antes & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
+                        !(Ahora & (Qt::WindowMinimized | Qt::WindowMaximized)))
+                        CaberEnArea();
+                });
+        Aplicar();
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == marco->parentWidget()) {
+            // Smaller either way, the frame comes inside; larger, a window of one size held to
+            // the smaller area grows back.
+            if (evento->type() == QEvent::Resize) {
+                const auto* r = static_cast<QResizeEvent*>(evento);
+                if (r->size() != r->oldSize())
+                    CaberEnArea();
+            }
+            return false;
+        }
+        if (objeto != marco)
+            return false;
+        const QEvent::Type t = evento->type();
+        if (t == QEvent::WindowStateChange) {
+            // A change of state reaches this filter before the frame acts on it, so a frame
+            // being minimised or maximised is free of the limits when it takes its new size.
+            if (!static_cast<QWindowStateChangeEvent*>(evento)->isOverride() &&
+                (marco->isMinimized() || marco->isMaximized()))
+                Aplicar();
+        } else if (t == QEvent::LayoutRequest || t == QEvent::ContentsRectChange ||
+                   t == QEvent::Show) {
+            Aplicar();
+        }
+        return false;
+    }
+
+    void Aplicar() {
+        QWidget* c = marco->widget();
+        if (!c)
+            return;
+        const QSize sinLimite(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (marco->isMinimized()) {
+            // An icon: as small as the frame makes it, whatever the window's limits.
+            marco->setMinimumSize(0, 0);
+            marco->setMaximumSize(sinLimite);
+            return;
+        }
+        if (marco->isMaximized()) {
+            // The whole area, the window's largest size set aside until it is restored.
+            if (c->maximumSize() != sinLimite) {
+                maximoNormal = c->maximumSize();
+                c->setMaximumSize(sinLimite);
+            }
+            marco->setMaximumSize(sinLimite);
+        } else if (maximoNormal.isValid()) {
+            c->setMaximumSize(maximoNormal);
+            maximoNormal = QSize();
+        }
+        const QMargins m = marco->contentsMargins();
+        const QSize borde(m.left() + m.right(), m.top() + m.bottom());
+        QSize minimo = c->minimumSize();
+        if (minimo.width() == 0)
+            minimo.setWidth(c->minimumSizeHint().width());
+        if (minimo.height() == 0)
+            minimo.setHeight(c->minimumSizeHint().height());
+        marco->setMinimumSize(minimo.expandedTo(QSize(0, 0)) + borde);
+        if (marco->isMaximized())
+            return;
+        const QSize maximo = c->maximumSize();
+        auto mas = [](int v, int b) { return v >= QWIDGETSIZE_MAX - b ? QWIDGETSIZE_MAX : v + b; };
+        marco->setMaximumSize(mas(maximo.width(), borde.width()),
+                              mas(maximo.height(), borde.height()));
+    }
+
+private:
+    // The window measures its room again, then its frame fits the area.
+    void CaberEnArea() {
+        QWidget* c = marco->widget();
+        if (!c || !marco->isVisible() || marco->isMinimized() || marco->isMaximized())
+            return;
+        QEvent sitio(SitioCambiado());
+        QCoreApplication::sendEvent(c, &sitio);
+        MantenerEnPantalla(c);
+    }
+
+    QMdiSubWindow* marco;
+    // The window's largest size while its frame is maximised, to give back on restoring.
+    QSize maximoNormal;
+};
+
+} // namespace
+
+QEvent::Type SitioCambiado() {
+    static const QEvent::Type tipo = QEvent::Type(QEvent::registerEventType());
+    return tipo;
+}
+
+void LimitarMarco(QWidget* Ventana) {
+    auto* marco = Ventana ? qobject_cast<QMdiSubWindow*>(Ventana->parentWidget()) : nullptr;
+    if (!marco)
+        return;
+    // Only LimitesMarco goes by that name among the frame's children.
+    if (QObject* limites = marco->findChild<QObject*>(QStringLiteral("qorLimitesMarco"),
+                                                      Qt::FindDirectChildrenOnly)) {
+        static_cast<LimitesMarco*>(limites)->Aplicar();
+        return;
+    }
+    new LimitesMarco(marco);
 }
 
 } // namespace Colocacion

@@ -4,6 +4,7 @@
 // with its frame, and the sizes and places that follow from it. Positions given by callers
 // are in twips (15 to a pixel).
 
+#include <QEvent>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -70,8 +71,9 @@ void AjustarAlTexto(QWidget* Formulario);
 // held to two thirds of it.
 void AjustarAlContenido(QWidget* Ventana, QSize Minimo = QSize());
 // As AjustarAlContenido, but with the smallest size its content asks for (for a window whose
-// content scrolls where it does not fit, the content's smallest size with what lies around it).
-void AjustarAlMinimo(QWidget* Ventana, QSize Minimo = QSize());
+// content scrolls where it does not fit, the content's smallest size with what lies around it);
+// within Sitio where given, instead of the window's room on the screen.
+void AjustarAlMinimo(QWidget* Ventana, QSize Minimo = QSize(), QSize Sitio = QSize());
 // The size a window laid out by a layout asks for when each of these labels (or frames, by
 // their titles) shows the widest of the texts it may show (the one that asks the widget for
 // the most width); the texts shown are put back. A
@@ -81,18 +83,38 @@ QSize TamanoParaTextos(QWidget* Ventana, const QList<std::pair<QWidget*, QString
 // How much narrower the window's room on the screen is than its content at its smallest
 // (with a scroll bar downwards where the content is too tall for the room): what its parts
 // must give up so that nothing scrolls sideways; 0 when it fits. TamanoQueFalta gives the
-// height it lacks too (0, 0 when the content fits without scrolling).
-int AnchoQueFalta(QWidget* Ventana);
-QSize TamanoQueFalta(QWidget* Ventana);
+// height it lacks too (0, 0 when the content fits without scrolling). Against Sitio where
+// given, instead of the window's room on the screen.
+int AnchoQueFalta(QWidget* Ventana, QSize Sitio = QSize());
+QSize TamanoQueFalta(QWidget* Ventana, QSize Sitio = QSize());
 // Where the content is wider than the window's room (AnchoQueFalta), these parts give up the
 // width they hold above their floors (each the width it keeps at least), in proportion to
 // what each holds above it, until the content fits or every part is at its floor. A part of
-// fixed width keeps a fixed width.
-void CederAncho(QWidget* Ventana, const QList<std::pair<QWidget*, int>>& Partes);
+// fixed width keeps a fixed width. Against Sitio where given, as AnchoQueFalta.
+void CederAncho(QWidget* Ventana, const QList<std::pair<QWidget*, int>>& Partes,
+                QSize Sitio = QSize());
 // The size a child window of the main window opened with, which arranging the windows
 // keeps: noted by whoever sizes it at opening (its frame's present size), read back by the
 // frame; an invalid size when nobody noted one.
 void AnotarTamanoApertura(QWidget* Formulario);
 QSize TamanoAperturaAnotado(const QWidget* Marco);
+
+// A window put in a child frame of the main window gives that frame its own limits: the
+// frame, whoever sizes it (the user's drag, tiling, cascading), is never smaller than the
+// window's smallest size nor larger than its largest, plus the frame's borders and title, and
+// it follows the window's limits when they change. The limits hold in the normal state only:
+// maximised, frame and window fill the whole area (the window's largest size comes back when
+// it is restored); minimised, the frame is an icon. Called again, the frame takes the window's
+// limits at once (a window that has just changed its fixed size), not when Qt next lays it out.
+// The frame also keeps to the area that shows it: when that area changes size, and when the
+// frame comes back to its normal state, the window first receives an event of type
+// SitioCambiado (a window of one size measures its room again on it, smaller or larger), and
+// the frame then fits the area (MantenerEnPantalla).
+void LimitarMarco(QWidget* Ventana);
+QEvent::Type SitioCambiado();
+
+// The room a window has on its screen whatever area shows it: for a child of the main window,
+// the screen's area less its frame, as much as the largest area would leave it.
+QSize SitioSinArea(const QWidget* Formulario);
 
 } // namespace Colocacion

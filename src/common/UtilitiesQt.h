@@ -1,10 +1,9 @@
 #pragma once
 
 // What windows and their controls do for themselves: their activation, number and text
-// boxes, the limits of a child frame, wrapped paragraphs and the tool tips of rows cut short.
-// Where windows go and how large they open is ColocacionQt's.
+// boxes, wrapped paragraphs and the tool tips of rows cut short. Where windows go, how large
+// they open and the limits of a child frame are ColocacionQt's.
 
-#include <QEvent>
 #include <QStringList>
 
 #include <functional>
@@ -34,20 +33,6 @@ void CajaNumero(QLineEdit* Caja, int Cifras = 17);
 // A text box that shows the start of its text, not its tail, whenever the program sets it
 // and when the user leaves it (a long name, units).
 void MostrarPrincipio(QLineEdit* Caja);
-
-// A window put in a child frame of the main window gives that frame its own limits: the
-// frame, whoever sizes it (the user's drag, tiling, cascading), is never smaller than the
-// window's smallest size nor larger than its largest, plus the frame's borders and title, and
-// it follows the window's limits when they change. The limits hold in the normal state only:
-// maximised, frame and window fill the whole area (the window's largest size comes back when
-// it is restored); minimised, the frame is an icon. Called again, the frame takes the window's
-// limits at once (a window that has just changed its fixed size), not when Qt next lays it out.
-// The frame also keeps to the area that shows it: when that area gets smaller, and when the
-// frame comes back to its normal state, the window first receives an event of type
-// SitioCambiado (a window of one size measures its room again on it), and the frame then
-// fits the area (MantenerEnPantalla).
-void LimitarMarco(QWidget* Ventana);
-QEvent::Type SitioCambiado();
 
 // Paragraphs read well at a width where none of them, wrapped at word boundaries, leaves a
 // single word on a line of its own. RenglonesSueltos says whether some paragraph does at that

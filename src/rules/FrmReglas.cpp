@@ -1,6 +1,7 @@
 #include "rules/FrmReglas.h"
 
 #include "common/ArbolQt.h"
+#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
@@ -491,8 +492,8 @@ void FrmReglas::closeEvent(QCloseEvent* e) {
 }
 
 bool FrmReglas::event(QEvent* e) {
-    // The area that shows it got smaller, or its frame came back from an icon.
-    if (e->type() == Utilities::SitioCambiado()) {
+    // The area that shows it changed size, or its frame came back from an icon.
+    if (e->type() == Colocacion::SitioCambiado()) {
         AjustarAncho();
         return true;
     }

@@ -141,15 +141,16 @@ private:
     void Colocar();
     // The size the window is laid out at, in the font in force (FrmReglasTamano.cpp).
     void FijarTamanoDiseno();
-    // Where its room has space, the window grows until the names of the system show whole in
+    // Where the screen has room, the window grows until the names of the system show whole in
     // its tree and in the terms of every rule (the two lists one above the other when only
-    // that shows them); elsewhere they end in "…". It gets smaller only for a smaller room (a
-    // main window made smaller), and stays inside its room. Measured again only when the
-    // variables' names, the rules' terms or its room changed.
+    // that shows them); elsewhere they end in "…". It keeps that size within the room the main
+    // window's area leaves it: a smaller area makes it smaller, never larger, and a larger one
+    // gives it back; it stays inside. Measured again only when the variables' names, the rules'
+    // terms or its room changed.
     void AjustarAncho();
     // The lists of the rule's terms side by side or one above the other, the tree and the
-    // lists as wide as the names ask for: whether the window then fits its room on the screen.
-    bool ColocarListas(bool Apiladas);
+    // lists as wide as the names ask for: whether the window then fits Sitio.
+    bool ColocarListas(bool Apiladas, const QSize& Sitio);
     void SeleccionarNodoRegla(const QString& Clave);
     void CargarOpcionesEstado(int IdRegla);
     void MostrarVacia();
@@ -207,8 +208,12 @@ private:
     int anchoAntecedente = 0;
     int anchoConsecuente = 0;
     std::optional<VistaReglas::ContenidoArbol> arbolMedido;
-    // The room the window had when last measured (Colocacion::SitioEnPantalla).
+    // The room the window had when last measured (Colocacion::SitioEnPantalla), and its
+    // screen's (Colocacion::SitioSinArea).
     QSize sitioMedido;
+    QSize pantallaMedida;
+    // The size it takes where its room holds it: the largest it needed so far.
+    QSize tamanoNatural;
     VistaReglas::FilasMasLargas filasLargas;
     quint64 revision = 0;
     int reconstrucciones = 0;

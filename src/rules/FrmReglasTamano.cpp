@@ -6,7 +6,6 @@
 #include "common/ColocacionQt.h"
 #include "common/FilasQt.h"
 #include "common/Plataforma.h"
-#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "rules/ListaReglasQt.h"
 
@@ -50,7 +49,7 @@ void FrmReglas::FijarTamanoDiseno() {
     setFixedSize(tamanoDiseno);
 }
 
-bool FrmReglas::ColocarListas(bool Apiladas) {
+bool FrmReglas::ColocarListas(bool Apiladas, const QSize& Sitio) {
     listasRegla->setDirection(Apiladas ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     ArbolReglas->setFixedWidth(anchoArbol);
     for (auto [lista, ancho] : {std::pair{LstVistaAntecedente, anchoAntecedente},
@@ -64,7 +63,7 @@ bool FrmReglas::ColocarListas(bool Apiladas) {
                                                kFilasApiladas * fila + 2 * lista->frameWidth()
                                          : 0);
     }
-    return Colocacion::TamanoQueFalta(this).isNull();
+    return Colocacion::TamanoQueFalta(this, Sitio).isNull();
 }
 
 void FrmReglas::AjustarAncho() {
@@ -74,11 +73,14 @@ void FrmReglas::AjustarAncho() {
     const bool nombres = !arbolMedido || arbolMedido->Entradas != arbolMostrado.Entradas ||
                          arbolMedido->Salidas != arbolMostrado.Salidas;
     const bool terminos = filasLargas.Leer(Kernel::SistemaActual, Filas::Medidas);
-    // The room: the main window's area that shows the window, which the user may resize.
+    // The room: the main window's area that shows the window, which the user may resize; and
+    // the whole screen's, for which the window is laid out.
     const QSize sitio = Colocacion::SitioEnPantalla(this);
-    if (!nombres && !terminos && sitio == sitioMedido)
+    const QSize pantalla = Colocacion::SitioSinArea(this);
+    if (!nombres && !terminos && sitio == sitioMedido && pantalla == pantallaMedida)
         return;
     sitioMedido = sitio;
+    pantallaMedida = pantalla;
     if (nombres) {
         arbolMedido = arbolMostrado;
         anchoArbol = std::max(anchoArbolDiseno, Filas::AnchoFilas(ArbolReglas));
@@ -89,24 +91,31 @@ void FrmReglas::AjustarAncho() {
         anchoConsecuente =
             ListaReglas::AnchoFilas(LstVistaConsecuente, filasLargas.Filas(PARTE_CONSECUENTE));
     }
-    // Side by side where that fits, else one above the other where that fits; else side by
-    // side, each part giving up width down to its laid-out width, the names ending in "…".
-    if (!ColocarListas(false) && !ColocarListas(true)) {
-        ColocarListas(false);
-        Colocacion::CederAncho(
-            this,
-            {{ArbolReglas, anchoArbolDiseno}, {LstVistaAntecedente, 0}, {LstVistaConsecuente, 0}});
+    // Laid out for the screen: side by side where that fits, else one above the other where
+    // that fits; else side by side, each part giving up width down to its laid-out width, the
+    // names ending in "…". The area never changes which, so a smaller one never makes the
+    // window taller.
+    const QList<std::pair<QWidget*, int>> partes{
+        {ArbolReglas, anchoArbolDiseno}, {LstVistaAntecedente, 0}, {LstVistaConsecuente, 0}};
+    if (!ColocarListas(false, pantalla) && !ColocarListas(true, pantalla)) {
+        ColocarListas(false, pantalla);
+        Colocacion::CederAncho(this, partes, pantalla);
     }
-    // The window keeps one size: it grows within its room, and keeps a larger size it had
-    // (longer names of another system) only while its room holds it, so that a main window
-    // made smaller never leaves part of it out of reach; its frame in the main window's area
-    // takes the size at once.
-    const QSize antes = size();
+    // The window keeps one size: the larger of its laid-out size, the size the names ask for
+    // on the screen and a larger size it had (longer names of another system), held to the
+    // room the area leaves it, where its parts give up width and the names end in "…", so that
+    // a main window made smaller never leaves part of it out of reach and a smaller area never
+    // makes it larger; in a larger area it grows back. Its frame in the main window's area takes
+    // the size at once.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    Colocacion::AjustarAlMinimo(this, tamanoDiseno);
-    setFixedSize(size().expandedTo(antes.boundedTo(sitio)));
-    Utilities::LimitarMarco(this);
+    Colocacion::AjustarAlMinimo(this, tamanoDiseno, pantalla);
+    tamanoNatural = tamanoNatural.expandedTo(size());
+    const QSize tam = tamanoNatural.boundedTo(sitio);
+    if (tam.width() < size().width())
+        Colocacion::CederAncho(this, partes);
+    setFixedSize(tam);
+    Colocacion::LimitarMarco(this);
     if (isVisible())
         Colocacion::MantenerEnPantalla(this);
 }

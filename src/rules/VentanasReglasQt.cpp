@@ -1,6 +1,6 @@
 #include "rules/VentanasReglasQt.h"
 
-#include "common/UtilitiesQt.h"
+#include "common/ColocacionQt.h"
 #include "model/Rules.h"
 #include "rules/FrmReglaEliminar.h"
 #include "rules/FrmReglas.h"
@@ -31,7 +31,7 @@ FrmReglas* VentanasReglasQt::Reglas() {
             reglas, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         marco->setWindowIcon(reglas->windowIcon());
-        Utilities::LimitarMarco(reglas);
+        Colocacion::LimitarMarco(reglas);
         marco->adjustSize();
         marco->hide();
     }

@@ -472,7 +472,7 @@ QMdiSubWindow* FrmMdi::AlojarGeneral(FrmGeneral* General) {
     // A child frame otherwise starts at the view's minimum size.
     const QSize tam = General->size();
     QMdiSubWindow* marco = AreaMdi->addSubWindow(General);
-    Utilities::LimitarMarco(General);
+    Colocacion::LimitarMarco(General);
     const QMargins m = marco->contentsMargins();
     marco->resize(tam.width() + m.left() + m.right(), tam.height() + m.top() + m.bottom());
     Colocacion::AnotarTamanoApertura(marco);
@@ -726,31 +726,51 @@ QList<QMdiSubWindow*> MarcosAOrdenar(QMdiArea* Area) {
     return r;
 }
 
+// Where the style puts the label of a frame's title bar, for its icon and its title (it may
+// centre the title anywhere in it), laid out as the frame lays out its bar for painting.
+QRect EtiquetaDe(const QMdiSubWindow* w) {
+    const QStyle* estilo = w->style();
+    QStyleOptionTitleBar o;
+    o.initFrom(w);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = w->windowFlags();
+    o.titleBarState = w->windowState();
+    // The bar lies inside the frame's border, unless the style draws it without one.
+    const int borde = estilo->styleHint(QStyle::SH_TitleBar_NoBorder, &o, w)
+                          ? 0
+                          : estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w);
+    o.rect = QRect(borde, borde, w->width() - 2 * borde,
+                   estilo->pixelMetric(QStyle::PM_TitleBarHeight, &o, w));
+    return estilo->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, w);
+}
+
 // The title bar's height with the frame's top edge; the stretch of it that names a window: as
 // wide as the window's icon when minimised; and the stretch its buttons take at its right end,
-// from where the style's label for the icon and the title ends (the style may centre the title
-// anywhere in that label), laid out as the frame lays out its bar for painting.
+// from where the label ends.
 OrdenVentanas::Titulo TituloDe(const QList<QMdiSubWindow*>& Marcos) {
     OrdenVentanas::Titulo t;
     for (const QMdiSubWindow* w : Marcos) {
-        const QStyle* estilo = w->style();
         t.Alto = std::max(t.Alto, w->contentsMargins().top());
-        t.Ancho = std::max(t.Ancho,
-                           estilo->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth, nullptr, w));
-        QStyleOptionTitleBar o;
-        o.initFrom(w);
-        o.subControls = QStyle::SC_All;
-        o.titleBarFlags = w->windowFlags();
-        o.titleBarState = w->windowState();
-        const int borde = estilo->styleHint(QStyle::SH_TitleBar_NoBorder, &o, w) ? 0 : 4;
-        o.rect = QRect(borde, borde, w->width() - 2 * borde,
-                       estilo->pixelMetric(QStyle::PM_TitleBarHeight, &o, w));
-        const QRect etiqueta =
-            estilo->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, w);
-        if (etiqueta.isValid())
+        t.Ancho = std::max(
+            t.Ancho, w->style()->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth, nullptr, w));
+        if (const QRect etiqueta = EtiquetaDe(w); etiqueta.isValid())
             t.Botones = std::max(t.Botones, w->width() - (etiqueta.x() + etiqueta.width()));
     }
     return t;
+}
+
+// What an arrangement knows of a frame: its limits, the size it prefers, and the least width
+// at which its label holds its whole title, in bold as styles paint the active one, with room
+// around it as wide as the bar is high (the margin a style keeps around a centred title).
+OrdenVentanas::Marco MarcoDe(const QMdiSubWindow* w, const QSize& Preferido) {
+    OrdenVentanas::Marco m{Colocacion::MinimoMarco(w), w->maximumSize(), Preferido};
+    if (const QRect etiqueta = EtiquetaDe(w); etiqueta.isValid()) {
+        QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+        letra.setBold(true);
+        m.Titulo = w->width() - etiqueta.width() + etiqueta.height() +
+                   QFontMetrics(letra).horizontalAdvance(w->windowTitle());
+    }
+    return m;
 }
 
 // Each frame where the arrangement puts it, then raised in that order.
@@ -783,7 +803,7 @@ void FrmMdi::Cascada() {
         const QSize apertura = Colocacion::TamanoAperturaAnotado(w);
         if (apertura.isValid())
             preferido = preferido.expandedTo(apertura);
-        datos << OrdenVentanas::Marco{Colocacion::MinimoMarco(w), w->maximumSize(), preferido};
+        datos << MarcoDe(w, preferido);
     }
     // The active window takes the last place, on top, and the others keep the order they were
     // opened in.
@@ -798,7 +818,7 @@ void FrmMdi::Mosaico(bool horizontal) {
     const QList<QMdiSubWindow*> marcos = MarcosAOrdenar(AreaMdi);
     QList<OrdenVentanas::Marco> datos;
     for (QMdiSubWindow* w : marcos)
-        datos << OrdenVentanas::Marco{Colocacion::MinimoMarco(w), w->maximumSize(), w->size()};
+        datos << MarcoDe(w, w->size());
     const OrdenVentanas::Titulo titulo = TituloDe(marcos);
     const QList<QRect> lugares = OrdenVentanas::Mosaico(AreaSinIconos(), datos, horizontal, titulo);
     Aplicar(marcos, lugares);

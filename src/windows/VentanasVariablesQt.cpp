@@ -1,7 +1,6 @@
 #include "windows/VentanasVariablesQt.h"
 
 #include "common/ColocacionQt.h"
-#include "common/UtilitiesQt.h"
 #include "model/Kernel.h"
 #include "windows/FrmEliminarEoS.h"
 #include "windows/FrmEntrada.h"
@@ -33,7 +32,7 @@ QObject* VentanasVariablesQt::CrearVentana(int Tipo) {
         const QSize tam = w->size();
         QMdiSubWindow* marco = area->addSubWindow(w);
         marco->setAttribute(Qt::WA_DeleteOnClose);
-        Utilities::LimitarMarco(w);
+        Colocacion::LimitarMarco(w);
         const QMargins m = marco->contentsMargins();
         marco->resize(tam.width() + m.left() + m.right(), tam.height() + m.top() + m.bottom());
         // Cascading gives a window the user made smaller its opening size back where it fits.

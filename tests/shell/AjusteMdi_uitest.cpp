@@ -24,9 +24,15 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using Kernel::ArchivoActual;
+
+// Frames read as the failures name them.
+static void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace {
 
@@ -298,6 +304,184 @@ TEST_F(AjusteMdi, CascadaDeOnceYDoceVentanasConservaCadaBarra) {
             mdi.DescargarReglasYGeneral();
         }
     });
+}
+
+namespace {
+
+// The shown child frames of the main window in the order they were opened, and where they lie.
+QList<QMdiSubWindow*> Abiertas(FrmMdi& Mdi) {
+    QList<QMdiSubWindow*> r;
+    for (QMdiSubWindow* w : Mdi.Area()->subWindowList(QMdiArea::CreationOrder))
+        if (w->isVisible())
+            r << w;
+    return r;
+}
+QList<QRect> Lugares(FrmMdi& Mdi) {
+    QList<QRect> r;
+    for (QMdiSubWindow* w : Abiertas(Mdi))
+        r << w->geometry();
+    return r;
+}
+
+// The main window's inside made that size as the window manager makes it when the user drags
+// its edges, past the smallest size its widgets ask for.
+void Redimensionar(FrmMdi& Mdi, const QSize& Tamano) {
+    Mdi.windowHandle()->resize(Tamano);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// The main window made smaller in steps, as the user does it (narrower only, then shorter, then
+// much smaller, then larger again), with the general view, the rules window and four variable
+// windows open, the last output active. At each step no window gets larger and every window
+// lies inside the area; the cascade in the large area keeps every bar whole, and in the small
+// one every title; and cascading again, or after going through a smaller area, gives the same
+// places.
+TEST_F(AjusteMdi, CascadaTrasEncogerLaVentanaPrincipal) {
+    PrincipalEnPantalla programa(QSize(1600, 1000), true);
+    FrmMdi& mdi = programa.mdi;
+    ArchivoActual.Abierto = true;
+    mdi.CargarSistema();
+    mdi.Accion(QStringLiteral("mnuVerGeneral"))->trigger();
+    mdi.Accion(QStringLiteral("mnuVerReglas"))->trigger();
+    VentanasPrograma& v = VentanasDePrueba();
+    for (int i = 0; i < 2; ++i)
+        v.AbrirVentanaEntrada(i);
+    for (int i = 0; i < 2; ++i)
+        v.AbrirVentanaSalida(i);
+    QApplication::processEvents();
+    ASSERT_EQ(Abiertas(mdi).size(), 6);
+
+    QList<QRect> antes = Lugares(mdi);
+    auto encoger = [&](const QSize& tamano) {
+        const std::string paso =
+            "dentro de " + std::to_string(tamano.width()) + "x" + std::to_string(tamano.height());
+        Redimensionar(mdi, tamano);
+        const QRect area = mdi.Area()->viewport()->rect();
+        const QList<QRect> ahora = Lugares(mdi);
+        for (qsizetype i = 0; i < ahora.size(); ++i) {
+            SCOPED_TRACE(paso + ": " + Abiertas(mdi)[i]->windowTitle().toStdString());
+            EXPECT_TRUE(area.contains(ahora[i]))
+                << ahora[i].x() << "," << ahora[i].y() << " " << ahora[i].width() << "x"
+                << ahora[i].height() << " en " << area.width() << "x" << area.height();
+            EXPECT_LE(ahora[i].width(), antes[i].width());
+            EXPECT_LE(ahora[i].height(), antes[i].height());
+        }
+        antes = ahora;
+    };
+    auto cascada = [&](const QString& nombre, bool barras) {
+        mdi.mnuVentanaCascada_Click();
+        QApplication::processEvents();
+        EXPECT_TRUE(barras ? AjustaOrdenada(&mdi, nombre) : EtiquetasALaVista(&mdi, nombre));
+        antes = Lugares(mdi);
+        return antes;
+    };
+    // The right edge dragged: only narrower.
+    const QSize entero = mdi.size();
+    encoger(QSize(798, entero.height()));
+    encoger(QSize(798, 950));
+    cascada(QStringLiteral("FrmMdi-cascada-798x950"), true);
+    encoger(QSize(560, 520));
+    const QList<QRect> pequena = cascada(QStringLiteral("FrmMdi-cascada-560x520"), false);
+    EXPECT_EQ(cascada(QStringLiteral("FrmMdi-cascada-560x520-otra-vez"), false), pequena);
+    encoger(QSize(420, 420));
+    Redimensionar(mdi, QSize(560, 520));
+    EXPECT_EQ(cascada(QStringLiteral("FrmMdi-cascada-560x520-de-vuelta"), false), pequena);
+
+    for (int i = 0; i < 2; ++i) {
+        v.CerrarVentanaEntrada(i);
+        v.CerrarVentanaSalida(i);
+    }
+    mdi.DescargarReglasYGeneral();
+}
+
+// The rules window, of one size, leaves the other windows little room in a main window made
+// smaller: 57 px beside it and 51 px above or below its bar, as at 125 % on 1024x700. With
+// the general view, an input and an output, both tilings and the cascade keep every bar whole,
+// whichever window is active; with three more, every title whole, buttons lying under the
+// window to the right.
+TEST_F(AjusteMdi, OrdenesConLaVentanaDeReglas) {
+    PrincipalEnPantalla programa(QSize(1024, 700), true);
+    FrmMdi& mdi = programa.mdi;
+    ArchivoActual.Abierto = true;
+    mdi.CargarSistema();
+    mdi.Accion(QStringLiteral("mnuVerGeneral"))->trigger();
+    mdi.Accion(QStringLiteral("mnuVerReglas"))->trigger();
+    VentanasPrograma& v = VentanasDePrueba();
+    v.AbrirVentanaEntrada(0);
+    v.AbrirVentanaSalida(0);
+    QApplication::processEvents();
+    const QSize reglas = MarcoDe(programa.reglas->Reglas())->size();
+    Redimensionar(mdi, mdi.size() - mdi.Area()->viewport()->size() + reglas + QSize(57, 51));
+    ASSERT_EQ(MarcoDe(programa.reglas->Reglas())->size(), reglas);
+    for (const int n : {4, 7}) {
+        if (n == 7) {
+            v.AbrirVentanaEntrada(1);
+            v.AbrirVentanaSalida(1);
+            v.AbrirVentanaSalida(2);
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(Abiertas(mdi).size(), n);
+        for (qsizetype activa = 0; activa < n; ++activa) {
+            mdi.Area()->setActiveSubWindow(Abiertas(mdi)[activa]);
+            const QString sufijo = QStringLiteral("-%1v-activa%2").arg(n).arg(activa);
+            auto revisar = [&](const QString& orden) {
+                QApplication::processEvents();
+                const QString nombre = QStringLiteral("FrmMdi-reglas-") + orden + sufijo;
+                EXPECT_TRUE(n == 4 ? AjustaOrdenada(&mdi, nombre)
+                                   : EtiquetasALaVista(&mdi, nombre));
+            };
+            mdi.mnuVentanaMhorizontal_Click();
+            revisar(QStringLiteral("mosaico-horizontal"));
+            mdi.mnuVentanaMvertical_Click();
+            revisar(QStringLiteral("mosaico-vertical"));
+            mdi.mnuVentanaCascada_Click();
+            revisar(QStringLiteral("cascada"));
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+        v.CerrarVentanaEntrada(i);
+    for (int i = 0; i < 3; ++i)
+        v.CerrarVentanaSalida(i);
+    mdi.DescargarReglasYGeneral();
+}
+
+// Thirteen windows (the general view, eight inputs and four outputs) cascaded in the area the
+// main window has at 125 % on 1024x700 (819x495), the first, a middle or the last one active:
+// their bars do not all fit whole, and no frame lies over another's title, only over buttons.
+TEST_F(AjusteMdi, CascadaDeTreceVentanasDejaVerCadaTitulo) {
+    SubMain::OpcionesActuales.MaxVentanasEntrada = 8;
+    Sistema& s = Kernel::SistemaActual;
+    while (s.Entradas.size() < 8) {
+        Entrada e = s.Entradas[0];
+        e.Nombre = QStringLiteral("COPIA%1").arg(s.Entradas.size());
+        s.Entradas.append(e);
+    }
+    PrincipalEnPantalla programa(QSize(1024, 700));
+    FrmMdi& mdi = programa.mdi;
+    mdi.CargarSistema();
+    VentanasPrograma& v = VentanasDePrueba();
+    for (int i = 0; i < 8; ++i)
+        v.AbrirVentanaEntrada(i);
+    for (int i = 0; i < 4; ++i)
+        v.AbrirVentanaSalida(i);
+    Redimensionar(mdi, mdi.size() - mdi.Area()->viewport()->size() + QSize(819, 495));
+    ASSERT_EQ(mdi.Area()->viewport()->size(), QSize(819, 495));
+    ASSERT_EQ(Abiertas(mdi).size(), 13);
+    for (const qsizetype activa : {0, 6, 12}) {
+        const QString nombre = QStringLiteral("FrmMdi-cascada-13v-activa%1").arg(activa);
+        mdi.Area()->setActiveSubWindow(Abiertas(mdi)[activa]);
+        mdi.mnuVentanaCascada_Click();
+        QApplication::processEvents();
+        EXPECT_FALSE(AjustaOrdenada(&mdi, nombre)) << "every bar whole: a test of nothing";
+        EXPECT_TRUE(EtiquetasALaVista(&mdi, nombre));
+    }
+    for (int i = 0; i < 8; ++i)
+        v.CerrarVentanaEntrada(i);
+    for (int i = 0; i < 4; ++i)
+        v.CerrarVentanaSalida(i);
+    mdi.DescargarReglasYGeneral();
 }
 
 // The checker itself: a maximised frame that does not fill its area, a minimised one that keeps

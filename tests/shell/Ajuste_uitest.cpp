@@ -2,10 +2,10 @@
 // nothing outside its window or the screen, no text cut without "…".
 #include "common/APIsQt.h"
 #include "common/AreaDibujoWidget.h"
+#include "common/ColocacionQt.h"
 #include "common/FrmMsgAdvertencia.h"
 #include "common/FrmProceso.h"
 #include "common/Messages.h"
-#include "common/UtilitiesQt.h"
 #include "files/Analisis.h"
 #include "files/Files.h"
 #include "files/FrmAnalisis.h"
@@ -393,7 +393,7 @@ TEST(Capturas, VeRotulosFilasCajasRenglonesYMarcos) {
     marco->show();
     marco->resize(500, 400);
     EXPECT_TRUE(contiene(ProblemasDeAjuste(&principal, QStringLiteral("marcos")), "fuera de"));
-    Utilities::LimitarMarco(hijo);
+    Colocacion::LimitarMarco(hijo);
     marco->resize(500, 400);
     EXPECT_TRUE(ProblemasDeAjuste(&principal, QStringLiteral("marcos")).isEmpty())
         << ProblemasDeAjuste(&principal, QStringLiteral("marcos")).join(u'\n').toStdString();

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace OrdenVentanas;
 
 // Rectangles read as the test's failures name them.
 static void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+static void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << p.x() << "," << p.y();
 }
 
 namespace {
@@ -190,27 +195,220 @@ TEST(OrdenVentanas, CascadaConUnaVentanaMuchoMayorDejaVerCadaTitulo) {
     }
 }
 
-// The same at 125 % (an area of 819x495), where the rules window leaves no room beside it:
-// the others keep the cascade they have without it, and it stands in the bottom right corner,
-// leaving whole every bar above it (two rows of two) and the icons left of it in sight.
-TEST(OrdenVentanas, CascadaConUnaVentanaMuchoMayorActivaEnLaEsquina) {
+// The rules window's frame at 125 % on 1024x700: of one size, 762x444, in an area of 819x495.
+Marco Reglas125() {
+    return {QSize(762, 444), QSize(762, 444), QSize(762, 444)};
+}
+
+// At 125 % the rules window leaves the others no room beside it, and only 51 px above or below
+// its bar. Opened first (as the main window creates it) or second, with the general view and
+// variable windows: up to seven windows cascaded whichever is active, and six tiled either way,
+// show every label whole (the icon and the title); up to fourteen, every icon.
+TEST(OrdenVentanas, ConLaVentanaDeReglasCadaEtiquetaOCadaIconoALaVista) {
     const QSize area(819, 495);
-    const Marco reglas{QSize(762, 444), QSize(762, 444), QSize(762, 444)};
-    QList<Marco> abiertas = Ventanas125(11);
-    abiertas.insert(1, reglas);
-    const QList<QRect> r = Cascada(area, abiertas, 1, kTitulo125);
-    ASSERT_EQ(r.size(), 12);
-    EXPECT_EQ(r[1], QRect(57, 51, 762, 444));
-    QList<Marco> otras = abiertas;
-    otras.removeAt(1);
-    QList<QRect> sola = r;
-    sola.removeAt(1);
-    EXPECT_EQ(sola, Cascada(area, otras, 10, kTitulo125));
-    int enteras = 0;
+    for (const int donde : {0, 1})
+        for (int n = 2; n <= 14; ++n) {
+            QList<Marco> abiertas = Ventanas125(n - 1);
+            abiertas.insert(donde, Reglas125());
+            const std::string caso =
+                std::to_string(n) + " con la de reglas en " + std::to_string(donde);
+            for (int activa = 0; activa < n; ++activa) {
+                QList<Marco> m = abiertas;
+                QList<QRect> r = Cascada(area, abiertas, activa, kTitulo125);
+                m.move(activa, n - 1);
+                r.move(activa, n - 1);
+                RevisarTitulosALaVista(r, m, area, kTitulo125,
+                                       "cascada de " + caso + ", activa " + std::to_string(activa),
+                                       n > 7);
+            }
+            for (const bool horizontal : {true, false})
+                RevisarTitulosALaVista(Mosaico(area, abiertas, horizontal, kTitulo125), abiertas,
+                                       area, kTitulo125,
+                                       (horizontal ? "columnas de " : "filas de ") + caso, n > 6);
+        }
+}
+
+// Where two windows must share a row of bars, the search prefers the two whose frames still
+// hold their whole titles there. A window of one size nearly as wide as the area, opened first,
+// leaves the other three two rows below its bar, where one of them lies beside another, at
+// most 510 px wide: the narrow-titled one then starts a row beside one whose title is wider than
+// that, so that only one frame is too narrow for its whole title, not two.
+TEST(OrdenVentanas, FilasDondeCadaTituloCabeEntero) {
+    const QSize area(700, 400);
+    QList<Marco> m{{QSize(650, 352), QSize(650, 352), QSize(650, 352), 300}};
+    for (const int titulo : {150, 520, 520})
+        m << Marco{QSize(250, 350), QSize(kSinLimite, kSinLimite), QSize(250, 350), titulo};
+    const QList<QRect> r = Cascada(area, m, -1, kTitulo125);
+    RevisarTitulosALaVista(r, m, area, kTitulo125, "");
+    int cortos = 0;
     for (qsizetype i = 0; i < r.size(); ++i)
-        if (i != 1 && !r[1].intersects(QRect(r[i].topLeft(), QSize(r[i].width(), kTitulo125.Alto))))
-            ++enteras;
-    EXPECT_EQ(enteras, 4);
+        cortos += r[i].width() < m[i].Titulo ? 1 : 0;
+    EXPECT_EQ(cortos, 1);
+}
+
+// Twelve windows with the rules window active, on top of them all: it shows whole, and every
+// other window its icon. The others' bars lie in the two rows above its bar and left of it on
+// its own row; a row of 819 px holds at most three whole labels (each 215 to 245 px wide, the
+// last window at least 305 px), so six of the eleven show whole, and the others their icons.
+TEST(OrdenVentanas, CascadaConLaVentanaDeReglasActivaDejaVerCadaIcono) {
+    const QSize area(819, 495);
+    QList<Marco> m = Ventanas125(11);
+    m.insert(1, Reglas125());
+    QList<QRect> r = Cascada(area, m, 1, kTitulo125);
+    ASSERT_EQ(r.size(), 12);
+    m.move(1, 11);
+    r.move(1, 11);
+    RevisarTitulosALaVista(r, m, area, kTitulo125, "reglas activa", true);
+    int etiquetas = 0;
+    for (qsizetype i = 0; i < 11; ++i)
+        if (VistaDeTitulo(r, i, kTitulo125.Alto, kTitulo125.Botones, QRect(QPoint(0, 0), area)) >=
+            VistaTitulo::Etiqueta)
+            ++etiquetas;
+    EXPECT_EQ(etiquetas, 6);
+    EXPECT_EQ(VistaDeTitulo(r, 11, kTitulo125.Alto, kTitulo125.Botones, QRect(QPoint(0, 0), area)),
+              VistaTitulo::Barra);
+}
+
+namespace {
+
+// What the user sees of an arrangement, frames in the order they are stacked: how many show
+// not even their icon, and whether every label shows whole. Fuera: some frame lies outside the
+// area or outside its limits.
+struct LoQueSeVe {
+    bool Fuera = false;
+    int SinIcono = 0;
+    bool Etiquetas = true;
+};
+
+LoQueSeVe Ver(const QList<QRect>& r, const QList<Marco>& m, const QSize& area, const Titulo& T) {
+    LoQueSeVe v;
+    const QRect dentro(QPoint(0, 0), area);
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const QSize t = r[i].size();
+        v.Fuera = v.Fuera || !dentro.contains(r[i]) || t.width() < m[i].Minimo.width() ||
+                  t.height() < m[i].Minimo.height() || t.width() > m[i].Maximo.width() ||
+                  t.height() > m[i].Maximo.height();
+        const VistaTitulo vista = VistaDeTitulo(r, i, T.Alto, T.Botones, dentro);
+        v.SinIcono += vista == VistaTitulo::Nada ? 1 : 0;
+        v.Etiquetas = v.Etiquetas && vista >= VistaTitulo::Etiqueta;
+    }
+    return v;
+}
+
+// Simple arrangements of frames M (in the order they are stacked) at their smallest sizes: a
+// staircase a title bar down and right each time; all along the top edge, or down the left
+// edge, evenly; a grid of Columnas columns; the bars in rows a title bar apart, each window a
+// label's width (or, SoloIconos, a title bar's height) right of the one before.
+QList<QList<QRect>> Sencillas(const QSize& A, const QList<Marco>& M, const Titulo& T) {
+    const int n = int(M.size());
+    int anchoMayor = 0, altoMayor = 0;
+    for (const Marco& m : M) {
+        anchoMayor = std::max(anchoMayor, m.Minimo.width());
+        altoMayor = std::max(altoMayor, m.Minimo.height());
+    }
+    QList<QList<QRect>> r(4);
+    for (int k = 0; k < n; ++k) {
+        const int pasoX = n > 1 ? std::max(0, A.width() - anchoMayor) / (n - 1) : 0;
+        const int pasoY = n > 1 ? std::max(0, A.height() - altoMayor) / (n - 1) : 0;
+        r[0] << QRect(QPoint(k * T.Alto, k * T.Alto), M[k].Minimo);
+        r[1] << QRect(QPoint(k * pasoX, 0), M[k].Minimo);
+        r[2] << QRect(QPoint(0, k * pasoY), M[k].Minimo);
+    }
+    r.removeAt(3);
+    for (int columnas = 1; columnas <= n; ++columnas) {
+        const int filas = (n + columnas - 1) / columnas;
+        QList<QRect> rejilla;
+        for (int k = 0; k < n; ++k)
+            rejilla << QRect(
+                QPoint(k % columnas * A.width() / columnas, k / columnas * A.height() / filas),
+                M[k].Minimo);
+        r << rejilla;
+    }
+    for (const bool soloIconos : {false, true}) {
+        QList<QRect> filas;
+        int x = 0, y = 0;
+        for (int k = 0; k < n; ++k) {
+            if (x > 0 && x + M[k].Minimo.width() > A.width()) {
+                x = 0;
+                y += T.Alto;
+            }
+            filas << QRect(QPoint(x, y), M[k].Minimo);
+            x += soloIconos ? T.Alto : std::max(1, M[k].Minimo.width() - T.Botones);
+        }
+        r << filas;
+    }
+    return r;
+}
+
+} // namespace
+
+// Random frames (some of one size), areas and title bars: every arrangement lies inside the
+// area within the frames' limits, and shows no less than any simple arrangement of the same
+// frames does: no more windows without their icon in sight, and every label whole wherever the
+// simple one shows every label whole with as many icons.
+TEST(OrdenVentanas, NingunOrdenPeorQueUnoSencillo) {
+    // Narrow frames, each as tall as the area allows one title bar above it, beside their
+    // buttons' width: the columns of a cascade must still end at the area's edge.
+    for (int n = 1; n <= 30; ++n) {
+        const QList<Marco> m(n,
+                             Marco{QSize(67, 395), QSize(kSinLimite, kSinLimite), QSize(300, 417)});
+        const Titulo T{28, 160, 80};
+        for (const QRect& q : Cascada(QSize(1155, 417), m, -1, T))
+            EXPECT_TRUE(QRect(0, 0, 1155, 417).contains(q))
+                << n << ": " << ::testing::PrintToString(q);
+    }
+    std::mt19937 azar(45);
+    auto entre = [&azar](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    for (int caso = 0; caso < 3000; ++caso) {
+        const QSize area(entre(150, 1600), entre(120, 1000));
+        const Titulo T{entre(18, 30), entre(100, 200), entre(30, 90)};
+        const int n = entre(1, 12);
+        QList<Marco> m;
+        std::string descripcion = "area " + std::to_string(area.width()) + "x" +
+                                  std::to_string(area.height()) + ", titulo " +
+                                  std::to_string(T.Alto) + "/" + std::to_string(T.Botones) + ":";
+        for (int i = 0; i < n; ++i) {
+            const QSize minimo(entre(40, area.width()), entre(40, area.height()));
+            const bool fijo = entre(0, 3) == 0;
+            const QSize maximo =
+                fijo
+                    ? minimo
+                    : QSize(kSinLimite, entre(0, 1) ? kSinLimite : minimo.height() + entre(0, 300));
+            m << Marco{minimo, maximo, minimo + QSize(entre(0, 400), entre(0, 400))};
+            descripcion += " " + std::to_string(minimo.width()) + "x" +
+                           std::to_string(minimo.height()) + (fijo ? "f" : "");
+        }
+        const qsizetype activa = entre(-1, n - 1);
+        // Each arrangement with its frames in the order they are stacked.
+        QList<std::pair<std::string, std::pair<QList<QRect>, QList<Marco>>>> ordenes;
+        ordenes.append({"horizontal", {Mosaico(area, m, true, T), m}});
+        ordenes.append({"vertical", {Mosaico(area, m, false, T), m}});
+        QList<QRect> cascada = Cascada(area, m, activa, T);
+        QList<Marco> apilados = m;
+        if (activa >= 0) {
+            cascada.move(activa, n - 1);
+            apilados.move(activa, n - 1);
+        }
+        ordenes.append({"cascada", {cascada, apilados}});
+        for (const auto& [nombre, orden] : ordenes) {
+            const auto& [r, marcos] = orden;
+            SCOPED_TRACE(nombre + " de " + descripcion);
+            ASSERT_EQ(r.size(), n);
+            const LoQueSeVe visto = Ver(r, marcos, area, T);
+            EXPECT_FALSE(visto.Fuera);
+            for (const QList<QRect>& sencilla : Sencillas(area, marcos, T)) {
+                const LoQueSeVe otro = Ver(sencilla, marcos, area, T);
+                if (otro.Fuera)
+                    continue;
+                EXPECT_LE(visto.SinIcono, otro.SinIcono);
+                if (visto.SinIcono == otro.SinIcono && otro.Etiquetas) {
+                    EXPECT_TRUE(visto.Etiquetas);
+                }
+            }
+        }
+        if (HasFailure())
+            return;
+    }
 }
 
 // An area exactly one window and two title bars tall, too narrow for two side by side, holds
@@ -223,6 +421,44 @@ TEST(OrdenVentanas, MosaicoConAltoJustoParaDosBarrasMas) {
         const std::string caso = std::to_string(ancho);
         RevisarOrden(Mosaico(area, tres, true, kTitulo), tres, area, "horizontal " + caso);
         RevisarOrden(Mosaico(area, tres, false, kTitulo), tres, area, "vertical " + caso);
+    }
+}
+
+// Cascaded, the windows keep their places whichever one is active: each place is sized for
+// every window that may take it. A narrow window and a wide one side by side, the narrow one
+// active, keep both bars whole where the wide one would not fit the narrow one's column.
+TEST(OrdenVentanas, CascadaConLosMismosLugaresSeaCualSeaLaActiva) {
+    const QList<Marco> dos{{QSize(100, 100), QSize(kSinLimite, kSinLimite), QSize(100, 100)},
+                           {QSize(300, 100), QSize(kSinLimite, kSinLimite), QSize(300, 100)}};
+    const QSize area(620, 110);
+    QList<QPoint> lugares;
+    for (const int activa : {0, 1}) {
+        const std::string caso = "la " + std::to_string(activa) + " activa";
+        QList<Marco> m = dos;
+        QList<QRect> r = Cascada(area, dos, activa, kTitulo);
+        m.move(activa, 1);
+        r.move(activa, 1);
+        RevisarOrden(r, m, area, caso);
+        const QList<QPoint> esquinas{r[0].topLeft(), r[1].topLeft()};
+        if (activa == 0)
+            lugares = esquinas;
+        EXPECT_EQ(esquinas, lugares) << caso;
+    }
+}
+
+// An area exactly one window and two title bars tall holds three cascaded windows in one
+// column, each a title bar lower and a title bar further right than the one before, every bar
+// whole: also where the area is wide enough for two columns, which are more than they need.
+TEST(OrdenVentanas, CascadaConAltoJustoParaDosBarrasMas) {
+    const QList<Marco> tres(3, Marco{QSize(283, 150), QSize(kSinLimite, kSinLimite), QSize()});
+    for (const int ancho : {500, 700}) {
+        const QSize area(ancho, 150 + 2 * kTitulo.Alto);
+        const std::string caso = std::to_string(ancho);
+        const QList<QRect> r = Cascada(area, tres, -1, kTitulo);
+        RevisarOrden(r, tres, area, caso);
+        ASSERT_EQ(r.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(r[i].topLeft(), QPoint(i * kTitulo.Alto, i * kTitulo.Alto)) << caso;
     }
 }
 

@@ -27,3 +27,22 @@ int TramoVisibleDeTitulo(const QList<QRect>& Marcos, qsizetype I, int Alto, cons
     }
     return std::max(mayor, derecha + 1 - libre);
 }
+
+VistaTitulo VistaDeTitulo(const QList<QRect>& Marcos, qsizetype I, int Alto, int Botones,
+                          const QRect& Area) {
+    const QRect& marco = Marcos[I];
+    auto visto = [&](int ancho) {
+        const QRect parte(marco.topLeft(), QSize(std::max(1, ancho), Alto));
+        if (!Area.contains(parte))
+            return false;
+        for (qsizetype j = I + 1; j < Marcos.size(); ++j)
+            if (Marcos[j].intersects(parte))
+                return false;
+        return true;
+    };
+    if (visto(marco.width()))
+        return VistaTitulo::Barra;
+    if (!visto(std::min(Alto, marco.width())))
+        return VistaTitulo::Nada;
+    return visto(marco.width() - Botones) ? VistaTitulo::Etiqueta : VistaTitulo::Icono;
+}

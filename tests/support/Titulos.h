@@ -9,3 +9,10 @@
 // it (lying over it) covers at any height of the bar, counted within Area; 0 when the bar is
 // not wholly inside the area's height.
 int TramoVisibleDeTitulo(const QList<QRect>& Marcos, qsizetype I, int Alto, const QRect& Area);
+
+// How much of frame I's title bar (its top Alto pixels) stays in sight, inside Area and under
+// no frame listed after it: nothing; its icon, the bar's height from its left end; its label,
+// from its left end to where its buttons begin (Botones from its right end); or all of it.
+enum class VistaTitulo { Nada, Icono, Etiqueta, Barra };
+VistaTitulo VistaDeTitulo(const QList<QRect>& Marcos, qsizetype I, int Alto, int Botones,
+                          const QRect& Area);

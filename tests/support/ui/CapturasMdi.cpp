@@ -147,10 +147,25 @@ QStringList TitulosTapados(QWidget* Ventana) {
     return problemas;
 }
 
-::testing::AssertionResult AjustaOrdenada(QWidget* Ventana, const QString& Nombre) {
-    const QStringList problemas = ProblemasDeAjuste(Ventana, Nombre) + TitulosTapados(Ventana);
-    if (problemas.isEmpty())
+namespace {
+
+::testing::AssertionResult SinProblemas(const QStringList& Problemas, const QString& Nombre) {
+    if (Problemas.isEmpty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << Nombre.toStdString() << ":\n"
-                                         << problemas.join(QLatin1Char('\n')).toStdString();
+                                         << Problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+::testing::AssertionResult AjustaOrdenada(QWidget* Ventana, const QString& Nombre) {
+    return SinProblemas(ProblemasDeAjuste(Ventana, Nombre) + TitulosTapados(Ventana), Nombre);
+}
+
+::testing::AssertionResult EtiquetasALaVista(QWidget* Ventana, const QString& Nombre) {
+    QStringList problemas = ProblemasDeAjuste(Ventana, Nombre);
+    for (const QString& p : TitulosTapados(Ventana))
+        if (p.contains(QStringLiteral("el título")))
+            problemas << p;
+    return SinProblemas(problemas, Nombre);
 }

@@ -10,7 +10,9 @@
 // TitulosTapados lists each part of a child frame's title bar that is out of sight: its title
 // (the label the style lays it out in) or one of its buttons covered by a frame above it or
 // lying outside the area, and an open frame's title shortened to fit its bar. It is the check
-// after tiling and cascading; AjustaOrdenada runs it with ProblemasDeAjuste.
+// after tiling and cascading; AjustaOrdenada runs it with ProblemasDeAjuste. Where the area
+// has no room for every bar whole, EtiquetasALaVista runs ProblemasDeAjuste and the part of
+// TitulosTapados about titles: every title whole and in sight, buttons allowed under others.
 
 #include <QString>
 #include <QStringList>
@@ -21,3 +23,4 @@ class QWidget;
 void RevisarEstadosMdi(QWidget* Ventana, QStringList& Problemas);
 QStringList TitulosTapados(QWidget* Ventana);
 ::testing::AssertionResult AjustaOrdenada(QWidget* Ventana, const QString& Nombre);
+::testing::AssertionResult EtiquetasALaVista(QWidget* Ventana, const QString& Nombre);
