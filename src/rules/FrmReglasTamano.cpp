@@ -11,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -111,7 +112,15 @@ void FrmReglas::AjustarAncho() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Colocacion::AjustarAlMinimo(this, tamanoDiseno, pantalla);
     tamanoNatural = tamanoNatural.expandedTo(size());
-    const QSize tam = tamanoNatural.boundedTo(sitio);
+    QSize tam = tamanoNatural.boundedTo(sitio);
+    // Held to an area too short for it and one title bar more, it leaves that bar free: arranged
+    // over the other windows, it leaves their bars (their icons at least) in sight beside one
+    // another above or below it.
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        const int barra = marco->contentsMargins().top();
+        if (tamanoNatural.height() + barra > sitio.height())
+            tam.setHeight(std::max(1, sitio.height() - barra));
+    }
     if (tam.width() < size().width())
         Colocacion::CederAncho(this, partes);
     setFixedSize(tam);

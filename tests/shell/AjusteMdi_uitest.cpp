@@ -447,6 +447,44 @@ TEST_F(AjusteMdi, OrdenesConLaVentanaDeReglas) {
     mdi.DescargarReglasYGeneral();
 }
 
+// An area too short for the rules window (a main window made smaller, at 125 %): it is held to
+// the area less one title bar, so that whichever of it and the general view is active, tiled or
+// cascaded, the other's bar stays whole.
+TEST_F(AjusteMdi, LaVentanaDeReglasEnUnAreaMasBajaDejaVerLaOtraBarra) {
+    PrincipalEnPantalla programa(QSize(1024, 700), true);
+    FrmMdi& mdi = programa.mdi;
+    ArchivoActual.Abierto = true;
+    mdi.CargarSistema();
+    mdi.Accion(QStringLiteral("mnuVerGeneral"))->trigger();
+    mdi.Accion(QStringLiteral("mnuVerReglas"))->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* reglas = MarcoDe(programa.reglas->Reglas());
+    const QSize natural = reglas->size();
+    Redimensionar(mdi, mdi.size() - mdi.Area()->viewport()->size() + natural - QSize(60, 40));
+    QApplication::processEvents();
+    const QSize area = mdi.Area()->viewport()->size();
+    ASSERT_LT(area.height(), natural.height());
+    EXPECT_EQ(reglas->height(), area.height() - reglas->contentsMargins().top());
+    ASSERT_EQ(Abiertas(mdi).size(), 2);
+    for (qsizetype activa = 0; activa < 2; ++activa) {
+        mdi.Area()->setActiveSubWindow(Abiertas(mdi)[activa]);
+        const QString sufijo = QStringLiteral("-baja-activa%1").arg(activa);
+        mdi.mnuVentanaMhorizontal_Click();
+        EXPECT_TRUE(
+            AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-reglas-mosaico-horizontal") + sufijo));
+        mdi.mnuVentanaMvertical_Click();
+        EXPECT_TRUE(
+            AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-reglas-mosaico-vertical") + sufijo));
+        mdi.mnuVentanaCascada_Click();
+        EXPECT_TRUE(AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-reglas-cascada") + sufijo));
+    }
+    // Room enough again: it takes its whole size back.
+    Redimensionar(mdi, mdi.size() - area + natural + QSize(0, 80));
+    QApplication::processEvents();
+    EXPECT_EQ(reglas->size(), natural);
+    mdi.DescargarReglasYGeneral();
+}
+
 // Thirteen windows (the general view, eight inputs and four outputs) cascaded in the area the
 // main window has at 125 % on 1024x700 (819x495), the first, a middle or the last one active:
 // their bars do not all fit whole, and no frame lies over another's title, only over buttons.
