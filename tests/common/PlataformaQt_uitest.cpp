@@ -11,6 +11,7 @@
 #include "common/UtilitiesQt.h"
 #include "common/VentanaPrincipalQt.h"
 #include "support/Dobles.h"
+#include "support/Geometria.h"
 #include "support/ui/Modales.h"
 
 #include <QAbstractButton>
@@ -173,20 +174,6 @@ TEST(PlataformaQt, UnMensajeQuedaDelanteDeLaVentanaDeEspera) {
     }
 }
 
-namespace {
-
-// Rectangles read as the failures name them.
-std::string Rect(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
-}
-
-} // namespace
-
 TEST(PlataformaQt, CentrarYPosicionarFormularios) {
     QWidget w;
     w.resize(200, 100);
@@ -230,14 +217,14 @@ TEST(PlataformaQt, CentrarYPosicionarFormularios) {
     EXPECT_EQ(w.frameGeometry().topLeft(), fuera.topLeft() + QPoint(100, 50));
     // Offsets that would take it past the screen's edge leave it inside, near the corner.
     Utilities::PosicionarFormulario(&w, 2, 150000, 150000);
-    EXPECT_TRUE(pantalla.contains(w.frameGeometry())) << Rect(w.frameGeometry());
-    EXPECT_GT(w.frameGeometry().right(), pantalla.right() - 50) << Rect(w.frameGeometry());
+    EXPECT_TRUE(pantalla.contains(w.frameGeometry())) << ComoTexto(w.frameGeometry());
+    EXPECT_GT(w.frameGeometry().right(), pantalla.right() - 50) << ComoTexto(w.frameGeometry());
     // A main window partly past the screen's corner: the window centred on it stays on the
     // screen.
     principal.move(pantalla.right() - 100, pantalla.bottom() - 50);
     Utilities::PosicionarFormulario(&w, 0);
-    EXPECT_TRUE(pantalla.contains(w.frameGeometry())) << Rect(w.frameGeometry());
-    EXPECT_GT(w.frameGeometry().bottom(), pantalla.bottom() - 50) << Rect(w.frameGeometry());
+    EXPECT_TRUE(pantalla.contains(w.frameGeometry())) << ComoTexto(w.frameGeometry());
+    EXPECT_GT(w.frameGeometry().bottom(), pantalla.bottom() - 50) << ComoTexto(w.frameGeometry());
     Plataforma::FijarVentanaPrincipal(nullptr);
 
     w.move(100, 50);
@@ -286,9 +273,9 @@ TEST(PlataformaQt, LasVentanasSeAbrenEnLaPantallaDeLaVentanaPrincipal) {
     // Half off the screen's right edge: the window comes back inside it.
     principal.move(segunda.right() - 150, segunda.top() + 100);
     Utilities::PosicionarFormulario(&dialogo, 0);
-    EXPECT_TRUE(segunda.contains(dialogo.frameGeometry())) << Rect(dialogo.frameGeometry());
+    EXPECT_TRUE(segunda.contains(dialogo.frameGeometry())) << ComoTexto(dialogo.frameGeometry());
     EXPECT_GT(dialogo.frameGeometry().right(), segunda.right() - 50)
-        << Rect(dialogo.frameGeometry());
+        << ComoTexto(dialogo.frameGeometry());
     dialogo.hide();
     Plataforma::FijarVentanaPrincipal(nullptr);
 }

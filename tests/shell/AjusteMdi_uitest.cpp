@@ -13,6 +13,7 @@
 #include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
+#include "support/Geometria.h"
 #include "support/VentanasPrueba.h"
 #include "support/ui/Capturas.h"
 #include "support/ui/CapturasMdi.h"
@@ -28,11 +29,6 @@
 #include <gtest/gtest.h>
 
 using Kernel::ArchivoActual;
-
-// Frames read as the failures name them.
-static void PrintTo(const QRect& r, std::ostream* os) {
-    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-}
 
 namespace {
 

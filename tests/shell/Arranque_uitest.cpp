@@ -6,6 +6,7 @@
 #include "shell/FrmMdi.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
+#include "support/Geometria.h"
 #include "support/ui/Modales.h"
 
 #include <QAction>
@@ -50,16 +51,6 @@ protected:
     int terminada = 0;
     std::function<void()> anterior;
 };
-
-// Rectangles read as the failures name them.
-std::string Rect(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
-}
 
 } // namespace
 
@@ -117,7 +108,7 @@ TEST_F(ArranqueReal, LasVentanasSeAbrenSobreLaVentanaPrincipalDondeEste) {
     EXPECT_TRUE(mdi->isMaximized());
     mdi->showNormal();
     EXPECT_TRUE(pantallas[0]->availableGeometry().contains(mdi->frameGeometry()))
-        << Rect(mdi->frameGeometry());
+        << ComoTexto(mdi->frameGeometry());
 
     const QRect segunda = pantallas[1]->availableGeometry();
     const QSize borde = mdi->frameGeometry().size() - mdi->size();
@@ -141,7 +132,7 @@ TEST_F(ArranqueReal, LasVentanasSeAbrenSobreLaVentanaPrincipalDondeEste) {
         QCoreApplication::processEvents();
         ASSERT_TRUE(marco.isValid());
         EXPECT_EQ(pantalla, pantallas[1]);
-        EXPECT_TRUE(segunda.contains(marco)) << Rect(marco);
+        EXPECT_TRUE(segunda.contains(marco)) << ComoTexto(marco);
         // Centred on the main window, as far as the screen lets it, by the frame it has or,
         // before it shows, the usual one.
         const auto centrada = [](int Inicio, int Largo, int Centro, int Desde, int Hasta,
@@ -151,10 +142,10 @@ TEST_F(ArranqueReal, LasVentanasSeAbrenSobreLaVentanaPrincipalDondeEste) {
         };
         EXPECT_TRUE(centrada(marco.x(), marco.width(), principal.center().x(), segunda.left(),
                              segunda.right() + 1, 16))
-            << Rect(marco) << " sobre " << Rect(principal);
+            << ComoTexto(marco) << " sobre " << ComoTexto(principal);
         EXPECT_TRUE(centrada(marco.y(), marco.height(), principal.center().y(), segunda.top(),
                              segunda.bottom() + 1, 40))
-            << Rect(marco) << " sobre " << Rect(principal);
+            << ComoTexto(marco) << " sobre " << ComoTexto(principal);
     }
     mdi->Accion(QStringLiteral("mnuArchivoSalir"))->trigger();
     EXPECT_FALSE(mdi->isVisible());

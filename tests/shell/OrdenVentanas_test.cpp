@@ -1,4 +1,5 @@
 #include "shell/OrdenVentanas.h"
+#include "support/Geometria.h"
 #include "support/Titulos.h"
 
 #include <gtest/gtest.h>
@@ -6,14 +7,6 @@
 #include <random>
 
 using namespace OrdenVentanas;
-
-// Rectangles read as the test's failures name them.
-static void PrintTo(const QRect& r, std::ostream* os) {
-    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-}
-static void PrintTo(const QPoint& p, std::ostream* os) {
-    *os << p.x() << "," << p.y();
-}
 
 namespace {
 
