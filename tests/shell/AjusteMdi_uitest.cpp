@@ -28,6 +28,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using Kernel::ArchivoActual;
 
 namespace {
@@ -326,6 +329,37 @@ void Redimensionar(FrmMdi& Mdi, const QSize& Tamano) {
     QApplication::processEvents();
 }
 
+// The system loaded and the general view and the rules window shown, as F7 and F8 show them.
+void MostrarGeneralYReglas(FrmMdi& Mdi) {
+    ArchivoActual.Abierto = true;
+    Mdi.CargarSistema();
+    Mdi.Accion(QStringLiteral("mnuVerGeneral"))->trigger();
+    Mdi.Accion(QStringLiteral("mnuVerReglas"))->trigger();
+    QApplication::processEvents();
+}
+
+// Each window active in turn, both tilings and the cascade, each result checked by Revisar
+// under a name that says which.
+void OrdenarConCadaActiva(
+    FrmMdi& Mdi, const QString& Nombre,
+    const std::function<::testing::AssertionResult(QWidget*, const QString&)>& Revisar) {
+    const std::pair<const char*, void (FrmMdi::*)()> ordenes[] = {
+        {"mosaico-horizontal", &FrmMdi::mnuVentanaMhorizontal_Click},
+        {"mosaico-vertical", &FrmMdi::mnuVentanaMvertical_Click},
+        {"cascada", &FrmMdi::mnuVentanaCascada_Click}};
+    const QList<QMdiSubWindow*> abiertas = Abiertas(Mdi);
+    for (qsizetype activa = 0; activa < abiertas.size(); ++activa) {
+        Mdi.Area()->setActiveSubWindow(abiertas[activa]);
+        for (const auto& [orden, clic] : ordenes) {
+            (Mdi.*clic)();
+            QApplication::processEvents();
+            EXPECT_TRUE(Revisar(&Mdi, QStringLiteral("FrmMdi-reglas-%1%2-activa%3")
+                                          .arg(QString::fromLatin1(orden), Nombre)
+                                          .arg(activa)));
+        }
+    }
+}
+
 } // namespace
 
 // The main window made smaller in steps, as the user does it (narrower only, then shorter, then
@@ -400,10 +434,7 @@ TEST_F(AjusteMdi, CascadaTrasEncogerLaVentanaPrincipal) {
 TEST_F(AjusteMdi, OrdenesConLaVentanaDeReglas) {
     PrincipalEnPantalla programa(QSize(1024, 700), true);
     FrmMdi& mdi = programa.mdi;
-    ArchivoActual.Abierto = true;
-    mdi.CargarSistema();
-    mdi.Accion(QStringLiteral("mnuVerGeneral"))->trigger();
-    mdi.Accion(QStringLiteral("mnuVerReglas"))->trigger();
+    MostrarGeneralYReglas(mdi);
     VentanasPrograma& v = VentanasDePrueba();
     v.AbrirVentanaEntrada(0);
     v.AbrirVentanaSalida(0);
@@ -411,31 +442,14 @@ TEST_F(AjusteMdi, OrdenesConLaVentanaDeReglas) {
     const QSize reglas = MarcoDe(programa.reglas->Reglas())->size();
     Redimensionar(mdi, mdi.size() - mdi.Area()->viewport()->size() + reglas + QSize(57, 51));
     ASSERT_EQ(MarcoDe(programa.reglas->Reglas())->size(), reglas);
-    for (const int n : {4, 7}) {
-        if (n == 7) {
-            v.AbrirVentanaEntrada(1);
-            v.AbrirVentanaSalida(1);
-            v.AbrirVentanaSalida(2);
-        }
-        QApplication::processEvents();
-        ASSERT_EQ(Abiertas(mdi).size(), n);
-        for (qsizetype activa = 0; activa < n; ++activa) {
-            mdi.Area()->setActiveSubWindow(Abiertas(mdi)[activa]);
-            const QString sufijo = QStringLiteral("-%1v-activa%2").arg(n).arg(activa);
-            auto revisar = [&](const QString& orden) {
-                QApplication::processEvents();
-                const QString nombre = QStringLiteral("FrmMdi-reglas-") + orden + sufijo;
-                EXPECT_TRUE(n == 4 ? AjustaOrdenada(&mdi, nombre)
-                                   : EtiquetasALaVista(&mdi, nombre));
-            };
-            mdi.mnuVentanaMhorizontal_Click();
-            revisar(QStringLiteral("mosaico-horizontal"));
-            mdi.mnuVentanaMvertical_Click();
-            revisar(QStringLiteral("mosaico-vertical"));
-            mdi.mnuVentanaCascada_Click();
-            revisar(QStringLiteral("cascada"));
-        }
-    }
+    ASSERT_EQ(Abiertas(mdi).size(), 4);
+    OrdenarConCadaActiva(mdi, QStringLiteral("-4v"), AjustaOrdenada);
+    v.AbrirVentanaEntrada(1);
+    v.AbrirVentanaSalida(1);
+    v.AbrirVentanaSalida(2);
+    QApplication::processEvents();
+    ASSERT_EQ(Abiertas(mdi).size(), 7);
+    OrdenarConCadaActiva(mdi, QStringLiteral("-7v"), EtiquetasALaVista);
     for (int i = 0; i < 2; ++i)
         v.CerrarVentanaEntrada(i);
     for (int i = 0; i < 3; ++i)
@@ -449,11 +463,7 @@ TEST_F(AjusteMdi, OrdenesConLaVentanaDeReglas) {
 TEST_F(AjusteMdi, LaVentanaDeReglasEnUnAreaMasBajaDejaVerLaOtraBarra) {
     PrincipalEnPantalla programa(QSize(1024, 700), true);
     FrmMdi& mdi = programa.mdi;
-    ArchivoActual.Abierto = true;
-    mdi.CargarSistema();
-    mdi.Accion(QStringLiteral("mnuVerGeneral"))->trigger();
-    mdi.Accion(QStringLiteral("mnuVerReglas"))->trigger();
-    QApplication::processEvents();
+    MostrarGeneralYReglas(mdi);
     QMdiSubWindow* reglas = MarcoDe(programa.reglas->Reglas());
     const QSize natural = reglas->size();
     Redimensionar(mdi, mdi.size() - mdi.Area()->viewport()->size() + natural - QSize(60, 40));
@@ -462,18 +472,7 @@ TEST_F(AjusteMdi, LaVentanaDeReglasEnUnAreaMasBajaDejaVerLaOtraBarra) {
     ASSERT_LT(area.height(), natural.height());
     EXPECT_EQ(reglas->height(), area.height() - reglas->contentsMargins().top());
     ASSERT_EQ(Abiertas(mdi).size(), 2);
-    for (qsizetype activa = 0; activa < 2; ++activa) {
-        mdi.Area()->setActiveSubWindow(Abiertas(mdi)[activa]);
-        const QString sufijo = QStringLiteral("-baja-activa%1").arg(activa);
-        mdi.mnuVentanaMhorizontal_Click();
-        EXPECT_TRUE(
-            AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-reglas-mosaico-horizontal") + sufijo));
-        mdi.mnuVentanaMvertical_Click();
-        EXPECT_TRUE(
-            AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-reglas-mosaico-vertical") + sufijo));
-        mdi.mnuVentanaCascada_Click();
-        EXPECT_TRUE(AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-reglas-cascada") + sufijo));
-    }
+    OrdenarConCadaActiva(mdi, QStringLiteral("-baja"), AjustaOrdenada);
     // Room enough again: it takes its whole size back.
     Redimensionar(mdi, mdi.size() - area + natural + QSize(0, 80));
     QApplication::processEvents();
