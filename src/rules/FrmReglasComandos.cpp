@@ -207,7 +207,7 @@ bool FrmReglas::CambiarEstado(QTreeWidgetItem* Fila) {
     }
     const int r = VistaReglas::ReglaValida(S(), RegActual);
     // The activation dialog may be cancelled: a system left as it was is no change of it (a
-    // click on the row still marks the file, LstOpcEstado_ItemClick).
+    // click on the row, box or text, still marks the file: LstOpcEstado_ItemClick).
     const Sistema antes = S();
     if (clave == QStringLiteral("AoSemi"))
         ActivarVariablesRegla(r);
@@ -258,9 +258,11 @@ void FrmReglas::LstOpcEstado_ItemCheck(QTreeWidgetItem* Fila) {
 
 void FrmReglas::LstOpcEstado_ItemClick(QTreeWidgetItem* Fila) {
     ++enFilaEstado;
-    // A changed state ended as a command; a kept one still marks the file.
-    if (checkAtendido || !CambiarEstado(Fila))
-        Kernel::ArchivoActual.Modificado.MarcarSinCambio();
+    // A click on the row marks the file whatever the answer, on its box (whose tick has just
+    // asked) or on its text (which asks now), and whether or not the state changed.
+    if (!checkAtendido)
+        CambiarEstado(Fila);
+    Kernel::ArchivoActual.Modificado.MarcarSinCambio();
     checkAtendido = false;
     FinFilaEstado();
 }

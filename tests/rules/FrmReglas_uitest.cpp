@@ -597,8 +597,12 @@ TEST_F(FrmReglasTest, UnTicQueAbreElDialogoDeActivacionSobreviveAUnaActivacionDe
 // refreshes) and a tick from the keyboard leaves the file unmodified; a click on the row
 // marks the file whatever came of it, as any click on a row of the list does.
 TEST_F(FrmReglasTest, CancelarLaActivacionNoCambiaElSistema) {
-    for (const bool conRaton : {false, true}) {
-        SCOPED_TRACE(conRaton ? "clic" : "teclado");
+    // A tick from the keyboard that is cancelled leaves the file as it was; a mouse click on the
+    // row, on its box or on its text, marks it whatever the answer.
+    enum Como { Teclado, Casilla, Texto };
+    for (const Como como : {Teclado, Casilla, Texto}) {
+        const bool conRaton = como != Teclado;
+        SCOPED_TRACE(como == Teclado ? "teclado" : como == Casilla ? "casilla" : "texto");
         S() = SistemaPrueba::Crear();
         S().Entradas[0].Estado = EV_PASIVA;
         for (Regla& r : S().Reglas)
@@ -622,8 +626,10 @@ TEST_F(FrmReglasTest, CancelarLaActivacionNoCambiaElSistema) {
             Pulsar(w, "Cancelar");
         });
         QTreeWidgetItem* fila = FilaConTexto(f.LstOpcEstado, "Activar/Semi-Activar");
-        if (conRaton) {
+        if (como == Casilla) {
             ClicCasilla(f.LstOpcEstado, fila);
+        } else if (como == Texto) {
+            Clic(f.LstOpcEstado, fila);
         } else {
             f.LstOpcEstado->setFocus();
             f.LstOpcEstado->setCurrentItem(fila);
