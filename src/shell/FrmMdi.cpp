@@ -16,7 +16,7 @@
 #include "shell/FrmGeneral.h"
 #include "shell/FrmOpciones.h"
 #include "shell/Menus.h"
-#include "shell/OrdenVentanas.h"
+#include "shell/OrdenVentanasQt.h"
 #include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 
@@ -29,7 +29,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -68,6 +67,7 @@ FrmMdi::FrmMdi(VentanasCompuestas& Todas, QWidget* parent) : QMainWindow(parent)
     AreaMdi->setObjectName(QStringLiteral("AreaMdi"));
     AreaMdi->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(AreaMdi);
+    OrdenVentanasQt::SubirAlPulsar(AreaMdi);
     CrearMenus();
     CrearBarra();
     // Until a system is loaded, every command that needs one is off.
@@ -698,151 +698,17 @@ void FrmMdi::mnuInferenciaOpciones_Click() {
 // ---- Ventana and Ayuda ----
 
 void FrmMdi::mnuVentanaCascada_Click() {
-    Cascada();
+    OrdenVentanasQt::Ordenar(AreaMdi, OrdenVentanas::Forma::Cascada);
 }
 
 void FrmMdi::mnuVentanaMhorizontal_Click() {
-    Mosaico(true);
+    OrdenVentanasQt::Ordenar(AreaMdi, OrdenVentanas::Forma::MosaicoHorizontal);
 }
 void FrmMdi::mnuVentanaMvertical_Click() {
-    Mosaico(false);
+    OrdenVentanasQt::Ordenar(AreaMdi, OrdenVentanas::Forma::MosaicoVertical);
 }
 void FrmMdi::mnuVentanaOrganizar_Click() {
-    OrganizarIconos();
-}
-
-namespace {
-
-// The frames that tiling and cascading move: shown and not minimised, in the order they were
-// opened; a maximised one is restored first.
-QList<QMdiSubWindow*> MarcosAOrdenar(QMdiArea* Area) {
-    QList<QMdiSubWindow*> r;
-    for (QMdiSubWindow* w : Area->subWindowList(QMdiArea::CreationOrder))
-        if (w->isVisible() && !w->isMinimized())
-            r << w;
-    for (QMdiSubWindow* w : std::as_const(r))
-        if (w->isMaximized())
-            w->showNormal();
-    return r;
-}
-
-// Where the style puts the label of a frame's title bar, for its icon and its title (it may
-// centre the title anywhere in it), laid out as the frame lays out its bar for painting.
-QRect EtiquetaDe(const QMdiSubWindow* w) {
-    const QStyle* estilo = w->style();
-    QStyleOptionTitleBar o;
-    o.initFrom(w);
-    o.subControls = QStyle::SC_All;
-    o.titleBarFlags = w->windowFlags();
-    o.titleBarState = w->windowState();
-    // The bar lies inside the frame's border, unless the style draws it without one.
-    const int borde = estilo->styleHint(QStyle::SH_TitleBar_NoBorder, &o, w)
-                          ? 0
-                          : estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w);
-    o.rect = QRect(borde, borde, w->width() - 2 * borde,
-                   estilo->pixelMetric(QStyle::PM_TitleBarHeight, &o, w));
-    return estilo->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, w);
-}
-
-// The title bar's height with the frame's top edge; the stretch of it that names a window: as
-// wide as the window's icon when minimised; and the stretch its buttons take at its right end,
-// from where the label ends.
-OrdenVentanas::Titulo TituloDe(const QList<QMdiSubWindow*>& Marcos) {
-    OrdenVentanas::Titulo t;
-    for (const QMdiSubWindow* w : Marcos) {
-        t.Alto = std::max(t.Alto, w->contentsMargins().top());
-        t.Ancho = std::max(
-            t.Ancho, w->style()->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth, nullptr, w));
-        if (const QRect etiqueta = EtiquetaDe(w); etiqueta.isValid())
-            t.Botones = std::max(t.Botones, w->width() - (etiqueta.x() + etiqueta.width()));
-    }
-    return t;
-}
-
-// What an arrangement knows of a frame: its limits, the size it prefers, and the least width
-// at which its label holds its whole title, in bold as styles paint the active one, with room
-// around it as wide as the bar is high (the margin a style keeps around a centred title).
-OrdenVentanas::Marco MarcoDe(const QMdiSubWindow* w, const QSize& Preferido) {
-    OrdenVentanas::Marco m{Colocacion::MinimoMarco(w), w->maximumSize(), Preferido};
-    if (const QRect etiqueta = EtiquetaDe(w); etiqueta.isValid()) {
-        QFont letra = QApplication::font("QMdiSubWindowTitleBar");
-        letra.setBold(true);
-        m.Titulo = w->width() - etiqueta.width() + etiqueta.height() +
-                   QFontMetrics(letra).horizontalAdvance(w->windowTitle());
-    }
-    return m;
-}
-
-// Each frame where the arrangement puts it, then raised in that order.
-void Aplicar(const QList<QMdiSubWindow*>& Marcos, const QList<QRect>& Lugares) {
-    for (qsizetype i = 0; i < Marcos.size() && i < Lugares.size(); ++i)
-        Marcos[i]->setGeometry(Lugares[i]);
-    for (QMdiSubWindow* w : Marcos)
-        w->raise();
-}
-
-} // namespace
-
-QSize FrmMdi::AreaSinIconos() {
-    // The icons of minimised windows keep their rows along the bottom edge in sight.
-    const QRect area = AreaMdi->viewport()->rect();
-    int arriba = area.height();
-    for (QMdiSubWindow* w : AreaMdi->subWindowList())
-        if (w->isVisible() && w->isMinimized())
-            arriba = std::min(arriba, w->y());
-    return QSize(area.width(), std::max(0, arriba));
-}
-
-void FrmMdi::Cascada() {
-    OrganizarIconos();
-    const QList<QMdiSubWindow*> marcos = MarcosAOrdenar(AreaMdi);
-    QList<OrdenVentanas::Marco> datos;
-    for (QMdiSubWindow* w : marcos) {
-        // The size it has, or the one it opened at if the user made it smaller since.
-        QSize preferido = w->size();
-        const QSize apertura = Colocacion::TamanoAperturaAnotado(w);
-        if (apertura.isValid())
-            preferido = preferido.expandedTo(apertura);
-        datos << MarcoDe(w, preferido);
-    }
-    // The active window takes the last place, on top, and the others keep the order they were
-    // opened in.
-    const qsizetype activa = marcos.indexOf(AreaMdi->activeSubWindow());
-    Aplicar(marcos, OrdenVentanas::Cascada(AreaSinIconos(), datos, activa, TituloDe(marcos)));
-    if (activa >= 0)
-        marcos[activa]->raise();
-}
-
-void FrmMdi::Mosaico(bool horizontal) {
-    OrganizarIconos();
-    const QList<QMdiSubWindow*> marcos = MarcosAOrdenar(AreaMdi);
-    QList<OrdenVentanas::Marco> datos;
-    for (QMdiSubWindow* w : marcos)
-        datos << MarcoDe(w, w->size());
-    const OrdenVentanas::Titulo titulo = TituloDe(marcos);
-    const QList<QRect> lugares = OrdenVentanas::Mosaico(AreaSinIconos(), datos, horizontal, titulo);
-    Aplicar(marcos, lugares);
-    // Tiling again leaves every window where it was: the active one keeps its place in the
-    // order, and comes to the top only where that covers no other window's title bar.
-    const qsizetype activa = marcos.indexOf(AreaMdi->activeSubWindow());
-    if (activa >= 0 && !OrdenVentanas::TapaTitulos(lugares, activa, titulo.Alto))
-        marcos[activa]->raise();
-}
-
-void FrmMdi::OrganizarIconos() {
-    QList<QMdiSubWindow*> iconos;
-    QList<QSize> tamanos;
-    for (QMdiSubWindow* w : AreaMdi->subWindowList())
-        if (w->isVisible() && w->isMinimized()) {
-            iconos << w;
-            tamanos << w->size();
-        }
-    // Lined up and brought above the windows that may lie over them, so that every one shows.
-    const QList<QRect> lugares = OrdenVentanas::Iconos(AreaMdi->viewport()->size(), tamanos);
-    for (qsizetype i = 0; i < iconos.size(); ++i) {
-        iconos[i]->move(lugares[i].topLeft());
-        iconos[i]->raise();
-    }
+    OrdenVentanasQt::OrganizarIconos(AreaMdi);
 }
 
 void FrmMdi::mnuAyudaManual_Click() {}

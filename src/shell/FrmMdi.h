@@ -171,9 +171,4 @@ private:
     int cursoresEspera = 0;
     QList<QAction*> mnu5UltimosCargados; // 0 the separator, 1 to 5 the recent files
     QAction* mnuGuion3 = nullptr;
-    void Mosaico(bool horizontal);
-    void Cascada();
-    void OrganizarIconos();
-    // The area that tiling and cascading fill: the whole area less the rows of icons.
-    QSize AreaSinIconos();
 };

@@ -11,6 +11,7 @@
 #include "rules/VentanasReglasQt.h"
 #include "shell/FrmGeneral.h"
 #include "shell/FrmMdi.h"
+#include "shell/OrdenVentanasQt.h"
 #include "shell/SubMain.h"
 #include "support/Dobles.h"
 #include "support/Geometria.h"
@@ -98,19 +99,25 @@ TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
                     QApplication::processEvents();
                     EXPECT_TRUE(Ajusta(&mdi, QStringLiteral("FrmMdi-") + estado + sufijo));
                 };
+                // In the desktop's font every bar stays whole and every title has room; in
+                // the larger one a cascade may leave buttons under the next column where that
+                // keeps a title whole, and a tiling's lines may be narrower than a title.
+                auto ordenada = [&](const QString& nombre) {
+                    QApplication::processEvents();
+                    if (!letra.isEmpty()) {
+                        EXPECT_TRUE(EtiquetasALaVista(&mdi, nombre));
+                        return;
+                    }
+                    EXPECT_TRUE(AjustaOrdenada(&mdi, nombre));
+                    EXPECT_EQ(TitulosAcortados(&mdi), QStringList()) << nombre.toStdString();
+                };
                 auto ordenar = [&](const QString& estado) {
                     mdi.mnuVentanaMhorizontal_Click();
-                    QApplication::processEvents();
-                    EXPECT_TRUE(AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-mosaico-horizontal") +
-                                                         estado + sufijo));
+                    ordenada(QStringLiteral("FrmMdi-mosaico-horizontal") + estado + sufijo);
                     mdi.mnuVentanaMvertical_Click();
-                    QApplication::processEvents();
-                    EXPECT_TRUE(AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-mosaico-vertical") +
-                                                         estado + sufijo));
+                    ordenada(QStringLiteral("FrmMdi-mosaico-vertical") + estado + sufijo);
                     mdi.mnuVentanaCascada_Click();
-                    QApplication::processEvents();
-                    EXPECT_TRUE(
-                        AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-cascada") + estado + sufijo));
+                    ordenada(QStringLiteral("FrmMdi-cascada") + estado + sufijo);
                     // Out of the tiles, each window that has room above the icons and left of
                     // the next column of the cascade gets back its opening size.
                     QSize area = mdi.Area()->viewport()->size();
@@ -157,8 +164,7 @@ TEST_F(AjusteMdi, VentanasMaximizadasMinimizadasEnMosaicoYEnCascada) {
                 revisar(QStringLiteral("minimizadas"));
                 // Lined up, the icons show over the cascaded windows, whose titles stay in sight.
                 mdi.mnuVentanaOrganizar_Click();
-                QApplication::processEvents();
-                EXPECT_TRUE(AjustaOrdenada(&mdi, QStringLiteral("FrmMdi-iconos") + sufijo));
+                ordenada(QStringLiteral("FrmMdi-iconos") + sufijo);
                 ordenar(QStringLiteral("-con-iconos"));
 
                 for (int i = 0; i < 2; ++i)
@@ -255,8 +261,8 @@ TEST_F(AjusteMdi, AlEncogerseLaVentanaPrincipalSusVentanasCabenEnElArea) {
 }
 
 // Eleven and twelve windows, the general view, eight inputs and two or three outputs, cascaded on
-// every test screen with the general view, an input or the last output active: every title bar
-// shows whole, its title and its buttons.
+// every test screen with the general view, an input or the last output active: every title shows
+// whole, and in the desktop's font every bar, its buttons too.
 TEST_F(AjusteMdi, CascadaDeOnceYDoceVentanasConservaCadaBarra) {
     SubMain::OpcionesActuales.MaxVentanasEntrada = 8;
     Sistema& s = Kernel::SistemaActual;
@@ -293,7 +299,11 @@ TEST_F(AjusteMdi, CascadaDeOnceYDoceVentanasConservaCadaBarra) {
                     mdi.Area()->setActiveSubWindow(abiertas[activa]);
                     mdi.mnuVentanaCascada_Click();
                     QApplication::processEvents();
-                    EXPECT_TRUE(AjustaOrdenada(&mdi, nombre));
+                    // In the larger font two columns hold every title whole only where one
+                    // reaches over the next one's buttons.
+                    EXPECT_TRUE(letra.isEmpty() ? AjustaOrdenada(&mdi, nombre)
+                                                : EtiquetasALaVista(&mdi, nombre));
+                    EXPECT_EQ(TitulosAcortados(&mdi), QStringList()) << nombre.toStdString();
                 }
             }
             for (int i = 0; i < 8; ++i)
@@ -578,9 +588,22 @@ TEST(CapturasMdi, VeMarcosQueNoLlenanIconosVaciosYTitulosTapados) {
             << todos().toStdString();
     m[3]->move(260, 10 + m[2]->contentsMargins().top());
     EXPECT_TRUE(todos().isEmpty()) << todos().toStdString();
+    // A title longer than its bar is shortened, as the frame paints it, and no more than the
+    // width the arrangements count on for it says: wide enough for it, it is whole.
     m[2]->setWindowTitle(QStringLiteral("C, con un título más largo que su barra de título"));
-    EXPECT_TRUE(todos().contains(QStringLiteral("no cabe en su barra de 300 px")))
-        << todos().toStdString();
+    EXPECT_EQ(TitulosAcortados(&principal),
+              QStringList{QStringLiteral("el título de \"C, con un título más largo que su barra "
+                                         "de título\" se acorta en su barra de 300 px")});
+    EXPECT_TRUE(todos().isEmpty()) << todos().toStdString();
+    const int entero = OrdenVentanasQt::AnchoTituloEntero(m[2]);
+    EXPECT_GT(entero, 300);
+    m[2]->resize(entero, m[2]->height());
+    QApplication::processEvents();
+    EXPECT_TRUE(TitulosAcortados(&principal).isEmpty());
+    m[2]->resize(entero - 1, m[2]->height());
+    QApplication::processEvents();
+    EXPECT_EQ(TitulosAcortados(&principal).size(), 1);
     m[2]->setWindowTitle(QStringLiteral("C"));
     EXPECT_TRUE(todos().isEmpty()) << todos().toStdString();
+    EXPECT_TRUE(TitulosAcortados(&principal).isEmpty());
 }

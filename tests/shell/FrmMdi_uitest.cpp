@@ -11,7 +11,9 @@
 #include "shell/SubMain.h"
 #include "shell/VentanasPrograma.h"
 #include "support/Dobles.h"
+#include "support/Geometria.h"
 #include "support/VentanasPrueba.h"
+#include "support/ui/Capturas.h"
 #include "support/ui/CapturasMdi.h"
 #include "support/ui/Modales.h"
 
@@ -334,6 +336,30 @@ TEST_F(VentanaPrincipal, ElTituloCambiaAlMinimizarYRestaurar) {
     EXPECT_EQ(mdi->windowTitle(), QStringLiteral("Bremlat (QOR) - Tessaly (VLAR)"));
 }
 
+// Restored, the main window with a desktop's usual frame around it (its borders on every side
+// and the title bar above) fills the screen's area, on every test screen: a window system that
+// does not honour the maximised state, or frames the window only once it is restored, leaves
+// its title bar and its edges in reach.
+TEST_F(VentanaPrincipal, RestauradaConSuMarcoLlenaLaPantalla) {
+    const QSize decoracion = Colocacion::DecoracionVentana(nullptr);
+    const int borde = decoracion.width() / 2;
+    for (const QSize& tam : PantallasDePrueba()) {
+        SCOPED_TRACE(std::to_string(tam.width()) + "x" + std::to_string(tam.height()));
+        PantallaSimulada pantalla(tam);
+        Crear();
+        EXPECT_TRUE(mdi->isMaximized());
+        mdi->showNormal();
+        QApplication::processEvents();
+        ASSERT_FALSE(mdi->isMaximized());
+        const QRect marco(mdi->geometry().topLeft() - QPoint(borde, decoracion.height() - borde),
+                          mdi->size() + decoracion);
+        const QRect area(QPoint(0, 0), tam);
+        EXPECT_TRUE(area.contains(marco)) << ComoTexto(marco);
+        EXPECT_EQ(marco.size(), area.size());
+        mdi.reset();
+    }
+}
+
 TEST_F(VentanaPrincipal, CerrarConCambiosYCancelarNoSaleNiMuestraLaDespedida) {
     Crear();
     AbrirDesdeLaBarra();
@@ -487,10 +513,10 @@ TEST_F(VentanaPrincipal, MosaicosYOrganizarIconos) {
     EXPECT_EQ(v[2]->geometry().bottom(), area.bottom());
 }
 
-// Tiling again with another window active leaves every window where it was; the active one
-// comes to the top where it covers no other title bar, and stays under the others where it
-// would. A cascade puts the active window last, on top of the others.
-TEST_F(VentanaPrincipal, MosaicoDeNuevoConOtraActivaDejaCadaVentanaEnSuSitio) {
+// Side by side, tiling again with another window active leaves every window where it was. Each
+// command leaves the active window active, on top of the others and under none; where the
+// windows overlap they are stacked as opened with the active one last.
+TEST_F(VentanaPrincipal, CadaOrdenDejaLaActivaEncima) {
     const QList<QMdiSubWindow*> v = CrearConHijas(4);
     auto lugares = [&] {
         QList<QRect> r;
@@ -498,38 +524,68 @@ TEST_F(VentanaPrincipal, MosaicoDeNuevoConOtraActivaDejaCadaVentanaEnSuSitio) {
             r << w->geometry();
         return r;
     };
-    auto encima = [&] {
-        QMdiSubWindow* r = nullptr;
-        for (QObject* o : mdi->Area()->viewport()->children())
-            if (auto* w = qobject_cast<QMdiSubWindow*>(o); w && v.contains(w))
-                r = w;
-        return r;
+    auto ordenar = [&](const char* Orden, QMdiSubWindow* Activa) {
+        mdi->Area()->setActiveSubWindow(Activa);
+        mdi->Accion(QString::fromUtf8(Orden))->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(mdi->Area()->activeSubWindow(), Activa);
+        EXPECT_TRUE(ActivaEncima(mdi->Area()));
+        QList<QMdiSubWindow*> apiladas = mdi->Area()->subWindowList(QMdiArea::StackingOrder);
+        QList<QMdiSubWindow*> esperadas = v;
+        esperadas.move(esperadas.indexOf(Activa), esperadas.size() - 1);
+        EXPECT_EQ(apiladas, esperadas);
     };
-    auto mosaicos = [&](QMdiSubWindow* EncimaEsperada) {
-        for (const char* orden : {"mnuVentanaMhorizontal", "mnuVentanaMvertical"}) {
-            SCOPED_TRACE(orden);
-            mdi->Area()->setActiveSubWindow(v[3]);
-            mdi->Accion(QString::fromUtf8(orden))->trigger();
-            const QList<QRect> antes = lugares();
-            mdi->Area()->setActiveSubWindow(v[0]);
-            mdi->Accion(QString::fromUtf8(orden))->trigger();
-            ASSERT_EQ(mdi->Area()->activeSubWindow(), v[0]);
-            EXPECT_EQ(lugares(), antes);
-            EXPECT_EQ(encima(), EncimaEsperada);
-            EXPECT_EQ(TitulosTapados(mdi.get()), QStringList());
-        }
-    };
-    // Side by side, the active window covers nothing.
-    mosaicos(v[0]);
-    mdi->Accion(QStringLiteral("mnuVentanaCascada"))->trigger();
-    EXPECT_EQ(encima(), v[0]);
+    for (const char* orden : {"mnuVentanaMhorizontal", "mnuVentanaMvertical"}) {
+        SCOPED_TRACE(orden);
+        ordenar(orden, v[3]);
+        const QList<QRect> antes = lugares();
+        for (int i = 0; i < 4; ++i)
+            for (int j = i + 1; j < 4; ++j)
+                EXPECT_FALSE(antes[i].intersects(antes[j])) << i << " y " << j;
+        ordenar(orden, v[0]);
+        EXPECT_EQ(lugares(), antes);
+    }
+    ordenar("mnuVentanaCascada", v[0]);
     EXPECT_GT(v[0]->y(), v[3]->y());
 
-    // Too tall for two rows, the rows overlap below each other's titles, and the first window
-    // brought to the top would cover those of the second row.
+    // Too tall for two rows, the windows overlap, and the active one is on top whichever it is.
     for (QMdiSubWindow* w : v)
         w->setMinimumSize(400, mdi->Area()->viewport()->height() * 2 / 3);
-    mosaicos(v[3]);
+    for (const char* orden : {"mnuVentanaMhorizontal", "mnuVentanaMvertical", "mnuVentanaCascada"})
+        for (QMdiSubWindow* activa : v) {
+            SCOPED_TRACE(std::string(orden) + " con " + activa->windowTitle().toStdString());
+            ordenar(orden, activa);
+            for (const QString& p : TitulosTapados(mdi.get()))
+                EXPECT_FALSE(p.contains(QStringLiteral("el título"))) << p.toStdString();
+        }
+}
+
+// A press on the bar, the border or the inside of a window that lies under another brings it to
+// the top, also when it is already the active one.
+TEST_F(VentanaPrincipal, PulsarUnaVentanaTapadaLaSubeAunqueSeaLaActiva) {
+    const QList<QMdiSubWindow*> v = CrearConHijas(2);
+    v[0]->setGeometry(0, 0, 300, 250);
+    v[1]->setGeometry(150, 100, 300, 250);
+    const int barra = v[0]->contentsMargins().top();
+    const std::pair<const char*, QPoint> sitios[] = {
+        {"barra", QPoint(60, barra / 2)},
+        {"borde", QPoint(1, 120)},
+        {"interior", QPoint(40, barra + 60)}};
+    for (const auto& [sitio, punto] : sitios) {
+        SCOPED_TRACE(sitio);
+        mdi->Area()->setActiveSubWindow(v[0]);
+        v[1]->raise();
+        ASSERT_EQ(mdi->Area()->activeSubWindow(), v[0]);
+        ASSERT_EQ(mdi->Area()->subWindowList(QMdiArea::StackingOrder).last(), v[1]);
+        QWidget* destino = v[0]->childAt(punto);
+        if (!destino)
+            destino = v[0];
+        QTest::mousePress(destino, Qt::LeftButton, {}, destino->mapFrom(v[0], punto));
+        QTest::mouseRelease(destino, Qt::LeftButton, {}, destino->mapFrom(v[0], punto));
+        EXPECT_EQ(mdi->Area()->subWindowList(QMdiArea::StackingOrder).last(), v[0]);
+        EXPECT_EQ(mdi->Area()->activeSubWindow(), v[0]);
+        EXPECT_TRUE(ActivaEncima(mdi->Area()));
+    }
 }
 
 // A window the user made smaller since it opened gets its opening size back where there is room.

@@ -132,9 +132,8 @@ TEST(OrdenVentanas, CascadaDeOnceYDoceConservaCadaBarraSeaCualSeaLaActiva) {
 }
 
 // More windows than the area holds with every bar whole: the columns overlap, each reaching no
-// further into the next than its windows' buttons, so every title shows whole; far more, and a
-// column leaves in sight less of the bars it covers, their icons at least; beyond even that,
-// the columns start again at the left edge, every window still inside the area.
+// further into the next than its windows' buttons, so every title shows whole; far more, and
+// every icon stays in sight; and with two hundred, every window still lies inside the area.
 TEST(OrdenVentanas, CascadaSinSitioDejaVerCadaTitulo) {
     for (int n = 13; n <= 18; ++n) {
         const QList<Marco> m = Ventanas125(n);
@@ -142,11 +141,12 @@ TEST(OrdenVentanas, CascadaSinSitioDejaVerCadaTitulo) {
         RevisarTitulosALaVista(r, m, QSize(819, 495), kTitulo125, std::to_string(n) + " al 125");
         RevisarCascada(r, kTitulo125, std::to_string(n) + " al 125");
     }
+    // Far more, and the bars in rows may show more labels than any cascade: the command keeps
+    // what shows more, every icon in sight.
     for (const int n : {19, 40, 60}) {
         const QList<Marco> m = Ventanas125(n);
         const QList<QRect> r = Cascada(QSize(819, 495), m, -1, kTitulo125);
         RevisarTitulosALaVista(r, m, QSize(819, 495), kTitulo125, std::to_string(n), true);
-        RevisarCascada(r, kTitulo125, std::to_string(n));
     }
     const QList<Marco> m = Ventanas125(200);
     const QList<QRect> r = Cascada(QSize(819, 495), m, -1, kTitulo125);
@@ -552,17 +552,6 @@ TEST(OrdenVentanas, CascadaEncogeYAbreColumnas) {
     EXPECT_EQ(r[3], QRect(78, 78, 409 - 78, 474 - 78));
     EXPECT_EQ(r[4], QRect(409, 0, 819 - 409, 474));
     EXPECT_EQ(r[6], QRect(409 + 52, 52, 819 - 409 - 52, 474 - 52));
-}
-
-// A frame brought to the top covers another's title when it reaches into that one's bar.
-TEST(OrdenVentanas, TapaTitulosDeLasDemas) {
-    // Seven side by side at 819x474 take rows of two that overlap below the titles.
-    const QList<QRect> r = Mosaico(QSize(819, 474), Ventanas(7), false, kTitulo);
-    EXPECT_TRUE(TapaTitulos(r, 0, kTitulo.Alto)) << "the first row reaches down the others";
-    EXPECT_FALSE(TapaTitulos(r, 6, kTitulo.Alto)) << "the last row lies below every title";
-    const QList<QRect> juntas{{0, 0, 100, 100}, {100, 0, 100, 100}, {0, 100, 200, 50}};
-    for (qsizetype i = 0; i < juntas.size(); ++i)
-        EXPECT_FALSE(TapaTitulos(juntas, i, 26)) << "touching is not covering: " << i;
 }
 
 TEST(OrdenVentanas, IconosEnFilasDesdeElBordeInferior) {

@@ -1,6 +1,8 @@
 #include "support/ui/CapturasMdi.h"
 
 #include "common/ColocacionQt.h"
+#include "common/TextosPintadosQt.h"
+#include "shell/OrdenVentanasQt.h"
 #include "support/ui/Capturas.h"
 
 #include <QApplication>
@@ -21,30 +23,40 @@ QString Medida(const QSize& t) {
     return QStringLiteral("%1x%2").arg(t.width()).arg(t.height());
 }
 
-// The shown child frames of an area from the lowest to the one on top.
+// The shown child frames of an area from the lowest to the one on top, as the area stacks them.
 QList<QMdiSubWindow*> EnOrdenDeApilado(const QMdiArea* Area) {
     QList<QMdiSubWindow*> r;
-    for (QObject* o : Area->viewport()->children())
-        if (auto* w = qobject_cast<QMdiSubWindow*>(o); w && w->isVisible())
+    for (QMdiSubWindow* w : Area->subWindowList(QMdiArea::StackingOrder))
+        if (w->isVisible())
             r << w;
     return r;
 }
 
+} // namespace
+
+bool TituloPintadoEntero(QMdiSubWindow* Marco) {
+    const QString titulo = Marco->windowTitle();
+    return titulo.isEmpty() || TextosPintados::DeVentana(Marco).contains(titulo);
+}
+
+namespace {
+
 // What a frame's title bar shows, laid out as the frame lays it out for painting: the label,
 // where the style puts the title (anywhere within it: some styles centre it), and each button
-// it has, in the frame's own coordinates; and whether the title is shortened to fit.
+// it has, in the frame's own coordinates; and whether the title painted on it is shortened.
 struct BarraDeTitulo {
     QList<QPair<QString, QRect>> Partes;
     bool Recortado = false;
 };
 
-BarraDeTitulo BarraDe(const QMdiSubWindow* w) {
+BarraDeTitulo BarraDe(QMdiSubWindow* w) {
     QStyleOptionTitleBar o;
     o.initFrom(w);
     o.subControls = QStyle::SC_All;
     o.titleBarFlags = w->windowFlags();
     o.titleBarState = w->windowState();
     const QStyle* estilo = w->style();
+    // The frame lays its bar out inside a border of 4 pixels wherever the style draws one.
     const int borde = estilo->styleHint(QStyle::SH_TitleBar_NoBorder, &o, w) ? 0 : 4;
     const int alto = estilo->pixelMetric(QStyle::PM_TitleBarHeight, &o, w);
     o.rect = QRect(borde, borde, w->width() - 2 * borde, alto);
@@ -61,9 +73,8 @@ BarraDeTitulo BarraDe(const QMdiSubWindow* w) {
         const QRect lugar = estilo->subControlRect(QStyle::CC_TitleBar, &o, control, w);
         if (lugar.isValid())
             r.Partes.append({QString::fromUtf8(nombre), lugar});
-        if (control == QStyle::SC_TitleBarLabel)
-            r.Recortado = o.fontMetrics.elidedText(o.text, Qt::ElideRight, lugar.width()) != o.text;
     }
+    r.Recortado = !TituloPintadoEntero(w);
     return r;
 }
 
@@ -117,13 +128,25 @@ QStringList TitulosTapados(QWidget* Ventana) {
                 return problemas;
         const QRect dentro = area->viewport()->rect();
         for (qsizetype i = 0; i < marcos.size(); ++i) {
-            const QMdiSubWindow* w = marcos[i];
+            QMdiSubWindow* w = marcos[i];
             const BarraDeTitulo barra = BarraDe(w);
-            // An icon shortens its title by design; an open window shows it whole.
-            if (!w->isMinimized() && barra.Recortado)
-                problemas << QStringLiteral("el título de %1 no cabe en su barra de %2 px")
-                                 .arg(Nombre(w))
-                                 .arg(w->width());
+            // The width the arrangements count on for a whole title is the width at which the
+            // frame paints it whole. (An icon shortens its title by design.)
+            if (!w->isMinimized()) {
+                const int entero = OrdenVentanasQt::AnchoTituloEntero(w);
+                if (barra.Recortado && w->width() >= entero)
+                    problemas << QStringLiteral("el título de %1 no cabe en su barra de %2 px, "
+                                                "que debía bastar (%3 px)")
+                                     .arg(Nombre(w))
+                                     .arg(w->width())
+                                     .arg(entero);
+                else if (!barra.Recortado && w->width() < entero)
+                    problemas << QStringLiteral("el título de %1 cabe entero en su barra de %2 "
+                                                "px, menos de los %3 px que se le cuentan")
+                                     .arg(Nombre(w))
+                                     .arg(w->width())
+                                     .arg(entero);
+            }
             for (const auto& [parte, lugar] : barra.Partes) {
                 const QRect enArea = lugar.translated(w->pos());
                 QStringList encima;
@@ -147,6 +170,17 @@ QStringList TitulosTapados(QWidget* Ventana) {
     return problemas;
 }
 
+QStringList TitulosAcortados(QWidget* Ventana) {
+    QStringList r;
+    for (const QMdiArea* area : Ventana->findChildren<QMdiArea*>())
+        for (QMdiSubWindow* w : EnOrdenDeApilado(area))
+            if (!w->isMinimized() && !TituloPintadoEntero(w))
+                r << QStringLiteral("el título de %1 se acorta en su barra de %2 px")
+                         .arg(Nombre(w))
+                         .arg(w->width());
+    return r;
+}
+
 namespace {
 
 ::testing::AssertionResult SinProblemas(const QStringList& Problemas, const QString& Nombre) {
@@ -168,4 +202,31 @@ namespace {
         if (p.contains(QStringLiteral("el título")))
             problemas << p;
     return SinProblemas(problemas, Nombre);
+}
+
+::testing::AssertionResult ActivaEncima(QMdiArea* Area) {
+    QMdiSubWindow* activa = Area->activeSubWindow();
+    if (!activa)
+        return ::testing::AssertionFailure() << "ninguna ventana activa";
+    const QList<QMdiSubWindow*> pila = EnOrdenDeApilado(Area);
+    if (pila.isEmpty() || pila.last() != activa)
+        return ::testing::AssertionFailure()
+               << Nombre(activa).toStdString() << " activa no es la última de la pila ("
+               << (pila.isEmpty() ? std::string() : Nombre(pila.last()).toStdString()) << ")";
+    // What the area shows at each point of the active frame, inside the area, is that frame
+    // (but at its outermost pixels, which a style may round off at the corners).
+    const QRect marco = activa->geometry().adjusted(3, 3, -3, -3) & Area->viewport()->rect();
+    for (int x = marco.left(); x <= marco.right(); x += std::max(1, marco.width() / 12))
+        for (int y = marco.top(); y <= marco.bottom(); y += std::max(1, marco.height() / 12)) {
+            const QWidget* visto = Area->viewport()->childAt(x, y);
+            while (visto && !qobject_cast<const QMdiSubWindow*>(visto))
+                visto = visto->parentWidget();
+            if (visto != activa)
+                return ::testing::AssertionFailure()
+                       << "en " << x << "," << y << " se ve "
+                       << (visto ? Nombre(static_cast<const QMdiSubWindow*>(visto)).toStdString()
+                                 : std::string("el área"))
+                       << " sobre " << Nombre(activa).toStdString();
+        }
+    return ::testing::AssertionSuccess();
 }
