@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <utility>
 
 using Kernel::ArchivoActual;
@@ -606,4 +607,124 @@ TEST(CapturasMdi, VeMarcosQueNoLlenanIconosVaciosYTitulosTapados) {
     m[2]->setWindowTitle(QStringLiteral("C"));
     EXPECT_TRUE(todos().isEmpty()) << todos().toStdString();
     EXPECT_TRUE(TitulosAcortados(&principal).isEmpty());
+}
+
+namespace {
+
+// How many open frames of the main window's area show their title label whole, and how many at
+// least the start of their bar (the icon's stretch), as Qt stacks and lays them out.
+std::pair<int, int> EtiquetasEIconos(FrmMdi& Mdi) {
+    const QStringList tapados = TitulosTapados(&Mdi);
+    int etiquetas = 0, iconos = 0;
+    const QList<QMdiSubWindow*> pila = Mdi.Area()->subWindowList(QMdiArea::StackingOrder);
+    for (qsizetype i = 0; i < pila.size(); ++i) {
+        QMdiSubWindow* w = pila[i];
+        if (!w->isVisible() || w->isMinimized())
+            continue;
+        const QString nombre = QStringLiteral("el título de \"%1\"").arg(w->windowTitle().trimmed());
+        bool etiqueta = true;
+        for (const QString& p : tapados)
+            etiqueta = etiqueta && !p.contains(nombre + QStringLiteral(" en "));
+        etiquetas += etiqueta ? 1 : 0;
+        // The start of the bar: what the area shows there is this frame.
+        const QPoint inicio = w->geometry().topLeft() + QPoint(w->contentsMargins().top() / 2,
+                                                               w->contentsMargins().top() / 2);
+        const QWidget* visto = Mdi.Area()->viewport()->childAt(inicio);
+        while (visto && !qobject_cast<const QMdiSubWindow*>(visto))
+            visto = visto->parentWidget();
+        iconos += visto == w ? 1 : 0;
+    }
+    return {etiquetas, iconos};
+}
+
+} // namespace
+
+// Random sets of windows of the sample (the general view, inputs and outputs, and always the
+// rules window, of one size) in a main window of random size: after each of the three commands,
+// with each window active in turn, the active one stays active, on top, under no other frame;
+// and no command leaves fewer labels whole or fewer bars' starts in sight than another, as Qt
+// lays them out.
+TEST_F(AjusteMdi, CadaOrdenDejaLaActivaEncimaYMuestraLoMismo) {
+    std::mt19937 azar(48);
+    auto entre = [&azar](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    PrincipalEnPantalla programa(QSize(1600, 1000), true);
+    FrmMdi& mdi = programa.mdi;
+    MostrarGeneralYReglas(mdi);
+    VentanasPrograma& v = VentanasDePrueba();
+    for (int caso = 0; caso < 8; ++caso) {
+        QList<int> entradas, salidas;
+        for (int i = 0; i < 2; ++i)
+            if (entre(0, 1))
+                entradas << i;
+        for (int i = 0; i < 4; ++i)
+            if (entre(0, 1))
+                salidas << i;
+        for (const int i : entradas)
+            v.AbrirVentanaEntrada(i);
+        for (const int i : salidas)
+            v.AbrirVentanaSalida(i);
+        const QSize dentro(entre(560, 1580), entre(420, 900));
+        Redimensionar(mdi, mdi.size() - mdi.Area()->viewport()->size() + dentro);
+        const std::string caso_ = "caso " + std::to_string(caso) + ": " +
+                                  std::to_string(Abiertas(mdi).size()) + " ventanas en " +
+                                  std::to_string(mdi.Area()->viewport()->width()) + "x" +
+                                  std::to_string(mdi.Area()->viewport()->height());
+        const std::pair<const char*, void (FrmMdi::*)()> ordenes[] = {
+            {"mosaico horizontal", &FrmMdi::mnuVentanaMhorizontal_Click},
+            {"mosaico vertical", &FrmMdi::mnuVentanaMvertical_Click},
+            {"cascada", &FrmMdi::mnuVentanaCascada_Click}};
+        for (QMdiSubWindow* activa : Abiertas(mdi)) {
+            QList<std::pair<int, int>> vistos;
+            for (const auto& [orden, clic] : ordenes) {
+                SCOPED_TRACE(caso_ + ", " + orden + " con " +
+                             activa->windowTitle().trimmed().toStdString() + " activa");
+                mdi.Area()->setActiveSubWindow(activa);
+                (mdi.*clic)();
+                QApplication::processEvents();
+                EXPECT_EQ(mdi.Area()->activeSubWindow(), activa);
+                EXPECT_TRUE(ActivaEncima(mdi.Area()));
+                vistos << EtiquetasEIconos(mdi);
+            }
+            SCOPED_TRACE(caso_ + " con " + activa->windowTitle().trimmed().toStdString());
+            EXPECT_EQ(vistos[1], vistos[0]);
+            EXPECT_EQ(vistos[2], vistos[0]);
+        }
+        for (const int i : entradas)
+            v.CerrarVentanaEntrada(i);
+        for (const int i : salidas)
+            v.CerrarVentanaSalida(i);
+        if (HasFailure())
+            break;
+    }
+    mdi.DescargarReglasYGeneral();
+}
+
+// The system of long names on the large screen, in the desktop's font and in a larger one: its
+// windows cascaded have room for their whole titles (wider than some of the windows in the
+// larger font), and show them whole as they are painted, not shortened with "…", whichever is
+// active.
+TEST_F(AjusteMdi, CascadaConNombresLargosMuestraCadaTituloEntero) {
+    Kernel::SistemaActual = Construccion::NombresLargos();
+    ConAmbasLetras([](const QString& letra) {
+        PrincipalEnPantalla programa(QSize(1600, 1000), true);
+        FrmMdi& mdi = programa.mdi;
+        MostrarGeneralYReglas(mdi);
+        VentanasPrograma& v = VentanasDePrueba();
+        v.AbrirVentanaEntrada(0);
+        v.AbrirVentanaSalida(1);
+        QApplication::processEvents();
+        ASSERT_EQ(Abiertas(mdi).size(), 4);
+        for (QMdiSubWindow* activa : Abiertas(mdi)) {
+            const QString nombre = QStringLiteral("FrmMdi-cascada-nombres-largos-") +
+                                   activa->widget()->objectName() + letra;
+            mdi.Area()->setActiveSubWindow(activa);
+            mdi.mnuVentanaCascada_Click();
+            QApplication::processEvents();
+            EXPECT_TRUE(AjustaOrdenada(&mdi, nombre));
+            EXPECT_EQ(TitulosAcortados(&mdi), QStringList()) << nombre.toStdString();
+        }
+        v.CerrarVentanaEntrada(0);
+        v.CerrarVentanaSalida(1);
+        mdi.DescargarReglasYGeneral();
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace OrdenVentanas;
@@ -221,22 +222,110 @@ TEST(OrdenVentanas, ConLaVentanaDeReglasCadaEtiquetaOCadaIconoALaVista) {
         }
 }
 
-// Where two windows must share a row of bars, the search prefers the two whose frames still
-// hold their whole titles there. A window of one size nearly as wide as the area, opened first,
-// leaves the other three two rows below its bar, where one of them lies beside another, at
-// most 510 px wide: the narrow-titled one then starts a row beside one whose title is wider than
-// that, so that only one frame is too narrow for its whole title, not two.
-TEST(OrdenVentanas, FilasDondeCadaTituloCabeEntero) {
-    const QSize area(700, 400);
-    QList<Marco> m{{QSize(650, 352), QSize(650, 352), QSize(650, 352), 300}};
-    for (const int titulo : {150, 520, 520})
+namespace {
+
+// A window of one size nearly as large as an area Ancho x 400 (50 px narrower, 352 px tall),
+// opened first, and three of at least 250x350 with titles of these widths: the others' bars can
+// lie only in the two rows below its bar (24 and 48 px down), over it, so one row holds two of
+// them side by side, whichever window is active.
+QList<Marco> UnaGrandeYTres(const QList<int>& Titulos, int Ancho = 700) {
+    const QSize grande(Ancho - 50, 352);
+    QList<Marco> m{{grande, grande, grande, 300}};
+    for (const int titulo : Titulos)
         m << Marco{QSize(250, 350), QSize(kSinLimite, kSinLimite), QSize(250, 350), titulo};
-    const QList<QRect> r = Cascada(area, m, -1, kTitulo125);
-    RevisarTitulosALaVista(r, m, area, kTitulo125, "");
-    int cortos = 0;
-    for (qsizetype i = 0; i < r.size(); ++i)
-        cortos += r[i].width() < m[i].Titulo ? 1 : 0;
+    return m;
+}
+
+// Frames R of M, listed as opened, stacked as opened with Activa last: how many are narrower
+// than their whole title and how many bars show whole, after checking that every label shows.
+std::pair<int, int> CortosYBarras(QList<QRect> R, QList<Marco> M, qsizetype Activa,
+                                  const std::string& Caso, int Ancho = 700) {
+    if (Activa >= 0) {
+        R.move(Activa, R.size() - 1);
+        M.move(Activa, M.size() - 1);
+    }
+    RevisarTitulosALaVista(R, M, QSize(Ancho, 400), kTitulo125, Caso);
+    int cortos = 0, barras = 0;
+    for (qsizetype i = 0; i < R.size(); ++i) {
+        cortos += R[i].width() < M[i].Titulo ? 1 : 0;
+        barras += VistaDeTitulo(R, i, kTitulo125.Alto, kTitulo125.Botones,
+                                QRect(0, 0, Ancho, 400)) == VistaTitulo::Barra
+                      ? 1
+                      : 0;
+    }
+    return {cortos, barras};
+}
+
+} // namespace
+
+// Two windows sharing a row of 700 px, each at least 250 px wide with its label whole (its step
+// at least 250 - 60), cannot both be wide enough for titles of 150 and 520 px, nor of 520 and
+// 520: so one title at least is shortened, and no more than one is, whichever window is
+// active, every label in sight.
+TEST(OrdenVentanas, FilasDondeCadaTituloCabeEntero) {
+    const QList<Marco> m = UnaGrandeYTres({150, 520, 520});
+    for (qsizetype activa = -1; activa < m.size(); ++activa) {
+        const std::string caso = "activa " + std::to_string(activa);
+        const auto [cortos, barras] =
+            CortosYBarras(Cascada(QSize(700, 400), m, activa, kTitulo125), m, activa, caso);
+        EXPECT_EQ(cortos, 1) << caso;
+    }
+}
+
+// Titles of 300, 450 and 500 px: the windows of 300 and 450 share a row, the first reaching under
+// the second as far as its buttons, so that every title shows whole, the one of 500 alone in the
+// other row. (Stopping where the next one starts would keep every bar whole, but shorten a
+// title: a whole title counts first.) With titles of 400 px no two fit a row of 700 px whole
+// either way, so the windows of a row stop where the next one starts: one title shortened, every
+// bar whole.
+TEST(OrdenVentanas, FilasConTitulosEnterosYConBarrasEnteras) {
+    const QList<Marco> distintos = UnaGrandeYTres({300, 450, 500});
+    for (const qsizetype activa : {qsizetype(-1), qsizetype(0), qsizetype(3)}) {
+        const std::string caso = "activa " + std::to_string(activa);
+        const QList<QRect> r = Cascada(QSize(700, 400), distintos, activa, kTitulo125);
+        for (qsizetype i = 0; i < r.size(); ++i)
+            EXPECT_GE(r[i].width(), distintos[i].Titulo) << caso << ", ventana " << i;
+        CortosYBarras(r, distintos, activa, caso);
+    }
+    const QList<Marco> iguales = UnaGrandeYTres({400, 400, 400});
+    const auto [cortos, barras] =
+        CortosYBarras(Cascada(QSize(700, 400), iguales, -1, kTitulo125), iguales, -1, "400");
     EXPECT_EQ(cortos, 1);
+    EXPECT_EQ(barras, 4);
+    // In 520 px, two windows sharing a row with titles of 450 px are both shortened either way,
+    // and there is room for the first to stop where the second starts, both at least 250 px.
+    const QList<Marco> estrechos = UnaGrandeYTres({450, 450, 450}, 520);
+    const auto [cortos520, barras520] = CortosYBarras(
+        Cascada(QSize(520, 400), estrechos, -1, kTitulo125), estrechos, -1, "520", 520);
+    EXPECT_EQ(cortos520, 2);
+    EXPECT_EQ(barras520, 4);
+}
+
+// Of arrangements that show as much, the first tried: the command's own form, then the other
+// tiling, then a cascade, then the bars in rows. Tiled in columns, three windows (352x226,
+// 347x160 and 684x247) in 743x294 show every label only in two rows: the rows of the other
+// tiling, the first two sharing the width evenly and the third a step of 294 - 247 px lower,
+// rather than the bars in rows, which show as much. And a small area where every window's place
+// counts: at most one bar not whole.
+TEST(OrdenVentanas, DeLasQueMuestranLoMismoLaPrimeraProbada) {
+    const QList<Marco> tres{{QSize(352, 226), QSize(kSinLimite, kSinLimite), QSize(352, 226)},
+                            {QSize(347, 160), QSize(kSinLimite, kSinLimite), QSize(347, 160)},
+                            {QSize(684, 247), QSize(kSinLimite, kSinLimite), QSize(684, 247)}};
+    EXPECT_EQ(Mosaico(QSize(743, 294), tres, true, kTitulo125),
+              (QList<QRect>{{0, 0, 371, 294}, {371, 0, 372, 294}, {0, 47, 743, 247}}));
+
+    const QList<Marco> fijas{{QSize(106, 98), QSize(kSinLimite, kSinLimite), QSize(106, 98)},
+                             {QSize(118, 82), QSize(118, 82), QSize(118, 82)},
+                             {QSize(178, 253), QSize(178, 253), QSize(178, 253)}};
+    const Titulo T{24, 179, 50};
+    const QList<QRect> r = Mosaico(QSize(352, 264), fijas, true, T);
+    int barras = 0;
+    for (qsizetype i = 0; i < r.size(); ++i)
+        barras += VistaDeTitulo(r, i, T.Alto, T.Botones, QRect(0, 0, 352, 264)) ==
+                          VistaTitulo::Barra
+                      ? 1
+                      : 0;
+    EXPECT_GE(barras, 2);
 }
 
 // Twelve windows with the rules window active, on top of them all: it shows whole, and every
@@ -270,6 +359,7 @@ namespace {
 struct LoQueSeVe {
     bool Fuera = false;
     int SinIcono = 0;
+    int SinEtiqueta = 0;
     bool Etiquetas = true;
 };
 
@@ -283,6 +373,7 @@ LoQueSeVe Ver(const QList<QRect>& r, const QList<Marco>& m, const QSize& area, c
                   t.height() > m[i].Maximo.height();
         const VistaTitulo vista = VistaDeTitulo(r, i, T.Alto, T.Botones, dentro);
         v.SinIcono += vista == VistaTitulo::Nada ? 1 : 0;
+        v.SinEtiqueta += vista < VistaTitulo::Etiqueta ? 1 : 0;
         v.Etiquetas = v.Etiquetas && vista >= VistaTitulo::Etiqueta;
     }
     return v;
@@ -335,10 +426,12 @@ QList<QList<QRect>> Sencillas(const QSize& A, const QList<Marco>& M, const Titul
 
 } // namespace
 
-// Random frames (some of one size), areas and title bars: every arrangement lies inside the
-// area within the frames' limits, and shows no less than any simple arrangement of the same
-// frames does: no more windows without their icon in sight, and every label whole wherever the
-// simple one shows every label whole with as many icons.
+// Random frames (some of one size, each with a title of its own width), areas and title bars,
+// with each command and a random active window, the frames stacked as opened with the active one
+// last: every arrangement lies inside the area within the frames' limits; shows no less than
+// any simple arrangement of the same frames does (no more windows without their icon in sight,
+// and every label whole wherever the simple one shows every label whole with as many icons);
+// and the three commands leave as many icons in sight and as many labels whole as one another.
 TEST(OrdenVentanas, NingunOrdenPeorQueUnoSencillo) {
     // Narrow frames, each as tall as the area allows one title bar above it, beside their
     // buttons' width: the columns of a cascade must still end at the area's edge.
@@ -367,30 +460,28 @@ TEST(OrdenVentanas, NingunOrdenPeorQueUnoSencillo) {
                 fijo
                     ? minimo
                     : QSize(kSinLimite, entre(0, 1) ? kSinLimite : minimo.height() + entre(0, 300));
-            m << Marco{minimo, maximo, minimo + QSize(entre(0, 400), entre(0, 400))};
+            m << Marco{minimo, maximo, minimo + QSize(entre(0, 400), entre(0, 400)),
+                       entre(60, 600)};
             descripcion += " " + std::to_string(minimo.width()) + "x" +
-                           std::to_string(minimo.height()) + (fijo ? "f" : "");
+                           std::to_string(minimo.height()) + (fijo ? "f" : "") + "/" +
+                           std::to_string(m.last().Titulo);
         }
         const qsizetype activa = entre(-1, n - 1);
-        // Each arrangement with its frames in the order they are stacked.
-        QList<std::pair<std::string, std::pair<QList<QRect>, QList<Marco>>>> ordenes;
-        ordenes.append({"horizontal", {Mosaico(area, m, true, T), m}});
-        ordenes.append({"vertical", {Mosaico(area, m, false, T), m}});
-        QList<QRect> cascada = Cascada(area, m, activa, T);
+        descripcion += ", activa " + std::to_string(activa);
         QList<Marco> apilados = m;
-        if (activa >= 0) {
-            cascada.move(activa, n - 1);
+        if (activa >= 0)
             apilados.move(activa, n - 1);
-        }
-        ordenes.append({"cascada", {cascada, apilados}});
-        for (const auto& [nombre, orden] : ordenes) {
-            const auto& [r, marcos] = orden;
-            SCOPED_TRACE(nombre + " de " + descripcion);
+        QList<LoQueSeVe> vistos;
+        for (const Forma forma : {Forma::MosaicoHorizontal, Forma::MosaicoVertical, Forma::Cascada}) {
+            QList<QRect> r = Ordenar(area, m, activa, forma, T);
+            SCOPED_TRACE(std::to_string(int(forma)) + " de " + descripcion);
             ASSERT_EQ(r.size(), n);
-            const LoQueSeVe visto = Ver(r, marcos, area, T);
+            if (activa >= 0)
+                r.move(activa, n - 1);
+            const LoQueSeVe visto = Ver(r, apilados, area, T);
             EXPECT_FALSE(visto.Fuera);
-            for (const QList<QRect>& sencilla : Sencillas(area, marcos, T)) {
-                const LoQueSeVe otro = Ver(sencilla, marcos, area, T);
+            for (const QList<QRect>& sencilla : Sencillas(area, apilados, T)) {
+                const LoQueSeVe otro = Ver(sencilla, apilados, area, T);
                 if (otro.Fuera)
                     continue;
                 EXPECT_LE(visto.SinIcono, otro.SinIcono);
@@ -398,10 +489,103 @@ TEST(OrdenVentanas, NingunOrdenPeorQueUnoSencillo) {
                     EXPECT_TRUE(visto.Etiquetas);
                 }
             }
+            vistos << visto;
+        }
+        for (const LoQueSeVe& v : vistos) {
+            SCOPED_TRACE(descripcion);
+            EXPECT_EQ(v.SinIcono, vistos[0].SinIcono);
+            EXPECT_EQ(v.SinEtiqueta, vistos[0].SinEtiqueta);
         }
         if (HasFailure())
             return;
     }
+}
+
+namespace {
+
+// Whether windows of these smallest sizes, each along a line (width) and across it (height), can
+// lie side by side without overlapping in lines across an area of that length and width: each
+// line as long as its windows together and as wide as its widest one. Every way of sharing them.
+bool CabenEnLineas(const QList<QSize>& Tamanos, int Largo, int Ancho) {
+    const int n = int(Tamanos.size());
+    QList<int> linea(n, 0);
+    // Each window in a line numbered at most one more than the highest before it.
+    std::function<bool(int, int)> probar = [&](int i, int lineas) {
+        if (i == n) {
+            long long ancho = 0;
+            for (int l = 0; l < lineas; ++l) {
+                long long largo = 0;
+                int mayor = 0;
+                for (int k = 0; k < n; ++k)
+                    if (linea[k] == l) {
+                        largo += Tamanos[k].width();
+                        mayor = std::max(mayor, Tamanos[k].height());
+                    }
+                if (largo > Largo)
+                    return false;
+                ancho += mayor;
+            }
+            return ancho <= Ancho;
+        }
+        for (int l = 0; l <= lineas; ++l) {
+            linea[i] = l;
+            if (probar(i + 1, std::max(lineas, l + 1)))
+                return true;
+        }
+        return false;
+    };
+    return probar(0, 0);
+}
+
+} // namespace
+
+// Random frames, some of one size: wherever the area holds them side by side in lines at their
+// smallest sizes, shared among the lines in any way, a tiling lays them out so, none lying over
+// another, whichever window is active.
+TEST(OrdenVentanas, MosaicoSinSolaparDondeCabenUnaJuntoAOtra) {
+    std::mt19937 azar(48);
+    auto entre = [&azar](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    int sinSolapar = 0;
+    for (int caso = 0; caso < 2000; ++caso) {
+        const QSize area(entre(300, 1600), entre(250, 1000));
+        const Titulo T{entre(18, 30), entre(100, 200), entre(30, 90)};
+        const int n = entre(2, 7);
+        QList<Marco> m;
+        std::string descripcion =
+            "area " + std::to_string(area.width()) + "x" + std::to_string(area.height()) + ":";
+        for (int i = 0; i < n; ++i) {
+            const QSize minimo(entre(40, area.width() * 2 / 3), entre(40, area.height() * 2 / 3));
+            const bool fijo = entre(0, 2) == 0;
+            m << Marco{minimo, fijo ? minimo : QSize(kSinLimite, kSinLimite), minimo,
+                       entre(60, 400)};
+            descripcion += " " + std::to_string(minimo.width()) + "x" +
+                           std::to_string(minimo.height()) + (fijo ? "f" : "");
+        }
+        for (const bool horizontal : {true, false}) {
+            QList<QSize> tamanos;
+            for (const Marco& q : m)
+                tamanos << (horizontal ? q.Minimo.transposed() : q.Minimo);
+            if (!CabenEnLineas(tamanos, horizontal ? area.height() : area.width(),
+                               horizontal ? area.width() : area.height()))
+                continue;
+            ++sinSolapar;
+            const qsizetype activa = entre(-1, n - 1);
+            const QList<QRect> r = Mosaico(area, m, horizontal, T, activa);
+            SCOPED_TRACE((horizontal ? "horizontal, " : "vertical, ") + descripcion +
+                         ", activa " + std::to_string(activa));
+            for (qsizetype i = 0; i < n; ++i) {
+                EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(r[i]))
+                    << ::testing::PrintToString(r[i]);
+                for (qsizetype j = i + 1; j < n; ++j)
+                    EXPECT_FALSE(r[i].intersects(r[j]))
+                        << i << " " << ::testing::PrintToString(r[i]) << " y " << j << " "
+                        << ::testing::PrintToString(r[j]);
+            }
+        }
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(sinSolapar, 200) << "too few cases that fit side by side: a test of nothing";
 }
 
 // An area exactly one window and two title bars tall, too narrow for two side by side, holds

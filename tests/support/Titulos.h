@@ -1,6 +1,8 @@
 #pragma once
 
-// How much of a child window's title bar stays in sight among overlapping frames.
+// How much of a child window's title bar stays in sight among overlapping frames, worked out
+// from the stretches of the bar that the frames above cover (not from whether a part of the bar
+// meets a frame, as the arrangements judge it), so that the two readings check each other.
 
 #include <QList>
 #include <QRect>
