@@ -4,7 +4,6 @@
 // with its frame, and the sizes and places that follow from it. Positions given by callers
 // are in twips (15 to a pixel).
 
-#include <QEvent>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -35,6 +34,9 @@ QSize DecoracionVentana(const QWidget* Formulario);
 // the usual frame for no window). A child of the main window has no more than the area that
 // shows it less its frame.
 QSize SitioEnPantalla(const QWidget* Formulario);
+// The room a window has on its screen whatever area shows it: for a child of the main window,
+// the screen's area less its frame, as much as the largest area would leave it.
+QSize SitioSinArea(const QWidget* Formulario);
 
 // Modo 0 centres the window in the area of the screen that holds the main window
 // (AreaPrincipal), 1 places it at a random place of it; other values leave it where it is. A
@@ -61,6 +63,12 @@ void CentrarAlCrecer(QWidget* Ventana);
 // The size a window opens at: the laid-out size (the smallest one) grown to what its content
 // asks for, and never beyond its room on the screen.
 QSize TamanoApertura(QSize Disenado, QSize Contenido, const QWidget* Formulario);
+// The size a window of one size takes where its room holds it: Tamano held to that room
+// (Sitio where given, else the window's room on the screen, SitioEnPantalla). A child of the
+// main window held to an area too short for it and one title bar more leaves that bar free,
+// one bar less in height than its room, so that the windows arranged over it or beside it keep
+// their bars (their icons at least) in sight above or below it.
+QSize TamanoQueCabe(const QWidget* Formulario, QSize Tamano, QSize Sitio = QSize());
 // For a window laid out in twips: each label and button whose text does not fit in the
 // font in force grows to what its text needs (a wrapping label downwards), what lies below
 // it moves down and what lies beside it to its right moves right by as much, and the window
@@ -98,23 +106,5 @@ void CederAncho(QWidget* Ventana, const QList<std::pair<QWidget*, int>>& Partes,
 // frame; an invalid size when nobody noted one.
 void AnotarTamanoApertura(QWidget* Formulario);
 QSize TamanoAperturaAnotado(const QWidget* Marco);
-
-// A window put in a child frame of the main window gives that frame its own limits: the
-// frame, whoever sizes it (the user's drag, tiling, cascading), is never smaller than the
-// window's smallest size nor larger than its largest, plus the frame's borders and title, and
-// it follows the window's limits when they change. The limits hold in the normal state only:
-// maximised, frame and window fill the whole area (the window's largest size comes back when
-// it is restored); minimised, the frame is an icon. Called again, the frame takes the window's
-// limits at once (a window that has just changed its fixed size), not when Qt next lays it out.
-// The frame also keeps to the area that shows it: when that area changes size, and when the
-// frame comes back to its normal state, the window first receives an event of type
-// SitioCambiado (a window of one size measures its room again on it, smaller or larger), and
-// the frame then fits the area (MantenerEnPantalla).
-void LimitarMarco(QWidget* Ventana);
-QEvent::Type SitioCambiado();
-
-// The room a window has on its screen whatever area shows it: for a child of the main window,
-// the screen's area less its frame, as much as the largest area would leave it.
-QSize SitioSinArea(const QWidget* Formulario);
 
 } // namespace Colocacion

@@ -1,8 +1,8 @@
 #include "rules/FrmReglas.h"
 
 #include "common/ArbolQt.h"
-#include "common/ColocacionQt.h"
 #include "common/FocoQt.h"
+#include "common/LimitesMarcoQt.h"
 #include "common/Plataforma.h"
 #include "common/UtilitiesQt.h"
 #include "model/Kernel.h"

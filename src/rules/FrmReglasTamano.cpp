@@ -5,13 +5,13 @@
 
 #include "common/ColocacionQt.h"
 #include "common/FilasQt.h"
+#include "common/LimitesMarcoQt.h"
 #include "common/Plataforma.h"
 #include "model/Kernel.h"
 #include "rules/ListaReglasQt.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
-#include <QMdiSubWindow>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -112,15 +112,9 @@ void FrmReglas::AjustarAncho() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Colocacion::AjustarAlMinimo(this, tamanoDiseno, pantalla);
     tamanoNatural = tamanoNatural.expandedTo(size());
-    QSize tam = tamanoNatural.boundedTo(sitio);
-    // Held to an area too short for it and one title bar more, it leaves that bar free: arranged
-    // over the other windows, it leaves their bars (their icons at least) in sight beside one
-    // another above or below it.
-    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        const int barra = marco->contentsMargins().top();
-        if (tamanoNatural.height() + barra > sitio.height())
-            tam.setHeight(std::max(1, sitio.height() - barra));
-    }
+    // Held to an area too short for it and one title bar more, it leaves that bar free for the
+    // windows arranged with it.
+    const QSize tam = Colocacion::TamanoQueCabe(this, tamanoNatural, sitio);
     if (tam.width() < size().width())
         Colocacion::CederAncho(this, partes);
     setFixedSize(tam);

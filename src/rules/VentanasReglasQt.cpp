@@ -1,6 +1,6 @@
 #include "rules/VentanasReglasQt.h"
 
-#include "common/ColocacionQt.h"
+#include "common/LimitesMarcoQt.h"
 #include "model/Rules.h"
 #include "rules/FrmReglaEliminar.h"
 #include "rules/FrmReglas.h"

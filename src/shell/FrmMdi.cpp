@@ -1,6 +1,7 @@
 #include "shell/FrmMdi.h"
 
 #include "common/ColocacionQt.h"
+#include "common/LimitesMarcoQt.h"
 #include "common/Plataforma.h"
 #include "common/Utilities.h"
 #include "common/UtilitiesQt.h"

@@ -1,6 +1,7 @@
 #include "windows/VentanasVariablesQt.h"
 
 #include "common/ColocacionQt.h"
+#include "common/LimitesMarcoQt.h"
 #include "model/Kernel.h"
 #include "windows/FrmEliminarEoS.h"
 #include "windows/FrmEntrada.h"

@@ -2,9 +2,9 @@
 // nothing outside its window or the screen, no text cut without "…".
 #include "common/APIsQt.h"
 #include "common/AreaDibujoWidget.h"
-#include "common/ColocacionQt.h"
 #include "common/FrmMsgAdvertencia.h"
 #include "common/FrmProceso.h"
+#include "common/LimitesMarcoQt.h"
 #include "common/Messages.h"
 #include "files/Analisis.h"
 #include "files/Files.h"

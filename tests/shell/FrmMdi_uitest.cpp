@@ -355,7 +355,7 @@ TEST_F(VentanaPrincipal, RestauradaConSuMarcoLlenaLaPantalla) {
                           mdi->size() + decoracion);
         const QRect area(QPoint(0, 0), tam);
         EXPECT_TRUE(area.contains(marco)) << ComoTexto(marco);
-        EXPECT_EQ(marco.size(), area.size());
+        EXPECT_EQ(marco.size(), area.size()) << ComoTexto(marco);
         mdi.reset();
     }
 }
