@@ -102,8 +102,8 @@ QList<Limites> LineaDe(const QList<Limites>& L, const QList<int>& Orden, int Pri
     return r;
 }
 
-Plan Planear(const QList<Limites>& L, const QList<int>& Orden, const QList<int>& Cuantas,
-             int Largo, int Ancho) {
+Plan Planear(const QList<Limites>& L, const QList<int>& Orden, const QList<int>& Cuantas, int Largo,
+             int Ancho) {
     Plan p;
     p.Orden = Orden;
     p.Cuantas = Cuantas;
@@ -148,8 +148,7 @@ Plan Planear(const QList<Limites>& L, const QList<int>& Orden, const QList<int>&
 // least wide across in all. Empty where no such lines fit the area. Each window's sizes at
 // their smallest along the line (their sum at most Largo) and across it (the widest in the
 // line), so a window of one size counts at its size.
-QList<int> LineasSinSolape(const QList<Limites>& L, const QList<int>& Orden, int Largo,
-                           int Ancho) {
+QList<int> LineasSinSolape(const QList<Limites>& L, const QList<int>& Orden, int Largo, int Ancho) {
     const int n = int(Orden.size());
     constexpr long long kSinCamino = std::numeric_limits<long long>::max() / 4;
     // Ancho[j][i]: the least width across of the first i windows in j lines; Corte, where the
@@ -223,9 +222,8 @@ QList<QList<int>> LineasSueltas(const QList<Limites>& L, int Largo, int Ancho) {
     std::function<void(int, long long)> colocar = [&](int k, long long ancho) {
         if (++pasos > kMaximoPasos || ancho > Ancho)
             return;
-        if (!mejores.isEmpty() &&
-            (lineas.size() > mejores.size() ||
-             (lineas.size() == mejores.size() && ancho >= mejorAncho)))
+        if (!mejores.isEmpty() && (lineas.size() > mejores.size() ||
+                                   (lineas.size() == mejores.size() && ancho >= mejorAncho)))
             return;
         if (k == n) {
             mejores = lineas;
@@ -692,8 +690,8 @@ public:
                 const bool ultima = j + 1 == k;
                 // The room up to where the next window starts or its label does, or to the
                 // area's edge.
-                const int hasta = std::min(area.width() - x,
-                                           ultima ? area.width() : filas.Ancho(i + j, paso[j]));
+                const int hasta =
+                    std::min(area.width() - x, ultima ? area.width() : filas.Ancho(i + j, paso[j]));
                 QSize tam(hasta, area.height() - y);
                 if (!Llenar)
                     tam = PreferidoDe(m).boundedTo(tam);

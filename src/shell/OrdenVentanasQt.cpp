@@ -131,10 +131,13 @@ int AnchoTituloEntero(const QMdiSubWindow* w) {
         o.text = medidas.elidedText(titulo, Qt::ElideRight, etiqueta);
         if (o.text != titulo)
             return false;
-        return TextosPintados::De(QSize(Ancho, alto), [&](QPainter& Pintor) {
-                   Pintor.setFont(letra);
-                   estilo->drawComplexControl(QStyle::CC_TitleBar, &o, &Pintor, w);
-               }).contains(titulo);
+        return TextosPintados::De(QSize(Ancho, alto),
+                                  [&](QPainter& Pintor) {
+                                      Pintor.setFont(letra);
+                                      estilo->drawComplexControl(QStyle::CC_TitleBar, &o, &Pintor,
+                                                                 w);
+                                  })
+            .contains(titulo);
     };
     // From wide enough for the title in bold with room around it, the least width that still
     // paints it whole.

@@ -621,7 +621,8 @@ std::pair<int, int> EtiquetasEIconos(FrmMdi& Mdi) {
         QMdiSubWindow* w = pila[i];
         if (!w->isVisible() || w->isMinimized())
             continue;
-        const QString nombre = QStringLiteral("el título de \"%1\"").arg(w->windowTitle().trimmed());
+        const QString nombre =
+            QStringLiteral("el título de \"%1\"").arg(w->windowTitle().trimmed());
         bool etiqueta = true;
         for (const QString& p : tapados)
             etiqueta = etiqueta && !p.contains(nombre + QStringLiteral(" en "));

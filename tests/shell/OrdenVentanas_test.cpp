@@ -321,10 +321,9 @@ TEST(OrdenVentanas, DeLasQueMuestranLoMismoLaPrimeraProbada) {
     const QList<QRect> r = Mosaico(QSize(352, 264), fijas, true, T);
     int barras = 0;
     for (qsizetype i = 0; i < r.size(); ++i)
-        barras += VistaDeTitulo(r, i, T.Alto, T.Botones, QRect(0, 0, 352, 264)) ==
-                          VistaTitulo::Barra
-                      ? 1
-                      : 0;
+        barras +=
+            VistaDeTitulo(r, i, T.Alto, T.Botones, QRect(0, 0, 352, 264)) == VistaTitulo::Barra ? 1
+                                                                                                : 0;
     EXPECT_GE(barras, 2);
 }
 
@@ -472,7 +471,8 @@ TEST(OrdenVentanas, NingunOrdenPeorQueUnoSencillo) {
         if (activa >= 0)
             apilados.move(activa, n - 1);
         QList<LoQueSeVe> vistos;
-        for (const Forma forma : {Forma::MosaicoHorizontal, Forma::MosaicoVertical, Forma::Cascada}) {
+        for (const Forma forma :
+             {Forma::MosaicoHorizontal, Forma::MosaicoVertical, Forma::Cascada}) {
             QList<QRect> r = Ordenar(area, m, activa, forma, T);
             SCOPED_TRACE(std::to_string(int(forma)) + " de " + descripcion);
             ASSERT_EQ(r.size(), n);
@@ -571,8 +571,8 @@ TEST(OrdenVentanas, MosaicoSinSolaparDondeCabenUnaJuntoAOtra) {
             ++sinSolapar;
             const qsizetype activa = entre(-1, n - 1);
             const QList<QRect> r = Mosaico(area, m, horizontal, T, activa);
-            SCOPED_TRACE((horizontal ? "horizontal, " : "vertical, ") + descripcion +
-                         ", activa " + std::to_string(activa));
+            SCOPED_TRACE((horizontal ? "horizontal, " : "vertical, ") + descripcion + ", activa " +
+                         std::to_string(activa));
             for (qsizetype i = 0; i < n; ++i) {
                 EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(r[i]))
                     << ::testing::PrintToString(r[i]);

@@ -70,5 +70,5 @@ VistaTitulo VistaDeTitulo(const QList<QRect>& Marcos, qsizetype I, int Alto, int
         return VistaTitulo::Nada;
     const int etiqueta = std::max(std::min(Alto, marco.width()), marco.width() - Botones);
     return Libres(tapadas, izquierda, izquierda + etiqueta - 1) ? VistaTitulo::Etiqueta
-                                                                 : VistaTitulo::Icono;
+                                                                : VistaTitulo::Icono;
 }
