@@ -31,22 +31,27 @@ QList<QMdiSubWindow*> MarcosAOrdenar(QMdiArea* Area) {
     return r;
 }
 
-// Where the style puts the label of a frame's title bar, for its icon and its title (it may
-// centre the title anywhere in it), laid out as the frame lays out its bar for painting.
-QRect EtiquetaDe(const QMdiSubWindow* w) {
+// A frame's title bar Ancho pixels wide as the frame lays it out for painting: inside a border
+// of 4 pixels wherever the style draws one, as high as the style's bar less that border.
+QStyleOptionTitleBar BarraDe(const QMdiSubWindow* w, int Ancho) {
     const QStyle* estilo = w->style();
     QStyleOptionTitleBar o;
     o.initFrom(w);
     o.subControls = QStyle::SC_All;
     o.titleBarFlags = w->windowFlags();
-    o.titleBarState = w->windowState();
-    // The bar lies inside the frame's border, unless the style draws it without one.
-    const int borde = estilo->styleHint(QStyle::SH_TitleBar_NoBorder, &o, w)
-                          ? 0
-                          : estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w);
-    o.rect = QRect(borde, borde, w->width() - 2 * borde,
-                   estilo->pixelMetric(QStyle::PM_TitleBarHeight, &o, w));
-    return estilo->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, w);
+    o.titleBarState = w->windowState() & ~Qt::WindowMinimized;
+    o.icon = w->windowIcon();
+    const int borde = estilo->styleHint(QStyle::SH_TitleBar_NoBorder, &o, w) ? 0 : 4;
+    o.rect = QRect(borde, borde, Ancho - 2 * borde,
+                   estilo->pixelMetric(QStyle::PM_TitleBarHeight, &o, w) - borde);
+    return o;
+}
+
+// Where the style puts the label of a frame's title bar, for its icon and its title (it may
+// centre the title anywhere in it).
+QRect EtiquetaDe(const QMdiSubWindow* w) {
+    const QStyleOptionTitleBar o = BarraDe(w, w->width());
+    return w->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, w);
 }
 
 // The area that tiling and cascading fill: the whole area less the rows of icons, which stay
@@ -88,21 +93,6 @@ private:
 
 } // namespace
 
-OrdenVentanas::Titulo TituloDe(const QList<QMdiSubWindow*>& Marcos) {
-    // The title bar's height with the frame's top edge; the stretch of it that names a window:
-    // as wide as the window's icon when minimised; and the stretch its buttons take at its
-    // right end, from where the label ends.
-    OrdenVentanas::Titulo t;
-    for (const QMdiSubWindow* w : Marcos) {
-        t.Alto = std::max(t.Alto, w->contentsMargins().top());
-        t.Ancho = std::max(
-            t.Ancho, w->style()->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth, nullptr, w));
-        if (const QRect etiqueta = EtiquetaDe(w); etiqueta.isValid())
-            t.Botones = std::max(t.Botones, w->width() - (etiqueta.x() + etiqueta.width()));
-    }
-    return t;
-}
-
 int AnchoTituloEntero(const QMdiSubWindow* w) {
     const QString titulo = w->windowTitle();
     if (titulo.isEmpty())
@@ -110,28 +100,20 @@ int AnchoTituloEntero(const QMdiSubWindow* w) {
     const QStyle* estilo = w->style();
     const QFont letra = QApplication::font("QMdiSubWindowTitleBar");
     const QFontMetrics medidas(letra);
-    // The bar as the frame lays it out for painting, active, inside a border of 4 pixels
-    // wherever the style draws one; the frame gives the style its title already shortened to
-    // the label, and the style may shorten it further.
+    // The bar as the frame lays it out for painting, active: the frame gives the style its
+    // title already shortened to the label, and the style may shorten it further.
     auto entero = [&](int Ancho) {
-        QStyleOptionTitleBar o;
-        o.initFrom(w);
-        o.subControls = QStyle::SC_All;
-        o.titleBarFlags = w->windowFlags();
-        o.titleBarState = (w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive;
+        QStyleOptionTitleBar o = BarraDe(w, Ancho);
+        o.titleBarState |= Qt::WindowActive;
         o.state |= QStyle::State_Active;
-        o.icon = w->windowIcon();
         o.fontMetrics = medidas;
-        const int borde = estilo->styleHint(QStyle::SH_TitleBar_NoBorder, &o, w) ? 0 : 4;
-        const int alto = estilo->pixelMetric(QStyle::PM_TitleBarHeight, &o, w);
-        o.rect = QRect(borde, borde, Ancho - 2 * borde, alto - borde);
         o.text = titulo;
         const int etiqueta =
             estilo->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, w).width();
         o.text = medidas.elidedText(titulo, Qt::ElideRight, etiqueta);
         if (o.text != titulo)
             return false;
-        return TextosPintados::De(QSize(Ancho, alto),
+        return TextosPintados::De(QSize(Ancho, o.rect.bottom() + 1),
                                   [&](QPainter& Pintor) {
                                       Pintor.setFont(letra);
                                       estilo->drawComplexControl(QStyle::CC_TitleBar, &o, &Pintor,
@@ -156,6 +138,23 @@ int AnchoTituloEntero(const QMdiSubWindow* w) {
     return alto;
 }
 
+namespace {
+
+OrdenVentanas::Titulo TituloDe(const QList<QMdiSubWindow*>& Marcos) {
+    // The title bar's height with the frame's top edge; the stretch of it that names a window:
+    // as wide as the window's icon when minimised; and the stretch its buttons take at its
+    // right end, from where the label ends.
+    OrdenVentanas::Titulo t;
+    for (const QMdiSubWindow* w : Marcos) {
+        t.Alto = std::max(t.Alto, w->contentsMargins().top());
+        t.Ancho = std::max(
+            t.Ancho, w->style()->pixelMetric(QStyle::PM_MdiSubWindowMinimizedWidth, nullptr, w));
+        if (const QRect etiqueta = EtiquetaDe(w); etiqueta.isValid())
+            t.Botones = std::max(t.Botones, w->width() - (etiqueta.x() + etiqueta.width()));
+    }
+    return t;
+}
+
 OrdenVentanas::Marco MarcoDe(const QMdiSubWindow* w) {
     // Its limits; the size it prefers: the size it has, or the one it opened at if the user
     // made it smaller since; and the least width at which its bar shows its whole title.
@@ -164,6 +163,8 @@ OrdenVentanas::Marco MarcoDe(const QMdiSubWindow* w) {
         preferido = preferido.expandedTo(apertura);
     return {Colocacion::MinimoMarco(w), w->maximumSize(), preferido, AnchoTituloEntero(w)};
 }
+
+} // namespace
 
 void Ordenar(QMdiArea* Area, OrdenVentanas::Forma F) {
     OrganizarIconos(Area);

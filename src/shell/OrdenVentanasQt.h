@@ -29,8 +29,4 @@ void SubirAlPulsar(QMdiArea* Area);
 // there (active: a style that paints the active title in bold needs the most then).
 int AnchoTituloEntero(const QMdiSubWindow* Marco);
 
-// What the arrangement knows of a frame, and of the title bars of these frames.
-OrdenVentanas::Marco MarcoDe(const QMdiSubWindow* Marco);
-OrdenVentanas::Titulo TituloDe(const QList<QMdiSubWindow*>& Marcos);
-
 } // namespace OrdenVentanasQt
